@@ -1,0 +1,25 @@
+#include "velmora.h"
+
+#include "app/windowtable.h"
+#include "platform/windowregistry.h"
+
+#include <QApplication>
+#include <QTextStream>
+
+int Velmora(int argc, char *argv[]) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        QTextStream(stderr) << "Trivanta 3.0 needs a display; without one start it as: xvfb-run -a " << argv[0] << "\n";
+        return 1;
+    }
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Trivanta"));
+    // Only the start menu and the login window end the program.
+    app.setQuitOnLastWindowClosed(false);
+    windows::createAll(app::windowTable());
+    if (QWidget *login = windows::find(QStringLiteral("TfrmPassword")))
+        login->show();
+    const int rc = app.exec();
+    windows::destroyAll();
+    return rc;
+}

@@ -1,0 +1,186 @@
+#include "routines.h"
+
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace rtl {
+
+QString LeftStr(const QString &s, std::uint16_t count) {
+    return s.left(std::min<qsizetype>(count, s.size()));
+}
+
+QString RightStr(const QString &s, std::uint16_t count) {
+    const qsizetype n = std::min<qsizetype>(count, s.size());
+    return s.right(n);
+}
+
+QString MidStr(const QString &s, std::uint16_t start, std::uint16_t count) {
+    const qsizetype from = start == 0 ? 0 : start - 1;
+    if (from >= s.size() || count == 0)
+        return {};
+    return s.mid(from, count);
+}
+
+bool IsStrANumber(const QString &s) {
+    for (QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+QDate StrToDate(const QString &s) {
+    static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{4})\\s*$"));
+    const auto m = re.match(s);
+    if (!m.hasMatch())
+        return {};
+    return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+}
+
+bool IsDate(const QString &s) { return StrToDate(s).isValid(); }
+
+double Rounder(double value, int digits) {
+    double f = 1;
+    for (int i = 0; i < digits; ++i)
+        f *= 10;
+    // Extended precision until the integer part is taken: plain double gives
+    // wrong answers on values such as 2.675 with two decimals.
+    const long double x = static_cast<long double>(value) * static_cast<long double>(f) + 0.5L;
+    return static_cast<double>(std::floor(x)) / f;
+}
+
+QString PadDecimals(const QString &text) {
+    QString t = text;
+    if (!t.contains(QLatin1Char(',')))
+        t += QStringLiteral(",00");
+    if (Trim(t) == QStringLiteral(","))
+        t = QStringLiteral("0,00");
+    if (t.startsWith(QLatin1Char(',')))
+        t = QLatin1Char('0') + Trim(t);
+    if (t.endsWith(QLatin1Char(',')))
+        t = Trim(t) + QStringLiteral("00");
+    if (t.size() >= 2 && t.at(t.size() - 2) == QLatin1Char(',') && t.back().isDigit() && t.back().unicode() < 128)
+        t = Trim(t) + QLatin1Char('0');
+    return t;
+}
+
+void StringGridSort(QTableWidget *grid, int col) {
+    const int rows = grid->rowCount();
+    const int cols = grid->columnCount();
+    if (rows < 2 || col < 0 || col >= cols)
+        return;
+    auto cellText = [grid](int r, int c) {
+        const QTableWidgetItem *it = grid->item(r, c);
+        return it ? it->text() : QString();
+    };
+    std::vector<std::pair<QString, int>> keys;
+    keys.reserve(rows);
+    for (int r = 0; r < rows; ++r)
+        keys.emplace_back(cellText(r, col), r);
+    std::stable_sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) {
+        return QString::localeAwareCompare(a.first.toCaseFolded(), b.first.toCaseFolded()) < 0;
+    });
+    grid->setUpdatesEnabled(false);
+    for (int c = 0; c < cols; ++c) {
+        std::vector<QString> copy(rows);
+        for (int r = 0; r < rows; ++r)
+            copy[r] = cellText(r, c);
+        for (int r = 0; r < rows; ++r) {
+            QTableWidgetItem *it = grid->item(r, c);
+            if (!it) {
+                it = new QTableWidgetItem;
+                grid->setItem(r, c, it);
+            }
+            it->setText(copy[keys[r].second]);
+        }
+    }
+    grid->setUpdatesEnabled(true);
+}
+
+QString TrimLeft(const QString &s) {
+    qsizetype i = 0;
+    while (i < s.size() && s.at(i).unicode() <= 32)
+        ++i;
+    return s.mid(i);
+}
+
+QString TrimRight(const QString &s) {
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1).unicode() <= 32)
+        --n;
+    return s.left(n);
+}
+
+QString Trim(const QString &s) { return TrimRight(TrimLeft(s)); }
+
+QString UpperCase(const QString &s) {
+    QString out = s;
+    for (QChar &c : out)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+    return out;
+}
+
+QString FloatToStr(double v) {
+    if (v == 0)
+        return QStringLiteral("0");
+    QString t = QString::number(v, 'g', 15);
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return t;
+}
+
+std::optional<double> StrToFloat(const QString &s) {
+    static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+(,\\d*)?|,\\d+)([eE][+-]?\\d+)?$"));
+    QString t = s;
+    while (!t.isEmpty() && t.front() == QLatin1Char(' '))
+        t.remove(0, 1);
+    while (!t.isEmpty() && t.back() == QLatin1Char(' '))
+        t.chop(1);
+    if (!re.match(t).hasMatch())
+        return std::nullopt;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (t.endsWith(QLatin1Char('.')))
+        t.chop(1);
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<int> StrToInt(const QString &s) {
+    bool ok = false;
+    const int v = Trim(s).toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
+QString DateToStr(const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+QString TimeToStr(const QTime &t) { return t.toString(QStringLiteral("hh:mm")); }
+
+QString AmountText(const QString &fieldText, int digits) {
+    if (Trim(fieldText).isEmpty())
+        return QStringLiteral("0,00");
+    const auto v = StrToFloat(fieldText);
+    if (!v)
+        return QStringLiteral("0,00");
+    return PadDecimals(FloatToStr(Rounder(*v, digits)));
+}
+
+QString AmountOf(double value, int digits) { return PadDecimals(FloatToStr(Rounder(value, digits))); }
+
+const QStringList &MonthNames() {
+    static const QStringList names = {
+        QStringLiteral("Gennaio"), QStringLiteral("Febbraio"), QStringLiteral("Marzo"),
+        QStringLiteral("Aprile"), QStringLiteral("Maggio"), QStringLiteral("Giugno"),
+        QStringLiteral("Luglio"), QStringLiteral("Agosto"), QStringLiteral("Settembre"),
+        QStringLiteral("Ottobre"), QStringLiteral("Novembre"), QStringLiteral("Dicembre")};
+    return names;
+}
+
+int MonthNumber(const QString &name) { return MonthNames().indexOf(name) + 1; }
+
+}  // namespace rtl

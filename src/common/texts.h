@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+
+// Message texts shared by many windows. Line breaks inside messages are the
+// program's own pairs of line feed and carriage return.
+namespace texts {
+
+inline const QString LFCR = QStringLiteral("\n\r");
+inline const QString CRLF = QStringLiteral("\r\n");
+
+// The archive-access failure: "... all'archivio." + empty line + "...".
+inline QString accessError() {
+    return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.") + LFCR + LFCR +
+           QStringLiteral("Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+}
+
+inline QString emptyArchive() { return QStringLiteral("L'archivio non contiene nessuna scheda."); }
+
+}  // namespace texts

@@ -1,0 +1,35 @@
+#pragma once
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+// The program's pictures, drawn in code: banners, area pictures, word
+// buttons and small icons. Nothing is taken from elsewhere.
+namespace art {
+
+enum class Area { Iscritti, Tessere, Abbonamenti, Ingressi, Scadenze, Istruttori, Corsi, Allenamenti, Preventivi, Ricevute };
+enum class Icon { Info, Help, Copyright, Exit, Padlock, Key, Pdf, Envelope, Globe, Calendar, Search, Print, Save, New };
+
+inline const QColor blue{0x1F, 0x5F, 0xA8};
+inline const QColor orange{0xE8, 0x7A, 0x1E};
+inline const QColor crimson{0xDC, 0x14, 0x3C};
+inline const QColor darkBlue{0x00, 0x00, 0x8B};
+inline const QColor linkPressed{0xFF, 0xA5, 0x00};
+
+QPixmap areaPicture(Area area, QSize size);
+// A rounded button bearing a word.
+QPixmap wordButton(const QString &word, const QColor &colour, QSize size = {180, 36});
+QPixmap icon(Icon icon, int size);
+// The program's name on a banner.
+QPixmap logoBanner(QSize size, const QString &subtitle = {});
+// Title lettering ("Trivanta 3.0").
+QPixmap title(QSize size, const QColor &colour = darkBlue);
+// The bar with the maker's web address.
+QPixmap webBar(QSize size, const QString &address);
+QPixmap splash(QSize size);
+
+// A window background: vertical gradient from `top` to white.
+void setGradientBackground(QWidget *w, const QColor &top);
+
+}  // namespace art

@@ -1,0 +1,49 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// An INI settings file, read whole and written back whole.
+// Sections in square brackets, "key=value" lines, Windows-1252 text. Keys
+// and values are kept exactly as written (no escaping, no list splitting);
+// section and key names match without regard to ASCII case, as the
+// original settings reader did. A missing file, section or key reads as the
+// empty text. Writing rewrites the whole file atomically with every other
+// line kept.
+class IniFile {
+public:
+    explicit IniFile(QString path);
+
+    // Loads the file; a missing file is an empty settings file. Returns
+    // false only when an existing file cannot be read.
+    bool load();
+
+    QString readString(const QString &section, const QString &key, const QString &defaultValue = {}) const;
+    bool hasKey(const QString &section, const QString &key) const;
+    void writeString(const QString &section, const QString &key, const QString &value);
+    QStringList sections() const;
+
+    // Writes the file back through a temporary file; false on failure, in
+    // which case the file on disk is untouched.
+    bool save();
+
+    const QString &path() const { return m_path; }
+
+private:
+    struct Entry {
+        QString key;    // empty for a line kept verbatim (comment, blank)
+        QString value;
+        QString raw;
+    };
+    struct Section {
+        QString name;
+        QString header;  // the original "[...]" line, kept as written
+        std::vector<Entry> entries;
+    };
+    Section *findSection(const QString &name);
+    const Section *findSection(const QString &name) const;
+
+    QString m_path;
+    std::vector<Section> m_sections;  // the first may be the nameless preamble
+    QString m_eol = QStringLiteral("\r\n");
+};

@@ -1,0 +1,149 @@
+#include "app/frmavvio.h"
+#include "app/frminfo.h"
+#include "app/frmsplash.h"
+#include "app/helptexts.h"
+#include "app/windowtable.h"
+#include "common/frmguida.h"
+#include "installsettings.h"
+#include "platform/windowregistry.h"
+#include "testenv.h"
+
+#include <QSet>
+#include <QTest>
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestEnv> env;
+    int terminated = 0;
+    windows::TerminateHandler previousTerminate;
+    // Class names of the modal dialogs run, with their help titles.
+    QStringList dialogs;
+
+    TfrmAvvio *menu() { return windows::get<TfrmAvvio>(); }
+
+private slots:
+    void init() {
+        env = std::make_unique<TestEnv>();
+        terminated = 0;
+        dialogs.clear();
+        previousTerminate = windows::setTerminateHandler([this] { ++terminated; });
+        env->onModal([this](QDialog *d) {
+            QString entry = QString::fromLatin1(d->metaObject()->className());
+            if (auto *g = qobject_cast<TfrmGuida *>(d))
+                entry += ": " + g->lblTitolo->text();
+            dialogs << entry;
+            return int(QDialog::Accepted);
+        });
+    }
+    void cleanup() {
+        windows::destroyAll();
+        windows::setTerminateHandler(previousTerminate);
+        env.reset();
+    }
+
+    void createsEachWindowOnceInOrder() {
+        const QStringList order = app::creationOrder();
+        QCOMPARE(QSet<QString>(order.begin(), order.end()).size(), order.size());
+        QCOMPARE(order.size(), 107);
+        windows::createAll(app::windowTable());
+        const QStringList created = windows::created();
+        QCOMPARE(QSet<QString>(created.begin(), created.end()).size(), created.size());
+        QCOMPARE(created.first(), QStringLiteral("TfrmPassword"));
+        // Created windows follow the table's order.
+        qsizetype last = -1;
+        for (const QString &name : created) {
+            const qsizetype at = order.indexOf(name);
+            QVERIFY2(at > last, qPrintable(name));
+            last = at;
+        }
+        // Creating again adds nothing.
+        windows::createAll(app::windowTable());
+        QCOMPARE(windows::created(), created);
+        for (const QString &name : created) {
+            QWidget *w = windows::find(name);
+            QVERIFY(w);
+            QCOMPARE(QString::fromLatin1(w->metaObject()->className()), name);
+            QVERIFY(!w->isVisible());
+        }
+    }
+
+    void areaPictureAndButtonDoTheSame() {
+        windows::createAll({{"TfrmIscritti", [] { return new QWidget; }}});
+        windows::createAll(app::windowTable());
+        QWidget *area = windows::find("TfrmIscritti");
+        for (ClickableLabel *c : {menu()->imgIscritti, menu()->btnIscritti}) {
+            area->hide();
+            menu()->show();
+            c->click();
+            QVERIFY(area->isVisible());
+            QVERIFY(!menu()->isVisible());
+        }
+    }
+
+    void areaNotInThisBuildKeepsTheMenu() {
+        windows::createAll(app::windowTable());
+        menu()->show();
+        menu()->btnRicevute->click();
+        QVERIFY(menu()->isVisible());
+    }
+
+    void smallIconsKeepTheMenuVisible() {
+        windows::createAll(app::windowTable());
+        menu()->show();
+        menu()->imgInfo->click();
+        menu()->imgCopyright->click();
+        menu()->imgGuida->click();
+        menu()->imgSito->click();
+        QVERIFY(menu()->isVisible());
+        QCOMPARE(dialogs, QStringList({"TfrmInfo", "TfrmSplash", "TfrmGuida: Uno sguardo a Trivanta 3.0."}));
+        QCOMPARE(env->opened(), QStringList{QString::fromUtf8(install::webAddress)});
+        QCOMPARE(terminated, 0);
+    }
+
+    void exitAndCloseEndTheProgram() {
+        windows::createAll(app::windowTable());
+        menu()->show();
+        menu()->imgEsci->click();
+        QCOMPARE(terminated, 1);
+        menu()->close();
+        QCOMPARE(terminated, 2);
+    }
+
+    void overviewHelpText() {
+        const QStringList paragraphs = helptexts::overview();
+        QCOMPARE(paragraphs.size(), 92);
+        for (const QString &p : paragraphs) {
+            QVERIFY(!p.trimmed().isEmpty());
+            QVERIFY(!p.contains('\n') && !p.contains('\r'));
+        }
+        QVERIFY(paragraphs.join(' ').contains(QString::fromUtf8(install::firstPassword)));
+        const QString text = TfrmGuida::joinParagraphs(paragraphs);
+        QVERIFY(text.startsWith(paragraphs.first()));
+        QVERIFY(text.endsWith(paragraphs.last()));
+        QVERIFY(text.contains(paragraphs[0] + "\r\n\r\n" + paragraphs[1]));
+    }
+
+    void links() {
+        TfrmGuida guida;
+        guida.lnkWebMouseDown();
+        QCOMPARE(guida.lnkWeb->palette().color(QPalette::WindowText), QColor(0xFF, 0xA5, 0x00));
+        guida.lnkWebMouseUp();
+        QCOMPARE(guida.lnkWeb->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x8B));
+        guida.imgPDF->click();
+        TfrmInfo info;
+        info.imgEmail->click();
+        TfrmSplash splash;
+        splash.lnkWeb->click();
+        QCOMPARE(env->opened(),
+                 QStringList({env->folder() + "Guida.pdf",
+                              "mailto:" + QString::fromUtf8(install::supportEmail) +
+                                  "?subject=Software Trivanta 3.0&body=Salve, desidererei avere le seguenti "
+                                  "informazioni sul software in oggetto:",
+                              QString::fromUtf8(install::webAddress)}));
+        QVERIFY(env->folder().endsWith('/'));
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

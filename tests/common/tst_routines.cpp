@@ -1,0 +1,159 @@
+#include "common/routines.h"
+
+#include <QTableWidget>
+#include <QTest>
+
+class TestRoutines : public QObject {
+    Q_OBJECT
+private slots:
+    void slicing_data() {
+        QTest::addColumn<QString>("got");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("LeftStr empty") << rtl::LeftStr("", 3) << "";
+        QTest::newRow("LeftStr 0") << rtl::LeftStr("abc", 0) << "";
+        QTest::newRow("LeftStr beyond") << rtl::LeftStr("abc", 5) << "abc";
+        QTest::newRow("RightStr year") << rtl::RightStr("2015", 2) << "15";
+        QTest::newRow("RightStr 0") << rtl::RightStr("abc", 0) << "";
+        QTest::newRow("RightStr beyond") << rtl::RightStr("abc", 9) << "abc";
+        QTest::newRow("MidStr month") << rtl::MidStr("01/02/2015", 4, 2) << "02";
+        QTest::newRow("MidStr from 0") << rtl::MidStr("abc", 0, 2) << "ab";
+        QTest::newRow("MidStr past end") << rtl::MidStr("abc", 5, 1) << "";
+        QTest::newRow("MidStr long count") << rtl::MidStr("abc", 2, 9) << "bc";
+        QTest::newRow("MidStr count 0") << rtl::MidStr("abc", 1, 0) << "";
+    }
+    void slicing() {
+        QFETCH(QString, got);
+        QFETCH(QString, expected);
+        QCOMPARE(got, expected);
+    }
+
+    void tests_data() {
+        QTest::addColumn<bool>("got");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("number empty") << rtl::IsStrANumber("") << true;
+        QTest::newRow("number digits") << rtl::IsStrANumber("0123456789") << true;
+        QTest::newRow("number blank") << rtl::IsStrANumber("12 ") << false;
+        QTest::newRow("number sign") << rtl::IsStrANumber("-1") << false;
+        QTest::newRow("number comma") << rtl::IsStrANumber("1,5") << false;
+        QTest::newRow("number arabic digit") << rtl::IsStrANumber(QString(QChar(0x0661))) << false;
+        QTest::newRow("date leap") << rtl::IsDate("29/02/2016") << true;
+        QTest::newRow("date common year") << rtl::IsDate("29/02/2015") << false;
+        QTest::newRow("date 31 April") << rtl::IsDate("31/04/2015") << false;
+        QTest::newRow("date empty") << rtl::IsDate("") << false;
+        QTest::newRow("date letters") << rtl::IsDate("ab/cd/efgh") << false;
+        QTest::newRow("date ok") << rtl::IsDate("31/12/2015") << true;
+        QTest::newRow("date iso") << rtl::IsDate("2015-12-31") << false;
+    }
+    void tests() {
+        QFETCH(bool, got);
+        QFETCH(bool, expected);
+        QCOMPARE(got, expected);
+    }
+
+    void rounder_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("4 decimals") << 12.345678 << 4 << 12.3457;
+        QTest::newRow("2.675 stays below") << 2.675 << 2 << 2.67;
+        QTest::newRow("half up") << 7.5 << 0 << 8.0;
+        QTest::newRow("negative digits act as 0") << 1234.5 << -1 << 1235.0;
+        QTest::newRow("2.5") << 2.5 << 0 << 3.0;
+        QTest::newRow("-2.5 toward +inf") << -2.5 << 0 << -2.0;
+        QTest::newRow("-3 unchanged") << -3.0 << 0 << -3.0;
+        QTest::newRow("-12.30") << -12.30 << 2 << -12.30;
+        QTest::newRow("1.005 double below") << 1.005 << 2 << 1.0;
+        QTest::newRow("0.00005") << 0.00005 << 4 << 0.0001;
+    }
+    void rounder() {
+        QFETCH(double, value);
+        QFETCH(int, digits);
+        QFETCH(double, expected);
+        QCOMPARE(rtl::Rounder(value, digits), expected);
+    }
+
+    void amountField_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty") << "" << "0,00";
+        QTest::newRow("blanks") << "   " << "0,00";
+        QTest::newRow("whole") << "12" << "12,00";
+        QTest::newRow("one decimal") << "12,5" << "12,50";
+        QTest::newRow("rounded to 4") << "12,345678" << "12,3457";
+        QTest::newRow("too small") << "0,00004" << "0,00";
+        QTest::newRow("smallest") << "0,00005" << "0,0001";
+        QTest::newRow("two commas") << "1,2,3" << "0,00";
+        QTest::newRow("leading zeros") << "007" << "7,00";
+        QTest::newRow("decimal point") << "1.5" << "0,00";
+        QTest::newRow("leading comma") << ",5" << "0,50";
+        QTest::newRow("trailing comma") << "5," << "5,00";
+        QTest::newRow("blanks around") << " 3,25 " << "3,25";
+        QTest::newRow("negative") << "-4,5" << "-4,50";
+        QTest::newRow("large") << "123456789,12" << "123456789,12";
+    }
+    void amountField() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QCOMPARE(rtl::AmountText(typed, 4), shown);
+    }
+
+    void padDecimalsOnHandMadeTexts_data() {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("bare comma") << "," << "0,00";
+        QTest::newRow("leading comma") << ",5" << "0,50";
+        QTest::newRow("trailing comma") << "12," << "12,00";
+        QTest::newRow("four decimals") << "3,1416" << "3,1416";
+        QTest::newRow("three decimals") << "3,141" << "3,141";
+    }
+    void padDecimalsOnHandMadeTexts() {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QCOMPARE(rtl::PadDecimals(in), out);
+    }
+
+    void trimAndUpperCaseAreTheProgramsOwn() {
+        QCOMPARE(rtl::Trim(QStringLiteral("\t\r\n  àbc \x01")), QStringLiteral("àbc"));
+        // A no-break space is not trimmed (it is above code 32).
+        QCOMPARE(rtl::Trim(QString(QChar(0xA0)) + "a"), QString(QChar(0xA0)) + "a");
+        QCOMPARE(rtl::UpperCase(QStringLiteral("abc àèé xyz")), QStringLiteral("ABC àèé XYZ"));
+    }
+
+    void numberAndDateTexts() {
+        QCOMPARE(rtl::FloatToStr(12.5), QStringLiteral("12,5"));
+        QCOMPARE(rtl::FloatToStr(-0.25), QStringLiteral("-0,25"));
+        QCOMPARE(rtl::FloatToStr(1234567.0), QStringLiteral("1234567"));
+        QCOMPARE(rtl::AmountOf(10.0 / 3.0, 2), QStringLiteral("3,33"));
+        QCOMPARE(rtl::DateToStr(QDate(2015, 3, 7)), QStringLiteral("07/03/2015"));
+        QCOMPARE(rtl::StrToDate("7/3/2015"), QDate(2015, 3, 7));
+        QCOMPARE(rtl::MonthNumber("Settembre"), 9);
+        QCOMPARE(rtl::MonthNumber("settembre"), 0);
+    }
+
+    void gridSortMovesWholeRows() {
+        QTableWidget grid(4, 3);
+        const char *rows[4][3] = {{"20150310", "b", "x"}, {"20150101", "a", "y"}, {"20150310", "c", "z"}, {"20141231", "d", "w"}};
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 3; ++c)
+                grid.setItem(r, c, new QTableWidgetItem(QString::fromLatin1(rows[r][c])));
+        rtl::StringGridSort(&grid, 0);
+        QStringList keys, pairs;
+        for (int r = 0; r < 4; ++r) {
+            keys << grid.item(r, 0)->text();
+            pairs << grid.item(r, 1)->text() + grid.item(r, 2)->text();
+        }
+        QCOMPARE(keys, QStringList({"20141231", "20150101", "20150310", "20150310"}));
+        QCOMPARE(pairs.mid(0, 2), QStringList({"dw", "ay"}));
+        QVERIFY((pairs[2] == "bx" && pairs[3] == "cz") || (pairs[2] == "cz" && pairs[3] == "bx"));
+
+        QTableWidget one(1, 2), none(0, 2);
+        one.setItem(0, 0, new QTableWidgetItem("k"));
+        rtl::StringGridSort(&one, 0);
+        rtl::StringGridSort(&none, 0);
+        QCOMPARE(one.item(0, 0)->text(), QStringLiteral("k"));
+        QCOMPARE(none.rowCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestRoutines)
+#include "tst_routines.moc"

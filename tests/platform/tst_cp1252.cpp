@@ -1,0 +1,48 @@
+#include "platform/cp1252.h"
+
+#include <QTest>
+
+class TestCp1252 : public QObject {
+    Q_OBJECT
+private slots:
+    void everyByteRoundTrips() {
+        for (int b = 0; b < 256; ++b) {
+            const QChar c = cp1252::toUnicode(static_cast<unsigned char>(b));
+            QCOMPARE(static_cast<unsigned char>(cp1252::fromUnicode(c)), static_cast<unsigned char>(b));
+        }
+    }
+    void knownCharacters_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("Sì") << QStringLiteral("Sì") << QByteArray("\x53\xEC");
+        QTest::newRow("euro") << QStringLiteral("€") << QByteArray("\x80");
+        QTest::newRow("quotes and dash") << QStringLiteral("“a”–") << QByteArray("\x93" "a" "\x94\x96");
+        QTest::newRow("Œ Ÿ ž") << QStringLiteral("ŒŸž") << QByteArray("\x8C\x9F\x9E");
+        QTest::newRow("undefined bytes") << QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D")
+                                         << QByteArray("\x81\x8D\x8F\x90\x9D");
+        QTest::newRow("accents") << QStringLiteral("àèéìòù ÀÈ") << QByteArray("\xE0\xE8\xE9\xEC\xF2\xF9\x20\xC0\xC8");
+    }
+    void knownCharacters() {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(cp1252::encode(text), bytes);
+        QCOMPARE(cp1252::decode(bytes), text);
+        QVERIFY(cp1252::representable(text));
+    }
+    void outsideTheCodePageBecomesQuestionMark_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("greek") << QStringLiteral("αβ") << QByteArray("??");
+        QTest::newRow("C1 control with a euro slot") << QString(QChar(0x80)) << QByteArray("?");
+        QTest::newRow("cyrillic in a name") << QStringLiteral("Ivan Пётр") << QByteArray("Ivan ????");
+    }
+    void outsideTheCodePageBecomesQuestionMark() {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(cp1252::encode(text), bytes);
+        QVERIFY(!cp1252::representable(text));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCp1252)
+#include "tst_cp1252.moc"
