@@ -98,6 +98,9 @@ int main(int argc, char *argv[]) {
     writer.setCreator(QStringLiteral("Trivanta 3.0"));
     QTextDocument doc;
     doc.setHtml(guideHtml(text));
+    // Lay the text out on the printable area at the document's own 96 dpi,
+    // so the fonts keep their point size whatever the writer's resolution.
+    doc.setPageSize(QSizeF(writer.pageLayout().paintRectPixels(96).size()));
     doc.print(&writer);
     return QFile::exists(pdf) ? 0 : 1;
 }

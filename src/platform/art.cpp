@@ -284,6 +284,32 @@ QPixmap icon(Icon which, int size) {
         p.drawRect(QRectF(r.left() + s * 0.15, r.top() + s * 0.55, s * 0.7, s * 0.45));
         break;
     }
+    case Icon::Sheet: {
+        document(p, r.adjusted(s * 0.12, 0, -s * 0.12, 0), QColor(0x1D, 0x6F, 0x42), QString());
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setBold(true);
+        f.setPixelSize(int(s * 0.26));
+        p.setFont(f);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x1D, 0x6F, 0x42));
+        p.drawRect(QRectF(r.left(), r.top() + s * 0.55, s, s * 0.32));
+        p.setPen(Qt::white);
+        p.drawText(QRectF(r.left(), r.top() + s * 0.55, s, s * 0.32), Qt::AlignCenter, QStringLiteral("XLS"));
+        break;
+    }
+    case Icon::Attach: {
+        p.setPen(QPen(QColor(80, 80, 90), s * 0.08, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath clip;
+        clip.moveTo(r.left() + s * 0.6, r.top() + s * 0.3);
+        clip.lineTo(r.left() + s * 0.6, r.bottom() - s * 0.25);
+        clip.arcTo(QRectF(r.left() + s * 0.3, r.bottom() - s * 0.4, s * 0.3, s * 0.3), 0, -180);
+        clip.lineTo(r.left() + s * 0.3, r.top() + s * 0.2);
+        clip.arcTo(QRectF(r.left() + s * 0.3, r.top() + s * 0.05, s * 0.4, s * 0.3), 180, -180);
+        clip.lineTo(r.left() + s * 0.7, r.bottom() - s * 0.2);
+        p.drawPath(clip);
+        break;
+    }
     case Icon::New: document(p, r.adjusted(s * 0.12, 0, -s * 0.12, 0), QColor(0x2E, 0x8B, 0x57), QStringLiteral("+")); break;
     }
     return pm;

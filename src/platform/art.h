@@ -9,7 +9,7 @@
 namespace art {
 
 enum class Area { Iscritti, Tessere, Abbonamenti, Ingressi, Scadenze, Istruttori, Corsi, Allenamenti, Preventivi, Ricevute };
-enum class Icon { Info, Help, Copyright, Exit, Padlock, Key, Pdf, Envelope, Globe, Calendar, Search, Print, Save, New };
+enum class Icon { Info, Help, Copyright, Exit, Padlock, Key, Pdf, Envelope, Globe, Calendar, Search, Print, Save, New, Sheet, Attach };
 
 inline const QColor blue{0x1F, 0x5F, 0xA8};
 inline const QColor orange{0xE8, 0x7A, 0x1E};

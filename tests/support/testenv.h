@@ -3,6 +3,7 @@
 #include "platform/messages.h"
 #include "platform/misc.h"
 #include "platform/modal.h"
+#include "platform/printer.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -30,6 +31,8 @@ public:
     void copyFixture(const QString &name, const QString &as = {}) const;
 
     msg::Recorder &messages() { return *m_recorder; }
+    // Print, preview and PDF jobs, never a real dialog.
+    printing::Recorder printer;
     QStringList &opened() { return m_open.targets; }
 
     // Answers of the next questions, in order.

@@ -1,0 +1,124 @@
+#include "recordfile.h"
+
+#include <algorithm>
+
+namespace rec {
+namespace {
+// Large enough that a list over tens of thousands of records takes a few
+// hundred reads, small enough to stay out of the way.
+constexpr qint64 kBlockBytes = 1 << 20;
+}  // namespace
+
+RecordFile::RecordFile(const QString &path, const Layout &layout) : m_path(path), m_layout(layout) {}
+
+RecordFile::~RecordFile() { close(); }
+
+bool RecordFile::open() {
+    if (m_file.isOpen())
+        return true;
+    m_position = 0;
+    m_file.setFileName(m_path);
+    constexpr auto mode = QIODevice::ReadWrite | QIODevice::Unbuffered;
+    // Never O_TRUNC: an existing file opens as it is; only a missing one is
+    // made, and exclusively, so a file that exists but refuses us stays whole.
+    if (m_file.open(mode | QIODevice::ExistingOnly))
+        return true;
+    return m_file.open(mode | QIODevice::NewOnly);
+}
+
+bool RecordFile::fail() {
+    m_file.close();
+    return false;
+}
+
+std::optional<int> RecordFile::count() {
+    if (!m_file.isOpen())
+        return std::nullopt;
+    const qint64 bytes = m_file.size();
+    if (bytes < 0) {
+        fail();
+        return std::nullopt;
+    }
+    return int(bytes / m_layout.size());
+}
+
+bool RecordFile::readFully(char *dst, qint64 size) {
+    while (size > 0) {
+        const qint64 got = m_file.read(dst, size);
+        if (got <= 0)
+            return false;
+        dst += got;
+        size -= got;
+    }
+    return true;
+}
+
+bool RecordFile::read(int index, Record &into) {
+    const std::optional<int> n = count();
+    if (!n || index < 0 || index >= *n || &into.layout() != &m_layout)
+        return fail();
+    QByteArray bytes(m_layout.size(), Qt::Uninitialized);
+    if (!m_file.seek(qint64(index) * m_layout.size()) || !readFully(bytes.data(), bytes.size()))
+        return fail();
+    into.decode(bytes.constData(), bytes.size());
+    m_position = index + 1;
+    return true;
+}
+
+bool RecordFile::writeAt(int index, const Record &record) {
+    if (&record.layout() != &m_layout)
+        return fail();
+    const QByteArray bytes = record.encode();
+    // One write call for the whole record.
+    if (!m_file.seek(qint64(index) * m_layout.size()) || m_file.write(bytes) != bytes.size())
+        return fail();
+    m_position = index + 1;
+    return true;
+}
+
+bool RecordFile::overwrite(int index, const Record &record) {
+    const std::optional<int> n = count();
+    if (!n || index < 0 || index >= *n)
+        return fail();
+    return writeAt(index, record);
+}
+
+std::optional<int> RecordFile::append(const Record &record) {
+    const std::optional<int> n = count();
+    // At the end of the last whole record: a trailing fragment is written over.
+    if (!n || !writeAt(*n, record))
+        return std::nullopt;
+    return *n;
+}
+
+bool RecordFile::scan(const std::vector<int> &fields, const Visit &visit) {
+    const std::optional<int> n = count();
+    if (!n || !m_file.seek(0))
+        return fail();
+    const int size = m_layout.size();
+    const int perBlock = int(std::max<qint64>(1, kBlockBytes / size));
+    QByteArray block;
+    Record record(m_layout);
+    for (int first = 0; first < *n; first += perBlock) {
+        const int k = std::min(perBlock, *n - first);
+        block.resize(qsizetype(k) * size);
+        if (!readFully(block.data(), block.size()))
+            return fail();
+        for (int j = 0; j < k; ++j) {
+            record.decodeFields(block.constData() + qsizetype(j) * size, fields);
+            m_position = first + j + 1;
+            visit(first + j, record);
+        }
+    }
+    return true;
+}
+
+bool RecordFile::close() {
+    if (!m_file.isOpen())
+        return false;
+    const bool flushed = m_file.flush();
+    m_file.close();
+    return flushed && m_file.error() == QFileDevice::NoError;
+}
+
+}  // namespace rec

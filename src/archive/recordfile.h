@@ -1,0 +1,64 @@
+#pragma once
+#include "record.h"
+
+#include <QFile>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace rec {
+
+// A file of fixed-size records with no header: opened, used and closed
+// within one handler. Every operation answers whether it worked; the first
+// failure closes the file, and every later call on it fails too, so a
+// handler can stop at any step and show its access message.
+class RecordFile {
+public:
+    RecordFile(const QString &path, const Layout &layout);
+    ~RecordFile();
+    RecordFile(const RecordFile &) = delete;
+    RecordFile &operator=(const RecordFile &) = delete;
+
+    // Opens for reading and writing; only a file that does not exist is
+    // created (empty). Any other failure leaves an existing file untouched.
+    [[nodiscard]] bool open();
+    bool isOpen() const { return m_file.isOpen(); }
+
+    // Whole records; a trailing fragment shorter than a record is ignored.
+    [[nodiscard]] std::optional<int> count();
+    // 0-based. `into` changes only on success.
+    [[nodiscard]] bool read(int index, Record &into);
+    // Over an existing record (0 <= index < count).
+    [[nodiscard]] bool overwrite(int index, const Record &record);
+    // After the last whole record; answers the new record's 0-based index,
+    // which is the count before the append.
+    [[nodiscard]] std::optional<int> append(const Record &record);
+
+    // Records 0 to count - 1 in file order, read in large blocks; only the
+    // listed fields are decoded, the others read as empty. A failure stops
+    // the pass: what was visited stays visited.
+    using Visit = std::function<void(int index, const Record &record)>;
+    [[nodiscard]] bool scan(const std::vector<int> &fields, const Visit &visit);
+
+    // True when the file was open and released cleanly.
+    bool close();
+
+    // 0-based index of the record after the last one read or written.
+    int position() const { return m_position; }
+    const QString &path() const { return m_path; }
+    const Layout &layout() const { return m_layout; }
+
+private:
+    bool fail();
+    bool readFully(char *dst, qint64 size);
+    bool writeAt(int index, const Record &record);
+
+    QString m_path;
+    const Layout &m_layout;
+    QFile m_file;
+    int m_position = 0;
+};
+
+}  // namespace rec

@@ -1,0 +1,249 @@
+#include "reportrender.h"
+
+#include <QFontMetricsF>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace report {
+
+DeviceMap::DeviceMap(const QPaintDevice *device, const Page &page, const QPointF &originMm)
+    : m_sx(device->logicalDpiX() / 25.4),
+      m_sy(device->logicalDpiY() / 25.4),
+      m_shift(QPointF(page.margins.left(), page.margins.top()) - originMm) {}
+
+QPointF DeviceMap::point(const QPointF &mm) const {
+    const QPointF p = mm + m_shift;
+    return {p.x() * m_sx, p.y() * m_sy};
+}
+
+QRectF DeviceMap::rect(const QRectF &mm) const {
+    return {point(mm.topLeft()), QSizeF(mm.width() * m_sx, mm.height() * m_sy)};
+}
+
+namespace {
+
+// Memo texts come with CR LF, LF CR or lone CR line breaks.
+QString normalisedBreaks(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1String("\n\r"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+struct Run {
+    QString text;
+    bool bold;
+    bool italic;
+    bool underline;
+};
+
+// Splits a text with <b>, <i>, <u> tags into lines of styled runs; any other
+// markup is ordinary text.
+QList<QList<Run>> taggedLines(const QString &text, const Font &base) {
+    static const QRegularExpression tag(QStringLiteral("<(/?)([biu])>"), QRegularExpression::CaseInsensitiveOption);
+    QList<QList<Run>> lines{{}};
+    bool b = base.bold, i = base.italic, u = false;
+    auto addPiece = [&](const QString &piece) {
+        const QStringList parts = piece.split(QLatin1Char('\n'));
+        for (int k = 0; k < parts.size(); ++k) {
+            if (k > 0)
+                lines.append(QList<Run>());
+            if (!parts[k].isEmpty())
+                lines.last().append({parts[k], b, i, u});
+        }
+    };
+    qsizetype pos = 0;
+    for (auto it = tag.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        addPiece(text.mid(pos, m.capturedStart() - pos));
+        const bool on = m.captured(1).isEmpty();
+        const QChar which = m.captured(2).at(0).toLower();
+        if (which == QLatin1Char('b'))
+            b = on || base.bold;
+        else if (which == QLatin1Char('i'))
+            i = on || base.italic;
+        else
+            u = on;
+        pos = m.capturedEnd();
+    }
+    addPiece(text.mid(pos));
+    return lines;
+}
+
+// Where content of the given size starts inside a span.
+qreal alignedStart(qreal start, qreal span, qreal size, bool atEnd, bool centred) {
+    if (atEnd)
+        return start + span - size;
+    if (centred)
+        return start + (span - size) / 2;
+    return start;
+}
+
+void drawTagged(QPainter &p, const QRectF &r, const Text &t, const QString &text) {
+    const QFont base = qfont(t.font);
+    const auto lines = taggedLines(text, t.font);
+    auto fontOf = [&base](const Run &run) {
+        QFont f = base;
+        f.setBold(run.bold);
+        f.setItalic(run.italic);
+        f.setUnderline(run.underline);
+        return f;
+    };
+    const QFontMetricsF baseMetrics(base, p.device());
+    const qreal lineH = baseMetrics.height();
+    const qreal total = lineH * lines.size();
+    qreal y = alignedStart(r.top(), r.height(), total, t.align & Qt::AlignBottom, t.align & Qt::AlignVCenter);
+    for (const auto &line : lines) {
+        qreal width = 0;
+        for (const Run &run : line)
+            width += QFontMetricsF(fontOf(run), p.device()).horizontalAdvance(run.text);
+        qreal x = alignedStart(r.left(), r.width(), width, t.align & Qt::AlignRight, t.align & Qt::AlignHCenter);
+        for (const Run &run : line) {
+            const QFont f = fontOf(run);
+            p.setFont(f);
+            p.drawText(QPointF(x, y + baseMetrics.ascent()), run.text);
+            x += QFontMetricsF(f, p.device()).horizontalAdvance(run.text);
+        }
+        y += lineH;
+    }
+}
+
+void drawFrame(QPainter &p, const DeviceMap &map, const QRectF &r, const QColor &fill, const QColor &frame,
+               qreal frameWidth) {
+    if (fill.isValid())
+        p.fillRect(r, fill);
+    if (frame.isValid()) {
+        QPen pen(frame, map.length(frameWidth));
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r);
+    }
+}
+
+void drawObject(QPainter &p, const DeviceMap &map, const Page &page, int index, const Text &t) {
+    const QRectF r = map.rect(t.rect);
+    drawFrame(p, map, r, t.fill, t.frame, t.frameWidth);
+    const QString text = normalisedBreaks(page.expand(t.text, index));
+    if (text.isEmpty())
+        return;
+    const qreal pad = map.length(t.padding);
+    const QRectF inner = r.adjusted(pad, 0, -pad, 0);
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
+    p.setPen(t.color);
+    if (t.tags) {
+        drawTagged(p, inner, t, text);
+    } else {
+        p.setFont(qfont(t.font));
+        p.drawText(inner, int(t.align) | (t.wordWrap ? Qt::TextWordWrap : 0), text);
+    }
+    p.restore();
+}
+
+void drawObject(QPainter &p, const DeviceMap &map, const Page &, int, const Picture &pic) {
+    if (pic.image.isNull())
+        return;
+    QRectF r = map.rect(pic.rect);
+    if (pic.keepAspect) {
+        const QSizeF s = QSizeF(pic.image.size()).scaled(r.size(), Qt::KeepAspectRatio);
+        r = QRectF(r.center() - QPointF(s.width() / 2, s.height() / 2), s);
+    }
+    p.drawImage(r, pic.image);
+}
+
+void drawObject(QPainter &p, const DeviceMap &map, const Page &, int, const Line &l) {
+    QPen pen(l.color, map.length(l.width), l.style, Qt::FlatCap);
+    p.setPen(pen);
+    p.drawLine(map.point(l.from), map.point(l.to));
+}
+
+void drawObject(QPainter &p, const DeviceMap &map, const Page &, int, const Box &b) {
+    drawFrame(p, map, map.rect(b.rect), b.fill, b.frame, b.frameWidth);
+}
+
+void drawBand(QPainter &p, const DeviceMap &map, const Page &page, int index) {
+    const Band *band = page.band();
+    if (!band)
+        return;
+    const QStringList lines = page.bandLinesOn(index);
+    const qreal lh = band->effectiveLineHeight();
+    p.save();
+    p.setClipRect(map.rect(band->rect), Qt::IntersectClip);
+    p.setFont(qfont(band->font));
+    p.setPen(band->color);
+    for (int k = 0; k < lines.size(); ++k) {
+        const QRectF row(band->rect.left(), band->rect.top() + k * lh, band->rect.width(), lh);
+        p.drawText(map.rect(row), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, lines[k]);
+    }
+    p.restore();
+}
+
+}  // namespace
+
+void drawPage(QPainter &painter, const Page &page, int index, const QPointF &originMm) {
+    const DeviceMap map(painter.device(), page, originMm);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const Object &o : page.objects()) {
+        std::visit([&](const auto &x) { drawObject(painter, map, page, index, x); }, o);
+    }
+    drawBand(painter, map, page, index);
+    painter.restore();
+}
+
+bool render(const Page &page, QPagedPaintDevice *device) {
+    device->setPageSize(page.pageSize);
+    device->setPageOrientation(page.orientation);
+    // A printer may keep margins it cannot print in; the origin below
+    // accounts for them.
+    device->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    QPainter painter;
+    if (!painter.begin(device))
+        return false;
+    const QPointF origin = device->pageLayout().paintRect(QPageLayout::Millimeter).topLeft();
+    const int pages = page.pageCount();
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0 && !device->newPage()) {
+            painter.end();
+            return false;
+        }
+        drawPage(painter, page, i, origin);
+    }
+    return painter.end();
+}
+
+QImage renderImage(const Page &page, int index, int dpi) {
+    const QSizeF mm = page.paperSize();
+    QImage image(qRound(mm.width() / 25.4 * dpi), qRound(mm.height() / 25.4 * dpi), QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    drawPage(painter, page, index);
+    return image;
+}
+
+bool writePdf(const Page &page, const QString &path, const PdfOptions &options) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    bool drawn = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(options.resolution);
+        writer.setTitle(options.title.isEmpty() ? page.title : options.title);
+        writer.setCreator(options.creator);
+        drawn = render(page, &writer);
+    }
+    if (!drawn) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}  // namespace report

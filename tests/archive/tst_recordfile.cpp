@@ -1,0 +1,235 @@
+#include "archive/archivefiles.h"
+#include "archive/recordfile.h"
+#include "archive/records.h"
+#include "testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace rec;
+
+namespace {
+
+QByteArray member(const QString &name) {
+    Record r(TSchedaIscritto::layout());
+    r.set("Tesserato", name);
+    r.set("CodFisc", QStringLiteral("CF") + name);
+    return r.encode();
+}
+
+// Records named "Socio 1", "Socio 2", ... followed by `fragment` bytes.
+QByteArray members(int n, int fragment = 0) {
+    QByteArray bytes;
+    for (int i = 1; i <= n; ++i)
+        bytes += member(QStringLiteral("Socio %1").arg(i));
+    return bytes + QByteArray(fragment, '\xAA');
+}
+
+}  // namespace
+
+class TestRecordFile : public QObject {
+    Q_OBJECT
+private slots:
+    void missingFileIsCreatedEmpty();
+    void openFailureLeavesFileAlone_data();
+    void openFailureLeavesFileAlone();
+    void trailingFragmentIsNoRecord();
+    void overwriteTouchesOnlyItsRecord();
+    void append_data();
+    void append();
+    void scanReadsInBlocks();
+    void scanOfEmptyFile();
+};
+
+void TestRecordFile::missingFileIsCreatedEmpty() {
+    TestEnv env;
+    const QString path = archivefiles::yearFile(2015, archivefiles::Abbonamenti);
+    RecordFile f(path, TSchedaAbbonamento::layout());
+    QVERIFY(f.open());
+    QCOMPARE(f.count(), std::optional<int>(0));
+    Record r(TSchedaAbbonamento::layout());
+    QVERIFY(!f.read(0, r));
+    QVERIFY(!f.isOpen());
+    QVERIFY(QFileInfo(path).isFile());
+    QCOMPARE(QFileInfo(path).size(), 0);
+}
+
+void TestRecordFile::openFailureLeavesFileAlone_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("directory in its place") << "directory";
+    QTest::newRow("folder is a file") << "folder";
+    QTest::newRow("unreadable file") << "unreadable";
+}
+
+void TestRecordFile::openFailureLeavesFileAlone() {
+    QFETCH(QString, how);
+    TestEnv env;
+    const QByteArray content = members(2);
+    QString path = env.file("Iscritti.vlm");
+    QString kept = path;
+    if (how == "directory") {
+        QVERIFY(QDir(env.folder()).mkdir("Iscritti.vlm"));
+    } else if (how == "folder") {
+        env.writeFile("Archivio", content);
+        kept = env.file("Archivio");
+        path = kept + "/Iscritti.vlm";
+    } else {
+        if (geteuid() == 0)
+            QSKIP("permissions do not stop root");
+        env.writeFile("Iscritti.vlm", content);
+        QVERIFY(QFile::setPermissions(path, {}));
+    }
+
+    RecordFile f(path, TSchedaIscritto::layout());
+    QVERIFY(!f.open());
+    QVERIFY(!f.isOpen());
+    QVERIFY(!f.count());
+    QVERIFY(!f.append(Record(TSchedaIscritto::layout())));
+
+    QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (how == "directory") {
+        QVERIFY(QFileInfo(kept).isDir());
+    } else {
+        QFile back(kept);
+        QVERIFY(back.open(QIODevice::ReadOnly));
+        QCOMPARE(back.readAll(), content);
+    }
+}
+
+void TestRecordFile::trailingFragmentIsNoRecord() {
+    TestEnv env;
+    env.writeFile("Iscritti.vlm", members(3, 100));
+    RecordFile f(archivefiles::masterFile(archivefiles::Iscritti), TSchedaIscritto::layout());
+    QVERIFY(f.open());
+    QCOMPARE(f.count(), std::optional<int>(3));
+    Record r(TSchedaIscritto::layout());
+    QVERIFY(f.read(2, r));
+    QCOMPARE(r.get("Tesserato"), QStringLiteral("Socio 3"));
+    QCOMPARE(f.position(), 3);
+    QVERIFY(f.read(0, r));
+    QCOMPARE(r.get("CodFisc"), QStringLiteral("CFSocio 1"));
+    QCOMPARE(f.position(), 1);
+
+    // The fragment is never read; the failure closes the file and keeps the
+    // buffer as it was.
+    QVERIFY(!f.read(3, r));
+    QCOMPARE(r.get("Tesserato"), QStringLiteral("Socio 1"));
+    QVERIFY(!f.isOpen());
+    QVERIFY(!f.read(0, r));
+    QVERIFY(!f.count());
+    QCOMPARE(env.readFile("Iscritti.vlm"), members(3, 100));
+}
+
+void TestRecordFile::overwriteTouchesOnlyItsRecord() {
+    TestEnv env;
+    const int size = TSchedaIscritto::size();
+    const QByteArray before = members(5);
+    env.writeFile("Iscritti.vlm", before);
+    Record r(TSchedaIscritto::layout());
+    r.set("Tesserato", QStringLiteral("  Bianchi Anna  "));
+    r.setFlag("Annullata", true);
+
+    RecordFile f(archivefiles::masterFile(archivefiles::Iscritti), TSchedaIscritto::layout());
+    QVERIFY(f.open());
+    QVERIFY(f.overwrite(1, r));
+    QCOMPARE(f.position(), 2);
+    QVERIFY(f.close());
+
+    const QByteArray after = env.readFile("Iscritti.vlm");
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(after.left(size), before.left(size));
+    QCOMPARE(after.mid(2 * size), before.mid(2 * size));
+    QCOMPARE(after.mid(size, size), r.encode());
+    QCOMPARE(after.mid(size, 13), QByteArray("\x0C" "Bianchi Anna"));
+
+    // Only existing records are overwritten: no holes past the end.
+    QVERIFY(f.open());
+    QVERIFY(!f.overwrite(5, r));
+    QVERIFY(!f.isOpen());
+    QCOMPARE(env.readFile("Iscritti.vlm"), after);
+}
+
+void TestRecordFile::append_data() {
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("fragment");
+    QTest::newRow("empty file") << 0 << 0;
+    QTest::newRow("five records") << 5 << 0;
+    QTest::newRow("three records and a fragment") << 3 << 100;
+}
+
+void TestRecordFile::append() {
+    QFETCH(int, records);
+    QFETCH(int, fragment);
+    TestEnv env;
+    const int size = TSchedaIscritto::size();
+    env.writeFile("Iscritti.vlm", members(records, fragment));
+    Record r(TSchedaIscritto::layout());
+    r.set("Tesserato", QStringLiteral("Nuovo"));
+
+    RecordFile f(archivefiles::masterFile(archivefiles::Iscritti), TSchedaIscritto::layout());
+    QVERIFY(f.open());
+    QCOMPARE(f.append(r), std::optional<int>(records));
+    QCOMPARE(f.position(), records + 1);
+    QCOMPARE(f.count(), std::optional<int>(records + 1));
+    QVERIFY(f.close());
+
+    const QByteArray after = env.readFile("Iscritti.vlm");
+    QCOMPARE(after.size(), (records + 1) * size);
+    QCOMPARE(after.left(records * size), members(records));
+    QCOMPARE(after.mid(records * size), r.encode());
+}
+
+void TestRecordFile::scanReadsInBlocks() {
+    TestEnv env;
+    // Enough records for several blocks, and a fragment after them.
+    const int n = 2500;
+    Record r(TSchedaAbbonamento::layout());
+    QByteArray bytes;
+    for (int i = 0; i < n; ++i) {
+        r.set("NumRic", QString::number(i + 1));
+        r.set("Tesserato", QStringLiteral("Socio %1").arg(i));
+        r.set("CodFisc", QStringLiteral("CF%1").arg(i));
+        bytes += r.encode();
+    }
+    env.writeFile("2015.abb", bytes + QByteArray(10, 'z'));
+
+    RecordFile f(archivefiles::yearFile(2015, archivefiles::Abbonamenti), TSchedaAbbonamento::layout());
+    QVERIFY(f.open());
+    int visited = 0;
+    bool inOrder = true, onlyAsked = true, right = true;
+    const bool ok = f.scan(f.layout().indices({"Tesserato", "NumRic"}), [&](int index, const Record &rec) {
+        inOrder = inOrder && index == visited++;
+        right = right && rec.get("NumRic") == QString::number(index + 1) &&
+                rec.get("Tesserato") == QStringLiteral("Socio %1").arg(index);
+        onlyAsked = onlyAsked && rec.get("CodFisc").isEmpty();
+    });
+    QVERIFY(ok);
+    QCOMPARE(visited, n);
+    QVERIFY(inOrder);
+    QVERIFY(right);
+    QVERIFY(onlyAsked);
+    QCOMPARE(f.position(), n);
+    // The file stays usable after the pass.
+    QVERIFY(f.read(1234, r));
+    QCOMPARE(r.get("CodFisc"), QStringLiteral("CF1234"));
+}
+
+void TestRecordFile::scanOfEmptyFile() {
+    TestEnv env;
+    RecordFile f(archivefiles::yearFile(2016, archivefiles::Corsi), TSchedaCorso::layout());
+    QVERIFY(f.open());
+    int visited = 0;
+    QVERIFY(f.scan(f.layout().all(), [&](int, const Record &) { ++visited; }));
+    QCOMPARE(visited, 0);
+    QVERIFY(QFileInfo::exists(env.file("2016.cor")));
+
+    RecordFile closed(env.file("2016.cor"), TSchedaCorso::layout());
+    QVERIFY(!closed.scan({}, [&](int, const Record &) { ++visited; }));
+}
+
+QTEST_GUILESS_MAIN(TestRecordFile)
+#include "tst_recordfile.moc"
