@@ -6,6 +6,11 @@
 #include "app/frminfo.h"
 #include "app/frmpassword.h"
 #include "app/frmsplash.h"
+#include "dialogs/frmallegacartella.h"
+#include "dialogs/frmcalendario.h"
+#include "dialogs/frmcodfisc.h"
+#include "dialogs/frmnumerazione.h"
+#include "dialogs/frmpartitaiva.h"
 
 #include <QHash>
 
@@ -67,6 +72,8 @@ std::vector<windows::Entry> windowTable() {
     const std::vector<windows::Entry> known = {
         make<TfrmPassword>(), make<TfrmAvvio>(), make<TfrmCambiaPassword>(),
         make<TfrmGuida>(),    make<TfrmInfo>(),  make<TfrmSplash>(),
+        make<TfrmCodFisc>(), make<TfrmPartitaIva>(), make<TfrmCalendario>(), make<TfrmAllegaCartella>(),
+        make<TfrmNumerazione>(),
     };
     QHash<QString, windows::Entry> byName;
     for (const auto &e : known)

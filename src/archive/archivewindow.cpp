@@ -1,0 +1,627 @@
+#include "archivewindow.h"
+
+#include "archive/recordfile.h"
+#include "common/frmguida.h"
+#include "common/routines.h"
+#include "common/texts.h"
+#include "dialogs/frmcalendario.h"
+#include "platform/art.h"
+#include "platform/windowregistry.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+struct ButtonDef {
+    const char *name;
+    const char *caption;
+    const char *hint;
+};
+
+// Standard buttons: component name, caption under the picture, hint.
+const ButtonDef kButtons[] = {
+    {"cmdNuovo", "Nuovo", "Predispone la schermata per l'inserimento di una nuova scheda."},
+    {"cmdDuplica", "Duplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+    {"cmdSalva", "Salva", "Salva la scheda corrente in archivio."},
+    {"cmdPrimo", "Primo", "Visualizza la prima scheda in archivio."},
+    {"cmdIndietro", "Indietro", "Visualizza la scheda precedente in archivio."},
+    {"cmdAvanti", "Avanti", "Visualizza la scheda successiva in archivio."},
+    {"cmdUltimo", "Ultimo", "Visualizza l'ultima scheda in archivio."},
+    {"cmdTrova", "Trova", "Trova una scheda in archivio."},
+    {"cmdStampa", "Stampa", "Stampa la scheda corrente."},
+    {"cmdAnteprima", "Anteprima", "Visualizza l'anteprima di stampa della scheda corrente."},
+    {"cmdEsporta", "Esporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+    {"cmdFile", "Allegati", "Allega file alla scheda corrente."},
+    {"cmdEmail", "E-mail", "Invia una e-mail all'indirizzo indicato."},
+    {"cmdGuida", "Guida", "Visualizza la pagina della guida sensibile al contesto."},
+    {"cmdEsci", "Esci", "Esci da questa schermata di lavoro."},
+};
+
+QIcon iconFor(ArchiveWindow::Button b) {
+    QStyle *s = QApplication::style();
+    switch (b) {
+    case ArchiveWindow::Nuovo: return QIcon(art::icon(art::Icon::New, 32));
+    case ArchiveWindow::Duplica: return s->standardIcon(QStyle::SP_FileDialogNewFolder);
+    case ArchiveWindow::Salva: return QIcon(art::icon(art::Icon::Save, 32));
+    case ArchiveWindow::Primo: return s->standardIcon(QStyle::SP_MediaSkipBackward);
+    case ArchiveWindow::Indietro: return s->standardIcon(QStyle::SP_MediaSeekBackward);
+    case ArchiveWindow::Avanti: return s->standardIcon(QStyle::SP_MediaSeekForward);
+    case ArchiveWindow::Ultimo: return s->standardIcon(QStyle::SP_MediaSkipForward);
+    case ArchiveWindow::Trova: return QIcon(art::icon(art::Icon::Search, 32));
+    case ArchiveWindow::Stampa: return QIcon(art::icon(art::Icon::Print, 32));
+    case ArchiveWindow::Anteprima: return s->standardIcon(QStyle::SP_FileDialogContentsView);
+    case ArchiveWindow::Esporta: return QIcon(art::icon(art::Icon::Sheet, 32));
+    case ArchiveWindow::File: return QIcon(art::icon(art::Icon::Attach, 32));
+    case ArchiveWindow::Email: return QIcon(art::icon(art::Icon::Envelope, 32));
+    case ArchiveWindow::Guida: return QIcon(art::icon(art::Icon::Help, 32));
+    case ArchiveWindow::Esci: return QIcon(art::icon(art::Icon::Exit, 32));
+    }
+    return {};
+}
+
+bool isNavigationKey(int key) {
+    return key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left || key == Qt::Key_Right;
+}
+
+}  // namespace
+
+ArchiveWindow::ArchiveWindow(QWidget *parent) : QWidget(parent) {}
+
+void ArchiveWindow::setupArchive(const Config &config, std::initializer_list<Button> buttons) {
+    m_config = config;
+    m_buffer.emplace(*config.layout);
+    setWindowTitle(QStringLiteral(" Trivanta 3.0 - ") + config.title);
+    setMinimumSize(1016, 713);
+    art::setGradientBackground(this, QColor(0xBF, 0xD8, 0xEF));
+
+    // The content is one panel of fixed size centred in the window.
+    auto *outer = new QGridLayout(this);
+    panContainer = new QFrame(this);
+    panContainer->setObjectName(QStringLiteral("panContainer"));
+    panContainer->setFixedWidth(config.panelSize.width());
+    panContainer->setStyleSheet(QStringLiteral("#panContainer { background: white; border: 1px solid #9AB; border-radius: 8px; }"));
+    outer->addWidget(panContainer, 0, 0, Qt::AlignCenter);
+    auto *column = new QVBoxLayout(panContainer);
+    column->setContentsMargins(8, 6, 8, 6);
+    column->setSpacing(4);
+
+    panToolbar = new QWidget(panContainer);
+    panToolbar->setObjectName(QStringLiteral("panToolbar"));
+    m_toolbarLayout = new QHBoxLayout(panToolbar);
+    m_toolbarLayout->setContentsMargins(0, 0, 0, 0);
+    m_toolbarLayout->setSpacing(2);
+    lblPosizione = new QLabel(panToolbar);
+    lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+    QFont bold = lblPosizione->font();
+    bold.setBold(true);
+    bold.setPointSize(12);
+    lblPosizione->setFont(bold);
+    lblPosizione->setAlignment(Qt::AlignCenter);
+    lblPosizione->setMinimumWidth(54);
+    lblPosizione->setFrameShape(QFrame::StyledPanel);
+    for (Button b : buttons) {
+        QToolButton *btn = addButton(b);
+        m_toolbarLayout->addWidget(btn);
+        if (b == Indietro)
+            m_toolbarLayout->addWidget(lblPosizione);
+    }
+    m_toolbarLayout->addStretch(1);
+    column->addWidget(panToolbar);
+
+    m_body = new QWidget(panContainer);
+    m_body->setObjectName(QStringLiteral("panCorpo"));
+    m_body->setFixedHeight(config.panelSize.height());
+    column->addWidget(m_body, 1);
+
+    panInfo = new QLabel(config.readyHint, panContainer);
+    panInfo->setObjectName(QStringLiteral("panInfo"));
+    panInfo->setStyleSheet(QStringLiteral("background: #1F5FA8; color: white; padding: 4px 8px; border-radius: 4px;"));
+    panInfo->setFont(QFont(QStringLiteral("Tahoma"), 12));
+    panInfo->setFixedHeight(30);
+    column->addWidget(panInfo);
+
+    clearsHint(this);
+    clearsHint(panContainer);
+    clearsHint(m_body);
+    clearsHint(panToolbar);
+    setWindowState(Qt::WindowMaximized);
+}
+
+QToolButton *ArchiveWindow::addButton(Button b) {
+    const ButtonDef &def = kButtons[b];
+    auto *btn = new QToolButton(panToolbar);
+    btn->setObjectName(QString::fromLatin1(def.name));
+    btn->setText(QString::fromLatin1(def.caption));
+    btn->setIcon(iconFor(b));
+    btn->setIconSize(QSize(28, 28));
+    btn->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    btn->setAutoRaise(true);
+    btn->setMinimumWidth(58);
+    btn->setFocusPolicy(Qt::NoFocus);
+    setHint(btn, m_config.hints.value(b, QString::fromUtf8(def.hint)));
+    QToolButton **slot = nullptr;
+    void (ArchiveWindow::*handler)() = nullptr;
+    switch (b) {
+    case Nuovo: slot = &cmdNuovo; handler = &ArchiveWindow::cmdNuovoClick; break;
+    case Duplica: slot = &cmdDuplica; handler = &ArchiveWindow::cmdDuplicaClick; break;
+    case Salva: slot = &cmdSalva; handler = &ArchiveWindow::cmdSalvaClick; break;
+    case Primo: slot = &cmdPrimo; handler = &ArchiveWindow::cmdPrimoClick; break;
+    case Indietro: slot = &cmdIndietro; handler = &ArchiveWindow::cmdIndietroClick; break;
+    case Avanti: slot = &cmdAvanti; handler = &ArchiveWindow::cmdAvantiClick; break;
+    case Ultimo: slot = &cmdUltimo; handler = &ArchiveWindow::cmdUltimoClick; break;
+    case Trova: slot = &cmdTrova; break;
+    case Stampa: slot = &cmdStampa; break;
+    case Anteprima: slot = &cmdAnteprima; break;
+    case Esporta: slot = &cmdEsporta; break;
+    case File: slot = &cmdFile; break;
+    case Email: slot = &cmdEmail; break;
+    case Guida: slot = &cmdGuida; handler = &ArchiveWindow::cmdGuidaClick; break;
+    case Esci: slot = &cmdEsci; handler = &ArchiveWindow::cmdEsciClick; break;
+    }
+    *slot = btn;
+    // The window connects the buttons that open its own dialogs.
+    if (handler)
+        connect(btn, &QToolButton::clicked, this, handler);
+    return btn;
+}
+
+// ---- field entry -------------------------------------------------------
+
+void ArchiveWindow::bind(QWidget *control, const QString &field, Entry entry, const QString &pickerTag) {
+    const int index = layout().indexOf(field);
+    Q_ASSERT_X(index >= 0, "ArchiveWindow::bind", qPrintable(field));
+    if (index < 0)
+        return;
+    m_bindings.push_back({control, index, entry});
+    m_entries.insert(control, entry);
+    const int width = layout().field(index).width;
+
+    QLineEdit *edit = qobject_cast<QLineEdit *>(control);
+    if (auto *combo = qobject_cast<QComboBox *>(control))
+        edit = combo->lineEdit();
+    if (edit) {
+        edit->setMaxLength(width);
+        // Key filters do not stop pasted text: the validator does.
+        if (entry == Entry::Digits)
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        else if (entry == Entry::Amount)
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), edit));
+        if (entry == Entry::DatePicker) {
+            edit->setReadOnly(true);
+            edit->setAlignment(Qt::AlignCenter);
+            m_pickerTags.insert(control, pickerTag);
+            setHint(control, QStringLiteral("Premi un tasto qualsiasi per importare una data dal calendario."));
+        }
+        if (entry == Entry::Upper || entry == Entry::Email)
+            connect(edit, &QLineEdit::textEdited, this, [this, control] { onEdited(control); });
+        QWidget *keyTarget = edit;
+        hooks::onKeyPress(keyTarget, [this, control](QKeyEvent *e) { return filterKey(control, e->key(), e->text()); });
+    } else if (qobject_cast<QPlainTextEdit *>(control)) {
+        hooks::onKeyPress(control, [this, control](QKeyEvent *e) { return filterKey(control, e->key(), e->text()); });
+    }
+
+    // Focus highlight, "eff" + the control's name without "txt".
+    if (!qobject_cast<QLabel *>(control) && !qobject_cast<QCheckBox *>(control)) {
+        auto *eff = new QFrame(control->parentWidget());
+        QString name = control->objectName();
+        if (name.startsWith(QStringLiteral("txt")))
+            name = name.mid(3);
+        eff->setObjectName(QStringLiteral("eff") + name);
+        eff->setStyleSheet(QStringLiteral("background: #FFFF66; border-radius: 3px;"));
+        eff->hide();
+        m_highlights.insert(control, eff);
+        QWidget *focusTarget = edit ? static_cast<QWidget *>(edit) : control;
+        hooks::onFocusIn(focusTarget, [control, eff] {
+            eff->setGeometry(control->geometry().adjusted(-3, -3, 3, 3));
+            eff->stackUnder(control);
+            eff->show();
+        });
+        hooks::onFocusOut(focusTarget, [eff] { eff->hide(); });
+    }
+}
+
+void ArchiveWindow::onEdited(QWidget *field) {
+    QLineEdit *edit = qobject_cast<QLineEdit *>(field);
+    if (auto *combo = qobject_cast<QComboBox *>(field))
+        edit = combo->lineEdit();
+    if (!edit)
+        return;
+    const QString shaped = m_entries.value(field) == Entry::Upper ? rtl::Trim(rtl::UpperCase(edit->text()))
+                                                                   : rtl::Trim(edit->text());
+    if (shaped != edit->text())
+        edit->setText(shaped);
+}
+
+bool ArchiveWindow::filterKey(QWidget *field, int key, const QString &text) {
+    const Entry entry = m_entries.value(field, Entry::Free);
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (entry == Entry::DatePicker) {
+        if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
+            setTextOf(field, QString());
+            return true;
+        }
+        // Modifier keys alone do not open the picker.
+        if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+            key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            return false;
+        openDatePicker(field);
+        return true;
+    }
+    if (enter && !qobject_cast<QPlainTextEdit *>(field)) {
+        if (QWidget *next = m_chain.value(field)) {
+            if (m_entries.value(next) == Entry::DatePicker && false)
+                openDatePicker(next);
+            next->setFocus();
+        }
+        return true;
+    }
+    if (entry == Entry::Digits || entry == Entry::Amount) {
+        if (isNavigationKey(key))
+            return false;
+        if (text.size() == 1) {
+            const QChar c = text.at(0);
+            if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (entry == Entry::Amount && c == QLatin1Char(',')))
+                return false;
+        }
+        // Arrow keys up/down, Home, End and the like carry no text and
+        // change nothing: let them through; any character is discarded.
+        return !text.isEmpty() || key == Qt::Key_Space;
+    }
+    return false;
+}
+
+void ArchiveWindow::openDatePicker(QWidget *field) {
+    TfrmCalendario::Pick(this, m_pickerTags.value(field));
+}
+
+void ArchiveWindow::chain(std::initializer_list<QWidget *> order, QWidget *wrapTo) {
+    const std::vector<QWidget *> list(order);
+    for (std::size_t i = 0; i + 1 < list.size(); ++i)
+        m_chain.insert(list[i], list[i + 1]);
+    if (wrapTo && !list.empty())
+        m_chain.insert(list.back(), wrapTo);
+    for (QWidget *w : list)
+        if (!m_entries.contains(w))
+            hooks::onKeyPress(w, [this, w](QKeyEvent *e) { return filterKey(w, e->key(), e->text()); });
+}
+
+// ---- hints and sections -------------------------------------------------
+
+void ArchiveWindow::setHint(QWidget *w, const QString &sentence) {
+    const bool known = m_hints.contains(w);
+    m_hints.insert(w, sentence);
+    if (!known)
+        hooks::onMouseEnter(w, [this, w] { panInfo->setText(m_hints.value(w)); });
+}
+
+void ArchiveWindow::clearsHint(QWidget *w) {
+    hooks::onMouseEnter(w, [this] {
+        if (panInfo)
+            panInfo->clear();
+    });
+}
+
+void ArchiveWindow::addSection(QAbstractButton *button, QWidget *icon, QWidget *panel, QWidget *firstField) {
+    m_sections.push_back({panel, firstField});
+    clearsHint(panel);
+    auto show = [this, panel, firstField] {
+        showSection(panel);
+        if (firstField)
+            firstField->setFocus();
+    };
+    connect(button, &QAbstractButton::clicked, this, show);
+    if (auto *c = qobject_cast<ClickableLabel *>(icon))
+        connect(c, &ClickableLabel::clicked, this, show);
+    if (icon)
+        setHint(icon, m_hints.value(button));
+}
+
+void ArchiveWindow::showSection(QWidget *panel) {
+    for (const Section &s : m_sections)
+        s.panel->setVisible(s.panel == panel);
+}
+
+QWidget *ArchiveWindow::sectionOf(QWidget *field) const {
+    for (const Section &s : m_sections)
+        if (s.panel->isAncestorOf(field))
+            return s.panel;
+    return nullptr;
+}
+
+// ---- controls and records -----------------------------------------------
+
+QString ArchiveWindow::textOf(const QWidget *control) {
+    if (auto *e = qobject_cast<const QLineEdit *>(control))
+        return e->text();
+    if (auto *c = qobject_cast<const QComboBox *>(control))
+        return c->currentText();
+    if (auto *l = qobject_cast<const QLabel *>(control))
+        return l->text();
+    if (auto *m = qobject_cast<const QPlainTextEdit *>(control))
+        return m->toPlainText();
+    return {};
+}
+
+void ArchiveWindow::setTextOf(QWidget *control, const QString &text) {
+    if (auto *e = qobject_cast<QLineEdit *>(control))
+        e->setText(text);
+    else if (auto *c = qobject_cast<QComboBox *>(control))
+        c->setEditText(text);
+    else if (auto *l = qobject_cast<QLabel *>(control))
+        l->setText(text);
+    else if (auto *m = qobject_cast<QPlainTextEdit *>(control))
+        m->setPlainText(text);
+}
+
+std::optional<int> ArchiveWindow::position() const {
+    const QString t = rtl::Trim(lblPosizione->text());
+    if (t.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const int n = t.toInt(&ok);
+    if (!ok || n < 1)
+        return std::nullopt;
+    return n;
+}
+
+rec::Record ArchiveWindow::buildRecord() const {
+    rec::Record r = *m_buffer;
+    for (const Binding &b : m_bindings) {
+        if (auto *chk = qobject_cast<const QCheckBox *>(b.control))
+            r.setFlag(b.field, chk->isChecked());
+        else
+            r.setText(b.field, textOf(b.control));
+    }
+    return r;
+}
+
+void ArchiveWindow::showRecord(int pos, const rec::Record &record) {
+    m_buffer = record;
+    for (const Binding &b : m_bindings) {
+        if (auto *chk = qobject_cast<QCheckBox *>(b.control)) {
+            if (const auto on = record.flag(b.field))
+                chk->setChecked(*on);
+            continue;
+        }
+        const bool trim = layout().field(b.field).trimOnRead;
+        const QString &t = record.text(b.field);
+        setTextOf(b.control, trim ? rtl::Trim(t) : t);
+    }
+    lblPosizione->setText(QString::number(pos));
+    afterRead();
+}
+
+bool ArchiveWindow::loadRecord(int pos) {
+    rec::RecordFile f(filePath(), layout());
+    rec::Record r(layout());
+    if (!f.open() || !f.read(pos - 1, r)) {
+        f.close();
+        accessError(m_config.navigationFailure);
+        return false;
+    }
+    f.close();
+    showRecord(pos, r);
+    return true;
+}
+
+void ArchiveWindow::accessError(msg::Kind kind) {
+    switch (kind) {
+    case msg::Kind::Warning: msg::warning(texts::accessError(), this); break;
+    case msg::Kind::Plain: msg::message(texts::accessError(), this); break;
+    default: msg::error(texts::accessError(), this); break;
+    }
+}
+
+// ---- navigation ---------------------------------------------------------
+
+void ArchiveWindow::cmdPrimoClick() {
+    rec::RecordFile f(filePath(), layout());
+    const bool opened = f.open();
+    const auto n = opened ? f.count() : std::nullopt;
+    rec::Record r(layout());
+    if (!n) {
+        f.close();
+        return accessError(m_config.firstFailure);
+    }
+    if (*n == 0) {
+        f.close();
+        msg::information(texts::emptyArchive(), this);
+        return;
+    }
+    const bool ok = f.read(0, r);
+    if (!f.close() || !ok)
+        return accessError(m_config.firstFailure);
+    showRecord(1, r);
+}
+
+void ArchiveWindow::cmdIndietroClick() {
+    rec::RecordFile f(filePath(), layout());
+    if (!f.open())
+        return accessError(m_config.navigationFailure);
+    const auto cur = position();
+    if (cur == 1) {
+        f.close();
+        return;
+    }
+    const auto n = f.count();
+    if (!n) {
+        f.close();
+        return accessError(m_config.navigationFailure);
+    }
+    if (*n == 0) {
+        f.close();
+        msg::information(texts::emptyArchive(), this);
+        return;
+    }
+    const int target = cur ? *cur - 1 : 1;
+    rec::Record r(layout());
+    const bool ok = f.read(target - 1, r);
+    if (!f.close() || !ok)
+        return accessError(m_config.navigationFailure);
+    showRecord(target, r);
+}
+
+void ArchiveWindow::cmdAvantiClick() {
+    rec::RecordFile f(filePath(), layout());
+    if (!f.open())
+        return accessError(m_config.navigationFailure);
+    const int cur = position().value_or(0);
+    const auto n = f.count();
+    if (!n) {
+        f.close();
+        return accessError(m_config.navigationFailure);
+    }
+    if (*n == 0) {
+        lblPosizione->clear();
+        f.close();
+        msg::information(texts::emptyArchive(), this);
+        return;
+    }
+    if (cur >= *n) {
+        f.close();
+        return;
+    }
+    rec::Record r(layout());
+    const bool ok = f.read(cur, r);
+    if (!f.close() || !ok)
+        return accessError(m_config.navigationFailure);
+    showRecord(cur + 1, r);
+}
+
+void ArchiveWindow::cmdUltimoClick() {
+    rec::RecordFile f(filePath(), layout());
+    if (!f.open())
+        return accessError(m_config.navigationFailure);
+    const auto n = f.count();
+    if (!n) {
+        f.close();
+        return accessError(m_config.navigationFailure);
+    }
+    if (*n == 0) {
+        f.close();
+        msg::information(texts::emptyArchive(), this);
+        return;
+    }
+    rec::Record r(layout());
+    const bool ok = f.read(*n - 1, r);
+    if (!f.close() || !ok)
+        return accessError(m_config.navigationFailure);
+    showRecord(*n, r);
+}
+
+// ---- new, duplicate, save ---------------------------------------------------
+
+void ArchiveWindow::subNuovoRecord() {
+    for (const Binding &b : m_bindings) {
+        if (auto *chk = qobject_cast<QCheckBox *>(b.control))
+            chk->setChecked(false);
+        else
+            setTextOf(b.control, QString());
+    }
+    m_buffer.emplace(layout());
+    lblPosizione->clear();
+    newRecordDefaults();
+    if (QWidget *first = firstSection())
+        showSection(first);
+    if (QWidget *f = firstField())
+        f->setFocus();
+}
+
+void ArchiveWindow::cmdNuovoClick() { subNuovoRecord(); }
+
+void ArchiveWindow::cmdDuplicaClick() {
+    if (!position()) {
+        msg::warning(QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata inserita in archivio."), this);
+        return;
+    }
+    lblPosizione->clear();
+    duplicateClears();
+    if (QWidget *f = firstField())
+        f->setFocus();
+    msg::information(QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.") + texts::LFCR +
+                         texts::LFCR + QStringLiteral("Al termine premere Salva per inserire la scheda in archivio."),
+                     this);
+}
+
+bool ArchiveWindow::fail(msg::Kind kind, const QString &text, QWidget *focus) {
+    switch (kind) {
+    case msg::Kind::Warning: msg::warning(text, this); break;
+    case msg::Kind::Information: msg::information(text, this); break;
+    case msg::Kind::Error: msg::error(text, this); break;
+    default: msg::message(text, this); break;
+    }
+    if (focus) {
+        if (QWidget *panel = sectionOf(focus))
+            showSection(panel);
+        focus->setFocus();
+    }
+    return false;
+}
+
+bool ArchiveWindow::requireText(QWidget *field, const QString &warning) {
+    if (!rtl::Trim(textOf(field)).isEmpty())
+        return true;
+    return fail(msg::Kind::Warning, warning, field);
+}
+
+bool ArchiveWindow::requireDate(QWidget *field, const QString &messageStart, const QString &after) {
+    const QString t = rtl::Trim(textOf(field));
+    if (rtl::IsDate(t))
+        return true;
+    return fail(msg::Kind::Plain, messageStart + t + after, field);
+}
+
+void ArchiveWindow::cmdSalvaClick() {
+    if (!saveChecks())
+        return;
+    const rec::Record r = buildRecord();
+    rec::RecordFile f(filePath(), layout());
+    if (!f.open())
+        return accessError(m_config.saveFailure);
+    if (const auto pos = position()) {
+        const bool ok = f.overwrite(*pos - 1, r);
+        if (!f.close() || !ok)
+            return accessError(m_config.saveFailure);
+        m_buffer = r;
+        afterSave();
+        msg::information(QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."), this);
+        return;
+    }
+    const auto index = f.append(r);
+    if (!f.close() || !index)
+        return accessError(m_config.saveFailure);
+    m_buffer = r;
+    lblPosizione->setText(QString::number(*index + 1));
+    afterSave();
+    msg::information(m_config.appendMessage, this);
+}
+
+// ---- help, show, close ------------------------------------------------------
+
+void ArchiveWindow::cmdGuidaClick() { TfrmGuida::showHelp(this, m_config.helpTitle, m_config.helpText); }
+
+void ArchiveWindow::cmdEsciClick() { close(); }
+
+void ArchiveWindow::FormShow() {
+    if (m_config.newRecordOnShow)
+        subNuovoRecord();
+}
+
+void ArchiveWindow::showEvent(QShowEvent *e) {
+    QWidget::showEvent(e);
+    if (!e->spontaneous())
+        FormShow();
+}
+
+void ArchiveWindow::closeEvent(QCloseEvent *e) {
+    e->accept();
+    hide();
+    windows::showStartMenu();
+}

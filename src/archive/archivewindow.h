@@ -1,0 +1,177 @@
+#pragma once
+#include "archive/record.h"
+#include "platform/eventhooks.h"
+#include "platform/messages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QHBoxLayout;
+class QVBoxLayout;
+
+// What every archive window shares: one record of one record file on
+// screen, the position label, first/previous/next/last, new, duplicate and
+// save with their messages, field entry (Enter chain, key filters,
+// upper-casing, focus highlights, date-picker fields), hints, sections,
+// help and close. A window configures it with field bindings and a few
+// hooks; its own Part-specific buttons are its own slots.
+class ArchiveWindow : public QWidget {
+    Q_OBJECT
+public:
+    // How typed text is filtered and shaped.
+    enum class Entry { Free, Digits, Amount, DatePicker, Upper, Email };
+
+    enum Button {
+        Nuovo, Duplica, Salva, Primo, Indietro, Avanti, Ultimo, Trova, Stampa, Anteprima, Esporta, File, Email,
+        Guida, Esci
+    };
+
+    struct Config {
+        const rec::Layout *layout = nullptr;
+        QString title;        // caption " Trivanta 3.0 - " + title
+        QString readyHint;    // panInfo text at start
+        QString helpTitle;
+        QStringList helpText;
+        // "La scheda corrente è stata inserita in archivio." or "... salvata ...".
+        QString appendMessage = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+        // How a file failure is shown: on save, on the first-record button,
+        // and on the other navigation buttons.
+        msg::Kind saveFailure = msg::Kind::Error;
+        msg::Kind firstFailure = msg::Kind::Error;
+        msg::Kind navigationFailure = msg::Kind::Error;
+        bool newRecordOnShow = true;
+        // Hint sentences that differ from the standard ones.
+        QHash<Button, QString> hints;
+        QSize panelSize{1000, 600};
+    };
+
+    explicit ArchiveWindow(QWidget *parent = nullptr);
+
+    // The toolbar, the position label, the central panel and the hint line.
+    QFrame *panContainer = nullptr;
+    QWidget *panToolbar = nullptr;
+    QLabel *lblPosizione = nullptr;
+    QLabel *panInfo = nullptr;
+    QToolButton *cmdNuovo = nullptr, *cmdDuplica = nullptr, *cmdSalva = nullptr, *cmdPrimo = nullptr,
+                *cmdIndietro = nullptr, *cmdAvanti = nullptr, *cmdUltimo = nullptr, *cmdTrova = nullptr,
+                *cmdStampa = nullptr, *cmdAnteprima = nullptr, *cmdEsporta = nullptr, *cmdFile = nullptr,
+                *cmdEmail = nullptr, *cmdGuida = nullptr, *cmdEsci = nullptr;
+    // The body under the toolbar, where a window puts its panels.
+    QWidget *body() const { return m_body; }
+
+    // Full path of the record file this window edits.
+    virtual QString filePath() const = 0;
+    const rec::Layout &layout() const { return *m_config.layout; }
+
+    // 1-based position on screen; nullopt for a new record.
+    std::optional<int> position() const;
+
+    // The record built from the controls (what Save writes).
+    rec::Record buildRecord() const;
+    // Copies a record into the controls and sets the position label
+    // (navigation and the recall of result lists).
+    void showRecord(int position, const rec::Record &record);
+    // Reads record `position` (1-based) from the file into the window;
+    // false (with the access error shown) on a file failure.
+    bool loadRecord(int position);
+
+    // The hint sentence of a control, as the mouse would show it.
+    QString hintOf(QWidget *w) const { return m_hints.value(w); }
+    // The next control of the Enter chain.
+    QWidget *nextInChain(QWidget *w) const { return m_chain.value(w); }
+    // Key filter of a field: true when the key is swallowed.
+    bool filterKey(QWidget *field, int key, const QString &text);
+
+public slots:
+    void cmdNuovoClick();
+    void cmdDuplicaClick();
+    void cmdSalvaClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void cmdGuidaClick();
+    void cmdEsciClick();
+    virtual void FormShow();
+    // The window's new-record routine.
+    void subNuovoRecord();
+
+protected:
+    // Builds the frame from the configuration; call once from the
+    // window's constructor, before adding controls.
+    void setupArchive(const Config &config, std::initializer_list<Button> buttons);
+    const Config &config() const { return m_config; }
+
+    // Binds a control to a record field by the field's name; sets its
+    // maximum length to the field's width and gives it a focus highlight.
+    void bind(QWidget *control, const QString &field, Entry entry = Entry::Free, const QString &pickerTag = {});
+    // Enter moves along the list; the last one leads to `wrapTo` if given.
+    void chain(std::initializer_list<QWidget *> order, QWidget *wrapTo = nullptr);
+    void setHint(QWidget *w, const QString &sentence);
+    // Moving the mouse over these empties the hint line.
+    void clearsHint(QWidget *w);
+    // A section: the button (and its picture) shows `panel` and hides the
+    // other sections' panels.
+    void addSection(QAbstractButton *button, QWidget *icon, QWidget *panel, QWidget *firstField);
+    void showSection(QWidget *panel);
+    QWidget *sectionOf(QWidget *field) const;
+    QWidget *firstSection() const { return m_sections.empty() ? nullptr : m_sections.front().panel; }
+
+    // Save-check helpers: show the message, bring the field's section to the
+    // front, focus the field (none for null), and answer false.
+    bool fail(msg::Kind kind, const QString &text, QWidget *focus);
+    bool requireText(QWidget *field, const QString &warning);
+    // A date check: "dd/mm/yyyy" that exists.
+    bool requireDate(QWidget *field, const QString &messageStart, const QString &after);
+
+    // Hooks.
+    virtual void newRecordDefaults() {}
+    virtual bool saveChecks() { return true; }
+    virtual void afterRead() {}
+    virtual void afterSave() {}
+    virtual void duplicateClears() {}
+    virtual QWidget *firstField() const = 0;
+
+    static QString textOf(const QWidget *control);
+    static void setTextOf(QWidget *control, const QString &text);
+
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    struct Binding {
+        QWidget *control;
+        int field;
+        Entry entry;
+    };
+    struct Section {
+        QWidget *panel;
+        QWidget *firstField;
+    };
+    QToolButton *addButton(Button b);
+    void accessError(msg::Kind kind);
+    void openDatePicker(QWidget *field);
+    void onEdited(QWidget *field);
+
+    Config m_config;
+    QWidget *m_body = nullptr;
+    QHBoxLayout *m_toolbarLayout = nullptr;
+    std::vector<Binding> m_bindings;
+    QHash<QWidget *, QString> m_pickerTags;
+    QHash<QWidget *, Entry> m_entries;
+    QHash<QWidget *, QWidget *> m_chain;
+    QHash<QWidget *, QString> m_hints;
+    QHash<QWidget *, QFrame *> m_highlights;
+    std::vector<Section> m_sections;
+    std::optional<rec::Record> m_buffer;
+};

@@ -1,0 +1,112 @@
+#include "dialogkit.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPalette>
+#include <QScreen>
+
+namespace dialogkit {
+namespace {
+
+void fillWith(QWidget *w, const QBrush &brush) {
+    QPalette p = w->palette();
+    p.setBrush(QPalette::Window, brush);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QBrush fadeToWhite(const QColor &top) {
+    QLinearGradient g(0, 0, 0, 1);
+    g.setCoordinateMode(QGradient::ObjectMode);
+    g.setColorAt(0, top);
+    g.setColorAt(1, Qt::white);
+    return QBrush(g);
+}
+
+}  // namespace
+
+void setupWindow(QDialog *dialog, const QString &caption, int width, int height, const QColor &top) {
+    dialog->setWindowTitle(caption);
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog->setFixedSize(width, height);
+    fillWith(dialog, fadeToWhite(top));
+}
+
+void centreOnScreen(QWidget *window) {
+    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+QFrame *rect(QWidget *parent, const QString &name, const QColor &colour) {
+    auto *f = new QFrame(parent);
+    f->setObjectName(name);
+    fillWith(f, colour);
+    return f;
+}
+
+QFrame *gradientRect(QWidget *parent, const QString &name, const QColor &top) {
+    auto *f = new QFrame(parent);
+    f->setObjectName(name);
+    fillWith(f, fadeToWhite(top));
+    return f;
+}
+
+QLabel *label(QWidget *parent, const QString &name, const QString &text, const QString &family, int pointSize,
+              bool bold) {
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    QFont f(family, pointSize);
+    f.setBold(bold);
+    l->setFont(f);
+    return l;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &text) {
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setFont(QFont(QStringLiteral("Verdana"), 9));
+    b->setAutoDefault(true);
+    return b;
+}
+
+QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> buttons) {
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton *b : buttons)
+        row->addWidget(b);
+    return row;
+}
+
+QLabel *memoryLabel(QWidget *parent) {
+    auto *l = new QLabel(QStringLiteral("lblMemory"), parent);
+    l->setObjectName(QStringLiteral("lblMemory"));
+    l->hide();
+    return l;
+}
+
+bool digitFieldKeyDown(const QKeyEvent *e, QWidget *next) {
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        next->setFocus();
+        return true;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return false;
+    default:
+        break;
+    }
+    const QString t = e->text();
+    return !(t.size() == 1 && t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9'));
+}
+
+}  // namespace dialogkit

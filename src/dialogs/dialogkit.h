@@ -1,0 +1,39 @@
+#pragma once
+#include <QColor>
+#include <QDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+
+// Small pieces shared by the shell's dialogs: the fixed window frame, the
+// backgrounds, the hidden tag label and the key rule of digit fields.
+namespace dialogkit {
+
+// Fixed client size, no title-bar buttons, the window caption, and a
+// vertical gradient from `top` to white as background.
+void setupWindow(QDialog *dialog, const QString &caption, int width, int height, const QColor &top);
+// Moves a top-level window to the middle of its screen.
+void centreOnScreen(QWidget *window);
+
+// A plain coloured rectangle, or one fading from `top` to white.
+QFrame *rect(QWidget *parent, const QString &name, const QColor &colour);
+QFrame *gradientRect(QWidget *parent, const QString &name, const QColor &top);
+// A label with its object name, text and font.
+QLabel *label(QWidget *parent, const QString &name, const QString &text, const QString &family, int pointSize,
+              bool bold = false);
+// A push button; Return presses it while it has the focus.
+QPushButton *button(QWidget *parent, const QString &name, const QString &text);
+// The row of buttons at the bottom right of a dialog.
+QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> buttons);
+// The hidden label lblMemory that carries the caller tag.
+QLabel *memoryLabel(QWidget *parent);
+
+// The key rule of a digits-only field: Return (and Enter) moves the focus
+// to `next`; Backspace, Delete, Left, Right, the digits and Tab pass; every
+// other key has no effect. True when the key is taken, not typed.
+bool digitFieldKeyDown(const QKeyEvent *e, QWidget *next);
+
+}  // namespace dialogkit

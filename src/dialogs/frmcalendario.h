@@ -1,0 +1,30 @@
+#pragma once
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+// The date picker: writes the chosen date ("dd/mm/yyyy") into the date
+// field that its caller tag names (callertags::dates()).
+class TfrmCalendario : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmCalendario(QWidget *owner = nullptr);
+
+    // How every caller uses it: a new picker owned by the caller, with the
+    // tag in lblMemory, shown modally and destroyed.
+    static int Pick(QWidget *owner, const QString &tag);
+
+    QLabel *lblCampo001;
+    QFrame *bkgCalendario;
+    QCalendarWidget *calAppuntamenti;
+    QPushButton *btnAnnulla;
+    QPushButton *btnImportaData;
+    QLabel *lblMemory;
+
+public slots:
+    void FormCreate();
+    void btnImportaDataClick();
+    void btnAnnullaClick();
+};

@@ -1,0 +1,198 @@
+#include "dialogs/callertags.h"
+#include "dialogs/frmcalendario.h"
+#include "testenv.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <map>
+#include <memory>
+
+namespace {
+
+const QStringList kTags = {
+    "iscritti_dataril",         "iscritti_datascade",       "iscritti_abbonamenti_inizio",
+    "iscritti_abbonamenti_fine", "iscritti_ingressi_inizio", "iscritti_ingressi_fine",
+    "iscritti_scadenze_inizio", "iscritti_scadenze_fine",   "iscritti_corsi_inizio",
+    "iscritti_corsi_fine",      "iscritti_allenamenti_inizio", "iscritti_allenamenti_fine",
+    "abbonamenti_data",         "corsi_data",               "corsi_datafine",
+    "allenamenti_data",         "allenamenti_datafine"};
+
+// Stand-in for the windows that own the date fields: one edit box per tag,
+// each registered for its tag.
+struct FakeTargets {
+    QWidget window;
+    std::map<QString, QLineEdit *> field;
+    FakeTargets() {
+        for (const QString &tag : kTags) {
+            auto *edit = new QLineEdit(&window);
+            edit->setText("01/01/2000");
+            field[tag] = edit;
+            if (!callertags::addDateField(tag, edit))
+                qFatal("tag refused: %s", qPrintable(tag));
+        }
+    }
+};
+
+}  // namespace
+
+class TestCalendario : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsAtToday();
+    void importIntoEachField_data();
+    void importIntoEachField();
+    void unknownTagStaysOpen_data();
+    void unknownTagStaysOpen();
+    void tagRegisteredLater();
+    void registrationEndsWithItsOwner();
+    void registryRefusesForeignTags();
+    void annullaKeepsField();
+    void pickCallingPattern();
+};
+
+void TestCalendario::startsAtToday() {
+    TestEnv env(QDateTime(QDate(2016, 2, 29), QTime(9, 0)));
+    FakeTargets targets;
+    TfrmCalendario picker;
+    QCOMPARE(picker.calAppuntamenti->selectedDate(), QDate(2016, 2, 29));
+    picker.lblMemory->setText("corsi_data");
+    picker.btnImportaDataClick();
+    QCOMPARE(targets.field["corsi_data"]->text(), QStringLiteral("29/02/2016"));
+}
+
+void TestCalendario::importIntoEachField_data() {
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("text");
+    for (const QString &tag : kTags)
+        QTest::newRow(qPrintable(tag)) << tag << QDate(2015, 3, 5) << "05/03/2015";
+    QTest::newRow("leap day") << "abbonamenti_data" << QDate(2016, 2, 29) << "29/02/2016";
+    QTest::newRow("end of year") << "iscritti_datascade" << QDate(2099, 12, 31) << "31/12/2099";
+}
+
+void TestCalendario::importIntoEachField() {
+    QFETCH(QString, tag);
+    QFETCH(QDate, date);
+    QFETCH(QString, text);
+    TestEnv env;
+    FakeTargets targets;
+    TfrmCalendario picker;
+    QSignalSpy finished(&picker, &QDialog::finished);
+    picker.lblMemory->setText(tag);
+    picker.calAppuntamenti->setSelectedDate(date);
+    picker.btnImportaDataClick();
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(picker.result(), int(QDialog::Accepted));
+    for (const auto &[t, edit] : targets.field)
+        QCOMPARE(edit->text(), t == tag ? text : QStringLiteral("01/01/2000"));
+}
+
+void TestCalendario::unknownTagStaysOpen_data() {
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("trailing blank") << "iscritti_dataril ";
+    QTest::newRow("leading blank") << " corsi_data";
+    QTest::newRow("other case") << "Corsi_Data";
+    QTest::newRow("design text") << "lblMemory";
+    QTest::newRow("empty") << "";
+    QTest::newRow("attachments tag") << "corsi";
+}
+
+void TestCalendario::unknownTagStaysOpen() {
+    QFETCH(QString, tag);
+    TestEnv env;
+    FakeTargets targets;
+    TfrmCalendario picker;
+    QSignalSpy finished(&picker, &QDialog::finished);
+    picker.lblMemory->setText(tag);
+    picker.btnImportaDataClick();
+    QCOMPARE(finished.size(), 0);
+    for (const auto &[t, edit] : targets.field)
+        QCOMPARE(edit->text(), QStringLiteral("01/01/2000"));
+    picker.btnAnnullaClick();
+    QCOMPARE(finished.size(), 1);
+}
+
+void TestCalendario::tagRegisteredLater() {
+    TestEnv env;
+    TfrmCalendario picker;
+    QSignalSpy finished(&picker, &QDialog::finished);
+    picker.lblMemory->setText("allenamenti_datafine");
+    picker.btnImportaDataClick();
+    QCOMPARE(finished.size(), 0);
+
+    // The window of the tag is built: from now on the tag is known.
+    QLineEdit field;
+    QVERIFY(callertags::addDateField("allenamenti_datafine", &field));
+    picker.btnImportaDataClick();
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(field.text(), QStringLiteral("15/06/2015"));
+}
+
+void TestCalendario::registrationEndsWithItsOwner() {
+    TestEnv env;
+    auto field = std::make_unique<QLineEdit>();
+    QVERIFY(callertags::addDateField("corsi_datafine", field.get()));
+    QVERIFY(callertags::dates().find("corsi_datafine"));
+    field.reset();
+    QVERIFY(!callertags::dates().find("corsi_datafine"));
+
+    // A later registration of the same tag replaces the earlier one.
+    QLineEdit first, second;
+    QVERIFY(callertags::addDateField("corsi_datafine", &first));
+    QVERIFY(callertags::addDateField("corsi_datafine", &second));
+    TfrmCalendario picker;
+    picker.lblMemory->setText("corsi_datafine");
+    picker.btnImportaDataClick();
+    QCOMPARE(first.text(), QString());
+    QCOMPARE(second.text(), QStringLiteral("15/06/2015"));
+}
+
+void TestCalendario::registryRefusesForeignTags() {
+    QLineEdit field;
+    QVERIFY(!callertags::addDateField("corsi", &field));
+    QVERIFY(!callertags::addDateField("corsi_data ", &field));
+    QVERIFY(!callertags::dates().add("corsi_data", nullptr, [](const QString &) {}));
+    QCOMPARE(callertags::dates().known(), kTags);
+}
+
+void TestCalendario::annullaKeepsField() {
+    TestEnv env;
+    FakeTargets targets;
+    TfrmCalendario picker;
+    picker.lblMemory->setText("iscritti_dataril");
+    picker.calAppuntamenti->setSelectedDate(QDate(2015, 12, 1));
+    picker.btnAnnullaClick();
+    QCOMPARE(picker.result(), int(QDialog::Rejected));
+    QCOMPARE(targets.field["iscritti_dataril"]->text(), QStringLiteral("01/01/2000"));
+}
+
+void TestCalendario::pickCallingPattern() {
+    TestEnv env;
+    FakeTargets targets;
+    targets.field["abbonamenti_data"]->setText("24/12/2014");
+    QString seenTag;
+    QWidget *parent = nullptr;
+    env.onModal([&](QDialog *d) {
+        auto *picker = qobject_cast<TfrmCalendario *>(d);
+        if (!picker)
+            return -1;
+        seenTag = picker->lblMemory->text();
+        parent = picker->parentWidget();
+        // A field that already holds a date still starts at today.
+        if (picker->calAppuntamenti->selectedDate() != QDate(2015, 6, 15))
+            return -2;
+        picker->calAppuntamenti->setSelectedDate(QDate(2015, 7, 1));
+        picker->btnImportaDataClick();
+        return picker->result();
+    });
+    QCOMPARE(TfrmCalendario::Pick(&targets.window, "abbonamenti_data"), int(QDialog::Accepted));
+    QCOMPARE(seenTag, QStringLiteral("abbonamenti_data"));
+    QCOMPARE(parent, &targets.window);
+    QCOMPARE(targets.field["abbonamenti_data"]->text(), QStringLiteral("01/07/2015"));
+    QVERIFY(targets.window.findChildren<QDialog *>().isEmpty());
+}
+
+QTEST_MAIN(TestCalendario)
+#include "tst_calendario.moc"

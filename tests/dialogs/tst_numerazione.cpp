@@ -1,0 +1,321 @@
+#include "dialogs/frmnumerazione.h"
+#include "dialogs/numbering.h"
+#include "platform/inifile.h"
+#include "testenv.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+
+using numbering::Document;
+Q_DECLARE_METATYPE(numbering::Document)
+
+namespace {
+// "Sì" as the settings file stores it (Windows-1252).
+const QByteArray kSi = "S\xEC";
+
+QString settingsError() {
+    return QStringLiteral("Attenzione: il sistema non permette di accedere al file delle impostazioni Velmora.ini.\n\r\n\r"
+                          "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+}
+}  // namespace
+
+class TestNumerazione : public QObject {
+    Q_OBJECT
+
+private slots:
+    void newNumber_data();
+    void newNumber();
+    void newNumberUnreadableSettings();
+
+    void formShow_data();
+    void formShow();
+    void inizioExit_data();
+    void inizioExit();
+    void inizioTyping();
+    void applyWrites_data();
+    void applyWrites();
+    void applyByKeyboard();
+    void applyUnknownTagWritesNothing();
+    void applyUnreadableSettingsStaysOpen();
+    void annullaWritesNothing();
+    void editCallingPattern_data();
+    void editCallingPattern();
+};
+
+void TestNumerazione::newNumber_data() {
+    QTest::addColumn<QByteArray>("ini");  // empty: no settings file
+    QTest::addColumn<Document>("doc");
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("number");
+    const QDate y2015(2015, 6, 15), y2016(2016, 1, 4);
+    const Document abb = Document::Abbonamenti;
+    QTest::newRow("no settings file, empty year file") << QByteArray() << abb << qint64(0) << y2015 << "1";
+    QTest::newRow("no settings file, 9 records") << QByteArray() << abb << qint64(9) << y2015 << "10";
+    QTest::newRow("start 100, year") << "[Numerazione Abbonamenti]\r\nInizio=100\r\nIndicazione Anno Solare=" + kSi + "\r\n"
+                                     << abb << qint64(5) << y2016 << "105/2016";
+    QTest::newRow("start 100, no year") << QByteArray("[Numerazione Abbonamenti]\r\nInizio=100\r\nIndicazione Anno Solare=No\r\n")
+                                        << abb << qint64(5) << y2016 << "105";
+    QTest::newRow("year flag with a blank is honoured")
+        << "[Numerazione Ricevute]\r\nInizio=100\r\nIndicazione Anno Solare= " + kSi + "\r\n" << Document::Ricevute
+        << qint64(5) << y2016 << "105/2016";
+    QTest::newRow("year flag in another case is not") << QByteArray("[Numerazione Ricevute]\r\nIndicazione Anno Solare=S\xCC\r\n")
+                                                      << Document::Ricevute << qint64(0) << y2016 << "1";
+    QTest::newRow("start 0") << QByteArray("[Numerazione Preventivi]\r\nInizio=0\r\n") << Document::Preventivi << qint64(0)
+                             << y2015 << "0";
+    QTest::newRow("start with blanks") << QByteArray("[Numerazione Preventivi]\r\nInizio= 7 \r\n") << Document::Preventivi
+                                       << qint64(3) << y2015 << "10";
+    QTest::newRow("empty start") << QByteArray("[Numerazione Preventivi]\r\nInizio=\r\n") << Document::Preventivi << qint64(3)
+                                 << y2015 << "4";
+    QTest::newRow("start with a comma counts as 1") << QByteArray("[Numerazione Preventivi]\r\nInizio=1,5\r\n")
+                                                    << Document::Preventivi << qint64(3) << y2015 << "4";
+    QTest::newRow("start not a number counts as 1")
+        << "[Numerazione Preventivi]\r\nInizio=abc\r\nIndicazione Anno Solare=" + kSi + "\r\n" << Document::Preventivi
+        << qint64(3) << y2015 << "4/2015";
+    QTest::newRow("start too large counts as 1") << QByteArray("[Numerazione Preventivi]\r\nInizio=99999999999\r\n")
+                                                 << Document::Preventivi << qint64(0) << y2015 << "1";
+    QTest::newRow("other section does not count")
+        << QByteArray("[Numerazione Ricevute]\r\nInizio=100\r\n[Ditta Emittente]\r\nInizio=50\r\n") << Document::Preventivi
+        << qint64(2) << y2015 << "3";
+    QTest::newRow("large record count") << QByteArray("[Numerazione Abbonamenti]\r\nInizio=99999\r\n") << abb
+                                        << qint64(3000000000) << y2015 << "3000099999";
+}
+
+void TestNumerazione::newNumber() {
+    QFETCH(QByteArray, ini);
+    QFETCH(Document, doc);
+    QFETCH(qint64, count);
+    QFETCH(QDate, today);
+    QFETCH(QString, number);
+    TestEnv env;
+    if (!ini.isEmpty())
+        env.writeFile("Velmora.ini", ini);
+    QCOMPARE(numbering::newNumber(doc, count, today), std::optional<QString>(number));
+    QVERIFY(env.messages().entries.empty());
+}
+
+void TestNumerazione::newNumberUnreadableSettings() {
+    TestEnv env;
+    QVERIFY(QDir(env.folder()).mkdir("Velmora.ini"));
+    QCOMPARE(numbering::newNumber(Document::Abbonamenti, 0, QDate(2015, 1, 1)), std::nullopt);
+}
+
+void TestNumerazione::formShow_data() {
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("inizio");
+    QTest::addColumn<bool>("ticked");
+    const QByteArray file = "[Numerazione Abbonamenti]\r\nInizio=100\r\nIndicazione Anno Solare=" + kSi +
+                            "\r\n[Numerazione Ricevute]\r\nInizio= 42\r\nIndicazione Anno Solare= " + kSi +
+                            "\r\n[Numerazione Preventivi]\r\nInizio=\r\nIndicazione Anno Solare=No\r\n";
+    QTest::newRow("no settings file") << QByteArray() << "abbonamenti" << "1" << false;
+    QTest::newRow("section read") << file << "abbonamenti" << "100" << true;
+    QTest::newRow("tag trimmed") << file << " abbonamenti " << "100" << true;
+    QTest::newRow("value as read, flag untrimmed") << file << "ricevute" << " 42" << false;
+    QTest::newRow("empty start shows 1") << file << "preventivi" << "1" << false;
+    QTest::newRow("unknown tag keeps the design state") << file << "Abbonamenti" << "1" << false;
+}
+
+void TestNumerazione::formShow() {
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, tag);
+    QFETCH(QString, inizio);
+    QFETCH(bool, ticked);
+    TestEnv env;
+    if (!ini.isEmpty())
+        env.writeFile("Velmora.ini", ini);
+    TfrmNumerazione dialog;
+    dialog.lblMemory->setText(tag);
+    dialog.FormShow();
+    QCOMPARE(dialog.txtInizio->text(), inizio);
+    QCOMPARE(dialog.chkTipo->isChecked(), ticked);
+    QVERIFY(env.messages().entries.empty());
+}
+
+void TestNumerazione::inizioExit_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("normalised");
+    QTest::newRow("empty") << "" << "1";
+    QTest::newRow("blanks") << "   " << "1";
+    QTest::newRow("leading zeros") << "007" << "7";
+    QTest::newRow("zero") << "0" << "0";
+    QTest::newRow("plain") << "12345" << "12345";
+    QTest::newRow("blank around") << " 42 " << "42";
+    QTest::newRow("comma alone") << "," << "1";
+    QTest::newRow("leading comma") << ",5" << "1";
+    QTest::newRow("trailing comma") << "5," << "1";
+    QTest::newRow("decimal rounded") << "1,5" << "2";
+    QTest::newRow("not a number") << "abc" << "1";
+}
+
+void TestNumerazione::inizioExit() {
+    QFETCH(QString, typed);
+    QFETCH(QString, normalised);
+    TestEnv env;
+    TfrmNumerazione dialog;
+    dialog.txtInizioEnter();
+    QVERIFY(!dialog.effInizio->isHidden());
+    dialog.txtInizio->setText(typed);
+    dialog.txtInizioExit();
+    QVERIFY(dialog.effInizio->isHidden());
+    QCOMPARE(dialog.txtInizio->text(), normalised);
+}
+
+void TestNumerazione::inizioTyping() {
+    TestEnv env;
+    TfrmNumerazione dialog;
+    dialog.txtInizio->clear();
+    QTest::keyClicks(dialog.txtInizio, "1a2-3 ,x4");
+    QCOMPARE(dialog.txtInizio->text(), QStringLiteral("1234"));
+    QTest::keyClicks(dialog.txtInizio, "567");
+    QCOMPARE(dialog.txtInizio->text(), QStringLiteral("12345"));
+    QTest::keyClick(dialog.txtInizio, Qt::Key_Backspace);
+    QCOMPARE(dialog.txtInizio->text(), QStringLiteral("1234"));
+}
+
+void TestNumerazione::applyWrites_data() {
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("inizio");
+    QTest::addColumn<QString>("flag");
+    QTest::newRow("subscriptions, year") << "abbonamenti" << "100" << true << "Numerazione Abbonamenti" << "100"
+                                         << QStringLiteral("S\u00EC");
+    QTest::newRow("receipts, no year") << "ricevute" << "5" << false << "Numerazione Ricevute" << "5" << "No";
+    QTest::newRow("quotes, trimmed tag, normalised start") << " preventivi" << "007" << true << "Numerazione Preventivi"
+                                                          << "7" << QStringLiteral("S\u00EC");
+    QTest::newRow("cleared start stored as 1") << "ricevute" << "" << false << "Numerazione Ricevute" << "1" << "No";
+}
+
+void TestNumerazione::applyWrites() {
+    QFETCH(QString, tag);
+    QFETCH(QString, typed);
+    QFETCH(bool, ticked);
+    QFETCH(QString, section);
+    QFETCH(QString, inizio);
+    QFETCH(QString, flag);
+    TestEnv env;
+    env.writeFile("Velmora.ini", "[Ditta Emittente]\r\nRagione Sociale=Palestra Blu\r\n"
+                                 "[Numerazione Ricevute]\r\nInizio=9\r\nIndicazione Anno Solare= " + kSi + "\r\n");
+    TfrmNumerazione dialog;
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.lblMemory->setText(tag);
+    dialog.FormShow();
+    dialog.txtInizio->setText(typed);
+    dialog.chkTipo->setChecked(ticked);
+    dialog.btnApplicaClick();
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+    IniFile ini(env.file("Velmora.ini"));
+    QVERIFY(ini.load());
+    QCOMPARE(ini.readString(section, "Inizio"), inizio);
+    QCOMPARE(ini.readString(section, "Indicazione Anno Solare"), flag);
+    QCOMPARE(ini.readString("Ditta Emittente", "Ragione Sociale"), QStringLiteral("Palestra Blu"));
+    // What the dialog wrote is what the numbering reads.
+    const auto doc = numbering::fromTag(tag.trimmed());
+    QVERIFY(doc);
+    const QString expected = inizio + (ticked ? QStringLiteral("/2015") : QString());
+    QCOMPARE(numbering::newNumber(*doc, 0, QDate(2015, 3, 1)), std::optional<QString>(expected));
+}
+
+void TestNumerazione::applyByKeyboard() {
+    TestEnv env;
+    TfrmNumerazione dialog;
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.lblMemory->setText("abbonamenti");
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(dialog.txtInizio->hasFocus());
+    QVERIFY(dialog.effInizio->isVisible());
+    dialog.txtInizio->selectAll();
+    QTest::keyClicks(dialog.txtInizio, "007");
+    QTest::keyClick(dialog.txtInizio, Qt::Key_Return);
+    QVERIFY(dialog.btnApplica->hasFocus());
+    QVERIFY(!dialog.effInizio->isVisible());
+    QCOMPARE(dialog.txtInizio->text(), QStringLiteral("7"));
+    QCOMPARE(finished.size(), 0);
+    QTest::keyClick(dialog.btnApplica, Qt::Key_Return);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(numbering::newNumber(Document::Abbonamenti, 0, QDate(2015, 1, 1)), std::optional<QString>("7"));
+}
+
+void TestNumerazione::applyUnknownTagWritesNothing() {
+    TestEnv env;
+    TfrmNumerazione dialog;
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.lblMemory->setText("Ricevute");
+    dialog.FormShow();
+    dialog.txtInizio->setText("50");
+    dialog.btnApplicaClick();
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!QFile::exists(env.file("Velmora.ini")));
+}
+
+void TestNumerazione::applyUnreadableSettingsStaysOpen() {
+    TestEnv env;
+    QVERIFY(QDir(env.folder()).mkdir("Velmora.ini"));
+    TfrmNumerazione dialog;
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.lblMemory->setText("ricevute");
+    dialog.FormShow();
+    QCOMPARE(env.messages().log(), QStringList{"error: " + settingsError()});
+    QCOMPARE(dialog.txtInizio->text(), QStringLiteral("1"));
+    dialog.btnApplicaClick();
+    QCOMPARE(env.messages().entries.size(), size_t(2));
+    QCOMPARE(env.messages().lastText(), settingsError());
+    QCOMPARE(finished.size(), 0);
+}
+
+void TestNumerazione::annullaWritesNothing() {
+    TestEnv env;
+    const QByteArray before = "[Numerazione Abbonamenti]\r\nInizio=3\r\n";
+    env.writeFile("Velmora.ini", before);
+    TfrmNumerazione dialog;
+    dialog.lblMemory->setText("abbonamenti");
+    dialog.FormShow();
+    dialog.txtInizio->setText("77");
+    dialog.chkTipo->setChecked(true);
+    dialog.btnAnnullaClick();
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(env.readFile("Velmora.ini"), before);
+}
+
+void TestNumerazione::editCallingPattern_data() {
+    QTest::addColumn<Document>("doc");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("receipts") << Document::Ricevute << "ricevute" << "Impostazione inizio numerazione ricevute";
+    QTest::newRow("quotes") << Document::Preventivi << "preventivi" << "Impostazione inizio numerazione preventivi";
+    QTest::newRow("subscriptions") << Document::Abbonamenti << "abbonamenti"
+                                   << "Impostazione inizio numerazione abbonamenti";
+}
+
+void TestNumerazione::editCallingPattern() {
+    QFETCH(Document, doc);
+    QFETCH(QString, tag);
+    QFETCH(QString, caption);
+    TestEnv env;
+    QWidget owner;
+    QString seenTag, seenCaption;
+    env.onModal([&](QDialog *d) {
+        auto *n = qobject_cast<TfrmNumerazione *>(d);
+        if (!n)
+            return -1;
+        seenTag = n->lblMemory->text();
+        seenCaption = n->windowTitle();
+        n->FormShow();
+        n->txtInizio->setText("20");
+        n->btnApplicaClick();
+        return n->result();
+    });
+    QCOMPARE(TfrmNumerazione::Edit(&owner, doc), int(QDialog::Accepted));
+    QCOMPARE(seenTag, tag);
+    QCOMPARE(seenCaption, caption);
+    QCOMPARE(numbering::newNumber(doc, 1, QDate(2015, 1, 1)), std::optional<QString>("21"));
+}
+
+QTEST_MAIN(TestNumerazione)
+#include "tst_numerazione.moc"
