@@ -11,6 +11,12 @@
 #include "dialogs/frmcodfisc.h"
 #include "dialogs/frmnumerazione.h"
 #include "dialogs/frmpartitaiva.h"
+#include "billing/frmmenupreventivi.h"
+#include "billing/frmmenuricevute.h"
+#include "subscriptions/frmmenuabbonamenti.h"
+#include "subscriptions/frmmenuingressi.h"
+#include "training/frmmenuallenamenti.h"
+#include "training/frmmenucorsi.h"
 
 #include <QHash>
 
@@ -74,6 +80,8 @@ std::vector<windows::Entry> windowTable() {
         make<TfrmGuida>(),    make<TfrmInfo>(),  make<TfrmSplash>(),
         make<TfrmCodFisc>(), make<TfrmPartitaIva>(), make<TfrmCalendario>(), make<TfrmAllegaCartella>(),
         make<TfrmNumerazione>(),
+        make<TfrmMenuPreventivi>(), make<TfrmMenuRicevute>(), make<TfrmMenuAbbonamenti>(), make<TfrmMenuIngressi>(),
+        make<TfrmMenuCorsi>(), make<TfrmMenuAllenamenti>(),
     };
     QHash<QString, windows::Entry> byName;
     for (const auto &e : known)

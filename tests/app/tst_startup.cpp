@@ -84,7 +84,7 @@ private slots:
     void areaNotInThisBuildKeepsTheMenu() {
         windows::createAll(app::windowTable());
         menu()->show();
-        menu()->btnRicevute->click();
+        menu()->btnIstruttori->click();
         QVERIFY(menu()->isVisible());
     }
 
