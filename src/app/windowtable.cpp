@@ -11,6 +11,10 @@
 #include "dialogs/frmcodfisc.h"
 #include "dialogs/frmnumerazione.h"
 #include "dialogs/frmpartitaiva.h"
+#include "members/frmexpanagrafica.h"
+#include "members/frmiscritti.h"
+#include "members/frmsospesi.h"
+#include "members/frmtrovaanagrafica.h"
 #include "billing/frmmenupreventivi.h"
 #include "billing/frmmenuricevute.h"
 #include "subscriptions/frmmenuabbonamenti.h"
@@ -80,6 +84,9 @@ std::vector<windows::Entry> windowTable() {
         make<TfrmGuida>(),    make<TfrmInfo>(),  make<TfrmSplash>(),
         make<TfrmCodFisc>(), make<TfrmPartitaIva>(), make<TfrmCalendario>(), make<TfrmAllegaCartella>(),
         make<TfrmNumerazione>(),
+        make<TfrmIscritti>(),
+        make<TfrmTrovaAnagrafica>(), make<TfrmSospesi>(),
+        make<TfrmExpAnagrafica>(),
         make<TfrmMenuPreventivi>(), make<TfrmMenuRicevute>(), make<TfrmMenuAbbonamenti>(), make<TfrmMenuIngressi>(),
         make<TfrmMenuCorsi>(), make<TfrmMenuAllenamenti>(),
     };

@@ -136,16 +136,8 @@ void ArchiveWindow::setupArchive(const Config &config, std::initializer_list<But
 
 QToolButton *ArchiveWindow::addButton(Button b) {
     const ButtonDef &def = kButtons[b];
-    auto *btn = new QToolButton(panToolbar);
-    btn->setObjectName(QString::fromLatin1(def.name));
-    btn->setText(QString::fromLatin1(def.caption));
-    btn->setIcon(iconFor(b));
-    btn->setIconSize(QSize(28, 28));
-    btn->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    btn->setAutoRaise(true);
-    btn->setMinimumWidth(58);
-    btn->setFocusPolicy(Qt::NoFocus);
-    setHint(btn, m_config.hints.value(b, QString::fromUtf8(def.hint)));
+    QToolButton *btn = makeToolButton(QString::fromLatin1(def.name), QString::fromLatin1(def.caption), iconFor(b),
+                                      m_config.hints.value(b, QString::fromUtf8(def.hint)));
     QToolButton **slot = nullptr;
     void (ArchiveWindow::*handler)() = nullptr;
     switch (b) {
@@ -172,6 +164,51 @@ QToolButton *ArchiveWindow::addButton(Button b) {
     return btn;
 }
 
+QToolButton *ArchiveWindow::makeToolButton(const QString &name, const QString &caption, const QIcon &icon,
+                                           const QString &hint) {
+    auto *btn = new QToolButton(panToolbar);
+    btn->setObjectName(name);
+    btn->setText(caption);
+    btn->setIcon(icon);
+    btn->setIconSize(QSize(28, 28));
+    btn->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    btn->setAutoRaise(true);
+    btn->setMinimumWidth(58);
+    btn->setFocusPolicy(Qt::NoFocus);
+    setHint(btn, hint);
+    return btn;
+}
+
+QToolButton *ArchiveWindow::addToolbarButton(const QString &name, const QString &caption, const QIcon &icon,
+                                             const QString &hint, QWidget *before) {
+    QToolButton *btn = makeToolButton(name, caption, icon, hint);
+    const int at = before ? m_toolbarLayout->indexOf(before) : -1;
+    // The last item of the toolbar is its stretch.
+    m_toolbarLayout->insertWidget(at >= 0 ? at : m_toolbarLayout->count() - 1, btn);
+    return btn;
+}
+
+const QStringList &ArchiveWindow::provinceCodes() {
+    static const QStringList codes = QStringLiteral(
+        "AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BT BZ CA CB CE CH CI CL CN CO CR CS CT CZ EE EN FC "
+        "FE FG FI FM FO FR GE GO GR IM IS KR LC LE LI LO LT LU MB MC MD ME MI MN MO MS MT NA NO NU OG OR OT PA "
+        "PC PD PE PG PI PN PO PR PT PU PV PZ RA RC RE RG RI RM RN RO SA SI SO SP SR SS SV TA TE TN TO TP TR TS "
+        "TV UD VA VB VC VE VI VR VT VV").split(QLatin1Char(' '));
+    return codes;
+}
+
+QComboBox *ArchiveWindow::provinceCombo(QWidget *parent, const QString &name) {
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEditable(true);
+    combo->addItems(provinceCodes());
+    // Free text: nothing typed is added to the list or completed from it.
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    combo->setCurrentIndex(-1);
+    return combo;
+}
+
 // ---- field entry -------------------------------------------------------
 
 void ArchiveWindow::bind(QWidget *control, const QString &field, Entry entry, const QString &pickerTag) {
@@ -180,9 +217,11 @@ void ArchiveWindow::bind(QWidget *control, const QString &field, Entry entry, co
     if (index < 0)
         return;
     m_bindings.push_back({control, index, entry});
-    m_entries.insert(control, entry);
-    const int width = layout().field(index).width;
+    applyEntry(control, entry, layout().field(index).width, pickerTag);
+}
 
+void ArchiveWindow::applyEntry(QWidget *control, Entry entry, int width, const QString &pickerTag) {
+    m_entries.insert(control, entry);
     QLineEdit *edit = qobject_cast<QLineEdit *>(control);
     if (auto *combo = qobject_cast<QComboBox *>(control))
         edit = combo->lineEdit();

@@ -91,6 +91,11 @@ public:
     QWidget *nextInChain(QWidget *w) const { return m_chain.value(w); }
     // Key filter of a field: true when the key is swallowed.
     bool filterKey(QWidget *field, int key, const QString &text);
+    // Text of a line edit, combo edit, label or memo (the one-record sheets
+    // read controls by name through it).
+    static QString textOf(const QWidget *control);
+    // Sets it (the member picker fills callers' controls through it).
+    static void setTextOf(QWidget *control, const QString &text);
 
 public slots:
     void cmdNuovoClick();
@@ -115,6 +120,16 @@ protected:
     // Binds a control to a record field by the field's name; sets its
     // maximum length to the field's width and gives it a focus highlight.
     void bind(QWidget *control, const QString &field, Entry entry = Entry::Free, const QString &pickerTag = {});
+    // The entry rule of a control without a record field of its own (key
+    // filter, maximum length, focus highlight, date picker); bind() uses it too.
+    void applyEntry(QWidget *control, Entry entry, int maxLength, const QString &pickerTag = {});
+    // A window's own toolbar button, placed before `before` (or at the end).
+    QToolButton *addToolbarButton(const QString &name, const QString &caption, const QIcon &icon,
+                                  const QString &hint, QWidget *before = nullptr);
+    // The province combo edit shared by several archives: editable, with the
+    // two-letter codes as its drop-down list; bind it with Entry::Upper.
+    static QComboBox *provinceCombo(QWidget *parent, const QString &name);
+    static const QStringList &provinceCodes();
     // Enter moves along the list; the last one leads to `wrapTo` if given.
     void chain(std::initializer_list<QWidget *> order, QWidget *wrapTo = nullptr);
     void setHint(QWidget *w, const QString &sentence);
@@ -142,9 +157,6 @@ protected:
     virtual void duplicateClears() {}
     virtual QWidget *firstField() const = 0;
 
-    static QString textOf(const QWidget *control);
-    static void setTextOf(QWidget *control, const QString &text);
-
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
@@ -159,6 +171,7 @@ private:
         QWidget *firstField;
     };
     QToolButton *addButton(Button b);
+    QToolButton *makeToolButton(const QString &name, const QString &caption, const QIcon &icon, const QString &hint);
     void accessError(msg::Kind kind);
     void openDatePicker(QWidget *field);
     void onEdited(QWidget *field);

@@ -1,0 +1,18 @@
+#pragma once
+#include "archive/record.h"
+
+#include <QString>
+
+#include <random>
+
+// Members files that look like a real gym's: Italian names and places,
+// consistent fiscal codes, card dates, contacts, some notes and payments,
+// and about one card in twelve cancelled. The same seed gives the same file.
+namespace benchdata {
+
+rec::Record member(std::mt19937 &rng);
+
+// Writes `count` members to `path`, replacing any file there.
+bool writeMembers(const QString &path, int count, unsigned seed = 2015);
+
+}  // namespace benchdata

@@ -1,0 +1,144 @@
+#pragma once
+#include "archive/resultlist.h"
+#include "platform/messages.h"
+
+#include <QAbstractListModel>
+#include <QDialog>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+
+#include <functional>
+#include <vector>
+
+// The lines of a result list, shown by a QListView in one go.
+class ResultListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void setLines(std::vector<resultlist::Line> lines);
+    const std::vector<resultlist::Line> &lines() const { return m_lines; }
+    void setItemLook(const QFont &font, QSize itemSize);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+private:
+    std::vector<resultlist::Line> m_lines;
+    QFont m_font;
+    QSize m_itemSize;
+};
+
+// Every search, status list and summary of the program: one fixed-width
+// line per record in a monospaced list, find-next, print through the list
+// report, and (searches and lists) a double-click that loads the line's
+// record into the caller. A dialog class configures it in its constructor
+// with setupList(); searches add their criteria with addCriterion().
+class ResultListDialog : public QDialog {
+    Q_OBJECT
+public:
+    enum class Kind {
+        Search,  // criteria page first; "Cerca" builds; a failure is reported
+        List,    // result page only; built when shown; failures are silent
+    };
+
+    struct Config {
+        QString name;        // object name, e.g. "frmTrovaAnagrafica"
+        QString caption;     // window title
+        QString printTitle;  // title of the list report
+        Kind kind = Kind::List;
+        bool sorted = true;  // false: file order
+        const rec::Layout *layout = nullptr;
+        std::function<QString()> file;  // full path, asked at every build and recall
+        QStringList fields;             // what accept, line and listed read
+        // Beyond the criteria; null: every record. A record it cannot
+        // convert (date, number) is not accepted, and the list goes on.
+        std::function<bool(const rec::Record &)> accept;
+        std::function<QString(const rec::Record &)> line;
+        std::function<void(const rec::Record &)> listed;  // after each listed record (totals)
+        // Double-click: the whole record of the chosen line and its 1-based
+        // number; null: a double-click does nothing (summaries).
+        std::function<void(int position, const rec::Record &record)> recall;
+        // "%1" is the number of lines; empty: no count label.
+        QString countText;
+        int itemWidth = 1600;
+        QString printCaption = QStringLiteral("Stampa");
+        QString closeName = QStringLiteral("btnChiudi");
+        QString closeCaption = QStringLiteral("Chiudi");
+        msg::Kind emptyFindKind = msg::Kind::Plain;
+        bool buildOnShow = true;  // lists; searches build on "Cerca"
+        QSize size{1000, 640};
+    };
+
+    explicit ResultListDialog(QWidget *owner = nullptr);
+
+    // Criteria page (searches only; null otherwise).
+    QWidget *panAvvio = nullptr;
+    QPushButton *btnCerca = nullptr;
+    QPushButton *btnAnnulla = nullptr;
+    QLabel *lblConta = nullptr;
+    QLabel *lblAttendere = nullptr;
+    // The caller tag.
+    QLabel *lblMemory = nullptr;
+    // Result page.
+    QWidget *panContainer = nullptr;
+    QLineEdit *txtTrova = nullptr;
+    QPushButton *btnTrova = nullptr;
+    QListView *lstRecords = nullptr;
+    QLabel *lblTrovate = nullptr;  // when the dialog counts its lines
+    QPushButton *btnStampa = nullptr;
+    QPushButton *btnChiudi = nullptr;
+
+    // The lines in the order shown, with their record numbers.
+    const std::vector<resultlist::Line> &entries() const { return m_model->lines(); }
+    QStringList lines() const;
+    // -1 when no line is selected.
+    int selectedRow() const;
+    void selectRow(int row);
+    // The lower-cased text of the last find-next.
+    const QString &findKey() const { return m_findKey; }
+    // One pass over the file into the list; false on a file failure (a
+    // search keeps no lines then, a list keeps the lines read so far).
+    bool build();
+
+public slots:
+    virtual void FormShow();
+    void FormClose();
+    void btnCercaMouseDown();
+    void btnCercaClick();
+    void btnTrovaClick();
+    void lstRecordsDblClick();
+    // All lines through the list report with the print title.
+    virtual void btnStampaClick();
+    void btnChiudiClick();
+
+protected:
+    // Builds the pages; call once from the dialog's constructor.
+    void setupList(const Config &config);
+    const Config &listConfig() const { return m_config; }
+    // A criterion edit with its label and focus rectangle, compared with
+    // `field`; Enter moves along the criteria in the order added.
+    QLineEdit *addCriterion(const char *name, const QString &label, const QString &field);
+    // Room above the find box for a dialog's own labels (summaries).
+    QWidget *headerArea() const { return m_header; }
+    void showResultPage();
+
+    void showEvent(QShowEvent *e) override;
+    void done(int result) override;
+
+private:
+    struct CriterionEdit {
+        QLineEdit *edit;
+        int field;
+    };
+    Config m_config;
+    ResultListModel *m_model = nullptr;
+    QWidget *m_header = nullptr;
+    QWidget *m_criteria = nullptr;
+    std::vector<CriterionEdit> m_criterionEdits;
+    QString m_findKey;
+};

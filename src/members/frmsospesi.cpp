@@ -1,0 +1,41 @@
+#include "frmsospesi.h"
+
+#include "archive/records.h"
+#include "common/routines.h"
+#include "members/memberlists.h"
+#include "members/memberpicker.h"
+#include "platform/environment.h"
+#include "platform/modal.h"
+
+TfrmSospesi::TfrmSospesi(QWidget *owner) : ResultListDialog(owner) {
+
+    Config c = memberlists::config();
+    c.name = QStringLiteral("frmSospesi");
+    c.caption = QStringLiteral(" Riepilogo tessere in attesa di rinnovo");
+    c.printTitle = QStringLiteral("Riepilogo tessere in attesa di rinnovo");
+    c.kind = Kind::List;
+    c.fields << QStringLiteral("Preavviso");
+    c.accept = [](const rec::Record &r) { return isDue(r, sysclock::today()); };
+    // The same copy as the member picker's "iscritti".
+    c.recall = [](int position, const rec::Record &member) {
+        if (const auto target = memberpicker::targets().find(QStringLiteral("iscritti")))
+            (*target)(position, member);
+    };
+    setupList(c);
+}
+
+int TfrmSospesi::Open(QWidget *owner) {
+    TfrmSospesi dialog(owner);
+    return modal::exec(&dialog);
+}
+
+bool TfrmSospesi::isDue(const rec::Record &member, const QDate &today) {
+    using M = rec::TSchedaIscritto;
+    if (!memberlists::isActive(member))
+        return false;
+    const QDate expiry = rtl::StrToDate(member.text(M::field("DataScade")));
+    const std::optional<int> warning = rtl::StrToInt(member.text(M::field("Preavviso")));
+    if (!expiry.isValid() || !warning)
+        return false;
+    return expiry.addDays(-qint64(*warning)) <= today;
+}

@@ -1,0 +1,431 @@
+#include "archive/archivefiles.h"
+#include "archive/listreport.h"
+#include "archive/recordfile.h"
+#include "archive/records.h"
+#include "archive/resultlistdialog.h"
+#include "common/routines.h"
+#include "common/texts.h"
+#include "testenv.h"
+
+#include <QDir>
+#include <QTest>
+
+using resultlist::Line;
+
+// A result list over the members file: the name in a column of 10, then
+// the note; the recall notes which record it was given.
+class ListUnderTest : public ResultListDialog {
+public:
+    std::vector<std::pair<int, QString>> recalled;
+
+    explicit ListUnderTest(Kind kind = Kind::List, bool sorted = true, bool withRecall = true) {
+        Config c;
+        c.name = QStringLiteral("frmProva");
+        c.caption = QStringLiteral(" Prova");
+        c.printTitle = QStringLiteral("Riepilogo di prova");
+        c.kind = kind;
+        c.sorted = sorted;
+        c.layout = &rec::TSchedaIscritto::layout();
+        c.file = [] { return archivefiles::masterFile(archivefiles::Iscritti); };
+        c.fields = {QStringLiteral("Tesserato"), QStringLiteral("Note"), QStringLiteral("DataScade")};
+        // A record whose expiry is not a date is not listed.
+        c.accept = [](const rec::Record &r) { return r.get(QStringLiteral("DataScade")).isEmpty() ||
+                                                     rtl::IsDate(r.get(QStringLiteral("DataScade"))); };
+        c.line = [](const rec::Record &r) {
+            return resultlist::pad(r.get(QStringLiteral("Tesserato")), 10) + rtl::Trim(r.get(QStringLiteral("Note")));
+        };
+        if (withRecall)
+            c.recall = [this](int pos, const rec::Record &r) { recalled.emplace_back(pos, r.get(QStringLiteral("Tesserato"))); };
+        c.countText = QStringLiteral("%1 righe");
+        setupList(c);
+        if (kind == Kind::Search)
+            addCriterion("txtTesserato", QStringLiteral("Nome:"), QStringLiteral("Tesserato"));
+    }
+};
+
+namespace {
+
+struct Member {
+    QString name;
+    QString note;
+    QString expiry;
+};
+
+void writeMembers(const std::vector<Member> &members) {
+    rec::RecordFile f(archivefiles::masterFile(archivefiles::Iscritti), rec::TSchedaIscritto::layout());
+    QVERIFY(f.open());
+    for (const Member &m : members) {
+        rec::Record r(rec::TSchedaIscritto::layout());
+        r.set(QStringLiteral("Tesserato"), m.name);
+        r.set(QStringLiteral("Note"), m.note);
+        r.set(QStringLiteral("DataScade"), m.expiry);
+        QVERIFY(f.append(r).has_value());
+    }
+    QVERIFY(f.close());
+}
+
+std::vector<Line> toLines(const QStringList &texts) {
+    std::vector<Line> out;
+    for (int i = 0; i < texts.size(); ++i)
+        out.push_back({texts[i], i + 1});
+    return out;
+}
+
+QStringList textsOf(const std::vector<Line> &lines) {
+    QStringList out;
+    for (const Line &l : lines)
+        out << l.text + QLatin1Char('#') + QString::number(l.position);
+    return out;
+}
+
+}  // namespace
+
+class TestResultList : public QObject {
+    Q_OBJECT
+
+private slots:
+    // ---- plain logic --------------------------------------------------
+
+    void pad_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("short: filled with blanks") << "Bo" << 5 << "Bo   ";
+        QTest::newRow("long: cut") << "Rossi Mario" << 5 << "Rossi";
+        QTest::newRow("blanks around: trimmed first") << "  Bo  " << 5 << "Bo   ";
+        QTest::newRow("empty") << "" << 3 << "   ";
+        QTest::newRow("35 characters into 30") << QString(35, 'x') << 30 << QString(30, 'x');
+    }
+    void pad() {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(QString, expected);
+        QCOMPARE(resultlist::pad(text, width), expected);
+    }
+
+    void sortOrder_data() {
+        QTest::addColumn<QStringList>("fileOrder");
+        QTest::addColumn<QStringList>("expected");  // text#position
+        QTest::newRow("a-z ignore case") << QStringList{"verdi", "Bianchi", "ROSSI", "bianco"}
+                                         << QStringList{"Bianchi#2", "bianco#4", "ROSSI#3", "verdi#1"};
+        // The whole line decides, columns after the name included.
+        QTest::newRow("whole line") << QStringList{"Rossi     tessera 9", "rossi     tessera 10", "Rossi     Tessera 1"}
+                                    << QStringList{"Rossi     Tessera 1#3", "rossi     tessera 10#2",
+                                                   "Rossi     tessera 9#1"};
+        QTest::newRow("equal lines keep file order") << QStringList{"Neri", "NERI", "neri"}
+                                                     << QStringList{"Neri#1", "NERI#2", "neri#3"};
+        // Only a-z fold: "_" (95) sorts after "Z" (90), "[" (91) between.
+        QTest::newRow("other characters by code") << QStringList{"a_", "aZ", "a[", "a0"}
+                                                  << QStringList{"a0#4", "aZ#2", "a[#3", "a_#1"};
+        // Accented letters keep their codes: after every plain letter.
+        QTest::newRow("accented letters by code") << QStringList{"Èrica", "Zeno", "ernesto"}
+                                                  << QStringList{"ernesto#3", "Zeno#2", "Èrica#1"};
+        QTest::newRow("blank before letters") << QStringList{"Rossi Anna", "Rossi  Bruno", "RossiAldo"}
+                                              << QStringList{"Rossi  Bruno#2", "Rossi Anna#1", "RossiAldo#3"};
+    }
+    void sortOrder() {
+        QFETCH(QStringList, fileOrder);
+        QFETCH(QStringList, expected);
+        std::vector<Line> lines = toLines(fileOrder);
+        resultlist::sortLines(lines);
+        QCOMPARE(textsOf(lines), expected);
+    }
+
+    void findNext_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("previousKey");
+        QTest::addColumn<int>("expectedRow");
+        QTest::addColumn<bool>("found");
+        const QStringList l{"ROSSI Mario", "Bianchi Anna", "Rossini Gioacchino", "Verdi Rossina"};
+        QTest::newRow("new key: first from the top") << l << 2 << "rossi" << "" << 0 << true;
+        QTest::newRow("new key tests row 0 first") << l << 0 << "mario" << "anna" << 0 << true;
+        QTest::newRow("same key: next one") << l << 0 << "rossi" << "rossi" << 2 << true;
+        QTest::newRow("same key: on to the last") << l << 2 << "rossi" << "rossi" << 3 << true;
+        QTest::newRow("same key: wraps to the top") << l << 3 << "rossi" << "rossi" << 0 << true;
+        QTest::newRow("only the selected row holds it") << l << 1 << "anna" << "anna" << 1 << true;
+        QTest::newRow("no selection: first row selected") << l << -1 << "zzz" << "" << 0 << false;
+        QTest::newRow("not found: selection stays") << l << 2 << "zzz" << "" << 2 << false;
+        QTest::newRow("empty key never matches") << l << 1 << "" << "" << 1 << false;
+        QTest::newRow("key is not trimmed") << l << 0 << " rossina" << "" << 3 << true;
+        QTest::newRow("trailing blank must occur") << l << 0 << "mario " << "" << 0 << false;
+        QTest::newRow("one line, same key") << QStringList{"Neri"} << 0 << "neri" << "neri" << 0 << true;
+    }
+    void findNext() {
+        QFETCH(QStringList, lines);
+        QFETCH(int, selected);
+        QFETCH(QString, key);
+        QFETCH(QString, previousKey);
+        QFETCH(int, expectedRow);
+        QFETCH(bool, found);
+        const resultlist::FindResult r = resultlist::findNext(toLines(lines), selected, key, previousKey);
+        QCOMPARE(r.selected, expectedRow);
+        QCOMPARE(r.found, found);
+    }
+
+    void criteria_data() {
+        QTest::addColumn<QString>("name");  // criterion on Tesserato
+        QTest::addColumn<QString>("town");  // criterion on ComuneRes
+        QTest::addColumn<int>("active");
+        QTest::addColumn<bool>("matches");  // the record: "Mario Rossi", "Roma"
+        QTest::newRow("none in use: every record") << "" << "" << 0 << true;
+        QTest::newRow("case does not matter") << "ROSSI" << "" << 1 << true;
+        QTest::newRow("in the middle") << "io ro" << "" << 1 << true;
+        QTest::newRow("both must occur") << "rossi" << "milano" << 2 << false;
+        QTest::newRow("both occur") << "rossi" << "rom" << 2 << true;
+        QTest::newRow("trailing blank is part of it") << "rossi " << "" << 1 << false;
+        QTest::newRow("blanks only: not in use") << "   " << "" << 0 << true;
+        // A field holding a blank must not let a criterion of blanks stand
+        // in for the town criterion that failed.
+        QTest::newRow("blanks only cannot stand in") << " " << "milano" << 1 << false;
+    }
+    void criteria() {
+        QFETCH(QString, name);
+        QFETCH(QString, town);
+        QFETCH(int, active);
+        QFETCH(bool, matches);
+        using M = rec::TSchedaIscritto;
+        rec::Record r(M::layout());
+        r.set(QStringLiteral("Tesserato"), QStringLiteral("Mario Rossi"));
+        r.set(QStringLiteral("ComuneRes"), QStringLiteral("Roma"));
+        const resultlist::Criteria c({{name, M::field("Tesserato")}, {town, M::field("ComuneRes")}});
+        QCOMPARE(c.active(), active);
+        QCOMPARE(c.matches(r), matches);
+    }
+
+    // ---- the dialog ---------------------------------------------------
+
+    void listOrder_data() {
+        QTest::addColumn<bool>("sorted");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("sorted") << true << QStringList{"Anna", "bruno", "Carla", "dario"};
+        QTest::newRow("file order") << false << QStringList{"dario", "Anna", "Carla", "bruno"};
+    }
+    void listOrder() {
+        QFETCH(bool, sorted);
+        QFETCH(QStringList, expected);
+        TestEnv env;
+        writeMembers({{"dario", "", ""}, {"Anna", "", ""}, {"Carla", "", ""}, {"bruno", "", ""}});
+        ListUnderTest d(ResultListDialog::Kind::List, sorted);
+        d.show();  // a list builds when shown
+        QStringList names;
+        for (const QString &l : d.lines())
+            names << rtl::Trim(l);
+        QCOMPARE(names, expected);
+        QCOMPARE(d.lblTrovate->text(), QStringLiteral("4 righe"));
+        QVERIFY(env.messages().log().isEmpty());
+    }
+
+    void unconvertibleRecordIsSkipped() {
+        TestEnv env;
+        writeMembers({{"Anna", "", "01/02/2015"}, {"Bruno", "", "31/02/2015"}, {"Carla", "", "aa/bb/cccc"},
+                      {"Dario", "", "05/05/2015"}});
+        ListUnderTest d;
+        d.show();
+        // The list goes on after the records it cannot convert.
+        QCOMPARE(d.lines(), (QStringList{"Anna      ", "Dario     "}));
+        QCOMPARE(d.entries()[1].position, 4);
+    }
+
+    void fileFailure_data() {
+        QTest::addColumn<bool>("search");
+        QTest::addColumn<QStringList>("log");
+        QTest::newRow("search: reported") << true << QStringList{"message: " + texts::accessError()};
+        QTest::newRow("list: silent") << false << QStringList{};
+    }
+    void fileFailure() {
+        QFETCH(bool, search);
+        QFETCH(QStringList, log);
+        TestEnv env;
+        QVERIFY(QDir(env.folder()).mkdir(archivefiles::Iscritti));  // cannot be opened as a file
+        ListUnderTest d(search ? ResultListDialog::Kind::Search : ResultListDialog::Kind::List);
+        d.show();
+        if (search)
+            d.btnCercaClick();
+        QCOMPARE(env.messages().log(), log);
+        QCOMPARE(d.entries().size(), std::size_t(0));
+        if (search) {
+            QVERIFY(d.panAvvio->isVisible());
+            QVERIFY(!d.panContainer->isVisible());
+        }
+    }
+
+    void searchShowsResultPage() {
+        TestEnv env;
+        writeMembers({{"Rossi", "", ""}, {"Bianchi", "", ""}, {"Rossini", "", ""}});
+        ListUnderTest d(ResultListDialog::Kind::Search);
+        d.show();
+        QVERIFY(d.panAvvio->isVisible());
+        QVERIFY(!d.panContainer->isVisible());
+        d.findChild<QLineEdit *>(QStringLiteral("txtTesserato"))->setText(QStringLiteral("ross"));
+        d.txtTrova->setText(QStringLiteral("old"));
+        d.btnCercaMouseDown();
+        QVERIFY(d.lblAttendere->isVisible());
+        d.btnCercaClick();
+        QVERIFY(!d.panAvvio->isVisible());
+        QVERIFY(d.panContainer->isVisible());
+        QCOMPARE(d.lblConta->text(), QStringLiteral("1"));
+        QCOMPARE(d.lines(), (QStringList{"Rossi     ", "Rossini   "}));
+        QCOMPARE(d.txtTrova->text(), QString());
+        d.btnChiudiClick();
+        QVERIFY(!d.lblAttendere->isVisible());
+        QVERIFY(d.entries().empty());  // closing empties the list
+    }
+
+    void findNextInTheDialog() {
+        TestEnv env;
+        writeMembers({{"Rossi", "via Po", ""}, {"Bianchi", "", ""}, {"Verdi", "ROSSI", ""}, {"Neri", "", ""}});
+        ListUnderTest d;
+        d.show();
+        // Shown order: Bianchi, Neri, Rossi, Verdi.
+        d.txtTrova->setText(QStringLiteral("ROSSI"));
+        d.btnTrovaClick();
+        QCOMPARE(d.selectedRow(), 2);
+        QCOMPARE(d.findKey(), QStringLiteral("rossi"));
+        d.btnTrovaClick();
+        QCOMPARE(d.selectedRow(), 3);
+        d.btnTrovaClick();
+        QCOMPARE(d.selectedRow(), 2);  // round to the first again
+        d.txtTrova->setText(QStringLiteral("i"));
+        d.btnTrovaClick();
+        QCOMPARE(d.selectedRow(), 0);  // a new key starts from the top
+        // Shown again: the key is forgotten and the box emptied.
+        d.hide();
+        d.show();
+        QCOMPARE(d.findKey(), QString());
+        QCOMPARE(d.txtTrova->text(), QString());
+        QCOMPARE(d.selectedRow(), -1);
+        QVERIFY(env.messages().log().isEmpty());
+    }
+
+    void findNextOnAnEmptyList() {
+        TestEnv env;
+        ListUnderTest d;
+        d.show();
+        d.txtTrova->setText(QStringLiteral("x"));
+        d.btnTrovaClick();
+        QCOMPARE(env.messages().log(),
+                 QStringList{"message: Ricerca non applicabile: la lista non contiene nessuna voce."});
+    }
+
+    void enterInTheFindBoxMovesToTrova() {
+        TestEnv env;
+        writeMembers({{"Rossi", "", ""}});
+        ListUnderTest d;
+        d.show();
+        d.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(d.txtTrova->hasFocus());
+        d.txtTrova->setText(QStringLiteral("rossi"));
+        QTest::keyClick(d.txtTrova, Qt::Key_Return);
+        QVERIFY(d.btnTrova->hasFocus());
+        QCOMPARE(d.selectedRow(), -1);  // moved, not searched
+    }
+
+    void recallLoadsTheLinesOwnRecord() {
+        TestEnv env;
+        // Records 1 and 3 give the same line; each line keeps its record.
+        writeMembers({{"Rossi", "uguale", ""}, {"Bianchi", "", ""}, {"Rossi", "uguale", ""}});
+        for (int row : {1, 2}) {
+            ListUnderTest d;
+            d.show();
+            QCOMPARE(d.lines()[1], d.lines()[2]);
+            d.selectRow(row);
+            d.lstRecordsDblClick();
+            QCOMPARE(d.recalled.size(), std::size_t(1));
+            QCOMPARE(d.recalled[0].first, row == 1 ? 1 : 3);
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+            QVERIFY(!d.isVisible());
+        }
+    }
+
+    void recallWithoutSelectionOnlyCloses() {
+        TestEnv env;
+        writeMembers({{"Rossi", "", ""}});
+        ListUnderTest d;
+        d.show();
+        d.lstRecordsDblClick();
+        QVERIFY(d.recalled.empty());
+        QVERIFY(!d.isVisible());
+    }
+
+    void recallFailureClosesSilently() {
+        TestEnv env;
+        writeMembers({{"Rossi", "", ""}, {"Bianchi", "", ""}});
+        ListUnderTest d;
+        d.show();
+        d.selectRow(0);  // Bianchi, record 2
+        QVERIFY(QFile::resize(env.file(archivefiles::Iscritti), rec::TSchedaIscritto::size()));
+        d.lstRecordsDblClick();
+        QVERIFY(d.recalled.empty());
+        QVERIFY(!d.isVisible());
+        QVERIFY(env.messages().log().isEmpty());
+    }
+
+    void noRecallInSummaries() {
+        TestEnv env;
+        writeMembers({{"Rossi", "", ""}});
+        ListUnderTest d(ResultListDialog::Kind::List, false, false);
+        d.show();
+        d.selectRow(0);
+        d.lstRecordsDblClick();
+        QVERIFY(d.isVisible());
+    }
+
+    void printFillsTheListReport() {
+        TestEnv env;
+        std::vector<Member> members;
+        for (int i = 0; i < 120; ++i)
+            members.push_back({QStringLiteral("Socio%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("nota"), ""});
+        writeMembers(members);
+        ListUnderTest d;
+        d.show();
+        d.btnStampaClick();
+        QCOMPARE(env.printer.jobs.size(), std::size_t(1));
+        const auto &job = env.printer.last();
+        QCOMPARE(job.kind, printing::Recorder::Kind::Print);
+        QVERIFY(job.showDialog);
+        QCOMPARE(job.name, QStringLiteral("frxReport"));
+        QCOMPARE(job.text(QStringLiteral("txtTitolo")), QStringLiteral("Riepilogo di prova"));
+        QCOMPARE(job.text(QStringLiteral("txtPagina")), QStringLiteral("Stampa eseguita in data 15/06/2015"));
+        QCOMPARE(job.page.orientation, QPageLayout::Landscape);
+        // The lines flow over the pages in the order shown.
+        QStringList printed;
+        for (int p = 0; p < job.page.pageCount(); ++p)
+            printed += job.page.bandLinesOn(p);
+        QCOMPARE(printed, d.lines());
+        QCOMPARE(job.page.pageCount(), 3);
+        QCOMPARE(job.pages.size(), 3);
+    }
+
+    void emptyListPrintsTitleAndFooter() {
+        TestEnv env;
+        ListUnderTest d;
+        d.show();
+        d.btnStampaClick();
+        QCOMPARE(env.printer.last().page.pageCount(), 1);
+        QCOMPARE(env.printer.last().page.bandLinesOn(0), QStringList());
+        QCOMPARE(env.printer.last().text(QStringLiteral("txtTitolo")), QStringLiteral("Riepilogo di prova"));
+    }
+
+    // A PDF of a list to look at; only with TRIVANTA_SHOTS set.
+    void listReportPdf() {
+        const QString folder = qEnvironmentVariable("TRIVANTA_SHOTS");
+        if (folder.isEmpty())
+            QSKIP("set TRIVANTA_SHOTS to a folder to write the PDF");
+        QVERIFY(QDir().mkpath(folder));
+        TestEnv env;
+        QStringList lines;
+        for (int i = 0; i < 60; ++i)
+            lines << resultlist::pad(QStringLiteral("Cognome%1 Nome").arg(i, 2, 10, QLatin1Char('0')), 30) +
+                         QStringLiteral("  Tessera n. ") + resultlist::pad(QString::number(1000 + i), 20) +
+                         QStringLiteral("  Scad. 31/12/2015  Tel. ") + resultlist::pad(QStringLiteral("333 1234567"), 12) +
+                         QStringLiteral("  Certificato medico da rinnovare");
+        QVERIFY(printing::exportPdf(listreport::page(QStringLiteral("Riepilogo anagrafica Iscritti"), lines),
+                                    folder + QStringLiteral("/lista.pdf")));
+    }
+};
+
+QTEST_MAIN(TestResultList)
+#include "tst_resultlist.moc"
