@@ -460,99 +460,58 @@ void ArchiveWindow::accessError(msg::Kind kind) {
 
 // ---- navigation ---------------------------------------------------------
 
-void ArchiveWindow::cmdPrimoClick() {
+void ArchiveWindow::navigate(msg::Kind failure, const std::function<std::optional<int>(int)> &pick, bool clearWhenEmpty) {
     rec::RecordFile f(filePath(), layout());
-    const bool opened = f.open();
-    const auto n = opened ? f.count() : std::nullopt;
-    rec::Record r(layout());
+    const auto n = f.open() ? f.count() : std::nullopt;
     if (!n) {
         f.close();
-        return accessError(m_config.firstFailure);
+        return accessError(failure);
     }
     if (*n == 0) {
+        if (clearWhenEmpty)
+            lblPosizione->clear();
         f.close();
         msg::information(texts::emptyArchive(), this);
         return;
     }
-    const bool ok = f.read(0, r);
+    const auto target = pick(*n);
+    if (!target) {
+        f.close();
+        return;
+    }
+    rec::Record r(layout());
+    const bool ok = f.read(*target - 1, r);
     if (!f.close() || !ok)
-        return accessError(m_config.firstFailure);
-    showRecord(1, r);
+        return accessError(failure);
+    showRecord(*target, r);
+}
+
+void ArchiveWindow::cmdPrimoClick() {
+    navigate(m_config.firstFailure, [](int) { return std::optional<int>(1); });
 }
 
 void ArchiveWindow::cmdIndietroClick() {
-    rec::RecordFile f(filePath(), layout());
-    if (!f.open())
-        return accessError(m_config.navigationFailure);
     const auto cur = position();
     if (cur == 1) {
+        // The first record is on screen: the file is opened and left alone.
+        rec::RecordFile f(filePath(), layout());
+        if (!f.open())
+            accessError(m_config.navigationFailure);
         f.close();
         return;
     }
-    const auto n = f.count();
-    if (!n) {
-        f.close();
-        return accessError(m_config.navigationFailure);
-    }
-    if (*n == 0) {
-        f.close();
-        msg::information(texts::emptyArchive(), this);
-        return;
-    }
-    const int target = cur ? *cur - 1 : 1;
-    rec::Record r(layout());
-    const bool ok = f.read(target - 1, r);
-    if (!f.close() || !ok)
-        return accessError(m_config.navigationFailure);
-    showRecord(target, r);
+    navigate(m_config.navigationFailure, [cur](int) { return std::optional<int>(cur ? *cur - 1 : 1); });
 }
 
 void ArchiveWindow::cmdAvantiClick() {
-    rec::RecordFile f(filePath(), layout());
-    if (!f.open())
-        return accessError(m_config.navigationFailure);
     const int cur = position().value_or(0);
-    const auto n = f.count();
-    if (!n) {
-        f.close();
-        return accessError(m_config.navigationFailure);
-    }
-    if (*n == 0) {
-        lblPosizione->clear();
-        f.close();
-        msg::information(texts::emptyArchive(), this);
-        return;
-    }
-    if (cur >= *n) {
-        f.close();
-        return;
-    }
-    rec::Record r(layout());
-    const bool ok = f.read(cur, r);
-    if (!f.close() || !ok)
-        return accessError(m_config.navigationFailure);
-    showRecord(cur + 1, r);
+    navigate(
+        m_config.navigationFailure,
+        [cur](int n) { return cur >= n ? std::nullopt : std::optional<int>(cur + 1); }, true);
 }
 
 void ArchiveWindow::cmdUltimoClick() {
-    rec::RecordFile f(filePath(), layout());
-    if (!f.open())
-        return accessError(m_config.navigationFailure);
-    const auto n = f.count();
-    if (!n) {
-        f.close();
-        return accessError(m_config.navigationFailure);
-    }
-    if (*n == 0) {
-        f.close();
-        msg::information(texts::emptyArchive(), this);
-        return;
-    }
-    rec::Record r(layout());
-    const bool ok = f.read(*n - 1, r);
-    if (!f.close() || !ok)
-        return accessError(m_config.navigationFailure);
-    showRecord(*n, r);
+    navigate(m_config.navigationFailure, [](int n) { return std::optional<int>(n); });
 }
 
 // ---- new, duplicate, save ---------------------------------------------------

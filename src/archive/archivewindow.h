@@ -173,6 +173,10 @@ private:
     QToolButton *addButton(Button b);
     QToolButton *makeToolButton(const QString &name, const QString &caption, const QIcon &icon, const QString &hint);
     void accessError(msg::Kind kind);
+    // The shape of the four navigation buttons: open, count, then read and
+    // show the record that `pick` chooses from the count (none: nothing to
+    // do); an empty file gives the empty-archive message.
+    void navigate(msg::Kind failure, const std::function<std::optional<int>(int count)> &pick, bool clearWhenEmpty = false);
     void openDatePicker(QWidget *field);
     void onEdited(QWidget *field);
 
