@@ -13,6 +13,7 @@
 #include "dialogs/frmpartitaiva.h"
 #include "members/frmexpanagrafica.h"
 #include "members/frmiscritti.h"
+#include "members/membersummary.h"
 #include "members/frmsospesi.h"
 #include "members/frmtrovaanagrafica.h"
 #include "billing/frmmenupreventivi.h"
@@ -87,6 +88,8 @@ std::vector<windows::Entry> windowTable() {
         make<TfrmIscritti>(),
         make<TfrmTrovaAnagrafica>(), make<TfrmSospesi>(),
         make<TfrmExpAnagrafica>(),
+        make<TfrmRiepAbbonamenti>(), make<TfrmRiepIngressi>(), make<TfrmRiepScadenze>(), make<TfrmRiepCorsi>(),
+        make<TfrmRiepAllenamenti>(),
         make<TfrmMenuPreventivi>(), make<TfrmMenuRicevute>(), make<TfrmMenuAbbonamenti>(), make<TfrmMenuIngressi>(),
         make<TfrmMenuCorsi>(), make<TfrmMenuAllenamenti>(),
     };

@@ -15,6 +15,7 @@
 #include "members/frmtrovaanagrafica.h"
 #include "members/iscrittihelp.h"
 #include "members/memberpicker.h"
+#include "members/membersummary.h"
 #include "platform/art.h"
 #include "platform/environment.h"
 #include "platform/misc.h"
@@ -854,6 +855,13 @@ void TfrmIscritti::showSummary(Summary kind) {
     openSummary(kind);
 }
 
-void TfrmIscritti::openSummary(Summary) {
-    // The per-member summary windows come with their own area.
+void TfrmIscritti::openSummary(Summary kind) {
+    const std::unique_ptr<MemberSummary> dialog = MemberSummary::create(kind, this);
+    // The year's file is read before the summary shows, so a file that
+    // cannot be read is reported instead of an empty summary.
+    if (!dialog->buildSummary()) {
+        msg::message(S("Attenzione: il file di archivio non risulta accessibile."), this);
+        return;
+    }
+    modal::exec(dialog.get());
 }
