@@ -12,13 +12,20 @@
 #include "dialogs/frmnumerazione.h"
 #include "dialogs/frmpartitaiva.h"
 #include "members/frmexpanagrafica.h"
+#include "members/frmanteprimaiscritto.h"
+#include "members/frmimc.h"
 #include "members/frmiscritti.h"
 #include "members/membersummary.h"
 #include "members/frmsospesi.h"
+#include "members/frmstampaiscritto.h"
 #include "members/frmtrovaanagrafica.h"
+#include "members/frmzoom.h"
 #include "billing/frmmenupreventivi.h"
 #include "billing/frmmenuricevute.h"
+#include "subscriptions/frmabbonamenti.h"
+#include "subscriptions/frmanteprimaabbonamento.h"
 #include "subscriptions/frmmenuabbonamenti.h"
+#include "subscriptions/frmstampavisita.h"
 #include "subscriptions/frmmenuingressi.h"
 #include "training/frmmenuallenamenti.h"
 #include "training/frmmenucorsi.h"
@@ -90,8 +97,10 @@ std::vector<windows::Entry> windowTable() {
         make<TfrmExpAnagrafica>(),
         make<TfrmRiepAbbonamenti>(), make<TfrmRiepIngressi>(), make<TfrmRiepScadenze>(), make<TfrmRiepCorsi>(),
         make<TfrmRiepAllenamenti>(),
+        make<TfrmZoom>(), make<TfrmStampaIscritto>(), make<TfrmAnteprimaIscritto>(), make<TfrmImc>(),
         make<TfrmMenuPreventivi>(), make<TfrmMenuRicevute>(), make<TfrmMenuAbbonamenti>(), make<TfrmMenuIngressi>(),
         make<TfrmMenuCorsi>(), make<TfrmMenuAllenamenti>(),
+        make<TfrmAbbonamenti>(), make<TfrmStampaVisita>(), make<TfrmAnteprimaAbbonamento>(),
     };
     QHash<QString, windows::Entry> byName;
     for (const auto &e : known)

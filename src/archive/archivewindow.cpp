@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QRegularExpressionValidator>
@@ -69,6 +70,31 @@ QIcon iconFor(ArchiveWindow::Button b) {
 bool isNavigationKey(int key) {
     return key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left || key == Qt::Key_Right;
 }
+
+// Keys that type nothing and change no value: modifiers alone and Tab.
+bool isNeutralKey(int key) {
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+           key == Qt::Key_Tab || key == Qt::Key_Backtab;
+}
+
+// Focus leaving a control for another control of the same window.
+class ExitHook : public QObject {
+public:
+    ExitHook(QWidget *w, std::function<void()> fn) : QObject(w), m_fn(std::move(fn)) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(e)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                m_fn();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_fn;
+};
 
 }  // namespace
 
@@ -170,10 +196,15 @@ QToolButton *ArchiveWindow::makeToolButton(const QString &name, const QString &c
     btn->setObjectName(name);
     btn->setText(caption);
     btn->setIcon(icon);
-    btn->setIconSize(QSize(28, 28));
+    // Compact, so that the eighteen buttons of the busiest window fit the
+    // 1000-pixel panel of a 1024 x 768 screen.
+    btn->setIconSize(QSize(24, 24));
     btn->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     btn->setAutoRaise(true);
-    btn->setMinimumWidth(58);
+    btn->setMinimumWidth(48);
+    QFont f = btn->font();
+    f.setPointSize(8);
+    btn->setFont(f);
     btn->setFocusPolicy(Qt::NoFocus);
     setHint(btn, hint);
     return btn;
@@ -198,16 +229,24 @@ const QStringList &ArchiveWindow::provinceCodes() {
 }
 
 QComboBox *ArchiveWindow::provinceCombo(QWidget *parent, const QString &name) {
+    return choiceCombo(parent, name, provinceCodes());
+}
+
+QComboBox *ArchiveWindow::choiceCombo(QWidget *parent, const QString &name, const QStringList &items) {
     auto *combo = new QComboBox(parent);
     combo->setObjectName(name);
     combo->setEditable(true);
-    combo->addItems(provinceCodes());
-    // Free text: nothing typed is added to the list or completed from it.
+    combo->addItems(items);
+    // Nothing typed is added to the list or completed from it.
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
     combo->setCurrentIndex(-1);
     return combo;
 }
+
+void ArchiveWindow::keepOnNew(QWidget *control) { m_kept.insert(control); }
+
+void ArchiveWindow::onExit(QWidget *control, std::function<void()> handler) { new ExitHook(control, std::move(handler)); }
 
 // ---- field entry -------------------------------------------------------
 
@@ -223,7 +262,8 @@ void ArchiveWindow::bind(QWidget *control, const QString &field, Entry entry, co
 void ArchiveWindow::applyEntry(QWidget *control, Entry entry, int width, const QString &pickerTag) {
     m_entries.insert(control, entry);
     QLineEdit *edit = qobject_cast<QLineEdit *>(control);
-    if (auto *combo = qobject_cast<QComboBox *>(control))
+    auto *combo = qobject_cast<QComboBox *>(control);
+    if (combo)
         edit = combo->lineEdit();
     if (edit) {
         edit->setMaxLength(width);
@@ -240,8 +280,17 @@ void ArchiveWindow::applyEntry(QWidget *control, Entry entry, int width, const Q
         }
         if (entry == Entry::Upper || entry == Entry::Email)
             connect(edit, &QLineEdit::textEdited, this, [this, control] { onEdited(control); });
-        QWidget *keyTarget = edit;
-        hooks::onKeyPress(keyTarget, [this, control](QKeyEvent *e) { return filterKey(control, e->key(), e->text()); });
+        auto filter = [this, control](QKeyEvent *e) { return filterKey(control, e->key(), e->text()); };
+        hooks::onKeyPress(edit, filter);
+        // Typed keys and the focus reach an editable combo itself, which
+        // hands keys on to its edit directly, past the edit's filters.
+        if (combo)
+            hooks::onKeyPress(combo, filter);
+        if (combo && entry == Entry::Choice)
+            onExit(combo, [combo] {
+                if (combo->findText(rtl::Trim(combo->currentText()), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+                    setTextOf(combo, QString());
+            });
     } else if (qobject_cast<QPlainTextEdit *>(control)) {
         hooks::onKeyPress(control, [this, control](QKeyEvent *e) { return filterKey(control, e->key(), e->text()); });
     }
@@ -250,19 +299,24 @@ void ArchiveWindow::applyEntry(QWidget *control, Entry entry, int width, const Q
     if (!qobject_cast<QLabel *>(control) && !qobject_cast<QCheckBox *>(control)) {
         auto *eff = new QFrame(control->parentWidget());
         QString name = control->objectName();
-        if (name.startsWith(QStringLiteral("txt")))
+        if (name.startsWith(QStringLiteral("txt")) || name.startsWith(QStringLiteral("lbl")))
             name = name.mid(3);
         eff->setObjectName(QStringLiteral("eff") + name);
         eff->setStyleSheet(QStringLiteral("background: #FFFF66; border-radius: 3px;"));
         eff->hide();
         m_highlights.insert(control, eff);
-        QWidget *focusTarget = edit ? static_cast<QWidget *>(edit) : control;
-        hooks::onFocusIn(focusTarget, [control, eff] {
+        auto showEff = [control, eff] {
             eff->setGeometry(control->geometry().adjusted(-3, -3, 3, 3));
             eff->stackUnder(control);
             eff->show();
-        });
-        hooks::onFocusOut(focusTarget, [eff] { eff->hide(); });
+        };
+        QWidget *targets[] = {edit ? static_cast<QWidget *>(edit) : control, combo};
+        for (QWidget *focusTarget : targets) {
+            if (!focusTarget)
+                continue;
+            hooks::onFocusIn(focusTarget, showEff);
+            hooks::onFocusOut(focusTarget, [eff] { eff->hide(); });
+        }
     }
 }
 
@@ -287,11 +341,18 @@ bool ArchiveWindow::filterKey(QWidget *field, int key, const QString &text) {
             return true;
         }
         // Modifier keys alone do not open the picker.
-        if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
-            key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        if (isNeutralKey(key))
             return false;
         openDatePicker(field);
         return true;
+    }
+    if (entry == Entry::Choice && !enter) {
+        if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
+            setTextOf(field, QString());
+            return true;
+        }
+        // The value comes from the drop-down list only.
+        return !(key == Qt::Key_Left || key == Qt::Key_Right || isNeutralKey(key));
     }
     if (enter && !qobject_cast<QPlainTextEdit *>(field)) {
         if (QWidget *next = m_chain.value(field)) {
@@ -389,10 +450,13 @@ QString ArchiveWindow::textOf(const QWidget *control) {
 }
 
 void ArchiveWindow::setTextOf(QWidget *control, const QString &text) {
-    if (auto *e = qobject_cast<QLineEdit *>(control))
-        e->setText(text);
-    else if (auto *c = qobject_cast<QComboBox *>(control))
+    if (auto *c = qobject_cast<QComboBox *>(control)) {
+        // An emptied combo has no list item selected either.
+        if (text.isEmpty())
+            c->setCurrentIndex(-1);
         c->setEditText(text);
+    } else if (auto *e = qobject_cast<QLineEdit *>(control))
+        e->setText(text);
     else if (auto *l = qobject_cast<QLabel *>(control))
         l->setText(text);
     else if (auto *m = qobject_cast<QPlainTextEdit *>(control))
@@ -518,6 +582,8 @@ void ArchiveWindow::cmdUltimoClick() {
 
 void ArchiveWindow::subNuovoRecord() {
     for (const Binding &b : m_bindings) {
+        if (m_kept.contains(b.control))
+            continue;
         if (auto *chk = qobject_cast<QCheckBox *>(b.control))
             chk->setChecked(false);
         else
@@ -540,6 +606,8 @@ void ArchiveWindow::cmdDuplicaClick() {
         return;
     }
     lblPosizione->clear();
+    if (!duplicatePrepare())
+        return;
     duplicateClears();
     if (QWidget *f = firstField())
         f->setFocus();

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QToolButton>
 #include <QWidget>
 #include <functional>
@@ -28,8 +29,10 @@ class QVBoxLayout;
 class ArchiveWindow : public QWidget {
     Q_OBJECT
 public:
-    // How typed text is filtered and shaped.
-    enum class Entry { Free, Digits, Amount, DatePicker, Upper, Email };
+    // How typed text is filtered and shaped. Choice: a combo edit whose
+    // value comes from its drop-down list only (no typing; Backspace and
+    // Delete empty it; on exit it is emptied unless it holds a list item).
+    enum class Entry { Free, Digits, Amount, DatePicker, Upper, Email, Choice };
 
     enum Button {
         Nuovo, Duplica, Salva, Primo, Indietro, Avanti, Ultimo, Trova, Stampa, Anteprima, Esporta, File, Email,
@@ -98,7 +101,9 @@ public:
     static void setTextOf(QWidget *control, const QString &text);
 
 public slots:
-    void cmdNuovoClick();
+    // Windows that number their records or read the file for a new record
+    // do their own action around subNuovoRecord().
+    virtual void cmdNuovoClick();
     void cmdDuplicaClick();
     void cmdSalvaClick();
     void cmdPrimoClick();
@@ -130,6 +135,16 @@ protected:
     // two-letter codes as its drop-down list; bind it with Entry::Upper.
     static QComboBox *provinceCombo(QWidget *parent, const QString &name);
     static const QStringList &provinceCodes();
+    // An editable combo with `items` as its drop-down list and nothing
+    // selected; bind it with Entry::Choice for a list-only value.
+    static QComboBox *choiceCombo(QWidget *parent, const QString &name, const QStringList &items);
+    // The new-record routine leaves this bound control as it is (the year
+    // labels of the yearly archives).
+    void keepOnNew(QWidget *control);
+    // Runs when the focus moves from the control to another one of the
+    // window (not when the window itself loses the focus or a drop-down
+    // opens): the windows' own exit handlers.
+    void onExit(QWidget *control, std::function<void()> handler);
     // Enter moves along the list; the last one leads to `wrapTo` if given.
     void chain(std::initializer_list<QWidget *> order, QWidget *wrapTo = nullptr);
     void setHint(QWidget *w, const QString &sentence);
@@ -154,6 +169,9 @@ protected:
     virtual bool saveChecks() { return true; }
     virtual void afterRead() {}
     virtual void afterSave() {}
+    // Runs when Duplicate has emptied the position label, before
+    // duplicateClears(); false stops the action (the hook has said why).
+    virtual bool duplicatePrepare() { return true; }
     virtual void duplicateClears() {}
     virtual QWidget *firstField() const = 0;
 
@@ -189,6 +207,7 @@ private:
     QHash<QWidget *, QWidget *> m_chain;
     QHash<QWidget *, QString> m_hints;
     QHash<QWidget *, QFrame *> m_highlights;
+    QSet<QWidget *> m_kept;
     std::vector<Section> m_sections;
     std::optional<rec::Record> m_buffer;
 };

@@ -10,7 +10,11 @@
 #include "dialogs/frmcalendario.h"
 #include "dialogs/frmcodfisc.h"
 #include "dialogs/frmpartitaiva.h"
+#include "members/frmanteprimaiscritto.h"
 #include "members/frmexpanagrafica.h"
+#include "members/frmimc.h"
+#include "members/frmstampaiscritto.h"
+#include "members/frmzoom.h"
 #include "members/frmsospesi.h"
 #include "members/frmtrovaanagrafica.h"
 #include "members/iscrittihelp.h"
@@ -250,6 +254,10 @@ TfrmIscritti::TfrmIscritti(QWidget *parent) : ArchiveWindow(parent) {
     connect(cmdTrova, &QToolButton::clicked, this, [this] { TfrmTrovaAnagrafica::Pick(this, QStringLiteral("iscritti")); });
     connect(cmdScadenze, &QToolButton::clicked, this, [this] { TfrmSospesi::Open(this); });
     connect(cmdEsporta, &QToolButton::clicked, this, [this] { ExportDialog::run<TfrmExpAnagrafica>(this); });
+    connect(cmdStampa, &QToolButton::clicked, this, [this] { TfrmStampaIscritto::Open(this); });
+    connect(cmdAnteprima, &QToolButton::clicked, this, [this] { TfrmAnteprimaIscritto::Open(this); });
+    connect(btnCalcolaImc, &QPushButton::clicked, this, [this] { TfrmImc::Calculate(this); });
+    connect(btnZoom, &ClickableLabel::clicked, this, [this] { TfrmZoom::Show(this, photo()); });
 }
 
 QString TfrmIscritti::filePath() const { return archivefiles::masterFile(archivefiles::Iscritti); }

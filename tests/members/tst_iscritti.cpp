@@ -110,6 +110,20 @@ private slots:
         QVERIFY(!w->chkAnnullata->isChecked());
     }
 
+    void buttonsOpenTheirDialogsOwnedByTheWindow() {
+        QStringList opened;
+        env->onModal([&](QDialog *d) {
+            opened << QString::fromLatin1(d->metaObject()->className()) + (d->parentWidget() == w.get() ? "" : "?");
+            return int(QDialog::Rejected);
+        });
+        w->cmdStampa->click();
+        w->cmdAnteprima->click();
+        w->btnCalcolaImc->click();
+        w->btnZoom->click();
+        QCOMPARE(opened, (QStringList{"TfrmStampaIscritto", "TfrmAnteprimaIscritto", "TfrmImc", "TfrmZoom"}));
+        QVERIFY(w->findChildren<QDialog *>().isEmpty());
+    }
+
     void saveChecks_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("dataRil");

@@ -1,0 +1,85 @@
+#include "recordsheet.h"
+
+#include "archive/archivewindow.h"
+#include "common/routines.h"
+
+namespace sheet {
+namespace {
+const QColor kTitleBand(0xB0, 0xC4, 0xDE);  // light steel blue
+const QColor kFooterBand(0xFF, 0xD7, 0x00);  // gold
+const QColor kRowFrame(0xA9, 0xA9, 0xA9);
+const QString kArial = QStringLiteral("Arial");
+
+QWidget *controlIn(const QWidget *window, const QString &name) {
+    if (!window || name.isEmpty())
+        return nullptr;
+    for (QWidget *w : window->findChildren<QWidget *>(name))
+        if (w->window() == window->window())
+            return w;
+    return nullptr;
+}
+}  // namespace
+
+report::Page page(const QString &name, const QString &title, const QList<Row> &rows, const Geometry &g) {
+    report::Page p(name);
+    p.title = title;
+    p.add(report::Text(kTitle, {g.left, g.titleTop, g.width, g.titleHeight}, title, {kArial, 11, true},
+                       Qt::AlignCenter)
+              .withFill(kTitleBand)
+              .withFrame(Qt::black));
+    qreal top = g.rowsTop;
+    for (const Row &r : rows) {
+        const qreal h = g.pitch * r.units - g.gap;
+        p.add(report::Box({}, {g.left, top, g.width, h}, {}, kRowFrame));
+        p.add(report::Line({g.ruleLeft, top}, {g.ruleLeft, top + h}, 0.2, kRowFrame));
+        p.add(report::Text({}, {g.labelLeft, top, g.labelWidth, h}, r.label, {kArial, g.fontSize},
+                           Qt::AlignLeft | Qt::AlignVCenter));
+        report::Text value(r.memo, {g.valueLeft, top, g.valueWidth, h}, {}, {kArial, g.fontSize},
+                           Qt::AlignLeft | Qt::AlignVCenter);
+        if (r.units > 1) {
+            value.font.pointSize = g.wrappedFontSize;
+            value.align = Qt::AlignLeft | Qt::AlignTop;
+            value.rect.adjust(0, 0.6, 0, 0);  // off the frame line
+            value.withWordWrap();
+        }
+        p.add(value);
+        top += g.pitch * r.units;
+    }
+    p.add(report::Text(kFooter, {g.left, g.footerTop, g.width, g.footerHeight},
+                       QStringLiteral("Data e ora stampa"), {kArial, 8}, Qt::AlignCenter)
+              .withFill(kFooterBand));
+    return p;
+}
+
+QString footerText(const QDateTime &moment) {
+    return QStringLiteral("Stampa eseguita in data ") + rtl::DateToStr(moment.date()) + QStringLiteral(" alle ore ") +
+           moment.time().toString(QStringLiteral("hh:mm:ss"));
+}
+
+Lookup controlsOf(const QWidget *window) {
+    return [window](const QString &name) { return ArchiveWindow::textOf(controlIn(window, name)); };
+}
+
+QStringList missingControls(const QWidget *window, const QList<Row> &rows) {
+    QStringList missing;
+    for (const Row &r : rows)
+        for (const QString &s : r.sources)
+            if (!controlIn(window, s))
+                missing << s;
+    return missing;
+}
+
+QString valueOf(const Row &row, const Lookup &lookup) {
+    QStringList parts;
+    for (const QString &s : row.sources)
+        parts << rtl::Trim(lookup(s));
+    return parts.join(row.separator);
+}
+
+void fill(report::Page &page, const QList<Row> &rows, const Lookup &lookup, const QDateTime &moment) {
+    for (const Row &r : rows)
+        page.setText(r.memo, valueOf(r, lookup));
+    page.setText(kFooter, footerText(moment));
+}
+
+}  // namespace sheet

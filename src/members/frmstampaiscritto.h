@@ -1,0 +1,13 @@
+#pragma once
+#include "archive/sheetdialog.h"
+
+// Prints the information sheet of the member on screen in the members window.
+class TfrmStampaIscritto : public SheetDialog {
+    Q_OBJECT
+public:
+    explicit TfrmStampaIscritto(QWidget *owner = nullptr);
+
+    // What the members window's button does: a new dialog owned by the
+    // window, shown modally and destroyed.
+    static int Open(QWidget *owner);
+};
