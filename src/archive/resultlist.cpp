@@ -2,6 +2,7 @@
 
 #include "archive/recordfile.h"
 #include "common/routines.h"
+#include "platform/cp1252.h"
 
 #include <algorithm>
 #include <numeric>
@@ -14,7 +15,22 @@ QString pad(const QString &text, int width) {
     return rtl::LeftStr(rtl::Trim(text) + QString(width, QLatin1Char(' ')), std::uint16_t(width));
 }
 
-bool lessThan(const QString &a, const QString &b) { return rtl::UpperCase(a) < rtl::UpperCase(b); }
+namespace {
+
+// a-z folded to A-Z; every other character stands for its byte in the
+// code page the texts are stored in ("€" 0x80 and "’" 0x92 come before
+// "À" 0xC0, unlike their Unicode values).
+QString sortKey(const QString &line) {
+    QString key = rtl::UpperCase(line);
+    for (QChar &c : key)
+        if (c.unicode() >= 0x80 && cp1252::representable(c))
+            c = QChar(char16_t(static_cast<unsigned char>(cp1252::fromUnicode(c))));
+    return key;
+}
+
+}  // namespace
+
+bool lessThan(const QString &a, const QString &b) { return sortKey(a) < sortKey(b); }
 
 void sortLines(std::vector<Line> &lines) {
     // Fold each line once, then sort indices: tens of thousands of lines
@@ -22,7 +38,7 @@ void sortLines(std::vector<Line> &lines) {
     std::vector<QString> keys;
     keys.reserve(lines.size());
     for (const Line &l : lines)
-        keys.push_back(rtl::UpperCase(l.text));
+        keys.push_back(sortKey(l.text));
     std::vector<std::size_t> order(lines.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
     std::stable_sort(order.begin(), order.end(), [&keys](std::size_t x, std::size_t y) { return keys[x] < keys[y]; });

@@ -25,7 +25,8 @@ struct Line {
 QString pad(const QString &text, int width);
 
 // The order of the sorted lists: the whole line, letters a-z taken as A-Z,
-// every other character by its code. Equal lines keep their file order.
+// every other character by its Windows-1252 code. Equal lines keep their
+// file order.
 bool lessThan(const QString &a, const QString &b);
 void sortLines(std::vector<Line> &lines);
 

@@ -1,5 +1,7 @@
 #include "dialogkit.h"
 
+#include "platform/eventhooks.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -87,6 +89,12 @@ QLabel *memoryLabel(QWidget *parent) {
     l->setObjectName(QStringLiteral("lblMemory"));
     l->hide();
     return l;
+}
+
+void noDefaultButton(QDialog *dialog) {
+    // Keys a control did not take travel up to the dialog, which would
+    // otherwise click the first auto-default button.
+    hooks::onKeyPress(dialog, [](QKeyEvent *e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; });
 }
 
 bool digitFieldKeyDown(const QKeyEvent *e, QWidget *next) {

@@ -30,6 +30,9 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text);
 QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> buttons);
 // The hidden label lblMemory that carries the caller tag.
 QLabel *memoryLabel(QWidget *parent);
+// For a dialog without a default button: Return or Enter that no control
+// takes does nothing, instead of pressing the dialog's first button.
+void noDefaultButton(QDialog *dialog);
 
 // The key rule of a digits-only field: Return (and Enter) moves the focus
 // to `next`; Backspace, Delete, Left, Right, the digits and Tab pass; every

@@ -155,6 +155,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner) : QDialog(owner) {
     btnAnnulla = dialogkit::button(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
     btnApplica = dialogkit::button(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"));
     lblMemory = dialogkit::memoryLabel(this);
+    dialogkit::noDefaultButton(this);
     layout->addStretch();
     layout->addLayout(dialogkit::buttonRow({btnAnnulla, btnApplica}));
 

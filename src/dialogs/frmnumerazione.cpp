@@ -106,6 +106,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget *owner) : QDialog(owner) {
     btnAnnulla = dialogkit::button(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
     btnApplica = dialogkit::button(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"));
     lblMemory = dialogkit::memoryLabel(this);
+    dialogkit::noDefaultButton(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);

@@ -110,6 +110,7 @@ TfrmAbbonamenti::TfrmAbbonamenti(QWidget *parent) : ArchiveWindow(parent) {
     txtData = edit(p, "txtData", 110);
     txtImporto = edit(p, "txtImporto", 130);
     txtImporto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtImporto->setText(QStringLiteral("0,00"));
     txtDescrizione = edit(p, "txtDescrizione");
     txtIngressi = edit(p, "txtIngressi", 64);
     txtTutore = edit(p, "txtTutore");

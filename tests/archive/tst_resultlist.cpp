@@ -120,6 +120,10 @@ private slots:
         // Accented letters keep their codes: after every plain letter.
         QTest::newRow("accented letters by code") << QStringList{"Èrica", "Zeno", "ernesto"}
                                                   << QStringList{"ernesto#3", "Zeno#2", "Èrica#1"};
+        // The codes are the stored bytes: "€" 0x80 < "’" 0x92 < "À" 0xC0,
+        // the reverse of their Unicode values.
+        QTest::newRow("codes of the code page") << QStringList{"DÀngelo", "D’Angelo", "D€"}
+                                                << QStringList{"D€#3", "D’Angelo#2", "DÀngelo#1"};
         QTest::newRow("blank before letters") << QStringList{"Rossi Anna", "Rossi  Bruno", "RossiAldo"}
                                               << QStringList{"Rossi  Bruno#2", "Rossi Anna#1", "RossiAldo#3"};
     }

@@ -55,6 +55,7 @@ private slots:
     void browse();
     void browseAsksForAnyFile();
     void apriOpensTrimmedPath();
+    void returnPressesNoButton();
 };
 
 void TestAllegaCartella::prefillAndApriButtons() {
@@ -250,6 +251,37 @@ void TestAllegaCartella::apriOpensTrimmedPath() {
     QCOMPARE(env.opened(), QStringList({"/home/utente/a b/\"c\" $d.pdf", "/x.txt"}));
     QCOMPARE(finished.size(), 0);
     QVERIFY(env.messages().entries.empty());
+}
+
+void TestAllegaCartella::returnPressesNoButton() {
+    // Return in a field is not a click on the first "Sfoglia...": it would
+    // put a new file into slot 1 while the user types another description.
+    TestEnv env;
+    int asked = 0;
+    auto previous = modal::setFileChooser([&](QWidget *, const QString &, const QString &, const QString &) {
+        ++asked;
+        return QStringLiteral("/dati/altro.pdf");
+    });
+    TfrmAllegaCartella dialog;
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.txtFile01->setText("/dati/referto.pdf");
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    for (QLineEdit *field : {dialog.txtDesc01, dialog.txtDesc02, dialog.txtDesc03, dialog.txtFile02}) {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::keyClick(field, Qt::Key_Enter);
+    }
+    QCOMPARE(asked, 0);
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(dialog.txtFile01->text(), QStringLiteral("/dati/referto.pdf"));
+    // A button with the focus still takes Return.
+    dialog.btnSfoglia03->setFocus();
+    QTest::keyClick(dialog.btnSfoglia03, Qt::Key_Return);
+    modal::setFileChooser(std::move(previous));
+    QCOMPARE(asked, 1);
+    QCOMPARE(dialog.txtFile03->text(), QStringLiteral("/dati/altro.pdf"));
+    QCOMPARE(finished.size(), 0);
 }
 
 QTEST_MAIN(TestAllegaCartella)

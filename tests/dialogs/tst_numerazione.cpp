@@ -36,6 +36,7 @@ private slots:
     void applyWrites_data();
     void applyWrites();
     void applyByKeyboard();
+    void returnOnTheBoxPressesNoButton();
     void applyUnknownTagWritesNothing();
     void applyUnreadableSettingsStaysOpen();
     void annullaWritesNothing();
@@ -240,6 +241,22 @@ void TestNumerazione::applyByKeyboard() {
     QTest::keyClick(dialog.btnApplica, Qt::Key_Return);
     QCOMPARE(finished.size(), 1);
     QCOMPARE(numbering::newNumber(Document::Abbonamenti, 0, QDate(2015, 1, 1)), std::optional<QString>("7"));
+}
+
+void TestNumerazione::returnOnTheBoxPressesNoButton() {
+    // Return on the check box neither applies nor discards the dialog.
+    TestEnv env;
+    TfrmNumerazione dialog;
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.lblMemory->setText("ricevute");
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.chkTipo->setFocus();
+    QTest::keyClick(dialog.chkTipo, Qt::Key_Return);
+    QTest::keyClick(dialog.chkTipo, Qt::Key_Enter);
+    QCOMPARE(finished.size(), 0);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!QFile::exists(env.file("Velmora.ini")));
 }
 
 void TestNumerazione::applyUnknownTagWritesNothing() {

@@ -167,7 +167,15 @@ private slots:
 
     void showStartsAnEmptyRecord() {
         QCOMPARE(w->windowTitle(), QStringLiteral(" Trivanta 3.0 - Archivio abbonamenti"));
-        QCOMPARE(TfrmAbbonamenti().panInfo->text(), QStringLiteral("Pronto per stampare una nuova scheda..."));
+        {
+            // As created, before its first showing.
+            TfrmAbbonamenti created;
+            QCOMPARE(created.panInfo->text(), QStringLiteral("Pronto per stampare una nuova scheda..."));
+            QCOMPARE(created.txtImporto->text(), QStringLiteral("0,00"));
+            QCOMPARE(created.lblAnnoRit->text(), QStringLiteral("ANNO"));
+            QCOMPARE(created.lblInizio->text(), QStringLiteral("1"));
+            QCOMPARE(created.lblSolare->text(), QStringLiteral("ANNO"));
+        }
         QCOMPARE(w->txtNumRic->text(), QString());
         QCOMPARE(w->txtData->text(), QString());
         QCOMPARE(w->txtImporto->text(), QStringLiteral("0,00"));
