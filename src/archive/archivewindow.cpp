@@ -355,11 +355,8 @@ bool ArchiveWindow::filterKey(QWidget *field, int key, const QString &text) {
         return !(key == Qt::Key_Left || key == Qt::Key_Right || isNeutralKey(key));
     }
     if (enter && !qobject_cast<QPlainTextEdit *>(field)) {
-        if (QWidget *next = m_chain.value(field)) {
-            if (m_entries.value(next) == Entry::DatePicker && false)
-                openDatePicker(next);
+        if (QWidget *next = m_chain.value(field))
             next->setFocus();
-        }
         return true;
     }
     if (entry == Entry::Digits || entry == Entry::Amount) {

@@ -19,12 +19,13 @@ public:
     QPushButton *btnA, *btnB;
     int reads = 0, saves = 0;
 
-    FakeWindow() {
+    explicit FakeWindow(std::initializer_list<Button> buttons = {Nuovo, Duplica, Salva, Primo, Indietro, Avanti,
+                                                                 Ultimo, Guida, Esci}) {
         Config c;
         c.layout = &rec::TSchedaIscritto::layout();
         c.title = QStringLiteral("Prova");
         c.readyHint = QStringLiteral("Pronto...");
-        setupArchive(c, {Nuovo, Duplica, Salva, Primo, Indietro, Avanti, Ultimo, Guida, Esci});
+        setupArchive(c, buttons);
         auto *grid = new QGridLayout(body());
         panA = new QWidget(body());
         panB = new QWidget(body());
@@ -126,6 +127,7 @@ private slots:
         QTest::newRow("previous from 3") << "3" << "previous" << "B@2";
         QTest::newRow("last") << "" << "last" << "C@3";
         QTest::newRow("first") << "3" << "first" << "A@1";
+        QTest::newRow("next on a stored record, file emptied") << "2" << "next+empty" << "B@";
     }
     void navigation() {
         QFETCH(QString, start);
@@ -134,6 +136,13 @@ private slots:
         writeMembers({"A", "B", "C"});
         if (!start.isEmpty())
             QVERIFY(w->loadRecord(start.toInt()));
+        if (button == "next+empty") {
+            env->writeFile("Iscritti.vlm", QByteArray());
+            w->cmdAvantiClick();
+            QCOMPARE(env->messages().log(), QStringList{"information: L'archivio non contiene nessuna scheda."});
+            QCOMPARE(shown(), expected);
+            return;
+        }
         if (button == "next") w->cmdAvantiClick();
         if (button == "previous") w->cmdIndietroClick();
         if (button == "first") w->cmdPrimoClick();
@@ -288,6 +297,16 @@ private slots:
         w->txtTesserato->setFocus();
         QTest::keyClick(w->txtTesserato, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), w->txtPreavviso);
+        // Enter only moves on, also into a date-picker field: the picker
+        // opens on a key pressed in that field.
+        int opened = 0;
+        env->onModal([&](QDialog *) {
+            ++opened;
+            return int(QDialog::Rejected);
+        });
+        QTest::keyClick(w->txtPreavviso, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->txtDataRil);
+        QCOMPARE(opened, 0);
     }
 
     void focusHighlightFollowsTheFocus() {
@@ -299,6 +318,37 @@ private slots:
         w->txtPreavviso->setFocus();
         QVERIFY(!eff->isVisible());
         QVERIFY(eff2->isVisible());
+    }
+
+    void standardButtonHints_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("new") << "cmdNuovo" << "Predispone la schermata per l'inserimento di una nuova scheda.";
+        QTest::newRow("duplicate") << "cmdDuplica"
+                                   << "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.";
+        QTest::newRow("save") << "cmdSalva" << "Salva la scheda corrente in archivio.";
+        QTest::newRow("first") << "cmdPrimo" << "Visualizza la prima scheda in archivio.";
+        QTest::newRow("previous") << "cmdIndietro" << "Visualizza la scheda precedente in archivio.";
+        QTest::newRow("next") << "cmdAvanti" << "Visualizza la scheda successiva in archivio.";
+        QTest::newRow("last") << "cmdUltimo" << "Visualizza l'ultima scheda in archivio.";
+        QTest::newRow("find") << "cmdTrova" << "Trova una scheda in archivio.";
+        QTest::newRow("print") << "cmdStampa" << "Stampa la scheda corrente.";
+        QTest::newRow("preview") << "cmdAnteprima" << "Visualizza l'anteprima di stampa della scheda corrente.";
+        QTest::newRow("export") << "cmdEsporta" << "Esporta le schede in archivio in un file di Microsoft Excel.";
+        QTest::newRow("attachments") << "cmdFile" << "Allega file alla scheda corrente.";
+        QTest::newRow("e-mail") << "cmdEmail" << "Invia una e-mail all'indirizzo indicato.";
+        QTest::newRow("help") << "cmdGuida" << "Visualizza la pagina della guida sensibile al contesto.";
+        QTest::newRow("close") << "cmdEsci" << "Esci da questa schermata di lavoro.";
+    }
+    void standardButtonHints() {
+        QFETCH(QString, button);
+        QFETCH(QString, hint);
+        using B = ArchiveWindow;
+        FakeWindow all({B::Nuovo, B::Duplica, B::Salva, B::Primo, B::Indietro, B::Avanti, B::Ultimo, B::Trova,
+                        B::Stampa, B::Anteprima, B::Esporta, B::File, B::Email, B::Guida, B::Esci});
+        auto *b = all.findChild<QToolButton *>(button);
+        QVERIFY(b);
+        QCOMPARE(all.hintOf(b), hint);
     }
 
     void hints() {
