@@ -37,7 +37,9 @@ QString kindName(Kind kind) {
 }
 
 bool DialogSink::show(Kind kind, const QString &text, QWidget *parent) {
-    QMessageBox box(parent);
+    // The facade is the one place where the program's message dialogs are built.
+    auto owned = std::make_unique<QMessageBox>(parent);
+    QMessageBox &box = *owned;
     box.setText(text);
     box.setWindowTitle(QStringLiteral("Trivanta 3.0"));
     switch (kind) {

@@ -3,6 +3,7 @@
 #include "archive/recordfile.h"
 #include "archive/records.h"
 #include "testenv.h"
+#include "widgets.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -97,9 +98,7 @@ private slots:
     void init() {
         env = std::make_unique<TestEnv>();
         w = std::make_unique<FakeWindow>();
-        w->show();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(activate(w.get()));
     }
     void cleanup() {
         w.reset();

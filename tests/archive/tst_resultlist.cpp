@@ -5,7 +5,9 @@
 #include "archive/resultlistdialog.h"
 #include "common/routines.h"
 #include "common/texts.h"
+#include "shots.h"
 #include "testenv.h"
+#include "widgets.h"
 
 #include <QDir>
 #include <QTest>
@@ -317,9 +319,7 @@ private slots:
         TestEnv env;
         writeMembers({{"Rossi", "", ""}});
         ListUnderTest d;
-        d.show();
-        d.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(activate(&d));
         QVERIFY(d.txtTrova->hasFocus());
         d.txtTrova->setText(QStringLiteral("rossi"));
         QTest::keyClick(d.txtTrova, Qt::Key_Return);
@@ -415,10 +415,7 @@ private slots:
 
     // A PDF of a list to look at; only with TRIVANTA_SHOTS set.
     void listReportPdf() {
-        const QString folder = qEnvironmentVariable("TRIVANTA_SHOTS");
-        if (folder.isEmpty())
-            QSKIP("set TRIVANTA_SHOTS to a folder to write the PDF");
-        QVERIFY(QDir().mkpath(folder));
+        SHOTS_OR_SKIP(folder);
         TestEnv env;
         QStringList lines;
         for (int i = 0; i < 60; ++i)

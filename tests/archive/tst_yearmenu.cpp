@@ -5,11 +5,13 @@
 #include "billing/frmmenuricevute.h"
 #include "common/frmguida.h"
 #include "platform/windowregistry.h"
+#include "shots.h"
 #include "subscriptions/frmmenuabbonamenti.h"
 #include "subscriptions/frmmenuingressi.h"
 #include "testenv.h"
 #include "training/frmmenuallenamenti.h"
 #include "training/frmmenucorsi.h"
+#include "widgets.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -65,9 +67,7 @@ class TestYearMenu : public QObject {
         if (withTargets)
             windows::createAll({{archiveName.constData(), [] { return new FakeTarget; }},
                                 {secondName.constData(), [] { return new QWidget; }}});
-        menu->show();
-        menu->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(menu.get()));
+        QVERIFY(activate(menu.get()));
     }
 
 private slots:
@@ -305,14 +305,12 @@ private slots:
     }
 
     void screenshot() {
-        if (!qEnvironmentVariableIsSet("TRIVANTA_SHOTS"))
-            QSKIP("set TRIVANTA_SHOTS to write screenshots");
-        QDir().mkpath("/tmp/shots");
+        SHOTS_OR_SKIP(folder);
         for (const char *name : {"TfrmMenuAbbonamenti", "TfrmMenuRicevute"}) {
             openMenu(name);
             menu->setWindowState(Qt::WindowNoState);
             menu->resize(1016, 713);
-            QVERIFY(menu->grab().save(QStringLiteral("/tmp/shots/%1.png").arg(name)));
+            QVERIFY(shots::save(menu.get(), name));
             menu.reset();
             windows::destroyAll();
         }

@@ -2,9 +2,10 @@
 #include "members/frmimc.h"
 #include "members/frmiscritti.h"
 #include "platform/windowregistry.h"
+#include "shots.h"
 #include "testenv.h"
+#include "widgets.h"
 
-#include <QDir>
 #include <QTest>
 
 // The body-mass-index calculator: the index as shown, the category sentence
@@ -43,12 +44,6 @@ const QString pesoZero = QStringLiteral("Attenzione: il peso non può essere ugu
 const QString staturaVuota =
     QStringLiteral("Attenzione: per calcolare l'I.M.C. è necessario indicare la statura in cm.");
 const QString staturaZero = QStringLiteral("Attenzione: la statura non può essere uguale a zero.");
-
-void activate(QWidget &w) {
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-}
 }  // namespace
 
 void TestBmi::calculation_data() {
@@ -163,7 +158,7 @@ void TestBmi::dialogShowsOnlyTheChosenSentence() {
 void TestBmi::dialogWarnsAndFocusesTheField() {
     TestEnv env;
     TfrmImc d;
-    activate(d);
+    QVERIFY(activate(&d));
     d.txtPeso->setText("70");
     d.txtStatura->setText("0");
     d.btnDonna->setFocus();
@@ -182,7 +177,7 @@ void TestBmi::dialogWarnsAndFocusesTheField() {
 void TestBmi::typingEmptiesTheResultAndFiltersKeys() {
     TestEnv env;
     TfrmImc d;
-    activate(d);
+    QVERIFY(activate(&d));
     d.txtPeso->setText("70");
     d.txtStatura->setText("175");
     for (QLineEdit *field : {d.txtPeso, d.txtStatura}) {
@@ -211,7 +206,7 @@ void TestBmi::typingEmptiesTheResultAndFiltersKeys() {
 void TestBmi::enterMovesAlong() {
     TestEnv env;
     TfrmImc d;
-    activate(d);
+    QVERIFY(activate(&d));
     d.txtPeso->setFocus();
     QTest::keyClick(d.txtPeso, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), d.txtStatura);
@@ -311,19 +306,14 @@ void TestBmi::importGoesToTheStartupInstance() {
 }
 
 void TestBmi::shot() {
-    const QString folder = qEnvironmentVariable("TRIVANTA_SHOTS");
-    if (folder.isEmpty())
-        QSKIP("set TRIVANTA_SHOTS to a folder to write the picture");
-    QVERIFY(QDir().mkpath(folder));
+    SHOTS_OR_SKIP(folder);
     TestEnv env;
     TfrmImc d;
     d.txtPeso->setText("70");
     d.txtStatura->setText("175");
     d.btnDonnaClick();
     d.btnUomoClick();
-    d.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&d));
-    QVERIFY(d.grab().save(folder + QStringLiteral("/imc.png")));
+    QVERIFY(shots::save(&d, "imc"));
 }
 
 QTEST_MAIN(TestBmi)

@@ -3,6 +3,7 @@
 #include "archive/spreadsheet.h"
 #include "common/frmguida.h"
 #include "members/frmexpanagrafica.h"
+#include "shots.h"
 #include "testenv.h"
 
 #include <QDir>
@@ -97,12 +98,8 @@ private slots:
         QCOMPARE(w->grid()->cell(2, 7), QStringLiteral(" "));
         QCOMPARE(w->windowTitle(), QStringLiteral(" Esporta archivio anagrafico dei Soci in Microsoft Excel"));
 
-        const QString shots = qEnvironmentVariable("TRIVANTA_SHOTS");
-        if (!shots.isEmpty()) {
-            w->show();
-            QDir().mkpath(shots);
-            w->grab().save(shots + "/expanagrafica.png");
-        }
+        if (!shots::folder().isEmpty())
+            QVERIFY(shots::save(w.get(), "expanagrafica"));
     }
 
     void emptyArchiveKeepsTheDesignRows() {

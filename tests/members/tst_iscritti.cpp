@@ -9,7 +9,9 @@
 #include "members/frmiscritti.h"
 #include "members/iscrittihelp.h"
 #include "platform/windowregistry.h"
+#include "shots.h"
 #include "testenv.h"
+#include "widgets.h"
 
 #include <QDir>
 #include <QTest>
@@ -81,9 +83,7 @@ private slots:
     void init() {
         env = std::make_unique<TestEnv>();
         w = std::make_unique<TfrmIscritti>();
-        w->show();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(activate(w.get()));
     }
     void cleanup() {
         w.reset();
@@ -698,14 +698,9 @@ private slots:
             QVERIFY(w->body()->rect().contains(p->geometry()));
         }
         // Screenshots for a look at the layout: TRIVANTA_SHOTS=folder.
-        const QString shots = qEnvironmentVariable("TRIVANTA_SHOTS");
-        if (shots.isEmpty())
+        if (shots::folder().isEmpty())
             return;
-        QDir().mkpath(shots);
-        auto shot = [&](const char *name) {
-            QApplication::processEvents();  // pending layout requests
-            w->grab().save(shots + "/" + name + ".png");
-        };
+        auto shot = [&](const char *name) { QVERIFY(shots::save(w.get(), name)); };
         fillMandatory("Rossi Mario Alessandro");
         w->txtAttivita->setText("Nuoto e sala pesi");
         w->txtNumTessera->setText("2015/125");

@@ -9,7 +9,9 @@
 #include "members/memberlists.h"
 #include "members/memberpicker.h"
 #include "platform/windowregistry.h"
+#include "shots.h"
 #include "testenv.h"
+#include "widgets.h"
 
 #include <QDir>
 #include <QImage>
@@ -159,9 +161,7 @@ private slots:
         TestEnv env;
         writeMembers(kMembers);
         TfrmTrovaAnagrafica d;
-        d.show();
-        d.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(activate(&d));
         QCOMPARE(d.windowTitle(), QStringLiteral(" Trova Iscritti in archivio"));
         QVERIFY(d.txtTesserato->hasFocus());
         QVERIFY(d.panAvvio->isVisible() && !d.panContainer->isVisible());
@@ -453,9 +453,7 @@ private slots:
                       member("Senza preavviso", "01/01/2015", "x"), member("Alfa", "10/06/2015", "0"),
                       member("Annullata", "01/01/2015", "0", "Sì"), member("Futura", "31/12/2015", "30")});
         TfrmSospesi d;
-        d.show();
-        d.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(activate(&d));
         QCOMPARE(namesOf(d), (QStringList{"Alfa", "Zeta"}));
         QVERIFY(d.txtTrova->hasFocus());
         QVERIFY(env.messages().log().isEmpty());
@@ -490,10 +488,7 @@ private slots:
 
     // Pictures to look at; only with TRIVANTA_SHOTS set.
     void shots() {
-        const QString folder = qEnvironmentVariable("TRIVANTA_SHOTS");
-        if (folder.isEmpty())
-            QSKIP("set TRIVANTA_SHOTS to a folder to write the pictures");
-        QVERIFY(QDir().mkpath(folder));
+        SHOTS_OR_SKIP(folder);
         TestEnv env;
         std::vector<Fields> many = kMembers;
         const QStringList names{"Esposito Giuseppe", "Romano Francesca", "Colombo Luca", "Ricci Chiara",
@@ -506,15 +501,14 @@ private slots:
                             {"Note", i % 3 ? QString() : QStringLiteral("Certificato medico in scadenza")}});
         writeMembers(many);
         TfrmTrovaAnagrafica d;
-        d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        d.show();  // FormShow first, then the criterion
         d.txtComuneRes->setText("mil");
-        QVERIFY(d.grab().save(folder + "/trovaanagrafica_criteri.png"));
+        QVERIFY(shots::save(&d, "trovaanagrafica_criteri"));
         d.txtComuneRes->clear();
         d.btnCercaClick();
         d.txtTrova->setText("ross");
         d.btnTrovaClick();
-        QVERIFY(d.grab().save(folder + "/trovaanagrafica_risultati.png"));
+        QVERIFY(shots::save(&d, "trovaanagrafica_risultati"));
     }
 };
 

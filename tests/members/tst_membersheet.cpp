@@ -4,10 +4,10 @@
 #include "members/membersheet.h"
 #include "platform/reportrender.h"
 #include "platform/windowregistry.h"
+#include "shots.h"
 #include "testenv.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 
@@ -277,10 +277,7 @@ void TestMemberSheet::startupInstanceIsTheSource() {
 }
 
 void TestMemberSheet::shots() {
-    const QString folder = qEnvironmentVariable("TRIVANTA_SHOTS");
-    if (folder.isEmpty())
-        QSKIP("set TRIVANTA_SHOTS to a folder to write the pictures");
-    QVERIFY(QDir().mkpath(folder));
+    SHOTS_OR_SKIP(folder);
     TestEnv env;
     TfrmIscritti w;
     fillMembersWindow(w);
@@ -304,9 +301,7 @@ void TestMemberSheet::shots() {
     QVERIFY(printing::exportPdf(page, folder + "/scheda_iscritto.pdf"));
 
     for (SheetDialog *d : std::initializer_list<SheetDialog *>{new TfrmStampaIscritto, new TfrmAnteprimaIscritto}) {
-        d->show();
-        QVERIFY(QTest::qWaitForWindowExposed(d));
-        QVERIFY(d->grab().save(folder + "/" + d->objectName() + ".png"));
+        QVERIFY(shots::save(d, d->objectName()));
         delete d;
     }
 }

@@ -6,6 +6,7 @@
 #include "members/frmiscritti.h"
 #include "members/membersummary.h"
 #include "platform/windowregistry.h"
+#include "shots.h"
 #include "testenv.h"
 
 #include <QCoreApplication>
@@ -496,10 +497,7 @@ private slots:
     // ---- pictures to look at (TRIVANTA_SHOTS only) -----------------------------
 
     void shots() {
-        const QString folder = qEnvironmentVariable("TRIVANTA_SHOTS");
-        if (folder.isEmpty())
-            QSKIP("set TRIVANTA_SHOTS to a folder to write the pictures");
-        QVERIFY(QDir().mkpath(folder));
+        SHOTS_OR_SKIP(folder);
         TestEnv env;
         std::vector<Fields> subs;
         const char *descriptions[] = {"Mensile sala pesi", "Trimestrale nuoto libero", "Carnet 10 ingressi",
@@ -515,8 +513,7 @@ private slots:
         writeYear(Summary::Abbonamenti, 2015, subs);
         TfrmIscritti *w = membersWindowWith(Summary::Abbonamenti, "01/01/2015", "31/12/2015");
         TfrmRiepAbbonamenti d(w);
-        d.show();
-        QVERIFY(d.grab().save(folder + "/riepabbonamenti.png"));
+        QVERIFY(shots::save(&d, "riepabbonamenti"));
         env.answer({true});
         d.btnStampaClick();
         // A copy: the recorder's job list grows with the PDF job.

@@ -2,6 +2,7 @@
 #include "archive/daymonth.h"
 #include "archive/recordfile.h"
 #include "archive/records.h"
+#include "archive/twocopydialog.h"
 #include "common/frmguida.h"
 #include "common/routines.h"
 #include "common/texts.h"
@@ -14,16 +15,16 @@
 #include "platform/report.h"
 #include "platform/reportrender.h"
 #include "platform/windowregistry.h"
+#include "shots.h"
 #include "subscriptions/frmabbonamenti.h"
 #include "subscriptions/frmanteprimaabbonamento.h"
 #include "subscriptions/frmmenuabbonamenti.h"
 #include "subscriptions/frmstampavisita.h"
 #include "subscriptions/schedaabbonamento.h"
-#include "archive/twocopydialog.h"
 #include "testenv.h"
+#include "widgets.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QTest>
 
 using Fix = std::function<void(TfrmAbbonamenti *)>;
@@ -156,9 +157,7 @@ private slots:
         env = std::make_unique<TestEnv>();
         w = std::make_unique<TfrmAbbonamenti>();
         w->openYear("2015", yearFile());
-        w->show();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(activate(w.get()));
     }
     void cleanup() {
         w.reset();
@@ -834,16 +833,13 @@ private slots:
 
     void shots() {
         // Pictures for a look at the layout: TRIVANTA_SHOTS=folder.
-        const QString folder = qEnvironmentVariable("TRIVANTA_SHOTS");
-        if (folder.isEmpty())
-            QSKIP("set TRIVANTA_SHOTS to a folder to write the pictures");
-        QDir().mkpath(folder);
+        SHOTS_OR_SKIP(folder);
         fillValid(w.get());
         w->txtTutore->setText("Rossi Giuseppe (padre)");
         w->lblPosizione->setText("12");
         w->resize(1280, 760);
         QTest::qWait(50);
-        QVERIFY(w->grab().save(folder + "/abbonamenti.png"));
+        QVERIFY(shots::save(w.get(), "abbonamenti"));
         report::Page page = twocopy::page(schedaabbonamento::form());
         twocopy::fill(page, schedaabbonamento::form(), twocopy::controlsOf(w.get()), sysclock::now());
         QVERIFY(report::writePdf(page, folder + "/abbonamento.pdf"));
