@@ -69,6 +69,9 @@ bool DialogSink::show(Kind kind, const QString &text, QWidget *parent) {
         box.button(QMessageBox::No)->setText(QStringLiteral("No"));
         break;
     }
+    // The interface is Italian whatever language Qt's own texts are in.
+    if (QAbstractButton *cancel = box.button(QMessageBox::Cancel))
+        cancel->setText(QStringLiteral("Annulla"));
     return box.exec() == QMessageBox::Yes;
 }
 
