@@ -417,4 +417,24 @@ void setGradientBackground(QWidget *w, const QColor &top) {
     w->setAutoFillBackground(true);
 }
 
+namespace palette {
+
+QString panelStyle(const QString &objectName, const QColor &background, int radius) {
+    return QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }")
+        .arg(objectName, background.name(), panelBorder.name())
+        .arg(radius);
+}
+
+QString titleStyle() {
+    return QStringLiteral("background: %1; color: white; padding: 3px 8px; border-radius: 4px;").arg(bar.name());
+}
+
+QString hintLineStyle() {
+    return QStringLiteral("background: %1; color: white; padding: 4px 8px; border-radius: 4px;").arg(bar.name());
+}
+
+QString focusStyle() { return QStringLiteral("background: %1; border-radius: 3px;").arg(focus.name()); }
+
+}  // namespace palette
+
 }  // namespace art

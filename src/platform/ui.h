@@ -12,6 +12,11 @@
 // its name as objectName so tests and screenshots find it.
 namespace ui {
 
+// The program's name as it opens every window caption.
+inline const QString captionPrefix = QStringLiteral(" Trivanta 3.0");
+// captionPrefix + " - " + title: " Trivanta 3.0 - Archivio Iscritti".
+inline QString caption(const QString &title) { return captionPrefix + QStringLiteral(" - ") + title; }
+
 QFont font(const QString &family, int pointSize, bool bold = false, bool underline = false);
 QLabel *label(QWidget *parent, const char *name, const QString &text, QRect geometry, const QFont &font,
               const QColor &colour = Qt::black, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
