@@ -17,6 +17,7 @@ QString capitalised(const QString &s) { return s.isEmpty() ? s : s.left(1).toUpp
 }  // namespace
 
 TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent) {
+    hooks::onShow(this, [this] { FormShow(); });
     const QString first = QString::fromUtf8(install::firstPassword);
     ui::fixedWindow(this, QStringLiteral(" Trivanta 3.0 - ") + capitalised(first), QSize(560, 430));
     art::setGradientBackground(this, QColor(0xBF, 0xD8, 0xEF));
@@ -50,11 +51,6 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent) {
     connect(cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
     connect(btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
     ui::centreOnScreen(this);
-}
-
-void TfrmPassword::showEvent(QShowEvent *e) {
-    QWidget::showEvent(e);
-    FormShow();
 }
 
 void TfrmPassword::closeEvent(QCloseEvent *e) {

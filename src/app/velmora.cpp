@@ -16,7 +16,9 @@ int Velmora(int argc, char *argv[]) {
     app.setApplicationName(QStringLiteral("Trivanta"));
     // Only the start menu and the login window end the program.
     app.setQuitOnLastWindowClosed(false);
-    windows::createAll(app::windowTable());
+    // Each window is made the first time it is needed, so the login window
+    // shows at once.
+    windows::install(app::windowTable());
     if (QWidget *login = windows::find(QStringLiteral("TfrmPassword")))
         login->show();
     const int rc = app.exec();

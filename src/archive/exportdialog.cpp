@@ -11,7 +11,6 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 // ---- grid ----------------------------------------------------------------
@@ -140,6 +139,7 @@ std::optional<std::vector<spreadsheet::Row>> ExportDialog::readRows(const QStrin
 // ---- window --------------------------------------------------------------
 
 ExportDialog::ExportDialog(QWidget *owner, Config config) : QDialog(owner), m_config(std::move(config)) {
+    hooks::onShow(this, [this] { FormShow(); });
     setWindowTitle(m_config.caption);
     resize(1000, 620);
     art::setGradientBackground(this, QColor(0xBF, 0xD8, 0xEF));
@@ -219,12 +219,6 @@ spreadsheet::Sheet ExportDialog::Config::sheet() const {
 }
 
 QString ExportDialog::exportPath() const { return progdir::file(m_config.fileName); }
-
-void ExportDialog::showEvent(QShowEvent *e) {
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        FormShow();
-}
 
 void ExportDialog::FormShow() {
     if (auto rows = readRows(archivePath(), *m_config.layout, m_config.columns))

@@ -9,7 +9,6 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -70,7 +69,9 @@ QVariant ResultListModel::data(const QModelIndex &index, int role) const {
 
 // ---- dialog ---------------------------------------------------------------
 
-ResultListDialog::ResultListDialog(QWidget *owner) : QDialog(owner) {}
+ResultListDialog::ResultListDialog(QWidget *owner) : QDialog(owner) {
+    hooks::onShow(this, [this] { FormShow(); });
+}
 
 void ResultListDialog::setupList(const Config &config) {
     m_config = config;
@@ -301,12 +302,6 @@ void ResultListDialog::showResultPage() {
     if (panAvvio)
         panAvvio->hide();
     panContainer->show();
-}
-
-void ResultListDialog::showEvent(QShowEvent *e) {
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        FormShow();
 }
 
 void ResultListDialog::FormShow() {
