@@ -683,6 +683,46 @@ QPushButton *ArchiveWindow::button(const QString &name, const QString &text, con
 
 // ---- controls and records -----------------------------------------------
 
+namespace {
+// A memo shows every line break as one paragraph ("\n\r" would show as two,
+// "\r\n" comes back as "\n"), so it keeps the text it was given and the
+// break that text uses: unchanged, it answers that text byte for byte;
+// edited, its lines are joined again with that break (the program's line
+// feed and carriage return when the text had none).
+const char *const kStored = "storedText";
+const char *const kShown = "shownText";
+const char *const kBreak = "lineBreak";
+
+// The break of the text's first line, as it is written.
+QString breakOf(const QString &text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            continue;
+        const QChar other = c == QLatin1Char('\n') ? QLatin1Char('\r') : QLatin1Char('\n');
+        return i + 1 < text.size() && text.at(i + 1) == other ? text.mid(i, 2) : QString(c);
+    }
+    return texts::LFCR;
+}
+}  // namespace
+
+QString ArchiveWindow::memoText(const QPlainTextEdit *memo) {
+    const QString shown = memo->toPlainText();
+    if (memo->property(kShown).isValid() && shown == memo->property(kShown).toString())
+        return memo->property(kStored).toString();
+    QString lineBreak = memo->property(kBreak).toString();
+    if (lineBreak.isEmpty())
+        lineBreak = texts::LFCR;
+    return QString(shown).replace(QLatin1Char('\n'), lineBreak);
+}
+
+void ArchiveWindow::setMemoText(QPlainTextEdit *memo, const QString &text) {
+    memo->setPlainText(text);
+    memo->setProperty(kStored, text);
+    memo->setProperty(kShown, memo->toPlainText());
+    memo->setProperty(kBreak, breakOf(text));
+}
+
 QString ArchiveWindow::textOf(const QWidget *control) {
     if (auto *e = qobject_cast<const QLineEdit *>(control))
         return e->text();
@@ -691,7 +731,7 @@ QString ArchiveWindow::textOf(const QWidget *control) {
     if (auto *l = qobject_cast<const QLabel *>(control))
         return l->text();
     if (auto *m = qobject_cast<const QPlainTextEdit *>(control))
-        return m->toPlainText();
+        return memoText(m);
     return {};
 }
 
@@ -706,7 +746,7 @@ void ArchiveWindow::setTextOf(QWidget *control, const QString &text) {
     else if (auto *l = qobject_cast<QLabel *>(control))
         l->setText(text);
     else if (auto *m = qobject_cast<QPlainTextEdit *>(control))
-        m->setPlainText(text);
+        setMemoText(m, text);
 }
 
 void ArchiveWindow::setPosition(std::optional<int> position) {

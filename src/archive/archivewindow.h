@@ -123,6 +123,10 @@ public:
     static QString textOf(const QWidget *control);
     // Sets it (the pickers fill callers' controls through it).
     static void setTextOf(QWidget *control, const QString &text);
+    // A memo's text with its line breaks as they were given (a memo shows
+    // "\n\r", "\r\n" and "\n" alike).
+    static QString memoText(const QPlainTextEdit *memo);
+    static void setMemoText(QPlainTextEdit *memo, const QString &text);
     // The two-letter province codes of the province combos, in list order.
     static const QStringList &provinceCodes();
 

@@ -3,6 +3,8 @@
 #include "archive/recordfile.h"
 #include "archive/pickers.h"
 #include "archive/records.h"
+#include "common/routines.h"
+#include "fixturerecords.h"
 #include "platform/wiring.h"
 #include "testenv.h"
 #include "widgets.h"
@@ -132,6 +134,31 @@ protected:
     QWidget *firstField() const override { return txtGiornoRit; }
 };
 
+// A courses window in small: zero-terminated fields, a memo, attachments.
+class CourseWindow : public ArchiveWindow {
+public:
+    QLineEdit *txtCorso = nullptr;
+    QPlainTextEdit *txtOrario = nullptr;
+
+    CourseWindow() {
+        Config c;
+        c.layout = &rec::TSchedaCorso::layout();
+        c.title = QStringLiteral("Corsi");
+        setupArchive(c, {Nuovo, Salva, Primo, Esci});
+        setArchiveFile(progdir::file(QStringLiteral("2015.cor")), QStringLiteral("2015"));
+        form::Section &s = addPanel(QStringLiteral("Programma"), QStringLiteral("PROGRAMMA"));
+        form::Table<rec::TSchedaCorso> t;
+        t.in(s, {{"Nome corso:", FORM_COMPONENT(txtCorso), "Corso", form::text()},
+                 {"Orario lezioni:", FORM_COMPONENT(txtOrario), "Orario", form::text()}});
+        buildForm(t);
+        addAttachments(tags::corsi);
+        (new QVBoxLayout(body()))->addWidget(s.panel);
+    }
+
+protected:
+    QWidget *firstField() const override { return txtCorso; }
+};
+
 // The grid cell that holds a component: line, column and columns spanned.
 QString cellOf(const form::Section &s, QWidget *w) {
     for (int i = 0; i < s.grid->count(); ++i) {
@@ -152,16 +179,11 @@ class TestArchiveWindow : public QObject {
     std::unique_ptr<FakeWindow> w;
 
     void writeMembers(const QStringList &names) {
-        rec::RecordFile f(env->file("Iscritti.vlm"), rec::TSchedaIscritto::layout());
-        QVERIFY(f.open());
-        for (const QString &n : names) {
-            rec::Record r(rec::TSchedaIscritto::layout());
-            r.set("Tesserato", n);
-            r.set("CodFisc", "CF" + n.toUpper());
-            r.setFlag("Annullata", n == "C");
-            QVERIFY(f.append(r).has_value());
-        }
-        QVERIFY(f.close());
+        std::vector<rec::Record> records;
+        for (const QString &n : names)
+            records.push_back(fixtures::record<rec::TSchedaIscritto>(
+                {{"Tesserato", n}, {"CodFisc", "CF" + n.toUpper()}, {"Annullata", n == "C" ? rec::yes() : rec::no()}}));
+        fixtures::append("Iscritti.vlm", records);
     }
     QString shown() const { return w->txtTesserato->text() + "@" + w->lblPosizione->text(); }
 
@@ -539,15 +561,8 @@ private slots:
         QCOMPARE(f.position(), std::nullopt);
         QCOMPARE(f.lblPosizione->text(), QString());
 
-        rec::RecordFile file(env->file("2016.abb"), rec::TSchedaAbbonamento::layout());
-        QVERIFY(file.open());
-        for (const char *n : {"1", "2"}) {
-            rec::Record r(rec::TSchedaAbbonamento::layout());
-            r.set("NumRic", n);
-            r.set("AnnoRit", "2016");
-            QVERIFY(file.append(r).has_value());
-        }
-        QVERIFY(file.close());
+        fixtures::append<rec::TSchedaAbbonamento>(
+            "2016.abb", {{{"NumRic", "1"}, {"AnnoRit", "2016"}}, {{"NumRic", "2"}, {"AnnoRit", "2016"}}});
         f.cmdUltimoClick();
         QCOMPARE(f.state().count, std::optional<int>(2));
         QCOMPARE(f.state().position, std::optional<int>(2));
@@ -579,6 +594,56 @@ private slots:
         QCOMPARE(lines.open(&f, QStringLiteral("x")), 0);
         QCOMPARE(wiring::problems().size(), 2);
         wiring::clear();
+    }
+
+    // Courses and training sheets keep their zero-terminated texts as
+    // stored: blanks and line breaks come back into the controls and go
+    // back to the file unchanged; only the attachments are trimmed.
+    void zeroTerminatedFieldsReadAsStored_data() {
+        QTest::addColumn<QString>("corso");
+        QTest::addColumn<QString>("orario");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("blanks around") << "  Yoga  " << "Lun 18:00\n\rMer 18:00 " << " /home/a.pdf ";
+        QTest::newRow("carriage return first") << "Pilates\t" << "Lun\r\nMer\r\n" << "/home/a.pdf";
+        QTest::newRow("bare line feeds") << " " << "a\nb\n\nc" << "";
+        QTest::newRow("bare carriage returns") << "x" << "\ra\rb" << "/home/b.pdf";
+    }
+    void zeroTerminatedFieldsReadAsStored() {
+        QFETCH(QString, corso);
+        QFETCH(QString, orario);
+        QFETCH(QString, file);
+        using C = rec::TSchedaCorso;
+        fixtures::append<C>("2015.cor", {{{"Corso", corso}, {"Orario", orario}, {"File01", file}}});
+        const QByteArray before = env->readFile("2015.cor");
+        CourseWindow w;
+        QVERIFY(w.loadRecord(1));
+        QCOMPARE(w.txtCorso->text(), corso);
+        QCOMPARE(ArchiveWindow::textOf(w.txtOrario), orario);
+        QCOMPARE(w.lblFile01->text(), rtl::Trim(file));
+        w.cmdSalvaClick();
+        QCOMPARE(env->messages().log(),
+                 QStringList{"information: Le modifiche apportate alla scheda corrente sono state salvate in archivio."});
+        const QByteArray after = env->readFile("2015.cor");
+        QCOMPARE(after.size(), before.size());
+        rec::Record saved(C::layout());
+        QVERIFY(saved.decode(after.constData(), after.size()));
+        QCOMPARE(saved.text(C::field("Corso")), corso);
+        QCOMPARE(saved.text(C::field("Orario")), orario);
+        QCOMPARE(saved.text(C::field("File01")), rtl::Trim(file));
+        if (file == rtl::Trim(file))
+            QCOMPARE(after, before);
+    }
+
+    void editedMemoKeepsItsLineBreak() {
+        QPlainTextEdit memo;
+        ArchiveWindow::setMemoText(&memo, "uno\r\ndue");
+        QCOMPARE(ArchiveWindow::textOf(&memo), QStringLiteral("uno\r\ndue"));
+        memo.setPlainText("uno\ndue\ntre");
+        QCOMPARE(ArchiveWindow::textOf(&memo), QStringLiteral("uno\r\ndue\r\ntre"));
+        // A memo that never held a break takes the program's own.
+        QPlainTextEdit typed;
+        typed.setPlainText("a\nb");
+        QCOMPARE(ArchiveWindow::textOf(&typed), QStringLiteral("a\n\rb"));
     }
 
     void closeShowsTheStartMenuWithoutAsking() {

@@ -1,0 +1,60 @@
+#pragma once
+#include "archive/recordfile.h"
+#include "archive/recordlayout.h"
+#include "platform/environment.h"
+
+#include <QString>
+#include <QTest>
+#include <initializer_list>
+#include <vector>
+
+// Fixture records of any record type, written through the program's own
+// record file and codec, so a test states only the fields that matter:
+//
+//   fixtures::append<rec::TSchedaIscritto>("Iscritti.vlm", {
+//       {{"Tesserato", "Rossi Mario"}, {"CodFisc", "RSSMRA80A01H501U"}},
+//       {{"Tesserato", "Bianchi Anna"}, {"Annullata", "Sì"}},
+//   });
+//
+// Field names are checked while compiling; the fields a record does not
+// name are empty (a flag too: neither "Sì" nor "No").
+namespace fixtures {
+
+template <class R>
+struct Value {
+    rec::FieldOf<R> field;
+    QString text;
+};
+
+template <class R>
+using Fields = std::initializer_list<Value<R>>;
+
+// The record a list of values describes.
+template <class R>
+rec::Record record(Fields<R> values) {
+    rec::Record r(R::layout());
+    for (const Value<R> &v : values)
+        r.setText(v.field.index, v.text);
+    return r;
+}
+
+// Appends the records to `name` in the program folder (created if missing).
+inline void append(const QString &name, const std::vector<rec::Record> &records) {
+    if (records.empty())
+        return;
+    rec::RecordFile f(progdir::file(name), records.front().layout());
+    QVERIFY2(f.open(), qPrintable(name));
+    for (const rec::Record &r : records)
+        QVERIFY(f.append(r).has_value());
+    QVERIFY(f.close());
+}
+
+template <class R>
+void append(const QString &name, std::initializer_list<Fields<R>> records) {
+    std::vector<rec::Record> out;
+    for (Fields<R> values : records)
+        out.push_back(record<R>(values));
+    append(name, out);
+}
+
+}  // namespace fixtures
