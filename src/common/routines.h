@@ -5,10 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-class QTableWidget;
-
 // The program's shared text, number and date routines. Texts are 1-based
-// where positions appear; counts are 16-bit as in the original routines.
+// where positions appear; counts are 16-bit.
 namespace rtl {
 
 QString LeftStr(const QString &s, std::uint16_t count);
@@ -18,9 +16,6 @@ bool IsStrANumber(const QString &s);
 bool IsDate(const QString &s);
 double Rounder(double value, int digits);
 QString PadDecimals(const QString &text);
-// Sorts all rows of the grid by the text of one column (0-based), A to Z
-// without regard to case; every row moves whole.
-void StringGridSort(QTableWidget *grid, int col);
 
 // Blanks and control characters (codes up to 32) off both ends.
 QString Trim(const QString &s);
