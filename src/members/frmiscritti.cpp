@@ -820,8 +820,8 @@ void TfrmIscritti::btnEmailClick() {
         trimmed(txtDataScade) +
         S(", ha bisogno di essere rinnovata. Pertanto, la preghiamo di recarsi con cortese sollecitudine presso i "
           "nostri uffici per provvedere al rinnovo. In attesa di un suo riscontro, le porgiamo cordiali saluti.");
-    // The opener percent-encodes subject and body, so "&" or "#" in a name
-    // cannot cut the message short.
+    // mailto() encodes each part, so "&" or "#" in a name cannot cut the
+    // message short.
     TMisc::Open(TMisc::mailto(trimmed(txtEmail), QStringLiteral("Rinnovo tessera"), body));
 }
 
