@@ -1,5 +1,7 @@
 #include "reportrender.h"
 
+#include "linebreaks.h"
+
 #include <QFontMetricsF>
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -22,14 +24,6 @@ QRectF DeviceMap::rect(const QRectF &mm) const {
 }
 
 namespace {
-
-// Memo texts come with CR LF, LF CR or lone CR line breaks.
-QString normalisedBreaks(QString text) {
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1String("\n\r"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
 
 struct Run {
     QString text;
@@ -125,7 +119,7 @@ void drawFrame(QPainter &p, const DeviceMap &map, const QRectF &r, const QColor 
 void drawObject(QPainter &p, const DeviceMap &map, const Page &page, int index, const Text &t) {
     const QRectF r = map.rect(t.rect);
     drawFrame(p, map, r, t.fill, t.frame, t.frameWidth);
-    const QString text = normalisedBreaks(page.expand(t.text, index));
+    const QString text = linebreaks::unified(page.expand(t.text, index));
     if (text.isEmpty())
         return;
     const qreal pad = map.length(t.padding);
