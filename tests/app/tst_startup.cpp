@@ -7,6 +7,7 @@
 #include "installsettings.h"
 #include "platform/windowregistry.h"
 #include "mailparts.h"
+#include "shots.h"
 #include "testenv.h"
 
 #include <QSet>
@@ -145,6 +146,14 @@ private slots:
         QCOMPARE(mail.body, QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));
         QCOMPARE(env->opened()[2], QString::fromUtf8(install::webAddress));
         QVERIFY(env->folder().endsWith('/'));
+    }
+
+    void shots() {
+        SHOTS_OR_SKIP(folder);
+        TfrmInfo info;
+        QVERIFY(shots::save(&info, "info"));
+        TfrmSplash splash;
+        QVERIFY(shots::save(&splash, "splash"));
     }
 };
 
