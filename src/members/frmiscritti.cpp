@@ -778,7 +778,7 @@ void TfrmIscritti::btnCancFotoClick() { showPlaceholder(PhotoState::Removed); }
 // ---- followers of the name and the fiscal code ------------------------------
 
 void TfrmIscritti::txtTesseratoChange() {
-    const QString name = rtl::Trim(rtl::UpperCase(txtTesserato->text()));
+    const QString name = rtl::Trim(rtl::DisplayUpperCase(txtTesserato->text()));
     auto titled = [&name](const QString &bare, const char *joiner) {
         return name.isEmpty() ? bare : bare + QLatin1String(joiner) + name;
     };

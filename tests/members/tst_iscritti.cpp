@@ -492,6 +492,11 @@ private slots:
                                         "SCHEDE ALLENAMENTO di ROSSI MARIO"}));
         w->txtTesserato->setText("   ");
         QCOMPARE(titles(), bare);
+        // Titles are only shown: every letter is upper-cased, accented ones too.
+        w->txtTesserato->setText(QString::fromUtf8("Rossi Niccolò d'Amato"));
+        QCOMPARE(w->lblTitoloCorsi->text(), QString::fromUtf8("CORSI FREQUENTATI da ROSSI NICCOLÒ D'AMATO"));
+        QCOMPARE(w->lblTitoloAntropometria->text(),
+                 QString::fromUtf8("DATI ANTROPOMETRICI E ANAMNESTICI di ROSSI NICCOLÒ D'AMATO"));
     }
 
     void sections() {
