@@ -142,7 +142,7 @@ ExportDialog::ExportDialog(QWidget *owner, Config config) : QDialog(owner), m_co
     hooks::onShow(this, [this] { FormShow(); });
     setWindowTitle(m_config.caption);
     resize(1000, 620);
-    art::setGradientBackground(this, QColor(0xBF, 0xD8, 0xEF));
+    art::setGradientBackground(this, art::palette::windowTop);
 
     QStringList headers{QStringLiteral("N.")};
     std::vector<bool> editable{false};
@@ -170,7 +170,7 @@ ExportDialog::ExportDialog(QWidget *owner, Config config) : QDialog(owner), m_co
 
     panInfo = new QLabel(QStringLiteral("Esportazione archivio in Microsoft Excel."), this);
     panInfo->setObjectName(QStringLiteral("panInfo"));
-    panInfo->setStyleSheet(QStringLiteral("background: #1F5FA8; color: white; padding: 4px 8px; border-radius: 4px;"));
+    panInfo->setStyleSheet(art::palette::hintLineStyle());
     panInfo->setFont(QFont(QStringLiteral("Tahoma"), 12));
     panInfo->setFixedHeight(30);
 

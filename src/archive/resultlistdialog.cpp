@@ -116,7 +116,7 @@ void ResultListDialog::setupList(const Config &config) {
         v->addStretch();
         lblAttendere = textLabel(panAvvio, QStringLiteral("lblAttendere"),
                                  QStringLiteral("Ricerca schede in corso. Attendere..."), 10, true);
-        lblAttendere->setStyleSheet(QStringLiteral("color: #B00000;"));
+        lblAttendere->setStyleSheet(QStringLiteral("color: %1;").arg(art::palette::warningText.name()));
         lblAttendere->hide();
         lblConta = textLabel(panAvvio, QStringLiteral("lblConta"), QStringLiteral("0"));
         lblConta->hide();
@@ -227,7 +227,7 @@ QLineEdit *ResultListDialog::addCriterion(const char *name, const QString &label
 
     auto *eff = new QFrame(m_criteria);
     eff->setObjectName(QStringLiteral("effCampo%1").arg(row + 1, 2, 10, QLatin1Char('0')));
-    eff->setStyleSheet(QStringLiteral("background: #FFFF66; border-radius: 3px;"));
+    eff->setStyleSheet(art::palette::focusStyle());
     eff->hide();
     hooks::onFocusIn(edit, [edit, eff] {
         eff->setGeometry(edit->geometry().adjusted(-3, -3, 3, 3));

@@ -32,12 +32,12 @@ YearMenu::YearMenu(Config config, QWidget *parent) : QWidget(parent), m_config(s
     hooks::onShow(this, [this] { FormShow(); });
     setWindowTitle(m_config.caption);
     setMinimumSize(700, 500);
-    art::setGradientBackground(this, QColor(0x7C, 0x98, 0xAE));
+    art::setGradientBackground(this, art::palette::menuTop);
 
     panContainer = new QFrame(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
     panContainer->setFixedSize(640, 440);
-    panContainer->setStyleSheet(QStringLiteral("#panContainer { background: white; border: 1px solid #9AB; border-radius: 10px; }"));
+    panContainer->setStyleSheet(art::palette::panelStyle(QStringLiteral("panContainer"), Qt::white, 10));
     auto *outer = new QGridLayout(this);
     outer->addWidget(panContainer, 0, 0, Qt::AlignCenter);
 

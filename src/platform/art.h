@@ -28,6 +28,7 @@ inline const QColor panel{0xF4, 0xF8, 0xFC};       // a section's background
 inline const QColor panelBorder{0x99, 0xAA, 0xBB};
 inline const QColor bar = blue;                    // section titles and the hint line
 inline const QColor focus{0xFF, 0xFF, 0x66};       // the highlight behind the focused field
+inline const QColor loginFocus{0xFF, 0xFF, 0x00};  // the same in the password windows
 inline const QColor warningText{0xB0, 0x00, 0x00};
 
 // Style sheets built from the colours above.

@@ -12,8 +12,9 @@
 // its name as objectName so tests and screenshots find it.
 namespace ui {
 
-// The program's name as it opens every window caption.
-inline const QString captionPrefix = QStringLiteral(" Trivanta 3.0");
+// The program's name, and the prefix of every window caption.
+inline const QString programName = QStringLiteral("Trivanta 3.0");
+inline const QString captionPrefix = QLatin1Char(' ') + programName;
 // captionPrefix + " - " + title: " Trivanta 3.0 - Archivio Iscritti".
 inline QString caption(const QString &title) { return captionPrefix + QStringLiteral(" - ") + title; }
 
