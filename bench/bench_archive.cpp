@@ -132,8 +132,9 @@ QString exportPath() { return workDir().filePath(QStringLiteral("Iscritti.xls"))
 // from the file, then the spreadsheet file written from the grid.
 bool membersExport(const QString &path) {
     static const ExportDialog::Config config = TfrmExpAnagrafica::exportConfig();
-    const auto rows = ExportDialog::readRows(path, *config.layout, config.columns);
-    return rows && spreadsheet::save(exportPath(), config.sheet(), *rows, 1);
+    exportgrid::Table grid(*config.layout, config.columns);
+    return grid.build(path, config.designRows) == exportgrid::Fill::Rows &&
+           grid.write(exportPath(), grid.sheet(config.fileName, config.sheetName)) == spreadsheet::Outcome::Saved;
 }
 
 void BM_MembersExport(benchmark::State &state) { run(state, membersExport); }
