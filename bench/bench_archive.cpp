@@ -1,10 +1,10 @@
 // Archive passes over members files of 1 000, 10 000 and 50 000 records:
 // the members export, the member search, the cards-to-renew list and
-// find-next. Each pass reports its wall time and, as the counter "x_read",
-// that time divided by the floor: the raw sequential read of the same file
-// (a read() loop with a 1 MiB buffer). A pass near 1x costs little more
-// than reading the file; the rest is its own work. The counter stays flat
-// across the three sizes when the cost per record does.
+// find-next. Each pass reports, as the counter "x_read", its fastest run
+// divided by the fastest raw sequential read of the same file (a read() loop
+// with a 1 MiB buffer) taken just before it. A pass near 1x costs little
+// more than reading the file; the rest is its own work. The counter stays
+// flat across the three sizes when the cost per record does.
 #include "archive/exportdialog.h"
 #include "archive/records.h"
 #include "archive/spreadsheet.h"
@@ -73,28 +73,24 @@ bool rawRead(const QString &path) {
     return got == 0;
 }
 
-// Seconds per raw read by file size, from the floor benchmark (or measured
-// here when a filter left it out).
-std::map<int, double> &floorSeconds() {
-    static std::map<int, double> seconds;
-    return seconds;
+// The fastest of a few raw reads of the file, taken just before the pass it
+// is compared with, so both see the same machine (the fastest of each is
+// the least disturbed by other work).
+double floorFor(const QString &path) {
+    double best = 1e9;
+    int passes = 0;
+    const auto start = Clock::now();
+    do {
+        const auto t0 = Clock::now();
+        rawRead(path);
+        best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
+        ++passes;
+    } while (passes < 5 || Clock::now() - start < std::chrono::milliseconds(300));
+    return best;
 }
 
-double floorFor(int n, const QString &path) {
-    auto &known = floorSeconds();
-    if (!known.count(n)) {
-        int passes = 0;
-        const auto start = Clock::now();
-        do {
-            rawRead(path);
-            ++passes;
-        } while (Clock::now() - start < std::chrono::milliseconds(500));
-        known[n] = std::chrono::duration<double>(Clock::now() - start).count() / passes;
-    }
-    return known[n];
-}
-
-// Times `pass` on the members file of state.range(0) records.
+// Times `pass` on the members file of state.range(0) records; "x_read" is
+// its fastest run over the fastest raw read.
 void run(benchmark::State &state, const Pass &pass, bool isFloor = false) {
     const int n = int(state.range(0));
     const QString path = membersFile(n);
@@ -102,17 +98,18 @@ void run(benchmark::State &state, const Pass &pass, bool isFloor = false) {
         state.SkipWithError("cannot write the members file");
         return;
     }
-    const double floor = isFloor ? 0 : floorFor(n, path);
-    const auto start = Clock::now();
-    for (auto _ : state)
+    const double floor = isFloor ? 0 : floorFor(path);
+    double best = 1e9;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
         if (!pass(path)) {
             state.SkipWithError("the pass failed");
             return;
         }
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count() / double(state.iterations());
-    if (isFloor)
-        floorSeconds()[n] = seconds;
-    state.counters["x_read"] = isFloor ? 1.0 : seconds / floor;
+        best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
+    }
+    state.counters["x_read"] = isFloor ? 1.0 : best / floor;
+    state.counters["best_ms"] = best * 1000;
     state.SetItemsProcessed(state.iterations() * n);
 }
 
@@ -121,7 +118,6 @@ void sizes(benchmark::internal::Benchmark *b) {
 }
 
 void BM_RawRead(benchmark::State &state) { run(state, rawRead, true); }
-// The floor goes first so the others find its figure.
 BENCHMARK(BM_RawRead)->Apply(sizes);
 
 // ---- members export ------------------------------------------------------

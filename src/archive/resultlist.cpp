@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <numeric>
 
 namespace resultlist {
 namespace {
@@ -184,18 +183,42 @@ void Lines::sort() {
     const auto key = [&keys](const Row &r) {
         return std::string_view(keys.constData() + r.offset, std::size_t(r.length));
     };
-    std::vector<std::size_t> order(m_rows.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
-    // string_view compares as unsigned bytes (char_traits<char> uses memcmp).
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t x, std::size_t y) { return key(m_rows[x]) < key(m_rows[y]); });
+    // Most comparisons are settled by the first 16 bytes, compared as two
+    // numbers; only lines that share them compare the rest. A line shorter
+    // than 16 bytes is filled with 0 bytes, so a tie sends it to the full
+    // comparison, which also knows the shorter line comes first.
+    struct Entry {
+        quint64 high, low;
+        std::size_t row;
+    };
+    const auto head = [&key](const Row &r, std::size_t from) {
+        const std::string_view k = key(r);
+        quint64 v = 0;
+        for (std::size_t i = from; i < from + 8; ++i)
+            v = (v << 8) | (i < k.size() ? static_cast<unsigned char>(k[i]) : 0u);
+        return v;
+    };
+    std::vector<Entry> order;
+    order.reserve(m_rows.size());
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        order.push_back({head(m_rows[i], 0), head(m_rows[i], 8), i});
+    // string_view compares as unsigned bytes (char_traits<char> uses memcmp);
+    // equal lines keep their order.
+    std::sort(order.begin(), order.end(), [&](const Entry &x, const Entry &y) {
+        if (x.high != y.high)
+            return x.high < y.high;
+        if (x.low != y.low)
+            return x.low < y.low;
+        const int c = key(m_rows[x.row]).compare(key(m_rows[y.row]));
+        return c != 0 ? c < 0 : x.row < y.row;
+    });
     // Lay the lines out again in the order shown.
     QByteArray bytes;
     bytes.reserve(m_bytes.size());
     std::vector<Row> rows;
     rows.reserve(m_rows.size());
-    for (std::size_t i : order) {
-        const Row &r = m_rows[i];
+    for (const Entry &e : order) {
+        const Row &r = m_rows[e.row];
         rows.push_back({bytes.size(), r.length, r.position});
         bytes.append(m_bytes.constData() + r.offset, r.length);
     }

@@ -27,10 +27,10 @@ constexpr std::string_view kHeadEnd =
     "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>"
     "</xml><![endif]-->"
     // Cells of this class are text whatever they hold.
-    "<style>.testo{mso-number-format:\"\\@\";}</style>"
+    "<style>.t{mso-number-format:\"\\@\";}</style>"
     "</head><body><table x:str>";
 constexpr std::string_view kHeaderCell = "<td style=\"text-align: left; font-weight: bold;\" width=";
-constexpr std::string_view kTextCell = "<td class=\"testo\" style=\"text-align: left;\">";
+constexpr std::string_view kTextCell = "<td class=t style=\"text-align: left;\">";
 constexpr std::string_view kNumberCell = "<td style=\"text-align: left;\">";
 constexpr std::string_view kTail = "</table></body></html>";
 

@@ -22,7 +22,7 @@ const QByteArray kHead =
     "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow>"
     "</x:Pane></x:Panes><x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
     "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets>"
-    "</x:ExcelWorkbook></xml><![endif]--><style>.testo{mso-number-format:\"\\@\";}</style>"
+    "</x:ExcelWorkbook></xml><![endif]--><style>.t{mso-number-format:\"\\@\";}</style>"
     "</head><body><table x:str>";
 
 QByteArray cellBytes(const QString &text) {
@@ -69,9 +69,9 @@ private slots:
             "<tr><td style=\"text-align: left; font-weight: bold;\" width=250>Cognome e nome</td>"
             "<td style=\"text-align: left; font-weight: bold;\" width=100>Attivit\xe0</td>"
             "<td style=\"text-align: left; font-weight: bold;\" width=350>Note</td></tr>"
-            "<tr><td class=\"testo\" style=\"text-align: left;\">Niccol\xf2 B\xe0rtoli</td>"
-            "<td class=\"testo\" style=\"text-align: left;\">&lt;b&gt;a &amp; b&lt;/b&gt;</td>"
-            "<td class=\"testo\" style=\"text-align: left;\"></td></tr>"
+            "<tr><td class=t style=\"text-align: left;\">Niccol\xf2 B\xe0rtoli</td>"
+            "<td class=t style=\"text-align: left;\">&lt;b&gt;a &amp; b&lt;/b&gt;</td>"
+            "<td class=t style=\"text-align: left;\"></td></tr>"
             "</table></body></html>";
         QCOMPARE(spreadsheet::document(sheet, rows, 1), expected);
     }
@@ -91,13 +91,13 @@ private slots:
             "<tr><td style=\"text-align: left; font-weight: bold;\" width=200>Tel. casa</td>"
             "<td style=\"text-align: left; font-weight: bold;\" width=150>Importo in euro</td>"
             "<td style=\"text-align: left; font-weight: bold;\" width=100>CAP</td></tr>"
-            "<tr><td class=\"testo\" style=\"text-align: left;\">0266123456</td>"
+            "<tr><td class=t style=\"text-align: left;\">0266123456</td>"
             "<td style=\"text-align: left;\">50,00</td>"
-            "<td class=\"testo\" style=\"text-align: left;\">00184</td></tr>"
+            "<td class=t style=\"text-align: left;\">00184</td></tr>"
             // An empty row keeps the marking of its columns.
-            "<tr><td class=\"testo\" style=\"text-align: left;\"></td>"
+            "<tr><td class=t style=\"text-align: left;\"></td>"
             "<td style=\"text-align: left;\"></td>"
-            "<td class=\"testo\" style=\"text-align: left;\"></td></tr>"
+            "<td class=t style=\"text-align: left;\"></td></tr>"
             "</table></body></html>";
         QCOMPARE(spreadsheet::document(sheet, rows), expected);
     }
