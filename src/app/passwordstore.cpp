@@ -29,6 +29,9 @@ std::optional<QString> readPassword() {
 QString normalise(const QString &typed) { return rtl::Trim(rtl::UpperCase(typed)); }
 
 bool writePassword(const QString &normalised) {
+    // The store belongs to the installation: rewritten, never created.
+    if (!QFileInfo(path()).isFile())
+        return false;
     IniFile ini(path());
     if (!ini.load())
         return false;

@@ -1,6 +1,9 @@
 #include "recordfile.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace rec {
 namespace {
@@ -21,9 +24,13 @@ bool RecordFile::open() {
     constexpr auto mode = QIODevice::ReadWrite | QIODevice::Unbuffered;
     // Never O_TRUNC: an existing file opens as it is; only a missing one is
     // made, and exclusively, so a file that exists but refuses us stays whole.
-    if (m_file.open(mode | QIODevice::ExistingOnly))
-        return true;
-    return m_file.open(mode | QIODevice::NewOnly);
+    // A second copy of the program may create the file between the two
+    // tries: then the existing file is opened after all.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (m_file.open(mode | QIODevice::ExistingOnly) || m_file.open(mode | QIODevice::NewOnly))
+            return true;
+    }
+    return false;
 }
 
 bool RecordFile::fail() {
@@ -65,13 +72,13 @@ bool RecordFile::read(int index, Record &into) {
     return true;
 }
 
-bool RecordFile::writeAt(int index, const Record &record) {
+bool RecordFile::writeAt(int index, const Record &record, bool closeOnFailure) {
     if (&record.layout() != &m_layout)
-        return fail();
+        return closeOnFailure ? fail() : false;
     const QByteArray bytes = record.encode();
     // One write call for the whole record.
     if (!m_file.seek(qint64(index) * m_layout.size()) || m_file.write(bytes) != bytes.size())
-        return fail();
+        return closeOnFailure ? fail() : false;
     m_position = index + 1;
     return true;
 }
@@ -84,10 +91,26 @@ bool RecordFile::overwrite(int index, const Record &record) {
 }
 
 std::optional<int> RecordFile::append(const Record &record) {
+    if (!m_file.isOpen())
+        return std::nullopt;
+    // The position is taken and the record written under an exclusive lock,
+    // so two copies of the program appending at once each get a position of
+    // their own. A file system without locks leaves a single copy working
+    // as before.
+    const int fd = m_file.handle();
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
     const std::optional<int> n = count();
     // At the end of the last whole record: a trailing fragment is written over.
-    if (!n || !writeAt(*n, record))
+    if (!n)
+        return std::nullopt;  // count() has closed the file, releasing the lock
+    if (!writeAt(*n, record, false)) {
+        // Cut a partly written record off again: the file stays whole records.
+        (void)::ftruncate(fd, qint64(*n) * m_layout.size());
+        fail();
         return std::nullopt;
+    }
+    ::flock(fd, LOCK_UN);
     return *n;
 }
 

@@ -34,7 +34,9 @@ public:
     // Over an existing record (0 <= index < count).
     [[nodiscard]] bool overwrite(int index, const Record &record);
     // After the last whole record; answers the new record's 0-based index,
-    // which is the count before the append.
+    // which is the count before the append. Taken under an exclusive lock on
+    // the file, so appends of two processes never overlap; a failed append
+    // leaves the file at a whole number of records.
     [[nodiscard]] std::optional<int> append(const Record &record);
 
     // Records 0 to count - 1 in file order, read in large blocks; only the
@@ -62,7 +64,7 @@ public:
 private:
     bool fail();
     bool readFully(char *dst, qint64 size);
-    bool writeAt(int index, const Record &record);
+    bool writeAt(int index, const Record &record, bool closeOnFailure = true);
 
     QString m_path;
     const Layout &m_layout;

@@ -24,7 +24,9 @@
 #include "platform/environment.h"
 #include "platform/misc.h"
 #include "platform/modal.h"
+#include "platform/safefile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
@@ -704,36 +706,44 @@ void TfrmIscritti::afterRead() {
     if (picture.load(photoFile()))
         setPhoto(picture, PhotoState::OnDisk);
     else
-        showPlaceholder(PhotoState::None);
+        showPlaceholder(QFile::exists(photoFile()) ? PhotoState::Unreadable : PhotoState::None);
 }
 
 void TfrmIscritti::afterSave() {
-    const QString file = photoFile();
+    QImage out;
     switch (m_photoState) {
-    case PhotoState::None:
     case PhotoState::OnDisk:
-        // Nothing new to write; a photo already on disk stays as it is.
+    case PhotoState::Unreadable:
+        // The file of this position is the photo as read, or one we could
+        // not read: either way it stays as it is.
         return;
-    case PhotoState::Chosen: {
-        QImage out = m_photo;
-        if (out.hasAlphaChannel()) {
-            // JPEG has no transparency: flatten on white rather than black.
-            out = QImage(m_photo.size(), QImage::Format_RGB32);
-            out.fill(Qt::white);
-            QPainter(&out).drawImage(0, 0, m_photo);
-        }
-        if (out.save(file, "JPG", 90))
+    case PhotoState::Chosen:
+        out = m_photo;
+        break;
+    case PhotoState::None:
+    case PhotoState::Removed:
+        // The placeholder replaces whatever file has this record's number.
+        out = imgBianco->pixmap().toImage();
+        break;
+    }
+    if (out.hasAlphaChannel()) {
+        // JPEG has no transparency: flatten on white rather than black.
+        QImage flat(out.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
+        QPainter(&flat).drawImage(0, 0, out);
+        out = flat;
+    }
+    // Encoded whole before the file is touched, so a failure keeps the old one.
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    if (buffer.open(QIODevice::WriteOnly) && out.save(&buffer, "JPG", 90) &&
+        safefile::write(photoFile(), jpeg)) {
+        if (m_photoState == PhotoState::Chosen)
             m_photoState = PhotoState::OnDisk;
         else
-            photoFileFailure(QStringLiteral("salvare"));
-        return;
-    }
-    case PhotoState::Removed:
-        if (!QFile::exists(file) || QFile::remove(file))
             m_photoState = PhotoState::None;
-        else
-            photoFileFailure(QStringLiteral("cancellare"));
-        return;
+    } else {
+        photoFileFailure(QStringLiteral("salvare"));
     }
 }
 

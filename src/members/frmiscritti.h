@@ -76,7 +76,7 @@ public:
 
     // The picture in the photo box (the placeholder when there is no photo).
     QImage photo() const;
-    bool showsPlaceholder() const { return m_photoState == PhotoState::None || m_photoState == PhotoState::Removed; }
+    bool showsPlaceholder() const { return m_photoState != PhotoState::OnDisk && m_photoState != PhotoState::Chosen; }
     // Program folder + trimmed position + ".jpg".
     QString photoFile() const;
 
@@ -120,10 +120,12 @@ protected:
     void afterSave() override;
 
 private:
-    // None: placeholder, nothing on disk to touch. OnDisk: the photo file of
+    // None: placeholder, written at the next save. OnDisk: the photo file of
     // this position as read. Chosen: a picture to write at the next save.
-    // Removed: the user cleared the photo; the next save deletes the file.
-    enum class PhotoState { None, OnDisk, Chosen, Removed };
+    // Removed: the user cleared the photo; the next save writes the
+    // placeholder. Unreadable: placeholder shown for a file that exists but
+    // could not be read; the save leaves that file alone.
+    enum class PhotoState { None, OnDisk, Chosen, Removed, Unreadable };
 
     struct SummaryPanel {
         QFrame *panel;
@@ -163,7 +165,7 @@ private:
 
     void setPhoto(const QImage &picture, PhotoState state);
     void showPlaceholder(PhotoState state);
-    // A failure of writing or removing the photo file.
+    // A failure of writing the photo file.
     void photoFileFailure(const QString &action);
 
     SummaryPanel m_summaries[5] = {};

@@ -1,9 +1,9 @@
 #include "inifile.h"
 
 #include "cp1252.h"
+#include "safefile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 IniFile::IniFile(QString path) : m_path(std::move(path)) {}
 
@@ -110,11 +110,5 @@ bool IniFile::save() {
         for (const auto &e : s.entries)
             text += e.raw + m_eol;
     }
-    QSaveFile f(m_path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = cp1252::encode(text);
-    if (f.write(bytes) != bytes.size())
-        return false;
-    return f.commit();
+    return safefile::write(m_path, cp1252::encode(text));
 }

@@ -23,8 +23,8 @@ public:
     void writeString(const QString &section, const QString &key, const QString &value);
     QStringList sections() const;
 
-    // Writes the file back through a temporary file; false on failure, in
-    // which case the file on disk is untouched.
+    // Writes the file back whole (safefile); false on failure, in which
+    // case the file on disk is untouched.
     bool save();
 
     const QString &path() const { return m_path; }

@@ -1,9 +1,10 @@
 #include "reportrender.h"
 
+#include "safefile.h"
+
 #include <QFontMetricsF>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace report {
 
@@ -228,19 +229,19 @@ QImage renderImage(const Page &page, int index, int dpi) {
 }
 
 bool writePdf(const Page &page, const QString &path, const PdfOptions &options) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    safefile::Writer file(path);
+    if (!file.open())
         return false;
     bool drawn = false;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(file.device());
         writer.setResolution(options.resolution);
         writer.setTitle(options.title.isEmpty() ? page.title : options.title);
         writer.setCreator(options.creator);
         drawn = render(page, &writer);
     }
     if (!drawn) {
-        file.cancelWriting();
+        file.cancel();
         return false;
     }
     return file.commit();

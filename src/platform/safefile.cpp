@@ -1,9 +1,14 @@
 #include "safefile.h"
 
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace safefile {
@@ -11,80 +16,230 @@ namespace safefile {
 namespace {
 std::optional<Step> g_fault;
 bool faulty(Step s) { return g_fault && *g_fault == s; }
+
+// Small writes are gathered; the system sees few large ones.
+constexpr qsizetype kBufferBytes = 64 * 1024;
+// Temporary files are named target + ".tmp~" + six random characters.
+const QByteArray kTempMark = QByteArrayLiteral(".tmp~");
+constexpr int kSuffixLength = 6;
+
+QByteArray encoded(const QString &path) { return QFile::encodeName(path); }
+
+// A symbolic link is followed, so the link itself stays in place.
+QString resolved(const QString &path) {
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.symLinkTarget() : canonical;
+}
+
+// Temporary files of this target whose writer is gone. A writer holds a
+// lock on its temporary file while it lives; one killed half-way left it
+// unlocked.
+void removeStale(const QByteArray &dir, const QByteArray &prefix) {
+    DIR *d = ::opendir(dir.constData());
+    if (!d)
+        return;
+    while (const dirent *e = ::readdir(d)) {
+        const QByteArray name(e->d_name);
+        if (name.size() != prefix.size() + kSuffixLength || !name.startsWith(prefix))
+            continue;
+        const QByteArray full = dir + '/' + name;
+        const int fd = ::open(full.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat held {}, named {};
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::lstat(full.constData(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev)
+            ::unlink(full.constData());
+        ::close(fd);
+    }
+    ::closedir(d);
+}
+
+// A new file of a fresh name beginning with `prefix`, locked as in use.
+int createTemp(const QByteArray &prefix, mode_t mode, QByteArray &name) {
+    static const char chars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = prefix;
+        for (int i = 0; i < kSuffixLength; ++i)
+            name += chars[QRandomGenerator::global()->bounded(int(sizeof chars - 1))];
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return -1;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            // Another writer's clean-up may have taken it between the
+            // creation and the lock: then start again with a new name.
+            struct stat st {};
+            if (::fstat(fd, &st) == 0 && st.st_nlink == 0) {
+                ::close(fd);
+                continue;
+            }
+        }
+        return fd;
+    }
+    return -1;
+}
+
+void syncFolder(const QByteArray &dir) {
+    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
 }  // namespace
 
 void setFault(std::optional<Step> step) { g_fault = step; }
+
+// The writer seen as a device, for code that streams into a QIODevice.
+class Writer::Device : public QIODevice {
+public:
+    explicit Device(Writer &owner) : m_owner(owner) {}
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override { return m_owner.write(data, size) ? size : -1; }
+
+private:
+    Writer &m_owner;
+};
 
 Writer::Writer(QString path) : m_path(std::move(path)) {}
 
 Writer::~Writer() { cancel(); }
 
 bool Writer::open() {
+    cancel();
     m_failed = false;
-    m_done = false;
+    m_accepted = 0;
     m_written = 0;
-    // A fixed temporary name per target: a run that was killed leaves at
-    // most one stale temporary file, which the next write replaces.
-    m_file = std::make_unique<QFile>(m_path + QStringLiteral(".tmp~"));
-    if (faulty(Step::Open) || !m_file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        m_file.reset();
-        m_failed = true;
-        return false;
+    m_mode = -1;
+    m_target = resolved(m_path);
+    const QByteArray target = encoded(m_target);
+    struct stat st {};
+    if (::stat(target.constData(), &st) == 0) {
+        // Only a file we may write is replaced: a rename would otherwise get
+        // round a read-only file's protection.
+        if (!S_ISREG(st.st_mode) || ::access(target.constData(), W_OK) != 0)
+            return fail();
+        m_mode = int(st.st_mode & 0777);
+    } else if (errno != ENOENT) {
+        return fail();
     }
-    // Keep the permissions of the file it replaces.
-    if (QFileInfo::exists(m_path))
-        m_file->setPermissions(QFile::permissions(m_path));
+    if (faulty(Step::Open))
+        return fail();
+
+    const QFileInfo info(m_target);
+    const QByteArray dir = encoded(info.absolutePath());
+    const QByteArray prefix = encoded(info.fileName()) + kTempMark;
+    removeStale(dir, prefix);
+    // Owner-only while it is written when it replaces a file (the final
+    // permissions are set at commit); a new file gets the usual ones.
+    m_fd = createTemp(dir + '/' + prefix, m_mode < 0 ? 0666 : 0600, m_temp);
+    if (m_fd < 0) {
+        m_temp.clear();
+        return fail();
+    }
+    m_buffer.reserve(kBufferBytes);
+    m_device = std::make_unique<Device>(*this);
+    m_device->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     return true;
 }
 
-QIODevice *Writer::device() { return m_file.get(); }
+QIODevice *Writer::device() { return m_device.get(); }
 
 bool Writer::write(const char *data, qint64 size) {
-    if (!m_file || m_failed)
+    if (m_fd < 0 || m_failed || size < 0)
         return false;
     if (size == 0)
         return true;
-    if (faulty(Step::Write) || m_file->write(data, size) != size) {
-        m_failed = true;
-        return false;
-    }
-    m_written += size;
-    return true;
+    if (faulty(Step::Write))
+        return fail();
+    m_buffer.append(data, size);
+    m_accepted += size;
+    return m_buffer.size() < kBufferBytes || flushBuffer();
 }
 
 bool Writer::write(const QByteArray &bytes) { return write(bytes.constData(), bytes.size()); }
 
-bool Writer::commit() {
-    if (!m_file || m_failed) {
-        cancel();
-        return false;
+bool Writer::flushBuffer() {
+    const char *p = m_buffer.constData();
+    qint64 left = m_buffer.size();
+    while (left > 0) {
+        const ssize_t n = ::write(m_fd, p, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return fail();
+        p += n;
+        left -= n;
+        m_written += n;
     }
-    bool ok = !faulty(Step::Flush) && m_file->flush() && m_file->error() == QFileDevice::NoError;
-    ok = ok && !faulty(Step::Sync) && ::fsync(m_file->handle()) == 0;
-    // What the device counted must be what reached the file.
-    ok = ok && m_file->size() == m_written && m_file->pos() == m_written;
-    const QString tmp = m_file->fileName();
-    m_file->close();
-    ok = ok && m_file->error() == QFileDevice::NoError && QFileInfo(tmp).size() == m_written;
-    ok = ok && !faulty(Step::Rename) &&
-         std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(m_path).constData()) == 0;
-    if (!ok) {
-        m_failed = true;
-        cancel();
-        return false;
-    }
-    m_done = true;
-    m_file.reset();
+    m_buffer.resize(0);
     return true;
 }
 
-void Writer::cancel() {
-    if (m_file && !m_done) {
-        const QString tmp = m_file->fileName();
-        m_file->close();
-        QFile::remove(tmp);
+bool Writer::commit() {
+    if (m_fd < 0 || m_failed) {
+        cancel();
+        return false;
     }
-    m_file.reset();
+    if (faulty(Step::Flush) || !flushBuffer())
+        return fail();
+    if (faulty(Step::Sync) || ::fsync(m_fd) != 0)
+        return fail();
+    // What reached the file must be everything the caller handed over.
+    struct stat st {};
+    if (::fstat(m_fd, &st) != 0 || st.st_size != m_accepted || m_written != m_accepted)
+        return fail();
+    // Best effort: a file system without permissions keeps its own.
+    if (m_mode >= 0)
+        (void)::fchmod(m_fd, mode_t(m_mode));
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0 && errno != EINTR)
+        return fail();
+    const QByteArray target = encoded(m_target);
+    if (faulty(Step::Rename) || ::rename(m_temp.constData(), target.constData()) != 0)
+        return fail();
+    m_temp.clear();
+    syncFolder(encoded(QFileInfo(m_target).absolutePath()));
+    m_buffer = QByteArray();
+    if (m_device)
+        m_device->close();
+    return true;
+}
+
+bool Writer::fail() {
+    m_failed = true;
+    drop();
+    return false;
+}
+
+void Writer::drop() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_temp.isEmpty()) {
+        ::unlink(m_temp.constData());
+        m_temp.clear();
+    }
+    m_buffer = QByteArray();
+}
+
+void Writer::cancel() {
+    drop();
+    // A device still held by a streaming writer refuses further bytes.
+    if (m_device)
+        m_device->close();
 }
 
 bool write(const QString &path, const QByteArray &bytes) {

@@ -1,17 +1,25 @@
 #pragma once
 #include <QByteArray>
 #include <QFile>
+#include <QIODevice>
 #include <QString>
 
 #include <memory>
 #include <optional>
 
 // Whole-file writes that either replace the file completely or leave the
-// old one exactly as it was. The content goes to a temporary file beside
-// the target; commit() flushes it, checks every step, syncs it to disk,
-// confirms its size and only then renames it over the target. Every file the
-// program writes whole (password store, settings, exports, documents,
-// pictures) goes through here, so a full disk is never announced as success.
+// old one exactly as it was. The content goes to a temporary file of its own
+// beside the target; commit() writes out what is still buffered, checks
+// every step, syncs it to disk, confirms its size and only then renames it
+// over the target. Every file the program writes whole (password store,
+// settings, exports, documents, pictures) goes through here, so a full disk
+// is never announced as success.
+//
+// A symbolic link as target is followed (the link stays); an existing
+// target that is not a writable regular file is refused; the new file keeps
+// the permissions of the one it replaces. A failure removes the temporary
+// file; one left behind by a killed run is removed by the next write of the
+// same target.
 namespace safefile {
 
 class Writer {
@@ -22,7 +30,8 @@ public:
     Writer &operator=(const Writer &) = delete;
 
     bool open();
-    // Where the content goes (valid after a successful open()).
+    // For writers that stream into a QIODevice (valid after a successful
+    // open()); what goes in counts as write() calls do.
     QIODevice *device();
     // Appends bytes; false (and the writer failed) when not all were taken.
     bool write(const QByteArray &bytes);
@@ -35,11 +44,22 @@ public:
     const QString &path() const { return m_path; }
 
 private:
+    class Device;
+    bool flushBuffer();
+    bool fail();
+    // Closes and removes the temporary file.
+    void drop();
+
     QString m_path;
-    std::unique_ptr<QFile> m_file;
-    qint64 m_written = 0;
+    QString m_target;  // m_path with symbolic links followed
+    QByteArray m_temp;  // encoded name of the temporary file while it exists
+    int m_fd = -1;
+    int m_mode = -1;  // permissions of the file replaced, -1 for a new file
+    QByteArray m_buffer;
+    qint64 m_accepted = 0;  // bytes taken from the caller
+    qint64 m_written = 0;   // bytes the system took
+    std::unique_ptr<Device> m_device;
     bool m_failed = false;
-    bool m_done = false;
 };
 
 // The whole file in one call.

@@ -5,6 +5,7 @@
 #include "app/passwordstore.h"
 #include "app/windowtable.h"
 #include "platform/windowregistry.h"
+#include "fulldisk.h"
 #include "testenv.h"
 
 #include <QDir>
@@ -208,6 +209,38 @@ private slots:
         change->cmdOKClick();
         QCOMPARE(env->messages().log(), QStringList{"message: " + kChangeError});
         QVERIFY(change->isVisible());
+    }
+
+    // A disk that fills up while the store is rewritten: the failure message,
+    // never the success one; the store byte for byte as it was, so the old
+    // password still opens the program.
+    void changeOnAFullDiskKeepsTheOldStore_data() {
+        QTest::addColumn<int>("room");
+        QTest::newRow("no room at all") << 0;
+        QTest::newRow("room for a few bytes") << 20;
+    }
+    void changeOnAFullDiskKeepsTheOldStore() {
+        QFETCH(int, room);
+        const QByteArray before = "[Altro]\r\nk=v\r\n" + passwordstore::freshStore();
+        env->writeFile("unins000.dll", before);
+        login->btnCambiaPasswordClick();
+        change->txtPasswordOld->setText("lanternaquieta");
+        change->txtPasswordNew->setText("nuovaPass1");
+        change->txtConferma->setText("nuovaPass1");
+        {
+            FullDisk disk(room);
+            change->cmdOKClick();
+        }
+        QCOMPARE(env->messages().log(), QStringList{"message: " + kChangeError});
+        QCOMPARE(env->readFile("unins000.dll"), before);
+        QCOMPARE(folderEntries(env->folder()), QStringList{"unins000.dll"});
+        QVERIFY(change->isVisible());
+        QCOMPARE(change->txtPasswordNew->text(), QStringLiteral("nuovaPass1"));
+
+        change->cmdEsciClick();
+        login->txtPassword->setText("lanternaquieta");
+        login->cmdOKClick();
+        QVERIFY(menu->isVisible());
     }
 
     void returnOnlyMovesTheFocus() {

@@ -1,13 +1,17 @@
 #include "archive/archivefiles.h"
 #include "archive/recordfile.h"
 #include "archive/records.h"
+#include "fulldisk.h"
 #include "testenv.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QThread>
 #include <QTest>
 
+#include <set>
 #include <unistd.h>
 
 using namespace rec;
@@ -41,6 +45,9 @@ private slots:
     void overwriteTouchesOnlyItsRecord();
     void append_data();
     void append();
+    void failedAppendLeavesWholeRecords_data();
+    void failedAppendLeavesWholeRecords();
+    void twoProcessesAppendWithoutLosingRecords();
     void scanReadsInBlocks();
     void scanOfEmptyFile();
 };
@@ -183,6 +190,78 @@ void TestRecordFile::append() {
     QCOMPARE(after.mid(records * size), r.encode());
 }
 
+void TestRecordFile::failedAppendLeavesWholeRecords_data() {
+    QTest::addColumn<int>("fragment");
+    QTest::addColumn<int>("room");  // bytes past the three records the disk still takes
+    QTest::newRow("part of the record written") << 0 << 100;
+    QTest::newRow("nothing written") << 0 << 0;
+    QTest::newRow("written over a fragment, then full") << 100 << 2000;
+}
+
+void TestRecordFile::failedAppendLeavesWholeRecords() {
+    QFETCH(int, fragment);
+    QFETCH(int, room);
+    TestEnv env;
+    const int size = TSchedaIscritto::size();
+    env.writeFile("Iscritti.vlm", members(3, fragment));
+    Record r(TSchedaIscritto::layout());
+    r.set("Tesserato", QStringLiteral("Nuovo"));
+
+    RecordFile f(archivefiles::masterFile(archivefiles::Iscritti), TSchedaIscritto::layout());
+    QVERIFY(f.open());
+    std::optional<int> appended;
+    {
+        FullDisk disk(3 * size + room);
+        appended = f.append(r);
+    }
+    QVERIFY(!appended);
+    QVERIFY(!f.isOpen());
+    QCOMPARE(env.readFile("Iscritti.vlm"), members(3));
+
+    // With room again the record goes after the third.
+    QVERIFY(f.open());
+    QCOMPARE(f.append(r), std::optional<int>(3));
+    QVERIFY(f.close());
+    QCOMPARE(env.readFile("Iscritti.vlm"), members(3) + r.encode());
+}
+
+// Two copies of the program appending to one file at the same time: every
+// record of both ends up in the file, whole.
+void TestRecordFile::twoProcessesAppendWithoutLosingRecords() {
+    TestEnv env;
+    const int perProcess = 500;
+    const QString path = env.file("2015.sca");
+    const QString go = env.file("via");
+    QProcess a, b;
+    for (auto [p, tag] : {std::pair{&a, "A"}, std::pair{&b, "B"}}) {
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QCoreApplication::applicationFilePath(),
+                 {"--append", path, tag, QString::number(perProcess), go});
+        QVERIFY(p->waitForStarted());
+    }
+    // Both waiting, then the same start for both.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(go + "A") && QFileInfo::exists(go + "B"), 120000);
+    env.writeFile("via", {});
+    for (QProcess *p : {&a, &b}) {
+        QVERIFY(p->waitForFinished(120000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 0);
+    }
+
+    const QByteArray bytes = env.readFile("2015.sca");
+    const int size = TSchedaScadenza::size();
+    QCOMPARE(bytes.size(), 2 * perProcess * size);
+    std::set<QString> seen;
+    Record r(TSchedaScadenza::layout());
+    for (int i = 0; i < 2 * perProcess; ++i) {
+        r.decode(bytes.constData() + qsizetype(i) * size, size);
+        const QString name = r.get("Pagatore");
+        QCOMPARE(r.get("CodFisc"), QStringLiteral("CF ") + name);
+        seen.insert(name);
+    }
+    QCOMPARE(int(seen.size()), 2 * perProcess);
+}
+
 void TestRecordFile::scanReadsInBlocks() {
     TestEnv env;
     // Enough records for several blocks, and a fragment after them.
@@ -231,5 +310,38 @@ void TestRecordFile::scanOfEmptyFile() {
     QVERIFY(!closed.scan({}, [&](int, const Record &) { ++visited; }));
 }
 
-QTEST_GUILESS_MAIN(TestRecordFile)
+// --append <path> <tag> <count> <go file>: the other copy of the program in
+// twoProcessesAppendWithoutLosingRecords; each save opens, appends and closes.
+static int appendRecords(const QStringList &args) {
+    const QString path = args[0], tag = args[1], go = args[3];
+    const int count = args[2].toInt();
+    QFile ready(go + tag);
+    if (!ready.open(QIODevice::WriteOnly))
+        return 1;
+    ready.close();
+    while (!QFileInfo::exists(go))
+        QThread::usleep(100);
+    Record r(TSchedaScadenza::layout());
+    for (int i = 1; i <= count; ++i) {
+        const QString name = QStringLiteral("%1 %2").arg(tag).arg(i);
+        r.set("Pagatore", name);
+        r.set("CodFisc", QStringLiteral("CF ") + name);
+        RecordFile f(path, TSchedaScadenza::layout());
+        if (!f.open() || !f.append(r) || !f.close())
+            return 1;
+    }
+    return 0;
+}
+
+int main(int argc, char **argv) {
+    if (argc == 6 && qstrcmp(argv[1], "--append") == 0) {
+        QStringList args;
+        for (int i = 2; i < argc; ++i)
+            args << QString::fromLocal8Bit(argv[i]);
+        return appendRecords(args);
+    }
+    QCoreApplication app(argc, argv);
+    TestRecordFile test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_recordfile.moc"

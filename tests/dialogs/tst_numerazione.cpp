@@ -1,6 +1,7 @@
 #include "dialogs/frmnumerazione.h"
 #include "dialogs/numbering.h"
 #include "platform/inifile.h"
+#include "fulldisk.h"
 #include "testenv.h"
 
 #include <QDir>
@@ -39,6 +40,8 @@ private slots:
     void returnOnTheBoxPressesNoButton();
     void applyUnknownTagWritesNothing();
     void applyUnreadableSettingsStaysOpen();
+    void applyOnAFullDiskKeepsTheFile_data();
+    void applyOnAFullDiskKeepsTheFile();
     void annullaWritesNothing();
     void editCallingPattern_data();
     void editCallingPattern();
@@ -284,6 +287,35 @@ void TestNumerazione::applyUnreadableSettingsStaysOpen() {
     QCOMPARE(env.messages().entries.size(), size_t(2));
     QCOMPARE(env.messages().lastText(), settingsError());
     QCOMPARE(finished.size(), 0);
+}
+
+void TestNumerazione::applyOnAFullDiskKeepsTheFile_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::newRow("every section kept") << QByteArray("[Ditta Emittente]\r\nRagione Sociale=Palestra Blu\r\n"
+                                                      "[Numerazione Ricevute]\r\nInizio=9\r\n"
+                                                      "[Numerazione Preventivi]\r\nInizio=3\r\n");
+    QTest::newRow("no file made") << QByteArray();
+}
+
+void TestNumerazione::applyOnAFullDiskKeepsTheFile() {
+    QFETCH(QByteArray, before);
+    TestEnv env;
+    if (!before.isEmpty())
+        env.writeFile("Velmora.ini", before);
+    const QStringList entries = folderEntries(env.folder());
+    TfrmNumerazione dialog;
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.lblMemory->setText("ricevute");
+    dialog.FormShow();
+    dialog.txtInizio->setText("250");
+    {
+        FullDisk disk;
+        dialog.btnApplicaClick();
+    }
+    QCOMPARE(env.messages().log(), QStringList{"error: " + settingsError()});
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(folderEntries(env.folder()), entries);
+    QCOMPARE(env.readFile("Velmora.ini"), before);
 }
 
 void TestNumerazione::annullaWritesNothing() {

@@ -8,7 +8,9 @@
 #include "dialogs/frmpartitaiva.h"
 #include "members/frmiscritti.h"
 #include "members/iscrittihelp.h"
+#include "platform/safefile.h"
 #include "platform/windowregistry.h"
+#include "fulldisk.h"
 #include "shots.h"
 #include "testenv.h"
 #include "widgets.h"
@@ -32,6 +34,17 @@ QString writePicture(const QString &path, QSize size, QColor colour, const char 
 
 bool near(QColor a, QColor b) {
     return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 && std::abs(a.blue() - b.blue()) < 12;
+}
+
+// The same picture, give or take what JPEG compression changes.
+bool looksLike(const QImage &a, const QImage &b) {
+    if (a.isNull() || a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); y += 5)
+        for (int x = 0; x < a.width(); x += 5)
+            if (!near(a.pixelColor(x, y), b.pixelColor(x, y)))
+                return false;
+    return true;
 }
 
 }  // namespace
@@ -251,22 +264,41 @@ private slots:
         QVERIFY(!w->showsPlaceholder());
         QCOMPARE(w->photo().size(), QSize(300, 400));
 
-        // Record 11, saved without a photo.
+        // Record 11, saved without a photo: the placeholder is its photo file.
         w->cmdNuovoClick();
-        QCOMPARE(w->photo(), w->imgBianco->pixmap().toImage());
+        const QImage placeholder = w->imgBianco->pixmap().toImage();
+        QCOMPARE(w->photo(), placeholder);
         fillMandatory("Bianchi Anna");
         w->cmdSalvaClick();
         QCOMPARE(w->lblPosizione->text(), QStringLiteral("11"));
-        QVERIFY(!QFile::exists(env->file("11.jpg")));
+        QVERIFY(looksLike(QImage(env->file("11.jpg")), placeholder));
         w->cmdPrimoClick();
         w->cmdUltimoClick();
         QCOMPARE(w->txtTesserato->text(), QStringLiteral("Bianchi Anna"));
-        QVERIFY(w->showsPlaceholder());
-        QCOMPARE(w->photo(), w->imgBianco->pixmap().toImage());
+        QVERIFY(looksLike(w->photo(), placeholder));
     }
 
-    // The placeholder never overwrites a photo file; only "Cancella foto"
-    // followed by Save removes it.
+    // A photo file left in the folder (photos kept while the archive was
+    // reset) never becomes a new member's photo: the save writes the
+    // placeholder under the record's number.
+    void newMemberReplacesAStalePhotoWithThePlaceholder() {
+        writeMembers(6);
+        writePicture(env->file("7.jpg"), QSize(120, 160), QColor(200, 30, 30), "JPG");
+        w->cmdNuovoClick();
+        fillMandatory("Verdi Luca");
+        w->cmdSalvaClick();
+        QCOMPARE(w->lblPosizione->text(), QStringLiteral("7"));
+        const QImage placeholder = w->imgBianco->pixmap().toImage();
+        QVERIFY(w->showsPlaceholder());
+        QCOMPARE(w->photo(), placeholder);
+        QVERIFY(looksLike(QImage(env->file("7.jpg")), placeholder));
+
+        QVERIFY(w->loadRecord(7));
+        QVERIFY(looksLike(w->photo(), placeholder));
+    }
+
+    // A placeholder shown because the photo file could not be read never
+    // overwrites that file; only "Cancella foto" followed by Save replaces it.
     void placeholderLeavesAnUnreadablePhotoAlone() {
         writeMembers(3);
         env->writeFile("3.jpg", "not a picture");
@@ -278,23 +310,69 @@ private slots:
         QCOMPARE(env->readFile("3.jpg"), QByteArray("not a picture"));
     }
 
-    void clearedPhotoIsRemovedAtTheNextSave() {
+    void clearedPhotoIsReplacedByThePlaceholder_data() {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("photo") << "photo";
+        QTest::newRow("unreadable file") << "unreadable";
+    }
+    void clearedPhotoIsReplacedByThePlaceholder() {
+        QFETCH(QString, before);
         writeMembers(3);
-        writePicture(env->file("2.jpg"), QSize(40, 50), Qt::blue, "JPG");
+        if (before == "photo")
+            writePicture(env->file("2.jpg"), QSize(40, 50), Qt::blue, "JPG");
+        else
+            env->writeFile("2.jpg", "not a picture");
         QVERIFY(w->loadRecord(2));
-        QVERIFY(!w->showsPlaceholder());
-        const QByteArray before = env->readFile("2.jpg");
-        w->cmdSalvaClick();  // an unchanged photo is not rewritten
-        QCOMPARE(env->readFile("2.jpg"), before);
+        QCOMPARE(w->showsPlaceholder(), before != "photo");
+        const QByteArray unchanged = env->readFile("2.jpg");
+        w->cmdSalvaClick();  // a photo as read is not rewritten
+        QCOMPARE(env->readFile("2.jpg"), unchanged);
 
         w->btnCancFotoClick();
         QVERIFY(w->showsPlaceholder());
-        QVERIFY(QFile::exists(env->file("2.jpg")));
+        QCOMPARE(env->readFile("2.jpg"), unchanged);  // only at the save
         w->cmdSalvaClick();
-        QVERIFY(!QFile::exists(env->file("2.jpg")));
+        const QImage placeholder = w->imgBianco->pixmap().toImage();
+        QVERIFY(looksLike(QImage(env->file("2.jpg")), placeholder));
         QVERIFY(w->loadRecord(2));
-        QVERIFY(w->showsPlaceholder());
+        QVERIFY(looksLike(w->photo(), placeholder));
         QCOMPARE(env->messages().entries.size(), size_t(2));
+    }
+
+    // A photo write that fails at its last step (a full disk) keeps the
+    // previous photo file whole and says so; the picture stays in the box
+    // for the next save.
+    void failedPhotoWriteKeepsThePreviousFile_data() {
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("new picture chosen") << false;
+        QTest::newRow("photo cleared") << true;
+    }
+    void failedPhotoWriteKeepsThePreviousFile() {
+        QFETCH(bool, cleared);
+        writeMembers(3);
+        writePicture(env->file("2.jpg"), QSize(40, 50), Qt::blue, "JPG");
+        const QByteArray before = env->readFile("2.jpg");
+        QVERIFY(w->loadRecord(2));
+        if (cleared) {
+            w->btnCancFotoClick();
+        } else {
+            env->nextFileChoice = writePicture(env->file("scelta.png"), QSize(60, 80), Qt::green);
+            w->btnSfogliaClick();
+        }
+        const QStringList entries = folderEntries(env->folder());
+        safefile::setFault(safefile::Step::Flush);
+        w->cmdSalvaClick();
+        safefile::setFault(std::nullopt);
+        const QStringList log = env->messages().log();
+        QCOMPARE(log.size(), 2);
+        QVERIFY2(log[0].startsWith("warning: Attenzione: non è stato possibile salvare la foto dell'Iscritto"), qPrintable(log[0]));
+        QCOMPARE(env->readFile("2.jpg"), before);
+        QCOMPARE(folderEntries(env->folder()), entries);
+        QCOMPARE(w->showsPlaceholder(), cleared);
+
+        w->cmdSalvaClick();
+        const QImage expected = cleared ? w->imgBianco->pixmap().toImage() : QImage(env->file("scelta.png"));
+        QVERIFY(looksLike(QImage(env->file("2.jpg")), expected));
     }
 
     void photoFailuresAreReported() {
@@ -319,14 +397,15 @@ private slots:
                  QStringList{"information: Le modifiche apportate alla scheda corrente sono state salvate in archivio."});
         QCOMPARE(QImage(env->file("4.jpg")).size(), QSize(60, 80));
 
-        // A photo that cannot be removed.
+        // A photo that cannot be replaced by the placeholder.
         QVERIFY(QDir(env->folder()).mkdir("2.jpg"));
         QVERIFY(w->loadRecord(2));
         w->btnCancFotoClick();
         env->messages().clear();
         w->cmdSalvaClick();
         QCOMPARE(env->messages().entries.size(), size_t(2));
-        QVERIFY(env->messages().entries[0].text.startsWith("Attenzione: non è stato possibile cancellare la foto dell'Iscritto"));
+        QVERIFY(env->messages().entries[0].text.startsWith("Attenzione: non è stato possibile salvare la foto dell'Iscritto"));
+        QVERIFY(QFileInfo(env->file("2.jpg")).isDir());
     }
 
     void unreadableChoiceKeepsTheBox() {

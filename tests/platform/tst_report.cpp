@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 #include "platform/report.h"
 #include "platform/reportrender.h"
+#include "fulldisk.h"
 #include "testenv.h"
 
 #include <QAction>
@@ -181,6 +182,8 @@ private slots:
     void pageNumbersOnEveryPage();
     void pdfHoldsEveryPageOfAList();
     void pdfWithoutDialog();
+    void pdfOnAFullDiskKeepsTheOldFile_data();
+    void pdfOnAFullDiskKeepsTheOldFile();
     void taggedTextDrawsLikeStyledText();
     void programFontsMapToInstalledOnes_data();
     void programFontsMapToInstalledOnes();
@@ -373,6 +376,28 @@ void TestReport::pdfWithoutDialog() {
     QVERIFY(!printing::DeviceSink().pdf(page, bad, {}));
     QVERIFY(!QFileInfo::exists(bad));
     QCOMPARE(dialogs, 0);
+}
+
+void TestReport::pdfOnAFullDiskKeepsTheOldFile_data() {
+    QTest::addColumn<int>("room");
+    QTest::newRow("no room") << 0;
+    QTest::newRow("room for the start of the document") << 2000;
+}
+
+void TestReport::pdfOnAFullDiskKeepsTheOldFile() {
+    QFETCH(int, room);
+    TestEnv env;
+    const QString path = env.file(QStringLiteral("Preventivo.pdf"));
+    QVERIFY(writePdf(listPage(memberLines(120)), path));
+    const QByteArray before = env.readFile(QStringLiteral("Preventivo.pdf"));
+    bool written;
+    {
+        FullDisk disk(room);
+        written = writePdf(twoCopyForm(), path);
+    }
+    QVERIFY(!written);
+    QCOMPARE(env.readFile(QStringLiteral("Preventivo.pdf")), before);
+    QCOMPARE(folderEntries(env.folder()), QStringList{"Preventivo.pdf"});
 }
 
 void TestReport::taggedTextDrawsLikeStyledText() {
