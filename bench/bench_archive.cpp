@@ -125,16 +125,32 @@ BENCHMARK(BM_RawRead)->Apply(sizes);
 QString exportPath() { return workDir().filePath(QStringLiteral("Iscritti.xls")); }
 
 // The export as the window runs it, without its questions: the grid built
-// from the file, then the spreadsheet file written from the grid.
-bool membersExport(const QString &path) {
+// from the file, then the spreadsheet file written from the grid (synced to
+// the disk before it replaces the previous one).
+bool membersExportTo(const QString &path, const QString &target) {
     static const ExportDialog::Config config = TfrmExpAnagrafica::exportConfig();
     exportgrid::Table grid(*config.layout, config.columns);
     return grid.build(path, config.designRows) == exportgrid::Fill::Rows &&
-           grid.write(exportPath(), grid.sheet(config.fileName, config.sheetName)) == spreadsheet::Outcome::Saved;
+           grid.write(target, grid.sheet(config.fileName, config.sheetName)) == spreadsheet::Outcome::Saved;
 }
 
-void BM_MembersExport(benchmark::State &state) { run(state, membersExport); }
+void BM_MembersExport(benchmark::State &state) {
+    run(state, [](const QString &path) { return membersExportTo(path, exportPath()); });
+}
 BENCHMARK(BM_MembersExport)->Apply(sizes);
+
+// The same written to memory (/dev/shm, where the sync costs nothing): the
+// export's own work, without the wait for the disk.
+void BM_MembersExportNoDiskWait(benchmark::State &state) {
+    static const QString target = QStringLiteral("/dev/shm/trivanta-bench-%1.xls").arg(QCoreApplication::applicationPid());
+    if (!QFileInfo(QStringLiteral("/dev/shm")).isWritable()) {
+        state.SkipWithError("no /dev/shm");
+        return;
+    }
+    run(state, [](const QString &path) { return membersExportTo(path, target); });
+    QFile::remove(target);
+}
+BENCHMARK(BM_MembersExportNoDiskWait)->Apply(sizes);
 
 // ---- result lists ----------------------------------------------------------
 // The lists' own build, as their handlers run it: one pass, the lines, the

@@ -3,12 +3,9 @@
 
 #include <QString>
 
-#include <optional>
 #include <string_view>
 
 namespace rec {
-
-class Record;
 
 // Blanks and control characters (bytes up to 32) off both ends, as rtl::Trim
 // does to the decoded text.
@@ -39,13 +36,9 @@ public:
     QString text(int field) const;
     // By name, for tests and rare uses; an unknown name reads as empty.
     QString get(const QString &name) const;
-    // "Sì" true, "No" false (trimmed, exact case), anything else nullopt.
-    std::optional<bool> flag(int field) const;
-    // True when the trimmed text is exactly `cp1252` (e.g. "No").
+    // True when the trimmed text is exactly `cp1252` (a flag: rec::kYes,
+    // rec::kNo).
     bool is(int field, std::string_view cp1252) const { return trimmed(field) == cp1252; }
-
-    // The whole record decoded.
-    Record record() const;
 
 private:
     const Layout *m_layout;

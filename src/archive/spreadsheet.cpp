@@ -186,13 +186,6 @@ bool Stream::finish() {
 
 // ---- whole documents -----------------------------------------------------------
 
-void appendCell(QByteArray &out, const QString &text) {
-    const qsizetype start = out.size();
-    out.resize(start + text.size() * qsizetype(kMostPerChar));
-    char *end = encodeText(out.data() + start, text);
-    out.resize(end - out.constData());
-}
-
 namespace {
 
 void writeRows(Stream &stream, const Sheet &sheet, const std::vector<Row> &rows, int firstCell) {

@@ -77,9 +77,6 @@ private:
 // A row of cell texts (small exports and tests).
 using Row = QStringList;
 
-// Appends the bytes of a cell text as Stream::cell(const QString &) writes them.
-void appendCell(QByteArray &out, const QString &text);
-
 // The whole document of `rows` in memory. Each row gives the cells of the
 // sheet's columns starting at `firstCell` (the cells before it, such as a
 // grid's running number, are not exported); missing cells are empty.

@@ -25,10 +25,13 @@ const QByteArray kHead =
     "</x:ExcelWorkbook></xml><![endif]--><style>.t{mso-number-format:\"\\@\";}</style>"
     "</head><body><table x:str>";
 
+// The bytes of one cell holding `text`.
 QByteArray cellBytes(const QString &text) {
-    QByteArray out;
-    spreadsheet::appendCell(out, text);
-    return out;
+    const Sheet sheet{QStringLiteral("Prova.xls"), QStringLiteral("Prova"), {{QStringLiteral("A"), 150}}};
+    const QByteArray doc = spreadsheet::document(sheet, {{text}});
+    const QByteArray open = "<td class=t style=\"text-align: left;\">";
+    const qsizetype from = doc.lastIndexOf(open) + open.size();
+    return doc.mid(from, doc.lastIndexOf("</td>") - from);
 }
 
 // Lowers the largest file this process may write, so a write fails part way.
