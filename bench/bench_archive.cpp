@@ -2,7 +2,7 @@
 // the members export, the member search, the cards-to-renew list and
 // find-next. Each pass reports, as the counter "x_read", its fastest run
 // divided by the fastest raw sequential read of the same file (a read() loop
-// with a 1 MiB buffer) taken just before it. A pass near 1x costs little
+// with a 1 MiB buffer), the two taken in turn. A pass near 1x costs little
 // more than reading the file; the rest is its own work. The counter stays
 // flat across the three sizes when the cost per record does.
 #include "archive/exportdialog.h"
@@ -73,24 +73,18 @@ bool rawRead(const QString &path) {
     return got == 0;
 }
 
-// The fastest of a few raw reads of the file, taken just before the pass it
-// is compared with, so both see the same machine (the fastest of each is
-// the least disturbed by other work).
-double floorFor(const QString &path) {
-    double best = 1e9;
-    int passes = 0;
-    const auto start = Clock::now();
-    do {
-        const auto t0 = Clock::now();
-        rawRead(path);
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
-        ++passes;
-    } while (passes < 5 || Clock::now() - start < std::chrono::milliseconds(300));
-    return best;
+// Seconds of one call.
+template <class F>
+double timed(F &&f, bool &ok) {
+    const auto t0 = Clock::now();
+    ok = f();
+    return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
-// Times `pass` on the members file of state.range(0) records; "x_read" is
-// its fastest run over the fastest raw read.
+// Times `pass` on the members file of state.range(0) records. Each run of
+// the pass follows a raw read of the same file, so both see the same
+// machine; "x_read" is the fastest pass over the fastest raw read (the
+// fastest of each is the least disturbed by other work on the machine).
 void run(benchmark::State &state, const Pass &pass, bool isFloor = false) {
     const int n = int(state.range(0));
     const QString path = membersFile(n);
@@ -98,15 +92,18 @@ void run(benchmark::State &state, const Pass &pass, bool isFloor = false) {
         state.SkipWithError("cannot write the members file");
         return;
     }
-    const double floor = isFloor ? 0 : floorFor(path);
-    double best = 1e9;
+    double floor = 1e9, best = 1e9;
+    bool ok = true;
     for (auto _ : state) {
-        const auto t0 = Clock::now();
-        if (!pass(path)) {
+        if (!isFloor)
+            floor = std::min(floor, timed([&] { return rawRead(path); }, ok));
+        const double seconds = timed([&] { return pass(path); }, ok);
+        if (!ok) {
             state.SkipWithError("the pass failed");
             return;
         }
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
+        best = std::min(best, seconds);
+        state.SetIterationTime(seconds);
     }
     state.counters["x_read"] = isFloor ? 1.0 : best / floor;
     state.counters["best_ms"] = best * 1000;
@@ -114,7 +111,7 @@ void run(benchmark::State &state, const Pass &pass, bool isFloor = false) {
 }
 
 void sizes(benchmark::internal::Benchmark *b) {
-    b->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
+    b->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseManualTime();
 }
 
 void BM_RawRead(benchmark::State &state) { run(state, rawRead, true); }
@@ -202,8 +199,17 @@ void BM_FindNextMiss(benchmark::State &state) {
     }
     search.selectRow(0);
     search.txtTrova->setText(QStringLiteral("nessuno ha questo"));
-    for (auto _ : state)
-        search.btnTrovaClick();
+    bool ok = true;
+    double best = 1e9;
+    for (auto _ : state) {
+        const double seconds = timed([&] {
+            search.btnTrovaClick();
+            return true;
+        }, ok);
+        best = std::min(best, seconds);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["best_ms"] = best * 1000;
     state.counters["lines"] = double(search.entries().size());
 }
 BENCHMARK(BM_FindNextMiss)->Apply(sizes);
