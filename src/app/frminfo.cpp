@@ -22,9 +22,8 @@ ClickableLabel *linkText(QWidget *parent, const QString &text, QRect geometry) {
 }  // namespace
 
 QString TfrmInfo::supportMailto() {
-    return QStringLiteral("mailto:") + QString::fromUtf8(install::supportEmail) + QStringLiteral("?subject=") +
-           QStringLiteral("Software Trivanta 3.0") + QStringLiteral("&body=") +
-           QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:");
+    return TMisc::mailto(QString::fromUtf8(install::supportEmail), QStringLiteral("Software Trivanta 3.0"),
+                         QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));
 }
 
 TfrmInfo::TfrmInfo(QWidget *parent) : QDialog(parent) {

@@ -1,10 +1,16 @@
 #include "velmora.h"
 
 #include "app/windowtable.h"
+#include "platform/desktop.h"
 #include "platform/windowregistry.h"
 
 #include <QApplication>
 #include <QTextStream>
+
+void prepareApplication(QApplication &app) {
+    desktop::loadQtTranslations(app);  // without them Qt's own dialogs stay in English
+    desktop::enableButtonKeys(app);
+}
 
 int Velmora(int argc, char *argv[]) {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
@@ -16,6 +22,7 @@ int Velmora(int argc, char *argv[]) {
     app.setApplicationName(QStringLiteral("Trivanta"));
     // Only the start menu and the login window end the program.
     app.setQuitOnLastWindowClosed(false);
+    prepareApplication(app);
     windows::createAll(app::windowTable());
     if (QWidget *login = windows::find(QStringLiteral("TfrmPassword")))
         login->show();

@@ -34,15 +34,11 @@ report::Page page(const QString &name, const QString &title, const QList<Row> &r
         p.add(report::Line({g.ruleLeft, top}, {g.ruleLeft, top + h}, 0.2, kRowFrame));
         p.add(report::Text({}, {g.labelLeft, top, g.labelWidth, h}, r.label, {kArial, g.fontSize},
                            Qt::AlignLeft | Qt::AlignVCenter));
-        report::Text value(r.memo, {g.valueLeft, top, g.valueWidth, h}, {}, {kArial, g.fontSize},
-                           Qt::AlignLeft | Qt::AlignVCenter);
-        if (r.units > 1) {
-            value.font.pointSize = g.wrappedFontSize;
-            value.align = Qt::AlignLeft | Qt::AlignTop;
-            value.rect.adjust(0, 0.6, 0, 0);  // off the frame line
-            value.withWordWrap();
-        }
-        p.add(value);
+        // Taller rows wrap their value; size and alignment stay those of
+        // every row.
+        p.add(report::Text(r.memo, {g.valueLeft, top, g.valueWidth, h}, {}, {kArial, g.fontSize},
+                           Qt::AlignLeft | Qt::AlignVCenter)
+                  .withWordWrap(r.units > 1));
         top += g.pitch * r.units;
     }
     p.add(report::Text(kFooter, {g.left, g.footerTop, g.width, g.footerHeight},

@@ -22,7 +22,8 @@ struct Row {
     // empty parts still leave their separator.
     QStringList sources;
     QString separator = QStringLiteral(" ");
-    // Height in row units; taller rows wrap their value.
+    // Height in row units; taller rows wrap their value (a row of 3 units
+    // holds three lines).
     int units = 1;
 };
 
@@ -43,7 +44,6 @@ struct Geometry {
     qreal footerTop = 270;
     qreal footerHeight = 5.8;
     qreal fontSize = 8;
-    qreal wrappedFontSize = 7;
 };
 
 // The memo names used by every sheet.

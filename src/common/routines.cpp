@@ -154,6 +154,8 @@ QString UpperCase(const QString &s) {
     return out;
 }
 
+QString DisplayUpperCase(const QString &s) { return s.toUpper(); }
+
 QString FloatToStr(double v) {
     if (v == 0)
         return QStringLiteral("0");

@@ -30,8 +30,12 @@ std::vector<int> StringGridOrder(const std::vector<QString> &texts);
 QString Trim(const QString &s);
 QString TrimLeft(const QString &s);
 QString TrimRight(const QString &s);
-// Upper-cases only "a" to "z"; accented letters keep their case.
+// Upper-cases only "a" to "z"; accented letters keep their case. The rule
+// of every text that is stored or compared.
 QString UpperCase(const QString &s);
+// Upper-cases every letter, accented ones too: for texts that are only
+// shown (titles), never for stored or compared ones.
+QString DisplayUpperCase(const QString &s);
 
 // Number texts as the program writes them: general format, at most 15
 // significant digits, decimal comma, no thousands separator.

@@ -788,7 +788,7 @@ void TfrmIscritti::btnCancFotoClick() { showPlaceholder(PhotoState::Removed); }
 // ---- followers of the name and the fiscal code ------------------------------
 
 void TfrmIscritti::txtTesseratoChange() {
-    const QString name = rtl::Trim(rtl::UpperCase(txtTesserato->text()));
+    const QString name = rtl::Trim(rtl::DisplayUpperCase(txtTesserato->text()));
     auto titled = [&name](const QString &bare, const char *joiner) {
         return name.isEmpty() ? bare : bare + QLatin1String(joiner) + name;
     };
@@ -830,8 +830,8 @@ void TfrmIscritti::btnEmailClick() {
         trimmed(txtDataScade) +
         S(", ha bisogno di essere rinnovata. Pertanto, la preghiamo di recarsi con cortese sollecitudine presso i "
           "nostri uffici per provvedere al rinnovo. In attesa di un suo riscontro, le porgiamo cordiali saluti.");
-    // The opener percent-encodes subject and body, so "&" or "#" in a name
-    // cannot cut the message short.
+    // mailto() encodes each part, so "&" or "#" in a name cannot cut the
+    // message short.
     TMisc::Open(TMisc::mailto(trimmed(txtEmail), QStringLiteral("Rinnovo tessera"), body));
 }
 

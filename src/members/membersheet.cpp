@@ -11,8 +11,15 @@ sheet::Row row(const char *label, const char *control, int units = 1) {
     const QString name = QString::fromLatin1(control);
     return {QString::fromUtf8(label), name, {name}, QStringLiteral(" "), units};
 }
-// The long free texts (250 characters) get two row heights and wrap.
-sheet::Row wide(const char *label, const char *control) { return row(label, control, 2); }
+// The long free texts (250 characters) get three row heights and wrap.
+sheet::Row wide(const char *label, const char *control) { return row(label, control, 3); }
+
+// 35 rows of one unit and 8 of three between the title and the footer.
+sheet::Geometry geometry() {
+    sheet::Geometry g;
+    g.pitch = 4.35;
+    return g;
+}
 }  // namespace
 
 const QList<sheet::Row> &rows() {
@@ -66,7 +73,7 @@ const QList<sheet::Row> &rows() {
     return r;
 }
 
-report::Page page() { return sheet::page(QStringLiteral("repDocumento"), kHeading, rows()); }
+report::Page page() { return sheet::page(QStringLiteral("repDocumento"), kHeading, rows(), geometry()); }
 
 }  // namespace membersheet
 

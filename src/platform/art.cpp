@@ -1,5 +1,6 @@
 #include "art.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -315,6 +316,50 @@ QPixmap icon(Icon which, int size) {
     return pm;
 }
 
+QFont fittingFont(QFont font, const QString &text, const QSizeF &box, int flags) {
+    // Pixel sizes, so the pictures come out the same on every screen.
+    for (int px = font.pixelSize(); px > 6; --px) {
+        font.setPixelSize(px);
+        const QRectF need = QFontMetricsF(font).boundingRect(QRectF(QPointF(), box), flags, text);
+        if (need.width() <= box.width() && need.height() <= box.height())
+            break;
+    }
+    return font;
+}
+
+namespace {
+QFont sans(qreal pixels, bool bold = false) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(std::max(1, int(pixels)));
+    f.setBold(bold);
+    return f;
+}
+
+PlacedText placed(const QRectF &box, const QString &text, const QFont &font, int flags) {
+    return {box, text, fittingFont(font, text, box.size(), flags), flags};
+}
+
+void draw(QPainter &p, const PlacedText &t) {
+    p.setFont(t.font);
+    p.drawText(t.box, t.flags, t.text);
+}
+}  // namespace
+
+QRectF logoBannerEmblem(QSize size) {
+    const qreal h = size.height();
+    return {h * 0.15, h * 0.15, h * 0.7, h * 0.7};
+}
+
+QList<PlacedText> logoBannerTexts(QSize size, const QString &subtitle) {
+    const qreal h = size.height();
+    const qreal left = h * 1.0, width = size.width() - h * 1.05;
+    const QString name = QStringLiteral("Trivanta 3.0");
+    if (subtitle.isEmpty())
+        return {placed({left, 0, width, h}, name, sans(h * 0.5, true), Qt::AlignLeft | Qt::AlignVCenter)};
+    return {placed({left, 0, width, h * 0.62}, name, sans(h * 0.42, true), Qt::AlignLeft | Qt::AlignBottom),
+            placed({left, h * 0.64, width, h * 0.3}, subtitle, sans(h * 0.18), Qt::AlignLeft | Qt::AlignTop)};
+}
+
 QPixmap logoBanner(QSize size, const QString &subtitle) {
     QPixmap pm(size);
     pm.fill(Qt::white);
@@ -322,25 +367,18 @@ QPixmap logoBanner(QSize size, const QString &subtitle) {
     prepare(p);
     const qreal h = size.height();
     // Emblem: three arcs of a running track.
-    const QRectF emblem(h * 0.15, h * 0.15, h * 0.7, h * 0.7);
+    const QRectF emblem = logoBannerEmblem(size);
     const QColor colours[3] = {blue, orange, QColor(0x2E, 0x8B, 0x57)};
     for (int i = 0; i < 3; ++i) {
         p.setPen(QPen(colours[i], h * 0.07, Qt::SolidLine, Qt::RoundCap));
         p.drawArc(emblem.adjusted(i * h * 0.09, i * h * 0.09, -i * h * 0.09, -i * h * 0.09), (30 + i * 40) * 16, 260 * 16);
     }
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setBold(true);
-    f.setPixelSize(int(h * (subtitle.isEmpty() ? 0.5 : 0.42)));
-    p.setFont(f);
+    const QList<PlacedText> texts = logoBannerTexts(size, subtitle);
     p.setPen(darkBlue);
-    const QRectF text(h * 1.0, 0, size.width() - h * 1.05, subtitle.isEmpty() ? h : h * 0.62);
-    p.drawText(text, Qt::AlignLeft | (subtitle.isEmpty() ? Qt::AlignVCenter : Qt::AlignBottom), QStringLiteral("Trivanta 3.0"));
-    if (!subtitle.isEmpty()) {
-        QFont s(QStringLiteral("DejaVu Sans"));
-        s.setPixelSize(int(h * 0.18));
-        p.setFont(s);
+    draw(p, texts[0]);
+    if (texts.size() > 1) {
         p.setPen(QColor(90, 90, 90));
-        p.drawText(QRectF(h * 1.0, h * 0.64, size.width() - h * 1.05, h * 0.3), Qt::AlignLeft | Qt::AlignTop, subtitle);
+        draw(p, texts[1]);
     }
     return pm;
 }
@@ -376,6 +414,23 @@ QPixmap webBar(QSize size, const QString &address) {
     return pm;
 }
 
+QRectF splashRings(QSize size) {
+    // Bottom right, clear of the title across the top and of the subtitle
+    // at the left.
+    const qreal h = size.height(), side = h * 0.5;
+    return {size.width() - h * 0.06 - side, h - h * 0.06 - side, side, side};
+}
+
+QList<PlacedText> splashTexts(QSize size) {
+    const qreal h = size.height(), left = h * 0.08;
+    const QRectF rings = splashRings(size);
+    return {placed({left, h * 0.12, size.width() - 2 * left, h * 0.24}, QStringLiteral("Trivanta 3.0"),
+                   sans(h * 0.16, true), Qt::AlignLeft | Qt::AlignVCenter),
+            placed({left, h * 0.4, rings.left() - h * 0.04 - left, h * 0.24},
+                   QStringLiteral("Gestione di palestre, centri fitness\ne associazioni sportive dilettantistiche"),
+                   sans(h * 0.05), Qt::AlignLeft | Qt::AlignTop)};
+}
+
 QPixmap splash(QSize size) {
     QPixmap pm(size);
     QPainter p(&pm);
@@ -385,24 +440,18 @@ QPixmap splash(QSize size) {
     g.setColorAt(1, QColor(0x5B, 0x8F, 0xC7));
     p.fillRect(pm.rect(), g);
     const QColor colours[3] = {QColor(255, 255, 255, 200), orange, QColor(0x7F, 0xD1, 0x9B)};
-    const qreal h = size.height();
+    const QRectF rings = splashRings(size);
+    const qreal pen = rings.width() * 0.06, step = rings.width() * 0.14;
     for (int i = 0; i < 3; ++i) {
-        p.setPen(QPen(colours[i], h * 0.03, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(colours[i], pen, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
-        const QRectF arc(size.width() * 0.55 + i * h * 0.05, h * 0.15 + i * h * 0.05, h * 0.7 - i * h * 0.1, h * 0.7 - i * h * 0.1);
-        p.drawArc(arc, (20 + 30 * i) * 16, 280 * 16);
+        // Inside the rings' box, pens included.
+        const qreal in = pen / 2 + i * step;
+        p.drawArc(rings.adjusted(in, in, -in, -in), (20 + 30 * i) * 16, 280 * 16);
     }
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setBold(true);
-    f.setPixelSize(int(h * 0.16));
-    p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(QRectF(h * 0.1, h * 0.25, size.width() * 0.6, h * 0.25), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Trivanta 3.0"));
-    QFont s(QStringLiteral("DejaVu Sans"));
-    s.setPixelSize(int(h * 0.05));
-    p.setFont(s);
-    p.drawText(QRectF(h * 0.1, h * 0.5, size.width() * 0.6, h * 0.3), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-               QStringLiteral("Gestione di palestre, centri fitness\ne associazioni sportive dilettantistiche"));
+    for (const PlacedText &t : splashTexts(size))
+        draw(p, t);
     return pm;
 }
 

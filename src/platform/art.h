@@ -1,6 +1,9 @@
 #pragma once
 #include <QColor>
+#include <QFont>
+#include <QList>
 #include <QPixmap>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 
@@ -28,6 +31,23 @@ QPixmap title(QSize size, const QColor &colour = darkBlue);
 // The bar with the maker's web address.
 QPixmap webBar(QSize size, const QString &address);
 QPixmap splash(QSize size);
+
+// A text of a picture: its box, the font it is drawn in (already made as
+// small as needed to show whole in the box) and the drawText flags.
+struct PlacedText {
+    QRectF box;
+    QString text;
+    QFont font;
+    int flags;
+};
+// `font`, made smaller where needed, with which `text` fits `box` whole.
+QFont fittingFont(QFont font, const QString &text, const QSizeF &box, int flags);
+// Where the banner and the splash picture put their texts and their
+// artwork (the emblem, the rings); the texts never reach the artwork.
+QList<PlacedText> logoBannerTexts(QSize size, const QString &subtitle = {});
+QRectF logoBannerEmblem(QSize size);
+QList<PlacedText> splashTexts(QSize size);
+QRectF splashRings(QSize size);
 
 // A window background: vertical gradient from `top` to white.
 void setGradientBackground(QWidget *w, const QColor &top);

@@ -1,4 +1,7 @@
 #pragma once
+#include <QList>
+#include <QMessageBox>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -34,10 +37,25 @@ bool question(const QString &text, QWidget *parent = nullptr);
 
 QString kindName(Kind kind);
 
+// The text as a message dialog shows it: each line break of the program's
+// texts (LF CR, CR LF, or a lone LF or CR) is one line break.
+QString shownText(const QString &text);
+
+// Where a message dialog goes: centred on `window` as usual, unless that
+// hides one of `fields`; then the nearest place over or beside the window,
+// on `screen`, that hides none of them (or the least). `frame` is the
+// dialog's size with its window frame; all rectangles are in screen
+// coordinates. Returns the top-left corner of the frame.
+QPoint clearPlace(const QSize &frame, const QRect &window, const QList<QRect> &fields, const QRect &screen);
+
 // Real dialogs.
 class DialogSink : public Sink {
 public:
     bool show(Kind kind, const QString &text, QWidget *parent) override;
+    // The dialog that show() runs, ready to be shown: kind, text and buttons
+    // set; when shown it takes its place by clearPlace over the window of
+    // `parent` (or the active window), so the fields stay in sight.
+    static std::unique_ptr<QMessageBox> build(Kind kind, const QString &text, QWidget *parent);
 };
 
 // Test double: records every message, answers questions from a queue
@@ -46,7 +64,8 @@ class Recorder : public Sink {
 public:
     struct Entry {
         Kind kind;
-        QString text;
+        QString text;   // as the program wrote it
+        QString shown;  // as the dialog would show it (shownText)
     };
     bool show(Kind kind, const QString &text, QWidget *parent) override;
 

@@ -15,8 +15,10 @@ TMisc::Launcher &launcher() {
     return l;
 }
 
-QString encodeQueryValue(const QString &text) {
-    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+// Everything but the unreserved characters of a URL is encoded; "@" may
+// stay in the address, where it belongs.
+QString encoded(const QString &text, const QByteArray &keep = {}) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(text, keep));
 }
 
 }  // namespace
@@ -26,36 +28,13 @@ void TMisc::Open(const QString &target) { launcher()(target); }
 QString TMisc::argumentFor(const QString &target) {
     if (target.startsWith(QLatin1Char('/')))
         return QUrl::fromLocalFile(target).toString(QUrl::FullyEncoded);
-    if (target.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive)) {
-        const qsizetype q = target.indexOf(QLatin1Char('?'));
-        if (q < 0)
-            return target;
-        // The callers join "subject=" and "&body=" themselves; split on the
-        // known field names only so that texts keep their own "&" and "?".
-        QString out = target.left(q + 1);
-        const QString query = target.mid(q + 1);
-        const QString subjectKey = QStringLiteral("subject=");
-        const QString bodyKey = QStringLiteral("&body=");
-        if (query.startsWith(subjectKey)) {
-            const qsizetype b = query.indexOf(bodyKey);
-            const QString subject = query.mid(subjectKey.size(), b < 0 ? -1 : b - subjectKey.size());
-            out += subjectKey + encodeQueryValue(subject);
-            if (b >= 0)
-                out += bodyKey + encodeQueryValue(query.mid(b + bodyKey.size()));
-        } else if (query.startsWith(QStringLiteral("body="))) {
-            out += QStringLiteral("body=") + encodeQueryValue(query.mid(5));
-        } else {
-            out += query;
-        }
-        return out;
-    }
     return target;
 }
 
 QString TMisc::mailto(const QString &address, const QString &subject, const QString &body) {
-    QString out = QStringLiteral("mailto:") + address;
+    QString out = QStringLiteral("mailto:") + encoded(address, QByteArrayLiteral("@"));
     if (!subject.isEmpty() || !body.isEmpty())
-        out += QStringLiteral("?subject=") + subject + QStringLiteral("&body=") + body;
+        out += QStringLiteral("?subject=") + encoded(subject) + QStringLiteral("&body=") + encoded(body);
     return out;
 }
 

@@ -11,13 +11,19 @@ public:
 
     // What actually reaches xdg-open as its one argument: a local path
     // becomes a file URL (so a name starting with "-" or looking like an
-    // address still opens as that file); the query of a "mailto:" address is
-    // percent-encoded (so "&", "?", "#" or blanks in a text cannot cut the
-    // message or add fields); a web address passes unchanged.
+    // address still opens as that file); "mailto:" and web addresses pass
+    // unchanged.
     static QString argumentFor(const QString &target);
 
-    // Builds "mailto:" + address with an optional subject and body, each
-    // text percent-encoded.
+    // The one builder of the program's e-mail targets: every e-mail the
+    // program hands to the mail program (members' e-mail and renewal
+    // notice, subscription and entry confirmations, instructors, training
+    // sheets, the support address) is made here and passed to Open as it
+    // comes. The address, the subject and the body are each percent-encoded
+    // as UTF-8, so whatever a field holds ("?", "&", ",", "#", blanks,
+    // accents) stays inside its own part: one recipient, the whole subject,
+    // the whole body, and no other header. Without subject and body the
+    // target is "mailto:" and the address alone.
     static QString mailto(const QString &address, const QString &subject = {}, const QString &body = {});
 
     // Replaces the launcher (tests record instead of starting processes).

@@ -1,10 +1,13 @@
 #include "reportrender.h"
 
+#include "linebreaks.h"
 #include "safefile.h"
 
 #include <QFontMetricsF>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QTextLayout>
+#include <algorithm>
 
 namespace report {
 
@@ -23,14 +26,6 @@ QRectF DeviceMap::rect(const QRectF &mm) const {
 }
 
 namespace {
-
-// Memo texts come with CR LF, LF CR or lone CR line breaks.
-QString normalisedBreaks(QString text) {
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1String("\n\r"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
 
 struct Run {
     QString text;
@@ -110,6 +105,57 @@ void drawTagged(QPainter &p, const QRectF &r, const Text &t, const QString &text
     }
 }
 
+// The smallest size a wrapped text is shrunk to.
+const qreal kWrapFloor = 5;
+
+QTextOption wrapOption(const Text &t) {
+    QTextOption option(t.align & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
+// Lays the text out in lines of `width` pixels at `pointSize`; the height.
+qreal layOut(QTextLayout &layout, const Text &t, qreal pointSize, qreal width, const QPaintDevice *device) {
+    Font f = t.font;
+    f.pointSize = pointSize;
+    layout.setFont(QFont(qfont(f), device));
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    return y;
+}
+
+// Lays out a wrapped text in `box` (pixels), shrinking it until it fits.
+qreal fitLayout(QTextLayout &layout, const Text &t, const QSizeF &box, const QPaintDevice *device) {
+    qreal size = t.font.pointSize;
+    for (;;) {
+        const qreal height = layOut(layout, t, size, box.width(), device);
+        if (height <= box.height() || size <= kWrapFloor)
+            return size;
+        size = std::max(kWrapFloor, size - 0.25);
+    }
+}
+
+QString layoutText(const QString &text) {
+    QString s = text;
+    s.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return s;
+}
+
+void drawWrapped(QPainter &p, const QRectF &r, const Text &t, const QString &text) {
+    QTextLayout layout(layoutText(text));
+    layout.setTextOption(wrapOption(t));
+    fitLayout(layout, t, r.size(), p.device());
+    const qreal height = layout.boundingRect().height();
+    const qreal y = alignedStart(r.top(), r.height(), height, t.align & Qt::AlignBottom, t.align & Qt::AlignVCenter);
+    layout.draw(&p, QPointF(r.left(), y));
+}
+
 void drawFrame(QPainter &p, const DeviceMap &map, const QRectF &r, const QColor &fill, const QColor &frame,
                qreal frameWidth) {
     if (fill.isValid())
@@ -126,7 +172,7 @@ void drawFrame(QPainter &p, const DeviceMap &map, const QRectF &r, const QColor 
 void drawObject(QPainter &p, const DeviceMap &map, const Page &page, int index, const Text &t) {
     const QRectF r = map.rect(t.rect);
     drawFrame(p, map, r, t.fill, t.frame, t.frameWidth);
-    const QString text = normalisedBreaks(page.expand(t.text, index));
+    const QString text = linebreaks::unified(page.expand(t.text, index));
     if (text.isEmpty())
         return;
     const qreal pad = map.length(t.padding);
@@ -136,9 +182,11 @@ void drawObject(QPainter &p, const DeviceMap &map, const Page &page, int index, 
     p.setPen(t.color);
     if (t.tags) {
         drawTagged(p, inner, t, text);
+    } else if (t.wordWrap) {
+        drawWrapped(p, inner, t, text);
     } else {
         p.setFont(qfont(t.font));
-        p.drawText(inner, int(t.align) | (t.wordWrap ? Qt::TextWordWrap : 0), text);
+        p.drawText(inner, int(t.align), text);
     }
     p.restore();
 }
@@ -182,6 +230,22 @@ void drawBand(QPainter &p, const DeviceMap &map, const Page &page, int index) {
 }
 
 }  // namespace
+
+WrappedText wrappedText(const Text &t, const QString &text, QPaintDevice *device) {
+    const qreal perMm = device->logicalDpiX() / 25.4;
+    const QSizeF box((t.rect.width() - 2 * t.padding) * perMm, t.rect.height() * device->logicalDpiY() / 25.4);
+    const QString s = layoutText(text);
+    QTextLayout layout(s);
+    layout.setTextOption(wrapOption(t));
+    WrappedText out;
+    out.pointSize = fitLayout(layout, t, box, device);
+    out.height = layout.boundingRect().height();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        out.lines << text.mid(line.textStart(), line.textLength());
+    }
+    return out;
+}
 
 void drawPage(QPainter &painter, const Page &page, int index, const QPointF &originMm) {
     const DeviceMap map(painter.device(), page, originMm);

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPagedPaintDevice>
 #include <QString>
+#include <QStringList>
 
 // The one drawing routine of the reports, for preview, printer, PDF and
 // images alike. Millimetres go through the device's own resolution, so a
@@ -28,6 +29,17 @@ private:
     qreal m_sy;
     QPointF m_shift;  // printable origin minus painter origin, mm
 };
+
+// A word-wrapped text as drawn in its box: lines broken at word boundaries,
+// and inside a word only when the word is longer than a line; the text's
+// own point size where it fits the box, otherwise the size, down to a floor,
+// at which it does. Height in device pixels.
+struct WrappedText {
+    qreal pointSize = 0;
+    qreal height = 0;
+    QStringList lines;
+};
+WrappedText wrappedText(const Text &t, const QString &text, QPaintDevice *device);
 
 // Draws page `index` (0-based) of the report with the painter.
 void drawPage(QPainter &painter, const Page &page, int index, const QPointF &originMm = {});

@@ -6,6 +6,8 @@
 #include "common/frmguida.h"
 #include "installsettings.h"
 #include "platform/windowregistry.h"
+#include "mailparts.h"
+#include "shots.h"
 #include "testenv.h"
 
 #include <QSet>
@@ -135,13 +137,23 @@ private slots:
         info.imgEmail->click();
         TfrmSplash splash;
         splash.lnkWeb->click();
-        QCOMPARE(env->opened(),
-                 QStringList({env->folder() + "Guida.pdf",
-                              "mailto:" + QString::fromUtf8(install::supportEmail) +
-                                  "?subject=Software Trivanta 3.0&body=Salve, desidererei avere le seguenti "
-                                  "informazioni sul software in oggetto:",
-                              QString::fromUtf8(install::webAddress)}));
+        QCOMPARE(env->opened().size(), 3);
+        QCOMPARE(env->opened()[0], env->folder() + "Guida.pdf");
+        const MailParts mail = decodeMailto(env->opened()[1]);
+        QVERIFY2(mail.valid, qPrintable(env->opened()[1]));
+        QCOMPARE(mail.recipients, QStringList{QString::fromUtf8(install::supportEmail)});
+        QCOMPARE(mail.subject, QStringLiteral("Software Trivanta 3.0"));
+        QCOMPARE(mail.body, QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));
+        QCOMPARE(env->opened()[2], QString::fromUtf8(install::webAddress));
         QVERIFY(env->folder().endsWith('/'));
+    }
+
+    void shots() {
+        SHOTS_OR_SKIP(folder);
+        TfrmInfo info;
+        QVERIFY(shots::save(&info, "info"));
+        TfrmSplash splash;
+        QVERIFY(shots::save(&splash, "splash"));
     }
 };
 

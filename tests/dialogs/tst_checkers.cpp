@@ -1,7 +1,9 @@
 #include "dialogs/checkers.h"
 #include "dialogs/frmcodfisc.h"
 #include "dialogs/frmpartitaiva.h"
+#include "platform/messages.h"
 #include "testenv.h"
+#include "widgets.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -43,6 +45,8 @@ private slots:
     void fiscalCodeButtonRoute_data();
     void fiscalCodeButtonRoute();
     void vatButtonTrims();
+    void answerLeavesTheCodeInSight_data();
+    void answerLeavesTheCodeInSight();
 };
 
 void TestCheckers::checkCF_data() {
@@ -254,6 +258,33 @@ void TestCheckers::vatButtonTrims() {
     });
     QCOMPARE(TfrmPartitaIva::CheckField(&owner, " 00743110157  "), int(QDialog::Accepted));
     QCOMPARE(env.messages().lastText(), pivaValid("Milano 1"));
+}
+
+void TestCheckers::answerLeavesTheCodeInSight_data() {
+    QTest::addColumn<bool>("vat");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("fiscal code") << false << kCfValid;
+    QTest::newRow("VAT number") << true << pivaValid("Monza (Milano 2)");
+}
+
+// The real answer dialog, shown over the checker, leaves the code in sight.
+void TestCheckers::answerLeavesTheCodeInSight() {
+    QFETCH(bool, vat);
+    QFETCH(QString, answer);
+    TfrmCodFisc cf;
+    TfrmPartitaIva piva;
+    QDialog *dialog = vat ? static_cast<QDialog *>(&piva) : &cf;
+    QLineEdit *code = vat ? piva.txtPartitaIva : cf.txtCodFisc;
+    code->setText(vat ? "12345670967" : "RSSMRA85T10A562S");
+    QVERIFY(activate(dialog));
+    const std::unique_ptr<QMessageBox> box = msg::DialogSink::build(msg::Kind::Information, answer, dialog);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    const QRect codeOnScreen(code->mapToGlobal(QPoint(0, 0)), code->size());
+    QVERIFY2(!box->frameGeometry().intersects(codeOnScreen),
+             qPrintable(QStringLiteral("box %1,%2 %3x%4").arg(box->x()).arg(box->y()).arg(box->width()).arg(box->height())));
+    QVERIFY(box->screen()->availableGeometry().contains(box->frameGeometry()));
+    box->close();
 }
 
 QTEST_MAIN(TestCheckers)

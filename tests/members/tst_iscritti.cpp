@@ -11,13 +11,13 @@
 #include "platform/safefile.h"
 #include "platform/windowregistry.h"
 #include "fulldisk.h"
+#include "mailparts.h"
 #include "shots.h"
 #include "testenv.h"
 #include "widgets.h"
 
 #include <QDir>
 #include <QTest>
-#include <QUrlQuery>
 
 namespace {
 
@@ -429,6 +429,15 @@ private slots:
         w->txtEmail->setText(" rossi@example.it ");
         w->cmdEmailClick();
         QCOMPARE(env->opened(), QStringList{"mailto:rossi@example.it"});
+        // An address that tries to add recipients or texts stays one recipient.
+        env->opened().clear();
+        w->txtEmail->setText("rossi@example.it?bcc=x@y.z&body=ciao");
+        w->cmdEmailClick();
+        const MailParts mail = decodeMailto(env->opened().value(0));
+        QVERIFY(mail.valid);
+        QCOMPARE(mail.recipients, QStringList{"rossi@example.it?bcc=x@y.z&body=ciao"});
+        QCOMPARE(mail.otherFields, QStringList());
+        QCOMPARE(mail.body, QString());
     }
 
     void renewalNoticeChecks_data() {
@@ -471,14 +480,15 @@ private slots:
             "01/09/2015 e con scadenza in data 31/02/2016, ha bisogno di essere rinnovata. Pertanto, la preghiamo di "
             "recarsi con cortese sollecitudine presso i nostri uffici per provvedere al rinnovo. In attesa di un suo "
             "riscontro, le porgiamo cordiali saluti.";
-        QCOMPARE(env->opened(), QStringList{"mailto:rossi@example.it?subject=Rinnovo tessera&body=" + body});
+        QCOMPARE(env->opened().size(), 1);
         QVERIFY(env->messages().entries.empty());
         // What reaches the mail program keeps the whole text.
-        const QUrl sent(TMisc::argumentFor(env->opened().first()));
-        const QUrlQuery query(sent);
-        QCOMPARE(sent.path(), QStringLiteral("rossi@example.it"));
-        QCOMPARE(query.queryItemValue("subject", QUrl::FullyDecoded), QStringLiteral("Rinnovo tessera"));
-        QCOMPARE(query.queryItemValue("body", QUrl::FullyDecoded), body);
+        const MailParts mail = decodeMailto(env->opened().first());
+        QVERIFY2(mail.valid, qPrintable(env->opened().first()));
+        QCOMPARE(mail.recipients, QStringList{"rossi@example.it"});
+        QCOMPARE(mail.subject, QStringLiteral("Rinnovo tessera"));
+        QCOMPARE(mail.body, body);
+        QCOMPARE(mail.otherFields, QStringList());
     }
 
     void summaryChecks_data() {
@@ -561,6 +571,11 @@ private slots:
                                         "SCHEDE ALLENAMENTO di ROSSI MARIO"}));
         w->txtTesserato->setText("   ");
         QCOMPARE(titles(), bare);
+        // Titles are only shown: every letter is upper-cased, accented ones too.
+        w->txtTesserato->setText(QString::fromUtf8("Rossi Niccolò d'Amato"));
+        QCOMPARE(w->lblTitoloCorsi->text(), QString::fromUtf8("CORSI FREQUENTATI da ROSSI NICCOLÒ D'AMATO"));
+        QCOMPARE(w->lblTitoloAntropometria->text(),
+                 QString::fromUtf8("DATI ANTROPOMETRICI E ANAMNESTICI di ROSSI NICCOLÒ D'AMATO"));
     }
 
     void sections() {

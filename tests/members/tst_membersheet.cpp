@@ -19,6 +19,7 @@ class TestMemberSheet : public QObject {
 
 private slots:
     void templateHasEveryMemo();
+    void longTextsPrintLikeTheOtherRows();
     void joinedValues_data();
     void joinedValues();
     void fillsEveryRowFromItsControl();
@@ -143,6 +144,27 @@ void TestMemberSheet::templateHasEveryMemo() {
     }
     QVERIFY(lastBottom <= page.text("txtCalce")->rect.top());
     QVERIFY(printable.contains(page.text("txtCalce")->rect));
+}
+
+// The 250-character fields print in the same font and alignment as every
+// other row, wrapped in a row tall enough for three lines of it.
+void TestMemberSheet::longTextsPrintLikeTheOtherRows() {
+    const report::Page page = membersheet::page();
+    const report::Text *name = page.text("txtTesserato");
+    QVERIFY(name);
+    const QStringList wide{"txtDocumento", "txtPagamenti", "txtNote", "txtPatologie",
+                           "txtMedico", "txtTerapie", "txtRaccomandazioni", "txtDieta"};
+    const qreal lineMm = name->font.pointSize * 1.2 * 25.4 / 72;
+    for (const sheet::Row &row : membersheet::rows()) {
+        const report::Text *t = page.text(row.memo);
+        QVERIFY2(t, qPrintable(row.memo));
+        QCOMPARE(t->font.family, name->font.family);
+        QCOMPARE(t->font.pointSize, name->font.pointSize);
+        QCOMPARE(t->align, name->align);
+        QCOMPARE(t->wordWrap, wide.contains(row.memo));
+        if (wide.contains(row.memo))
+            QVERIFY2(t->rect.height() >= 3 * lineMm, qPrintable(row.memo));
+    }
 }
 
 void TestMemberSheet::joinedValues_data() {

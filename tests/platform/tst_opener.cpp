@@ -1,8 +1,8 @@
+#include "mailparts.h"
 #include "platform/misc.h"
 
 #include <QTest>
 #include <QUrl>
-#include <QUrlQuery>
 
 class TestOpener : public QObject {
     Q_OBJECT
@@ -21,18 +21,46 @@ private slots:
         QCOMPARE(QUrl(arg).toLocalFile(), path);
     }
 
-    void mailtoTextsArriveWhole() {
-        const QString subject = QStringLiteral("Rinnovo & scadenza? #1");
-        const QString body = QStringLiteral("Gentile Rossi & Figli, la tessera n. 5?scade=presto #ok");
-        const QString target = TMisc::mailto("a@b.it", subject, body);
-        QCOMPARE(target, QStringLiteral("mailto:a@b.it?subject=") + subject + QStringLiteral("&body=") + body);
-        const QUrl url(TMisc::argumentFor(target));
-        QCOMPARE(url.scheme(), QStringLiteral("mailto"));
-        QCOMPARE(url.path(), QStringLiteral("a@b.it"));
-        const QUrlQuery q(url);
-        QCOMPARE(q.queryItemValue("subject", QUrl::FullyDecoded), subject);
-        QCOMPARE(q.queryItemValue("body", QUrl::FullyDecoded), body);
-        QCOMPARE(q.queryItems().size(), 2);
+    // Whatever the address field or the texts hold, the mail program gets
+    // one recipient and the whole subject and body, and nothing else.
+    void mailtoKeepsEveryPartWhole_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("plain") << "a@b.it" << "Rinnovo tessera" << "Gentile Sig. Rossi, la tessera scade.";
+        QTest::newRow("address adds recipients")
+            << "anna@example.org?cc=spia@example.org&bcc=x@y.z" << "Conferma sottoscrizione abbonamento"
+            << QString::fromUtf8("L'abbonamento è valido a partire dal 01 Settembre 2015.");
+        QTest::newRow("address lists two") << "a@b.it,c@d.it" << "x" << "y";
+        QTest::newRow("address with blanks and hash") << " a b@c.it#frag " << "x" << "y";
+        QTest::newRow("texts with delimiters")
+            << "a@b.it" << "Rinnovo & scadenza? #1 100%" << "Gentile Rossi & Figli, n. 5?scade=presto #ok +1 %20";
+        QTest::newRow("accents and euro") << QString::fromUtf8("però@example.it") << QString::fromUtf8("Città")
+                                          << QString::fromUtf8("Importo 10 € già versato; perché?");
+    }
+    void mailtoKeepsEveryPartWhole() {
+        QFETCH(QString, address);
+        QFETCH(QString, subject);
+        QFETCH(QString, body);
+        const QString target = TMisc::mailto(address, subject, body);
+        // Only URL characters: no blank or accent left raw.
+        for (const QChar c : target)
+            QVERIFY2(c.unicode() > 32 && c.unicode() < 127, qPrintable(target));
+        const MailParts mail = decodeMailto(target);
+        QVERIFY2(mail.valid, qPrintable(target));
+        QCOMPARE(mail.recipients, QStringList{address});
+        QCOMPARE(mail.subject, subject);
+        QCOMPARE(mail.body, body);
+        QCOMPARE(mail.otherFields, QStringList());
+        // It reaches the opener as built.
+        QCOMPARE(TMisc::argumentFor(target), target);
+    }
+
+    void mailtoWithoutTextsIsTheAddressAlone() {
+        QCOMPARE(TMisc::mailto("rossi@example.it"), QStringLiteral("mailto:rossi@example.it"));
+        const MailParts mail = decodeMailto(TMisc::mailto("rossi@example.it?bcc=x@y.z"));
+        QCOMPARE(mail.recipients, QStringList{"rossi@example.it?bcc=x@y.z"});
+        QCOMPARE(mail.otherFields, QStringList());
     }
 
     void plainAddressesPassUnchanged() {

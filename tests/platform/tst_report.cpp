@@ -185,6 +185,8 @@ private slots:
     void pdfOnAFullDiskKeepsTheOldFile_data();
     void pdfOnAFullDiskKeepsTheOldFile();
     void taggedTextDrawsLikeStyledText();
+    void wrappedTextShowsWhole_data();
+    void wrappedTextShowsWhole();
     void programFontsMapToInstalledOnes_data();
     void programFontsMapToInstalledOnes();
     void recorderKeepsJobsAndShowsNothing();
@@ -411,6 +413,34 @@ void TestReport::taggedTextDrawsLikeStyledText() {
     QVERIFY(tagged != pageWith(QStringLiteral("Ricevuta n. 7"), false, false));
     // Without tags the markup is text like any other.
     QVERIFY(pageWith(QStringLiteral("<b>Ricevuta n. 7</b>"), false, false) != tagged);
+}
+
+void TestReport::wrappedTextShowsWhole_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("sameSize");
+    QTest::newRow("fits at its size") << QString("Lieve asma da sforzo, controllare la pressione. ").repeated(5).left(250)
+                                      << true;
+    QTest::newRow("too long for the box") << QString("Lieve asma da sforzo, controllare la pressione. ").repeated(12)
+                                          << false;
+    QTest::newRow("one word longer than a line") << QString("W").repeated(250) << false;
+}
+
+// A word-wrapped text keeps its size where it fits its box; otherwise it is
+// drawn smaller, so that it still shows whole, long words broken.
+void TestReport::wrappedTextShowsWhole() {
+    QFETCH(QString, text);
+    QFETCH(bool, sameSize);
+    const Text t = Text(QStringLiteral("txtNote"), {50, 11, 138, 12.65}, text, {QStringLiteral("Arial"), 8},
+                        Qt::AlignLeft | Qt::AlignVCenter)
+                       .withWordWrap();
+    QImage image(800, 800, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(300 / 0.0254));
+    image.setDotsPerMeterY(qRound(300 / 0.0254));
+    const WrappedText w = wrappedText(t, text, &image);
+    QVERIFY(w.pointSize <= 8);
+    QCOMPARE(w.pointSize == 8, sameSize);
+    QVERIFY2(w.height <= (t.rect.height()) * 300 / 25.4, qPrintable(QString::number(w.height)));
+    QCOMPARE(w.lines.join(QString()), text);
 }
 
 void TestReport::programFontsMapToInstalledOnes_data() {

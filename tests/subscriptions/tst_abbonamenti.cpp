@@ -7,6 +7,7 @@
 #include "common/routines.h"
 #include "common/texts.h"
 #include "dialogs/callertags.h"
+#include "mailparts.h"
 #include "dialogs/frmcalendario.h"
 #include "dialogs/frmnumerazione.h"
 #include "members/frmtrovaanagrafica.h"
@@ -553,7 +554,8 @@ private slots:
             [](TfrmAbbonamenti *w) { w->txtGiornoRic->setEditText("31"); },
             [](TfrmAbbonamenti *w) { w->txtMeseRic->setEditText("Agosto"); },
             [](TfrmAbbonamenti *w) { w->txtDescrizione->setText("sala pesi & corsi"); },
-            [](TfrmAbbonamenti *w) { w->txtEmail->setText("mario@example.it"); },
+            // An address that tries to add recipients stays one recipient.
+            [](TfrmAbbonamenti *w) { w->txtEmail->setText("anna@example.org?cc=spia@example.org&bcc=x@y.z"); },
         };
         w->lblAnnoRic->setText("2016");
         bool sent = false;
@@ -563,12 +565,16 @@ private slots:
             return;
         }
         QVERIFY(log().isEmpty());
-        QCOMPARE(env->opened(),
-                 QStringList{S("mailto:mario@example.it?subject=Conferma sottoscrizione abbonamento&body=Gentile Sig. "
-                               "Rossi Mario, con la presente le confermiamo la sottoscrizione del suo abbonamento per "
-                               "sala pesi & corsi, abbinato alla sua tessera n. T-15. L'abbonamento è valido a partire "
-                               "dal 01 Settembre 2015 e scade in data 31 Agosto 2016. Ringraziandola per la preferenza "
-                               "accordataci, le porgiamo cordiali saluti.")});
+        QCOMPARE(env->opened().size(), 1);
+        const MailParts mail = decodeMailto(env->opened().first());
+        QVERIFY2(mail.valid, qPrintable(env->opened().first()));
+        QCOMPARE(mail.recipients, QStringList{"anna@example.org?cc=spia@example.org&bcc=x@y.z"});
+        QCOMPARE(mail.otherFields, QStringList());
+        QCOMPARE(mail.subject, S("Conferma sottoscrizione abbonamento"));
+        QCOMPARE(mail.body, S("Gentile Sig. Rossi Mario, con la presente le confermiamo la sottoscrizione del suo "
+                              "abbonamento per sala pesi & corsi, abbinato alla sua tessera n. T-15. L'abbonamento è "
+                              "valido a partire dal 01 Settembre 2015 e scade in data 31 Agosto 2016. Ringraziandola "
+                              "per la preferenza accordataci, le porgiamo cordiali saluti."));
         QVERIFY(!QFile::exists(yearFile()));
     }
 

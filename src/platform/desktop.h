@@ -1,0 +1,21 @@
+#pragma once
+
+class QApplication;
+class QCoreApplication;
+
+// Application-wide behaviour of the desktop toolkit, set once at start-up
+// (and by tests that check it).
+namespace desktop {
+
+// Loads Qt's own Italian texts ("qtbase_it" from Qt's translations folder),
+// so the file chooser, the print dialog and the print preview speak
+// Italian. False when the translations are not installed.
+bool loadQtTranslations(QCoreApplication &app);
+
+// In every window and dialog, Return or Enter on a push button or tool
+// button that has the focus presses it, and such a button shows a focus
+// frame however it got the focus (Tab, a click or an Enter chain). Fields
+// keep their own Enter handling: only keys sent to a button are taken.
+void enableButtonKeys(QApplication &app);
+
+}  // namespace desktop
