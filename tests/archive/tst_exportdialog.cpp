@@ -1,6 +1,6 @@
 #include "archive/exportdialog.h"
-#include "archive/recordfile.h"
 #include "archive/records.h"
+#include "recordfixtures.h"
 #include "sheetrows.h"
 #include "testenv.h"
 
@@ -41,15 +41,7 @@ protected:
 };
 
 void writeDeadlines(const std::vector<Fields> &records) {
-    rec::RecordFile f(progdir::file(QStringLiteral("2015.sca")), S::layout());
-    QVERIFY(f.open());
-    for (const Fields &fields : records) {
-        rec::Record r(S::layout());
-        for (auto it = fields.begin(); it != fields.end(); ++it)
-            r.set(it.key(), it.value());
-        QVERIFY(f.append(r).has_value());
-    }
-    QVERIFY(f.close());
+    QVERIFY(appendRecords(progdir::file(QStringLiteral("2015.sca")), S::layout(), records));
 }
 
 const std::vector<Fields> kDeadlines = {

@@ -1,6 +1,6 @@
 #include "archive/exportgrid.h"
-#include "archive/recordfile.h"
 #include "archive/records.h"
+#include "recordfixtures.h"
 #include "sheetrows.h"
 #include "testenv.h"
 
@@ -16,18 +16,6 @@ namespace {
 
 const QString kFile = QStringLiteral("2015.sca");
 
-template <class T>
-void writeRecords(const QString &path, const std::vector<Fields> &records) {
-    rec::RecordFile f(path, T::layout());
-    QVERIFY(f.open());
-    for (const Fields &fields : records) {
-        rec::Record r(T::layout());
-        for (auto it = fields.begin(); it != fields.end(); ++it)
-            r.set(it.key(), it.value());
-        QVERIFY(f.append(r).has_value());
-    }
-    QVERIFY(f.close());
-}
 
 Fields deadline(const QString &date, const QString &hours, const QString &minutes, const QString &reason,
                 const QString &cost = {}) {
@@ -67,10 +55,11 @@ private slots:
     // which they were entered.
     void selectAndSort() {
         TestEnv env;
-        writeRecords<S>(env.file(kFile), {deadline("05/03/2015", "15", "00", "Pomeriggio"),
-                                          deadline("01/04/2015", "08", "00", "Aprile"),
-                                          deadline("05/03/2015", "09", "30", "Mattina"),
-                                          deadline("02/03/2015", "18", "45", "Prima")});
+        QVERIFY(appendRecords(env.file(kFile), S::layout(),
+                              {deadline("05/03/2015", "15", "00", "Pomeriggio"),
+                               deadline("01/04/2015", "08", "00", "Aprile"),
+                               deadline("05/03/2015", "09", "30", "Mattina"),
+                               deadline("02/03/2015", "18", "45", "Prima")}));
         Table t(S::layout(), columns());
         const auto march = [](const rec::View &r) { return r.text(S::field("Data")).mid(3, 2) == "03"; };
         QCOMPARE(t.build(env.file(kFile), 10, march, 2), Fill::Rows);
@@ -107,7 +96,7 @@ private slots:
         std::vector<Fields> fixture;
         for (int i = 0; i < records; ++i)
             fixture.push_back(deadline("05/03/2015", "10", "00", QStringLiteral("Scadenza %1").arg(i + 1), "1,00"));
-        writeRecords<S>(env.file(kFile), fixture);
+        QVERIFY(appendRecords(env.file(kFile), S::layout(), fixture));
         Table t(S::layout(), columns());
         Table::Select none = [](const rec::View &) { return false; };
         QCOMPARE(t.build(env.file(kFile), designRows, selectNone ? none : Table::Select()), fill);
@@ -126,8 +115,9 @@ private slots:
     // never to the data file; read-only cells take nothing.
     void typedCells() {
         TestEnv env;
-        writeRecords<S>(env.file(kFile), {deadline("05/03/2015", "09", "30", "Affitto <sala>", "50,00"),
-                                          deadline("06/03/2015", "10", "00", "Luce", "20,00")});
+        QVERIFY(appendRecords(env.file(kFile), S::layout(),
+                              {deadline("05/03/2015", "09", "30", "Affitto <sala>", "50,00"),
+                               deadline("06/03/2015", "10", "00", "Luce", "20,00")}));
         const QByteArray stored = env.readFile(kFile);
         Table t(S::layout(), columns());
         t.build(env.file(kFile), 10);
@@ -166,7 +156,7 @@ private slots:
                                        QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0')),
                                        QStringLiteral("Scadenza %1").arg(i + 1)));
         }
-        writeRecords<S>(env.file(kFile), fixture);
+        QVERIFY(appendRecords(env.file(kFile), S::layout(), fixture));
         Table t(S::layout(), columns());
         QCOMPARE(t.build(env.file(kFile), 10, sorted ? [](const rec::View &) { return true; } : Table::Select(),
                          sorted ? 2 : -1),
