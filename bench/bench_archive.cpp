@@ -200,16 +200,20 @@ void BM_FindNextMiss(benchmark::State &state) {
     search.selectRow(0);
     search.txtTrova->setText(QStringLiteral("nessuno ha questo"));
     bool ok = true;
-    double best = 1e9;
+    double best = 1e9, first = -1;
     for (auto _ : state) {
         const double seconds = timed([&] {
             search.btnTrovaClick();
             return true;
         }, ok);
+        // The first press also makes the lower-cased copy of the lines.
+        if (first < 0)
+            first = seconds;
         best = std::min(best, seconds);
         state.SetIterationTime(seconds);
     }
     state.counters["best_ms"] = best * 1000;
+    state.counters["first_ms"] = first * 1000;
     state.counters["lines"] = double(search.entries().size());
 }
 BENCHMARK(BM_FindNextMiss)->Apply(sizes);

@@ -12,10 +12,15 @@
 namespace resultlist {
 namespace {
 
-unsigned char foldByte(unsigned char b, Fold fold) {
-    if (fold == Fold::Letters)
-        return cp1252::lower(b);
-    return b >= 'A' && b <= 'Z' ? static_cast<unsigned char>(b + 32) : b;
+// The folding tables: every letter, or A to Z only.
+const std::array<unsigned char, 256> &foldTable(Fold fold) {
+    static const std::array<unsigned char, 256> aToZ = [] {
+        std::array<unsigned char, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[std::size_t(b)] = static_cast<unsigned char>(b >= 'A' && b <= 'Z' ? b + 32 : b);
+        return t;
+    }();
+    return fold == Fold::Letters ? cp1252::lowerTable() : aToZ;
 }
 
 }  // namespace
@@ -55,8 +60,9 @@ bool Needle::in(std::string_view stored) const {
         heap.resize(stored.size());
         folded = heap.data();
     }
+    const std::array<unsigned char, 256> &table = foldTable(m_fold);
     for (std::size_t i = 0; i < stored.size(); ++i)
-        folded[i] = char(foldByte(static_cast<unsigned char>(stored[i]), m_fold));
+        folded[i] = char(table[static_cast<unsigned char>(stored[i])]);
     return std::string_view(folded, stored.size()).find(m_bytes) != std::string_view::npos;
 }
 
@@ -262,9 +268,12 @@ FindResult Lines::find(int selected, const QString &key, const QString &previous
         return {sel, false};
     const QByteArray bytes = cp1252::encode(key);
     if (m_lower.isEmpty()) {
-        m_lower = m_bytes;
-        for (char &c : m_lower)
-            c = char(cp1252::lower(static_cast<unsigned char>(c)));
+        const std::array<unsigned char, 256> &table = cp1252::lowerTable();
+        m_lower.resize(m_bytes.size());
+        const char *from = m_bytes.constData();
+        char *to = m_lower.data();
+        for (qsizetype i = 0; i < m_bytes.size(); ++i)
+            to[i] = char(table[static_cast<unsigned char>(from[i])]);
     }
     // A new key tests the first row first; the same key starts after the
     // selected row. Either way every row is tested once.

@@ -51,7 +51,7 @@ QString decode(const char *data, qsizetype size) {
     return out;
 }
 
-unsigned char lower(unsigned char byte) {
+const std::array<unsigned char, 256> &lowerTable() {
     static const std::array<unsigned char, 256> table = [] {
         std::array<unsigned char, 256> t{};
         for (int b = 0; b < 256; ++b) {
@@ -60,7 +60,7 @@ unsigned char lower(unsigned char byte) {
         }
         return t;
     }();
-    return table[byte];
+    return table;
 }
 
 std::optional<QByteArray> encodeLower(const QString &text) {
