@@ -31,11 +31,30 @@ bool IsStrANumber(const QString &s) {
 }
 
 QDate StrToDate(const QString &s) {
-    static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{4})\\s*$"));
-    const auto m = re.match(s);
-    if (!m.hasMatch())
+    // Day and month of one or two digits and a four-digit year, joined by
+    // "/", with blanks around allowed. By hand: lists convert a date per
+    // record, tens of thousands of times.
+    const auto space = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    qsizetype i = 0, n = s.size();
+    while (i < n && space(s.at(i)))
+        ++i;
+    while (n > i && space(s.at(n - 1)))
+        --n;
+    const auto number = [&](int least, int most, int &value) {
+        int digits = 0;
+        value = 0;
+        while (i < n && digits < most && s.at(i) >= u'0' && s.at(i) <= u'9') {
+            value = value * 10 + (s.at(i).unicode() - u'0');
+            ++i;
+            ++digits;
+        }
+        return digits >= least;
+    };
+    const auto slash = [&] { return i < n && s.at(i++) == u'/'; };
+    int day = 0, month = 0, year = 0;
+    if (!number(1, 2, day) || !slash() || !number(1, 2, month) || !slash() || !number(4, 4, year) || i != n)
         return {};
-    return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    return QDate(year, month, day);
 }
 
 bool IsDate(const QString &s) { return StrToDate(s).isValid(); }
@@ -65,6 +84,21 @@ QString PadDecimals(const QString &text) {
     return t;
 }
 
+std::vector<int> StringGridOrder(const std::vector<QString> &texts) {
+    // Folded once per text, not once per comparison.
+    std::vector<QString> keys;
+    keys.reserve(texts.size());
+    for (const QString &t : texts)
+        keys.push_back(t.toCaseFolded());
+    std::vector<int> order(texts.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) {
+        return QString::localeAwareCompare(keys[std::size_t(a)], keys[std::size_t(b)]) < 0;
+    });
+    return order;
+}
+
 void StringGridSort(QTableWidget *grid, int col) {
     const int rows = grid->rowCount();
     const int cols = grid->columnCount();
@@ -74,13 +108,11 @@ void StringGridSort(QTableWidget *grid, int col) {
         const QTableWidgetItem *it = grid->item(r, c);
         return it ? it->text() : QString();
     };
-    std::vector<std::pair<QString, int>> keys;
-    keys.reserve(rows);
+    std::vector<QString> texts;
+    texts.reserve(std::size_t(rows));
     for (int r = 0; r < rows; ++r)
-        keys.emplace_back(cellText(r, col), r);
-    std::stable_sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) {
-        return QString::localeAwareCompare(a.first.toCaseFolded(), b.first.toCaseFolded()) < 0;
-    });
+        texts.push_back(cellText(r, col));
+    const std::vector<int> order = StringGridOrder(texts);
     grid->setUpdatesEnabled(false);
     for (int c = 0; c < cols; ++c) {
         std::vector<QString> copy(rows);
@@ -92,7 +124,7 @@ void StringGridSort(QTableWidget *grid, int col) {
                 it = new QTableWidgetItem;
                 grid->setItem(r, c, it);
             }
-            it->setText(copy[keys[r].second]);
+            it->setText(copy[std::size_t(order[std::size_t(r)])]);
         }
     }
     grid->setUpdatesEnabled(true);

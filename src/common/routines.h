@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class QTableWidget;
 
@@ -21,6 +22,9 @@ QString PadDecimals(const QString &text);
 // Sorts all rows of the grid by the text of one column (0-based), A to Z
 // without regard to case; every row moves whole.
 void StringGridSort(QTableWidget *grid, int col);
+// The same order for a column held elsewhere (a grid model): the indices of
+// `texts` in sorted order; equal texts keep theirs.
+std::vector<int> StringGridOrder(const std::vector<QString> &texts);
 
 // Blanks and control characters (codes up to 32) off both ends.
 QString Trim(const QString &s);

@@ -1,11 +1,13 @@
 #include "frmtrovaanagrafica.h"
 
+#include "archive/records.h"
 #include "common/routines.h"
 #include "members/memberlists.h"
 #include "members/memberpicker.h"
 #include "platform/modal.h"
 
 TfrmTrovaAnagrafica::TfrmTrovaAnagrafica(QWidget *owner) : ResultListDialog(owner) {
+    using M = rec::TSchedaIscritto;
     // The members window answers "iscritti" and opens this dialog.
 
     Config c = memberlists::config();
@@ -24,16 +26,16 @@ TfrmTrovaAnagrafica::TfrmTrovaAnagrafica(QWidget *owner) : ResultListDialog(owne
     setupList(c);
     lblTrovate->setText(QStringLiteral("Il presente elenco contiene 0 schede."));
 
-    txtTesserato = addCriterion("txtTesserato", QStringLiteral("Cognome e nome Iscritto:"), QStringLiteral("Tesserato"));
-    txtAttivita = addCriterion("txtAttivita", QStringLiteral("Attività o disciplina:"), QStringLiteral("Attivita"));
-    txtNumTessera = addCriterion("txtNumTessera", QStringLiteral("Tessera n."), QStringLiteral("NumTessera"));
-    txtDataRil = addCriterion("txtDataRil", QStringLiteral("Data di rilascio:"), QStringLiteral("DataRil"));
-    txtDataScade = addCriterion("txtDataScade", QStringLiteral("Data di scadenza:"), QStringLiteral("DataScade"));
-    txtComuneNasc = addCriterion("txtComuneNasc", QStringLiteral("Comune di nascita:"), QStringLiteral("ComuneNasc"));
-    txtComuneRes = addCriterion("txtComuneRes", QStringLiteral("Comune di residenza:"), QStringLiteral("ComuneRes"));
-    txtCodFisc = addCriterion("txtCodFisc", QStringLiteral("Codice fiscale:"), QStringLiteral("CodFisc"));
-    txtPagamenti = addCriterion("txtPagamenti", QStringLiteral("Pagamenti:"), QStringLiteral("Pagamenti"));
-    txtNote = addCriterion("txtNote", QStringLiteral("Note:"), QStringLiteral("Note"));
+    txtTesserato = addCriterion("txtTesserato", QStringLiteral("Cognome e nome Iscritto:"), M::field("Tesserato"));
+    txtAttivita = addCriterion("txtAttivita", QStringLiteral("Attività o disciplina:"), M::field("Attivita"));
+    txtNumTessera = addCriterion("txtNumTessera", QStringLiteral("Tessera n."), M::field("NumTessera"));
+    txtDataRil = addCriterion("txtDataRil", QStringLiteral("Data di rilascio:"), M::field("DataRil"));
+    txtDataScade = addCriterion("txtDataScade", QStringLiteral("Data di scadenza:"), M::field("DataScade"));
+    txtComuneNasc = addCriterion("txtComuneNasc", QStringLiteral("Comune di nascita:"), M::field("ComuneNasc"));
+    txtComuneRes = addCriterion("txtComuneRes", QStringLiteral("Comune di residenza:"), M::field("ComuneRes"));
+    txtCodFisc = addCriterion("txtCodFisc", QStringLiteral("Codice fiscale:"), M::field("CodFisc"));
+    txtPagamenti = addCriterion("txtPagamenti", QStringLiteral("Pagamenti:"), M::field("Pagamenti"));
+    txtNote = addCriterion("txtNote", QStringLiteral("Note:"), M::field("Note"));
 }
 
 int TfrmTrovaAnagrafica::Pick(QWidget *owner, const QString &tag) {
