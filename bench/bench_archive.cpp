@@ -1,11 +1,11 @@
 // Archive passes over members files of 1 000, 10 000 and 50 000 records:
-// the members export, the member search and the cards-to-renew list.
-// Each benchmark reports its wall time per pass and, as the counter
-// "x_floor", that time divided by the floor: one plain sequential read of
-// the same file decoding every field. A pass near 1x costs little more than
-// reading the file; the rest is its own work.
+// the members export, the member search, the cards-to-renew list and
+// find-next. Each pass reports, as the counter "x_read", its fastest run
+// divided by the fastest raw sequential read of the same file (a read() loop
+// with a 1 MiB buffer), the two taken in turn. A pass near 1x costs little
+// more than reading the file; the rest is its own work. The counter stays
+// flat across the three sizes when the cost per record does.
 #include "archive/exportdialog.h"
-#include "archive/recordfile.h"
 #include "archive/records.h"
 #include "archive/spreadsheet.h"
 #include "members/frmexpanagrafica.h"
@@ -22,8 +22,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fcntl.h>
 #include <functional>
 #include <map>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -55,39 +58,33 @@ void useFolderOf(const QString &membersFile) { progdir::setPath(QFileInfo(member
 
 // ---- the floor -----------------------------------------------------------
 
-bool readEveryField(const QString &path) {
-    const rec::Layout &layout = rec::TSchedaIscritto::layout();
-    rec::RecordFile file(path, layout);
-    if (!file.open())
+// Every byte of the file through one 1 MiB buffer, nothing decoded.
+bool rawRead(const QString &path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
         return false;
-    qsizetype chars = 0;
-    const bool ok = file.scan(layout.all(), [&chars](int, const rec::Record &r) { chars += r.text(0).size(); });
-    benchmark::DoNotOptimize(chars);
-    return ok && file.close();
+    static std::vector<char> buffer(std::size_t(1) << 20);
+    long long total = 0;
+    ssize_t got;
+    while ((got = ::read(fd, buffer.data(), buffer.size())) > 0)
+        total += got;
+    benchmark::DoNotOptimize(total);
+    ::close(fd);
+    return got == 0;
 }
 
-// Seconds per floor pass by file size, from the floor benchmark (or measured
-// here when a filter left it out).
-std::map<int, double> &floorSeconds() {
-    static std::map<int, double> seconds;
-    return seconds;
+// Seconds of one call.
+template <class F>
+double timed(F &&f, bool &ok) {
+    const auto t0 = Clock::now();
+    ok = f();
+    return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
-double floorFor(int n, const QString &path) {
-    auto &known = floorSeconds();
-    if (!known.count(n)) {
-        int passes = 0;
-        const auto start = Clock::now();
-        do {
-            readEveryField(path);
-            ++passes;
-        } while (Clock::now() - start < std::chrono::milliseconds(500));
-        known[n] = std::chrono::duration<double>(Clock::now() - start).count() / passes;
-    }
-    return known[n];
-}
-
-// Times `pass` on the members file of state.range(0) records.
+// Times `pass` on the members file of state.range(0) records. Each run of
+// the pass follows a raw read of the same file, so both see the same
+// machine; "x_read" is the fastest pass over the fastest raw read (the
+// fastest of each is the least disturbed by other work on the machine).
 void run(benchmark::State &state, const Pass &pass, bool isFloor = false) {
     const int n = int(state.range(0));
     const QString path = membersFile(n);
@@ -95,65 +92,62 @@ void run(benchmark::State &state, const Pass &pass, bool isFloor = false) {
         state.SkipWithError("cannot write the members file");
         return;
     }
-    const double floor = isFloor ? 0 : floorFor(n, path);
-    const auto start = Clock::now();
-    for (auto _ : state)
-        if (!pass(path)) {
+    double floor = 1e9, best = 1e9;
+    bool ok = true;
+    for (auto _ : state) {
+        if (!isFloor)
+            floor = std::min(floor, timed([&] { return rawRead(path); }, ok));
+        const double seconds = timed([&] { return pass(path); }, ok);
+        if (!ok) {
             state.SkipWithError("the pass failed");
             return;
         }
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count() / double(state.iterations());
-    if (isFloor)
-        floorSeconds()[n] = seconds;
-    state.counters["x_floor"] = isFloor ? 1.0 : seconds / floor;
+        best = std::min(best, seconds);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["x_read"] = isFloor ? 1.0 : best / floor;
+    state.counters["best_ms"] = best * 1000;
     state.SetItemsProcessed(state.iterations() * n);
 }
 
 void sizes(benchmark::internal::Benchmark *b) {
-    b->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
+    b->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseManualTime();
 }
+
+void BM_RawRead(benchmark::State &state) { run(state, rawRead, true); }
+BENCHMARK(BM_RawRead)->Apply(sizes);
 
 // ---- members export ------------------------------------------------------
 
-const ExportDialog::Config &membersExport() {
+QString exportPath() { return workDir().filePath(QStringLiteral("Iscritti.xls")); }
+
+// The export as the window runs it, without its questions: the grid built
+// from the file, then the spreadsheet file written from the grid (synced to
+// the disk before it replaces the previous one).
+bool membersExportTo(const QString &path, const QString &target) {
     static const ExportDialog::Config config = TfrmExpAnagrafica::exportConfig();
-    return config;
+    exportgrid::Table grid(*config.layout, config.columns);
+    return grid.build(path, config.designRows) == exportgrid::Fill::Rows &&
+           grid.write(target, grid.sheet(config.fileName, config.sheetName)) == spreadsheet::Outcome::Saved;
 }
 
-QString exportPath() { return workDir().filePath(membersExport().fileName); }
-
-std::optional<std::vector<spreadsheet::Row>> membersRows(const QString &path) {
-    return ExportDialog::readRows(path, *membersExport().layout, membersExport().columns);
-}
-
-void BM_ReadFloor(benchmark::State &state) { run(state, readEveryField, true); }
-
-// The whole export of the archive without its dialogs: the grid's rows from
-// one pass over the file, then the spreadsheet file.
 void BM_MembersExport(benchmark::State &state) {
-    run(state, [](const QString &path) {
-        const auto rows = membersRows(path);
-        return rows && spreadsheet::save(exportPath(), membersExport().sheet(), *rows, 1);
-    });
+    run(state, [](const QString &path) { return membersExportTo(path, exportPath()); });
 }
-
-// The same split in two: building the grid's rows, and writing the file.
-void BM_MembersExportRows(benchmark::State &state) {
-    run(state, [](const QString &path) { return membersRows(path).has_value(); });
-}
-
-void BM_MembersExportWrite(benchmark::State &state) {
-    const auto rows = membersRows(membersFile(int(state.range(0))));
-    run(state, [&rows](const QString &) {
-        return rows && spreadsheet::save(exportPath(), membersExport().sheet(), *rows, 1);
-    });
-}
-
-// The floor goes first so the others find its figure.
-BENCHMARK(BM_ReadFloor)->Apply(sizes);
 BENCHMARK(BM_MembersExport)->Apply(sizes);
-BENCHMARK(BM_MembersExportRows)->Apply(sizes);
-BENCHMARK(BM_MembersExportWrite)->Apply(sizes);
+
+// The same written to memory (/dev/shm, where the sync costs nothing): the
+// export's own work, without the wait for the disk.
+void BM_MembersExportNoDiskWait(benchmark::State &state) {
+    static const QString target = QStringLiteral("/dev/shm/trivanta-bench-%1.xls").arg(QCoreApplication::applicationPid());
+    if (!QFileInfo(QStringLiteral("/dev/shm")).isWritable()) {
+        state.SkipWithError("no /dev/shm");
+        return;
+    }
+    run(state, [](const QString &path) { return membersExportTo(path, target); });
+    QFile::remove(target);
+}
+BENCHMARK(BM_MembersExportNoDiskWait)->Apply(sizes);
 
 // ---- result lists ----------------------------------------------------------
 // The lists' own build, as their handlers run it: one pass, the lines, the
@@ -192,6 +186,37 @@ void BM_CardsToRenew(benchmark::State &state) {
 BENCHMARK(BM_MemberSearchAll)->Apply(sizes);
 BENCHMARK(BM_MemberSearchName)->Apply(sizes);
 BENCHMARK(BM_CardsToRenew)->Apply(sizes);
+
+// Find-next of a text no line holds, over the whole member search: one full
+// turn of the list. Its time is what counts here (no file is read).
+void BM_FindNextMiss(benchmark::State &state) {
+    const QString path = membersFile(int(state.range(0)));
+    useFolderOf(path);
+    TfrmTrovaAnagrafica search;
+    if (!search.build()) {
+        state.SkipWithError("the search failed");
+        return;
+    }
+    search.selectRow(0);
+    search.txtTrova->setText(QStringLiteral("nessuno ha questo"));
+    bool ok = true;
+    double best = 1e9, first = -1;
+    for (auto _ : state) {
+        const double seconds = timed([&] {
+            search.btnTrovaClick();
+            return true;
+        }, ok);
+        // The first press also makes the lower-cased copy of the lines.
+        if (first < 0)
+            first = seconds;
+        best = std::min(best, seconds);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["best_ms"] = best * 1000;
+    state.counters["first_ms"] = first * 1000;
+    state.counters["lines"] = double(search.entries().size());
+}
+BENCHMARK(BM_FindNextMiss)->Apply(sizes);
 
 // ---- further passes over the members file ----------------------------------
 // A new pass is one function of (const QString &membersFile) -> bool that

@@ -19,5 +19,6 @@ set(TRIVANTA_CORE_FILES
   archive/record.cpp archive/record.h
   archive/recordfile.cpp archive/recordfile.h
   archive/recordlayout.cpp archive/recordlayout.h
+  archive/recordview.cpp archive/recordview.h
   archive/records.h
 )

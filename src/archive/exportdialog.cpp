@@ -1,8 +1,7 @@
 #include "exportdialog.h"
 
-#include "archive/recordfile.h"
 #include "common/frmguida.h"
-#include "common/routines.h"
+#include "common/texts.h"
 #include "platform/art.h"
 #include "platform/environment.h"
 #include "platform/eventhooks.h"
@@ -15,125 +14,56 @@
 
 // ---- grid ----------------------------------------------------------------
 
-ExportGrid::ExportGrid(QStringList headers, std::vector<bool> editable, QObject *parent)
-    : QAbstractTableModel(parent), m_headers(std::move(headers)), m_editable(std::move(editable)) {}
+ExportGrid::ExportGrid(const rec::Layout &layout, std::vector<exportgrid::Column> columns, QObject *parent)
+    : QAbstractTableModel(parent), m_table(layout, std::move(columns)) {}
 
-int ExportGrid::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
+int ExportGrid::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_table.rowCount(); }
 
-int ExportGrid::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_headers.size()); }
-
-QString ExportGrid::cell(int row, int column) const {
-    if (row < 0 || row >= int(m_rows.size()))
-        return {};
-    const spreadsheet::Row &r = m_rows[std::size_t(row)];
-    return column >= 0 && column < r.size() ? r.at(column) : QString();
-}
+int ExportGrid::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_table.columnCount(); }
 
 QVariant ExportGrid::data(const QModelIndex &index, int role) const {
-    if (role != Qt::DisplayRole && role != Qt::EditRole)
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
-    return cell(index.row(), index.column());
+    return m_table.cell(index.row(), index.column());
 }
 
 bool ExportGrid::setData(const QModelIndex &index, const QVariant &value, int role) {
-    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+    if (!index.isValid() || role != Qt::EditRole || !m_table.setCell(index.row(), index.column(), value.toString()))
         return false;
-    spreadsheet::Row &r = m_rows[std::size_t(index.row())];
-    while (r.size() <= index.column())
-        r.append(QString());
-    r[index.column()] = value.toString();
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     return true;
 }
 
 QVariant ExportGrid::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= m_headers.size())
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= m_table.columnCount())
         return {};
-    return m_headers.at(section);
+    if (section == 0)
+        return QStringLiteral("N.");
+    const exportgrid::Column &c = m_table.columns()[std::size_t(section - 1)];
+    return c.gridHeader.isEmpty() ? c.header : c.gridHeader;
 }
 
 Qt::ItemFlags ExportGrid::flags(const QModelIndex &index) const {
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (std::size_t(index.column()) < m_editable.size() && m_editable[std::size_t(index.column())])
+    if (m_table.isEditable(index.column()))
         f |= Qt::ItemIsEditable;
     return f;
 }
 
-void ExportGrid::setRows(std::vector<spreadsheet::Row> rows) {
+void ExportGrid::clear(int designRows) {
     beginResetModel();
-    m_rows = std::move(rows);
+    m_table.clear(designRows);
     endResetModel();
 }
 
-void ExportGrid::setEmptyRows(int count) {
-    spreadsheet::Row empty;
-    for (int c = 0; c < m_headers.size(); ++c)
-        empty.append(QString());
-    setRows(std::vector<spreadsheet::Row>(std::size_t(count), empty));
-}
-
-// ---- reading -------------------------------------------------------------
-
-std::optional<std::vector<spreadsheet::Row>> ExportDialog::readRows(const QString &path, const rec::Layout &layout,
-                                                                    const std::vector<ExportColumn> &columns,
-                                                                    const Select &select) {
-    // The fields of each column by index, and the union of them for the scan.
-    std::vector<std::vector<int>> sources;
-    QStringList names;
-    for (const ExportColumn &c : columns) {
-        sources.push_back(layout.indices(c.fields));
-        names += c.fields;
-    }
-    names.removeDuplicates();
-    std::vector<bool> trim(std::size_t(layout.fieldCount()));
-    for (int i = 0; i < layout.fieldCount(); ++i)
-        trim[std::size_t(i)] = !layout.field(i).trimOnRead;
-
-    rec::RecordFile file(path, layout);
-    if (!file.open())
-        return std::nullopt;
-    const std::optional<int> count = file.count();
-    if (!count || *count == 0) {
-        file.close();
-        return std::nullopt;
-    }
-
-    std::vector<spreadsheet::Row> rows;
-    rows.reserve(std::size_t(*count));
-    auto fieldText = [&trim](const rec::Record &r, int i) {
-        return trim[std::size_t(i)] ? rtl::Trim(r.text(i)) : r.text(i);
-    };
-    const bool done = file.scan(layout.indices(names), [&](int, const rec::Record &r) {
-        if (select && !select(r))
-            return;
-        spreadsheet::Row row;
-        row.reserve(qsizetype(columns.size()) + 1);
-        row.append(QString::number(rows.size() + 1));
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            if (columns[c].value) {
-                row.append(columns[c].value(r));
-                continue;
-            }
-            const std::vector<int> &from = sources[c];
-            if (from.size() == 1) {
-                row.append(fieldText(r, from.front()));
-            } else {
-                QString joined;
-                for (std::size_t k = 0; k < from.size(); ++k) {
-                    if (k > 0)
-                        joined += QLatin1Char(' ');
-                    joined += fieldText(r, from[k]);
-                }
-                row.append(joined);
-            }
-        }
-        rows.push_back(std::move(row));
-    });
-    if (done)
-        file.close();
-    return rows;
+exportgrid::Fill ExportGrid::build(const QString &path, int designRows, const exportgrid::Table::Select &select,
+                                   int sortColumn) {
+    beginResetModel();
+    const exportgrid::Fill fill = m_table.build(path, designRows, select, sortColumn);
+    endResetModel();
+    return fill;
 }
 
 // ---- window --------------------------------------------------------------
@@ -144,13 +74,7 @@ ExportDialog::ExportDialog(QWidget *owner, Config config) : QDialog(owner), m_co
     resize(1000, 620);
     art::setGradientBackground(this, art::palette::windowTop);
 
-    QStringList headers{QStringLiteral("N.")};
-    std::vector<bool> editable{false};
-    for (const ExportColumn &c : m_config.columns) {
-        headers.append(c.gridHeader.isEmpty() ? c.header : c.gridHeader);
-        editable.push_back(c.editable);
-    }
-    m_grid = new ExportGrid(headers, editable, this);
+    m_grid = new ExportGrid(*m_config.layout, m_config.columns, this);
 
     grdRecords = new QTableView(this);
     grdRecords->setObjectName(QStringLiteral("grdRecords"));
@@ -163,10 +87,11 @@ ExportDialog::ExportDialog(QWidget *owner, Config config) : QDialog(owner), m_co
                                 QAbstractItemView::AnyKeyPressed);
     grdRecords->setColumnWidth(0, 60);
     for (std::size_t c = 0; c < m_config.columns.size(); ++c) {
-        const ExportColumn &col = m_config.columns[c];
+        const exportgrid::Column &col = m_config.columns[c];
         grdRecords->setColumnWidth(int(c) + 1, col.gridWidth > 0 ? col.gridWidth : col.width);
     }
-    m_grid->setEmptyRows(m_config.designRows);
+    // The grid as designed until it is built.
+    m_grid->clear(m_config.designRows);
 
     panInfo = new QLabel(QStringLiteral("Esportazione archivio in Microsoft Excel."), this);
     panInfo->setObjectName(QStringLiteral("panInfo"));
@@ -211,30 +136,34 @@ QToolButton *ExportDialog::addButton(const char *name, const QString &caption, a
     return btn;
 }
 
-spreadsheet::Sheet ExportDialog::Config::sheet() const {
-    spreadsheet::Sheet s{fileName, sheetName, {}};
-    for (const ExportColumn &c : columns)
-        s.columns.push_back({c.header, c.width});
-    return s;
-}
+spreadsheet::Sheet ExportDialog::sheet() const { return m_grid->table().sheet(m_config.fileName, m_config.sheetName); }
 
 QString ExportDialog::exportPath() const { return progdir::file(m_config.fileName); }
 
+exportgrid::Fill ExportDialog::buildGrid() {
+    return m_grid->build(archivePath(), m_config.designRows, m_config.select, m_config.sortColumn);
+}
+
 void ExportDialog::FormShow() {
-    if (auto rows = readRows(archivePath(), *m_config.layout, m_config.columns))
-        m_grid->setRows(std::move(*rows));
-    else
-        m_grid->setEmptyRows(m_config.designRows);
+    if (m_config.buildOnShow)
+        buildGrid();
 }
 
 void ExportDialog::cmdEsportaClick() {
     if (!msg::question(spreadsheet::askText(), this))
         return;
     const QString path = exportPath();
-    // The previous file stays as it was unless the new one is complete.
-    if (!spreadsheet::save(path, m_config.sheet(), m_grid->rows(), 1)) {
+    // Streamed from the records; the previous file stays as it was unless
+    // the new one is complete.
+    switch (m_grid->table().write(path, sheet())) {
+    case spreadsheet::Outcome::SourceFailed:
+        msg::message(texts::archiveUnreadable(), this);
+        return;
+    case spreadsheet::Outcome::WriteFailed:
         msg::message(spreadsheet::failureText(), this);
         return;
+    case spreadsheet::Outcome::Saved:
+        break;
     }
     if (msg::question(spreadsheet::doneText(), this))
         TMisc::Open(path);

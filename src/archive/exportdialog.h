@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/record.h"
+#include "archive/exportgrid.h"
 #include "archive/spreadsheet.h"
 #include "platform/art.h"
 #include "platform/modal.h"
@@ -10,28 +10,15 @@
 #include <QTableView>
 #include <QToolButton>
 
-#include <functional>
-#include <optional>
 #include <vector>
 
-// One column of an export grid and of the spreadsheet written from it.
-struct ExportColumn {
-    QString header;       // the spreadsheet's header cell; the grid's too unless gridHeader is set
-    int width;            // the spreadsheet's column width
-    QStringList fields;   // the record fields read; the cell is their texts joined by single blanks
-    bool editable = false;  // typed cells go to the spreadsheet, never to the data file
-    // A cell computed from the record (which holds `fields`) instead of the join.
-    std::function<QString(const rec::Record &)> value = {};
-    QString gridHeader = {};
-    int gridWidth = 0;    // 0: the spreadsheet width
-};
-
-// The rows of an export grid: cell 0 is the running number "N.", then one
-// cell per column. Filled in one call; editable columns take typed text.
+// The rows of an export grid for a QTableView: a thin model over
+// exportgrid::Table, which reads the cells shown from the file and keeps
+// what is typed into editable columns.
 class ExportGrid : public QAbstractTableModel {
     Q_OBJECT
 public:
-    ExportGrid(QStringList headers, std::vector<bool> editable, QObject *parent = nullptr);
+    ExportGrid(const rec::Layout &layout, std::vector<exportgrid::Column> columns, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -40,24 +27,44 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    void setRows(std::vector<spreadsheet::Row> rows);
-    // `count` rows of empty cells (the grid as designed).
-    void setEmptyRows(int count);
-    const std::vector<spreadsheet::Row> &rows() const { return m_rows; }
-    QString cell(int row, int column) const;
+    // Builds the rows (see exportgrid::Table::build).
+    exportgrid::Fill build(const QString &path, int designRows, const exportgrid::Table::Select &select = {},
+                           int sortColumn = -1);
+    void clear(int designRows);
+    const exportgrid::Table &table() const { return m_table; }
+    QString cell(int row, int column) const { return m_table.cell(row, column); }
+    QStringList row(int row) const { return m_table.row(row); }
 
 private:
-    QStringList m_headers;
-    std::vector<bool> m_editable;
-    std::vector<spreadsheet::Row> m_rows;
+    exportgrid::Table m_table;
 };
 
 // The export window every archive shares: a grid of the records (built when
-// the window is shown), "Esporta" writing the grid to the export's file in
-// the program folder after a question and offering to open it, help and
-// close, with hints in panInfo. A window gives its configuration and the
-// file it reads; grids that select or sort override FormShow and fill the
-// grid themselves (readRows with a selection, then grid()->setRows).
+// the window is shown, or when the window says so), "Esporta" writing the
+// grid to the export's file in the program folder after a question and
+// offering to open it, help and close, with hints in panInfo. A window is
+// its configuration plus the file it reads:
+//
+//   class TfrmExpCorsi : public ExportDialog {
+//   public:
+//       explicit TfrmExpCorsi(QWidget *owner = nullptr) : ExportDialog(owner, exportConfig()) {
+//           setObjectName("TfrmExpCorsi");
+//       }
+//   protected:
+//       QString archivePath() const override { return <the year file>; }
+//   };
+//
+// exportConfig() fills Config: caption, file and sheet names, the layout,
+// the columns (exportgrid::Column: fields, widths, editable cells, number
+// cells, grid headers), help; `select` and `sortColumn` for the grids that
+// show part of the file or sort it; `designRows` (10, or 0 where an empty
+// file shows no rows); `buildOnShow` false for grids built by a button of
+// their own (call buildGrid() from it).
+//
+// Export: the question, then the grid streamed to the file through the
+// verified writer; a grid whose file could not be read whole is never
+// exported ("il file di archivio non risulta accessibile"), and a failed
+// write says so and leaves the previous file whole.
 class ExportDialog : public QDialog {
     Q_OBJECT
 public:
@@ -66,14 +73,17 @@ public:
         QString fileName;  // in the program folder
         QString sheetName;
         const rec::Layout *layout = nullptr;
-        std::vector<ExportColumn> columns;
+        std::vector<exportgrid::Column> columns;
         QString helpTitle;
         QStringList helpText;
         // Empty rows shown (and exported) while the file holds no record.
         int designRows = 10;
-
-        // The spreadsheet's file, sheet name and header cells.
-        spreadsheet::Sheet sheet() const;
+        // The records the grid shows; null: every record.
+        exportgrid::Table::Select select;
+        // The column (index into columns) the rows are ordered by; -1: file order.
+        int sortColumn = -1;
+        // False: the window builds the grid itself (buildGrid()).
+        bool buildOnShow = true;
     };
 
     QTableView *grdRecords;
@@ -92,18 +102,15 @@ public:
     const Config &config() const { return m_config; }
     // Program folder + the export's file name.
     QString exportPath() const;
+    // The spreadsheet's file, sheet name and header cells.
+    spreadsheet::Sheet sheet() const;
 
-    // One sequential pass over a record file, decoding only the columns'
-    // fields: a row per selected record in file order, numbered from 1.
-    // nullopt when the file holds no record or cannot be read at all; on a
-    // later failure, the rows read so far.
-    using Select = std::function<bool(const rec::Record &)>;
-    static std::optional<std::vector<spreadsheet::Row>> readRows(const QString &path, const rec::Layout &layout,
-                                                                 const std::vector<ExportColumn> &columns,
-                                                                 const Select &select = {});
+    // Fills the grid from archivePath() with the configured selection and
+    // order; failures are silent (an export from the grid is refused).
+    exportgrid::Fill buildGrid();
 
 public slots:
-    // Fills the grid from archivePath(); failures end the filling silently.
+    // Builds the grid unless the window builds it itself.
     virtual void FormShow();
     void cmdEsportaClick();
     void cmdGuidaClick();

@@ -115,24 +115,41 @@ std::optional<int> RecordFile::append(const Record &record) {
 }
 
 bool RecordFile::scan(const std::vector<int> &fields, const Visit &visit) {
+    Record record(m_layout);
+    return scan([&](int index, const View &v) {
+        record.decodeFields(v.data(), fields);
+        visit(index, record);
+    });
+}
+
+bool RecordFile::scan(const ViewVisit &visit) {
     const std::optional<int> n = count();
     if (!n || !m_file.seek(0))
         return fail();
     const int size = m_layout.size();
     const int perBlock = int(std::max<qint64>(1, kBlockBytes / size));
     QByteArray block;
-    Record record(m_layout);
     for (int first = 0; first < *n; first += perBlock) {
         const int k = std::min(perBlock, *n - first);
         block.resize(qsizetype(k) * size);
         if (!readFully(block.data(), block.size()))
             return fail();
         for (int j = 0; j < k; ++j) {
-            record.decodeFields(block.constData() + qsizetype(j) * size, fields);
             m_position = first + j + 1;
-            visit(first + j, record);
+            visit(first + j, View(m_layout, block.constData() + qsizetype(j) * size));
         }
     }
+    return true;
+}
+
+bool RecordFile::readRun(int first, int records, QByteArray &into) {
+    const std::optional<int> n = count();
+    if (!n || first < 0 || records < 0 || first + qint64(records) > *n)
+        return fail();
+    into.resize(qsizetype(records) * m_layout.size());
+    if (!m_file.seek(qint64(first) * m_layout.size()) || !readFully(into.data(), into.size()))
+        return fail();
+    m_position = first + records;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "record.h"
+#include "recordview.h"
 
 #include <QFile>
 #include <QString>
@@ -43,6 +44,14 @@ public:
     // the pass: what was visited stays visited.
     using Visit = std::function<void(int index, const Record &record)>;
     [[nodiscard]] bool scan(const std::vector<int> &fields, const Visit &visit);
+    // The same pass with each record seen in place, undecoded (the fast
+    // form for lists, searches and exports).
+    using ViewVisit = std::function<void(int index, const View &record)>;
+    [[nodiscard]] bool scan(const ViewVisit &visit);
+
+    // `records` whole records from 0-based `first` on, in one read, into
+    // `into` (resized to fit). Fails when they are not all in the file.
+    [[nodiscard]] bool readRun(int first, int records, QByteArray &into);
 
     // True when the file was open and released cleanly.
     bool close();

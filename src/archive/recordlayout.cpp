@@ -79,15 +79,28 @@ void encodeZText(const QString &text, int width, char *dst) {
     toBytes(text, dst, width);
 }
 
-QString decodeText(const char *src, int width) {
-    const int len = qMin(int(static_cast<unsigned char>(src[0])), width);
-    return cp1252::decode(src + 1, len);
+namespace {
+
+std::string_view zBytes(const char *src, int width) {
+    const void *end = std::memchr(src, 0, std::size_t(width) + 1);
+    return {src, end ? std::size_t(static_cast<const char *>(end) - src) : std::size_t(width) + 1};
 }
 
-QString decodeZText(const char *src, int width) {
-    const void *end = std::memchr(src, 0, std::size_t(width) + 1);
-    const qsizetype len = end ? static_cast<const char *>(end) - src : width + 1;
-    return cp1252::decode(src, len);
+std::string_view lengthBytes(const char *src, int width) {
+    return {src + 1, std::size_t(qMin(int(static_cast<unsigned char>(src[0])), width))};
+}
+
+QString decodeBytes(std::string_view bytes) { return cp1252::decode(bytes.data(), qsizetype(bytes.size())); }
+
+}  // namespace
+
+QString decodeText(const char *src, int width) { return decodeBytes(lengthBytes(src, width)); }
+
+QString decodeZText(const char *src, int width) { return decodeBytes(zBytes(src, width)); }
+
+std::string_view textBytes(const Field &f, const char *recordStart) {
+    const char *src = recordStart + f.offset;
+    return isZeroTerminated(f.kind) ? zBytes(src, f.width) : lengthBytes(src, f.width);
 }
 
 void encode(const Field &f, const QString &text, char *recordStart) {
@@ -99,8 +112,7 @@ void encode(const Field &f, const QString &text, char *recordStart) {
 }
 
 QString decode(const Field &f, const char *recordStart) {
-    const char *src = recordStart + f.offset;
-    const QString t = isZeroTerminated(f.kind) ? decodeZText(src, f.width) : decodeText(src, f.width);
+    const QString t = decodeBytes(textBytes(f, recordStart));
     return f.trimOnRead ? rtl::Trim(t) : t;
 }
 

@@ -172,6 +172,10 @@ QString decodeZText(const char *src, int width);
 
 void encode(const Field &f, const QString &text, char *recordStart);
 QString decode(const Field &f, const char *recordStart);
+// The stored text bytes of a field, untrimmed: bounded by the length byte
+// (a damaged one reads as the width) or by the first 0 byte (none: the whole
+// field); never outside the field.
+std::string_view textBytes(const Field &f, const char *recordStart);
 }  // namespace codec
 
 // The two flag texts.

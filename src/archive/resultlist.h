@@ -1,84 +1,178 @@
 #pragma once
 #include "archive/record.h"
+#include "archive/recordview.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The plain logic of the result lists (searches, status lists, summaries):
-// lines built from records in one pass, the sorted order, find-next and
-// the search criteria. No widgets here.
+// one pass over the record file that tests the stored bytes, builds each
+// accepted record's line once, straight from its bytes, and keeps the lines
+// in the code page the file uses; the sorted order; find-next. No widgets.
 namespace resultlist {
 
-// One line of a list and the 1-based number of the record it was built
-// from, so a double-click loads exactly that record.
+// One line as shown, and the 1-based number of the record it was built from.
 struct Line {
     QString text;
     int position = 0;
 };
 
-// A fixed-width column: the trimmed text, filled with blanks or cut to
-// `width` characters.
-QString pad(const QString &text, int width);
+// How letters are folded when a typed text is looked for in stored text.
+enum class Fold {
+    Letters,  // every letter, as QString::toLower() does ("À" finds "à")
+    AToZ,     // only the letters A to Z
+};
 
-// The order of the sorted lists: the whole line, letters a-z taken as A-Z,
-// every other character by its Windows-1252 code. Equal lines keep their
-// file order.
-bool lessThan(const QString &a, const QString &b);
-void sortLines(std::vector<Line> &lines);
+// A typed text looked for in stored fields without regard to case: both
+// sides lower-cased, the typed text as typed (blanks included). An empty
+// text occurs in everything.
+class Needle {
+public:
+    explicit Needle(const QString &typed, Fold fold = Fold::Letters);
+    bool isEmpty() const { return m_bytes.empty(); }
+    // True when the text occurs in `stored` (Windows-1252 bytes).
+    bool in(std::string_view stored) const;
 
-// Find-next over the lines shown. `selected` is the selected row (-1 for
-// none, which selects the first row); `key` is the lower-cased find text
-// and `previousKey` the one of the last find. A new key is looked for from
-// the first row on, the same key from the row after the selected one,
-// wrapping round once. An empty key never matches.
+private:
+    std::string m_bytes;  // lower-cased, in the code page
+    bool m_impossible = false;  // a character the code page lacks
+    Fold m_fold;
+};
+
+// The line of a record: literal texts and fields, each field trimmed and,
+// when it has a width, filled with blanks or cut to that many characters.
+// Fields are named by index, checked while compiling:
+//
+//   using M = rec::TSchedaIscritto;
+//   LineFormat()
+//       .field(M::field("Tesserato"), 30).text("  Tessera n. ")
+//       .field(M::field("NumTessera"), 20).text("  ")
+//       .field(M::field("Note"));                       // last: unpadded
+//
+// A group pads several parts as one (trimmed as a whole first):
+//   .group(26, LineFormat().text("Abb. n. ").field(A::field("NumRic"))
+//                          .text(" del ").field(A::field("Data")))
+//
+// Literals must be texts of the code page ("€" is).
+class LineFormat {
+public:
+    LineFormat &text(const QString &literal);
+    LineFormat &field(int field, int width = 0);
+    LineFormat &group(int width, const LineFormat &parts);
+
+    // Appends the record's line, in the code page, to `out`.
+    void append(const rec::View &record, QByteArray &out) const;
+    // The record's line as text.
+    QString line(const rec::View &record) const;
+
+private:
+    struct Part {
+        enum class Kind { Literal, Field, Group } kind = Kind::Literal;
+        QByteArray literal;
+        int field = -1;
+        int width = 0;
+        std::vector<Part> parts;
+    };
+    static void appendParts(const std::vector<Part> &parts, const rec::View &record, QByteArray &out);
+    std::vector<Part> m_parts;
+};
+
+// Find-next: the row to select and whether the key was found.
 struct FindResult {
-    int selected = -1;  // the row to select afterwards
+    int selected = -1;
     bool found = false;
 };
-FindResult findNext(const std::vector<Line> &lines, int selected, const QString &key, const QString &previousKey);
 
-// The criteria of a search: each is a typed text and the record field it
-// is looked for in, lower-cased on both sides, the text as typed (blanks
-// included). A criterion of blanks only is not in use and matches nothing:
-// a record is listed when every criterion in use occurs in its field, so
-// with no criterion in use every record is.
+// The lines of a list in the order shown, with their record numbers. The
+// text is kept once, as code-page bytes in one block; a lower-cased copy is
+// made for the first find-next and kept for the next ones.
+class Lines {
+public:
+    Lines() = default;
+    // Lines given as texts, numbered 1, 2, ... (texts must be in the code page).
+    explicit Lines(const QStringList &texts);
+
+    std::size_t size() const { return m_rows.size(); }
+    bool empty() const { return m_rows.empty(); }
+    Line operator[](std::size_t row) const { return {text(row), position(row)}; }
+    QString text(std::size_t row) const;
+    int position(std::size_t row) const { return m_rows[row].position; }
+    QStringList texts() const;
+
+    // Adds the record's line at the end.
+    void add(int position, const LineFormat &format, const rec::View &record);
+    void add(int position, const QString &text);
+
+    // The order of the sorted lists: ascending by the whole line, letters
+    // a-z taken as A-Z, every other character by its Windows-1252 byte
+    // ("€" 0x80 before "’" 0x92 before "À" 0xC0). Equal lines keep their
+    // order.
+    void sort();
+
+    // Find-next from the `selected` row (-1: none, which selects the first
+    // row) for `key`, the lower-cased find text; `previousKey` is the key of
+    // the last find. A new key is looked for from the first row on, the same
+    // key from the row after the selected one, wrapping round once; a line
+    // holds the key when its lower-cased text contains it. An empty key
+    // never matches.
+    FindResult find(int selected, const QString &key, const QString &previousKey) const;
+
+private:
+    struct Row {
+        qsizetype offset;
+        qsizetype length;
+        int position;
+    };
+    // Row i is the bytes [offset, offset + length) of m_bytes; rows follow
+    // each other in the order shown, so one search runs over many rows.
+    int search(const QByteArray &key, int from, int to) const;
+
+    QByteArray m_bytes;
+    std::vector<Row> m_rows;
+    mutable QByteArray m_lower;
+};
+
+// The criteria of a search: each is a typed text and the record field it is
+// looked for in (trimmed when the layout reads the field trimmed). A
+// criterion of blanks only is not in use and matches nothing: a record is
+// listed when every criterion in use occurs in its field, so with no
+// criterion in use every record is.
 class Criteria {
 public:
     struct Criterion {
         QString text;
         int field;
     };
-    explicit Criteria(std::vector<Criterion> criteria);
+    explicit Criteria(const std::vector<Criterion> &criteria, Fold fold = Fold::Letters);
 
-    int active() const { return m_active; }
-    bool matches(const rec::Record &record) const;
-    // The fields the criteria read.
-    std::vector<int> fields() const;
+    int active() const { return int(m_criteria.size()); }
+    bool matches(const rec::View &record) const;
 
 private:
-    std::vector<Criterion> m_criteria;  // in use only, lower-cased
-    int m_active = 0;
+    std::vector<std::pair<Needle, int>> m_criteria;  // in use only
 };
 
-// One sequential pass over a record file: every record the rule accepts
-// gives its line, in file order. A missing file is created empty.
+// One sequential pass over a record file: every record the criteria and the
+// rule accept gives its line, in file order. A missing file is created empty.
 struct Source {
     QString path;
     const rec::Layout *layout = nullptr;
-    std::vector<int> fields;  // the only fields decoded
-    // null: every record. A record whose dates or numbers cannot be
-    // converted is simply not accepted; the pass goes on.
-    std::function<bool(const rec::Record &)> accept;
-    std::function<QString(const rec::Record &)> line;
+    const Criteria *criteria = nullptr;  // null: none
+    // Beyond the criteria; null: every record. A record whose dates or
+    // numbers cannot be converted is simply not accepted; the pass goes on.
+    std::function<bool(const rec::View &)> accept;
+    const LineFormat *line = nullptr;
     // Called for each accepted record after its line (running totals).
-    std::function<void(const rec::Record &)> listed;
+    std::function<void(const rec::View &)> listed;
 };
 struct Collected {
-    std::vector<Line> lines;  // what was read before any failure
+    Lines lines;  // what was read before any failure
     bool ok = false;
 };
 Collected collect(const Source &source);

@@ -40,7 +40,7 @@ bool isEnter(const QKeyEvent *e) { return e->key() == Qt::Key_Return || e->key()
 
 // ---- model ----------------------------------------------------------------
 
-void ResultListModel::setLines(std::vector<resultlist::Line> lines) {
+void ResultListModel::setLines(resultlist::Lines lines) {
     beginResetModel();
     m_lines = std::move(lines);
     endResetModel();
@@ -59,7 +59,7 @@ QVariant ResultListModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= int(m_lines.size()))
         return {};
     switch (role) {
-    case Qt::DisplayRole: return m_lines[std::size_t(index.row())].text;
+    case Qt::DisplayRole: return m_lines.text(std::size_t(index.row()));
     case Qt::FontRole: return m_font;
     case Qt::ForegroundRole: return QColor(Qt::black);
     case Qt::SizeHintRole: return m_itemSize;
@@ -214,7 +214,7 @@ void ResultListDialog::setupList(const Config &config) {
     });
 }
 
-QLineEdit *ResultListDialog::addCriterion(const char *name, const QString &label, const QString &field) {
+QLineEdit *ResultListDialog::addCriterion(const char *name, const QString &label, int field) {
     auto *grid = static_cast<QGridLayout *>(m_criteria->layout());
     const int row = int(m_criterionEdits.size());
     auto *edit = new QLineEdit(m_criteria);
@@ -243,17 +243,11 @@ QLineEdit *ResultListDialog::addCriterion(const char *name, const QString &label
         m_criterionEdits[(std::size_t(row) + 1) % m_criterionEdits.size()].edit->setFocus();
         return true;
     });
-    m_criterionEdits.push_back({edit, m_config.layout->indexOf(field)});
+    m_criterionEdits.push_back({edit, field});
     return edit;
 }
 
-QStringList ResultListDialog::lines() const {
-    QStringList out;
-    out.reserve(qsizetype(entries().size()));
-    for (const resultlist::Line &l : entries())
-        out << l.text;
-    return out;
-}
+QStringList ResultListDialog::lines() const { return entries().texts(); }
 
 int ResultListDialog::selectedRow() const {
     const QModelIndexList rows = lstRecords->selectionModel()->selectedIndexes();
@@ -272,26 +266,22 @@ bool ResultListDialog::build() {
     std::vector<resultlist::Criteria::Criterion> typed;
     for (const CriterionEdit &c : m_criterionEdits)
         typed.push_back({c.edit->text(), c.field});
-    const resultlist::Criteria criteria(std::move(typed));
+    const resultlist::Criteria criteria(typed, m_config.fold);
     if (lblConta)
         lblConta->setText(QString::number(criteria.active()));
 
     resultlist::Source source;
     source.path = m_config.file();
     source.layout = m_config.layout;
-    source.fields = m_config.layout->indices(m_config.fields);
-    for (int f : criteria.fields())
-        source.fields.push_back(f);
-    source.accept = [&](const rec::Record &r) {
-        return criteria.matches(r) && (!m_config.accept || m_config.accept(r));
-    };
-    source.line = m_config.line;
+    source.criteria = &criteria;
+    source.accept = m_config.accept;
+    source.line = &m_config.line;
     source.listed = m_config.listed;
     resultlist::Collected result = resultlist::collect(source);
     if (!result.ok && m_config.kind == Kind::Search)
         return false;
     if (m_config.sorted)
-        resultlist::sortLines(result.lines);
+        result.lines.sort();
     m_model->setLines(std::move(result.lines));
     if (lblTrovate)
         lblTrovate->setText(m_config.countText.arg(m_model->rowCount()));
@@ -354,7 +344,7 @@ void ResultListDialog::btnTrovaClick() {
         return;
     }
     const QString key = txtTrova->text().toLower();
-    const resultlist::FindResult r = resultlist::findNext(entries(), selectedRow(), key, m_findKey);
+    const resultlist::FindResult r = entries().find(selectedRow(), key, m_findKey);
     selectRow(r.selected);
     m_findKey = key;
 }
@@ -364,7 +354,7 @@ void ResultListDialog::lstRecordsDblClick() {
         return;
     const int row = selectedRow();
     if (row >= 0) {
-        const int position = entries()[std::size_t(row)].position;
+        const int position = entries().position(std::size_t(row));
         // A failure closes the dialog without a word.
         if (const auto record = resultlist::readRecord(m_config.file(), *m_config.layout, position))
             m_config.recall(position, *record);

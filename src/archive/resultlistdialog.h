@@ -14,21 +14,22 @@
 #include <functional>
 #include <vector>
 
-// The lines of a result list, shown by a QListView in one go.
+// The lines of a result list, shown by a QListView; a row's text is made
+// only when the view asks for it.
 class ResultListModel : public QAbstractListModel {
     Q_OBJECT
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void setLines(std::vector<resultlist::Line> lines);
-    const std::vector<resultlist::Line> &lines() const { return m_lines; }
+    void setLines(resultlist::Lines lines);
+    const resultlist::Lines &lines() const { return m_lines; }
     void setItemLook(const QFont &font, QSize itemSize);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
 private:
-    std::vector<resultlist::Line> m_lines;
+    resultlist::Lines m_lines;
     QFont m_font;
     QSize m_itemSize;
 };
@@ -38,6 +39,25 @@ private:
 // report, and (searches and lists) a double-click that loads the line's
 // record into the caller. A dialog class configures it in its constructor
 // with setupList(); searches add their criteria with addCriterion().
+//
+// A list in a few lines (the cards to renew):
+//
+//   using M = rec::TSchedaIscritto;
+//   Config c;
+//   c.name = "frmSospesi";  c.caption = " Riepilogo ...";  c.printTitle = "Riepilogo ...";
+//   c.kind = Kind::List;                   // built when shown, failures silent
+//   c.sorted = true;                       // false: file order
+//   c.layout = &M::layout();
+//   c.file = [] { return archivefiles::masterFile(archivefiles::Iscritti); };
+//   c.accept = [](const rec::View &r) { return r.is(M::field("Annullata"), rec::kNo); };
+//   c.line = resultlist::LineFormat().field(M::field("Tesserato"), 30).text("  ").field(M::field("Note"));
+//   c.recall = [](int position, const rec::Record &r) { ... };   // null: no recall
+//   setupList(c);
+//
+// The pass reads the file in large blocks and looks at each record in
+// place (rec::View): the criteria and accept test the stored bytes, the
+// line is built once from them, and nothing else is decoded. accept may
+// decode the few fields it needs (r.text(field)); keep it to those.
 class ResultListDialog : public QDialog {
     Q_OBJECT
 public:
@@ -54,15 +74,16 @@ public:
         bool sorted = true;  // false: file order
         const rec::Layout *layout = nullptr;
         std::function<QString()> file;  // full path, asked at every build and recall
-        QStringList fields;             // what accept, line and listed read
         // Beyond the criteria; null: every record. A record it cannot
         // convert (date, number) is not accepted, and the list goes on.
-        std::function<bool(const rec::Record &)> accept;
-        std::function<QString(const rec::Record &)> line;
-        std::function<void(const rec::Record &)> listed;  // after each listed record (totals)
+        std::function<bool(const rec::View &)> accept;
+        resultlist::LineFormat line;
+        std::function<void(const rec::View &)> listed;  // after each listed record (totals)
         // Double-click: the whole record of the chosen line and its 1-based
         // number; null: a double-click does nothing (summaries).
         std::function<void(int position, const rec::Record &record)> recall;
+        // How the criteria fold letters (some searches fold only A to Z).
+        resultlist::Fold fold = resultlist::Fold::Letters;
         // "%1" is the number of lines; empty: no count label.
         QString countText;
         int itemWidth = 1600;
@@ -94,7 +115,7 @@ public:
     QPushButton *btnChiudi = nullptr;
 
     // The lines in the order shown, with their record numbers.
-    const std::vector<resultlist::Line> &entries() const { return m_model->lines(); }
+    const resultlist::Lines &entries() const { return m_model->lines(); }
     QStringList lines() const;
     // -1 when no line is selected.
     int selectedRow() const;
@@ -120,9 +141,10 @@ protected:
     // Builds the pages; call once from the dialog's constructor.
     void setupList(const Config &config);
     const Config &listConfig() const { return m_config; }
-    // A criterion edit with its label and focus rectangle, compared with
-    // `field`; Enter moves along the criteria in the order added.
-    QLineEdit *addCriterion(const char *name, const QString &label, const QString &field);
+    // A criterion edit with its label and focus rectangle, looked for in
+    // `field` (M::field("Tesserato")); Enter moves along the criteria in the
+    // order added.
+    QLineEdit *addCriterion(const char *name, const QString &label, int field);
     // Room above the find box for a dialog's own labels (summaries).
     QWidget *headerArea() const { return m_header; }
     void showResultPage();

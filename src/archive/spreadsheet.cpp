@@ -1,23 +1,24 @@
 #include "spreadsheet.h"
 
+#include "archive/recordview.h"
 #include "common/routines.h"
 #include "common/texts.h"
 #include "platform/cp1252.h"
+#include "platform/safefile.h"
 
-#include <QBuffer>
-#include <QSaveFile>
+#include <cstring>
 
 namespace spreadsheet {
 namespace {
 
-constexpr char kHeadStart[] =
+constexpr std::string_view kHeadStart =
     "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
     "xmlns=\"http://www.w3.org/TR/REC-html40\">"
     "<head>"
     "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
     "<!--[if gte mso 9]><xml>"
     "<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet><x:Name>";
-constexpr char kHeadEnd[] =
+constexpr std::string_view kHeadEnd =
     "</x:Name>"
     "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow>"
     "</x:Pane></x:Panes>"
@@ -25,16 +26,19 @@ constexpr char kHeadEnd[] =
     "<x:ProtectScenarios>False</x:ProtectScenarios>"
     "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>"
     "</xml><![endif]-->"
+    // Cells of this class are text whatever they hold.
+    "<style>.t{mso-number-format:\"\\@\";}</style>"
     "</head><body><table x:str>";
-constexpr char kHeaderCell[] = "<td style=\"text-align: left; font-weight: bold;\" width=";
-constexpr char kCell[] = "<td style=\"text-align: left;\">";
-constexpr char kTail[] = "</table></body></html>";
+constexpr std::string_view kHeaderCell = "<td style=\"text-align: left; font-weight: bold;\" width=";
+constexpr std::string_view kTextCell = "<td class=t style=\"text-align: left;\">";
+constexpr std::string_view kNumberCell = "<td style=\"text-align: left;\">";
+constexpr std::string_view kTail = "</table></body></html>";
 
-// Bytes gathered before they go to the device.
-constexpr qsizetype kChunk = 1 << 20;
+// Bytes gathered before they go to the sink.
+constexpr std::size_t kChunk = std::size_t(1) << 20;
 
 // "&#" + up to seven digits + ";": the most one character can take.
-constexpr qsizetype kMostPerChar = 10;
+constexpr std::size_t kMostPerChar = 10;
 
 char *appendReference(char *d, uint codePoint) {
     char digits[8];
@@ -51,18 +55,17 @@ char *appendReference(char *d, uint codePoint) {
     return d;
 }
 
-char *appendLiteral(char *d, const char *text) {
-    while (*text)
-        *d++ = *text++;
-    return d;
+char *appendLiteral(char *d, std::string_view text) {
+    std::memcpy(d, text.data(), text.size());
+    return d + text.size();
 }
 
-void appendEncoded(QByteArray &out, const QString &text) {
-    const qsizetype n = text.size();
-    const qsizetype start = out.size();
-    out.resize(start + n * kMostPerChar);
-    char *d = out.data() + start;
-    const QChar *s = text.constData();
+// The trimmed text, each character as its byte ("&", "<", ">" as entities)
+// or as a numeric reference; `d` has room for kMostPerChar per character.
+char *encodeText(char *d, const QString &text) {
+    const QString t = rtl::Trim(text);
+    const qsizetype n = t.size();
+    const QChar *s = t.constData();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = s[i].unicode();
         if (u < 0x80) {
@@ -81,67 +84,153 @@ void appendEncoded(QByteArray &out, const QString &text) {
             d = appendReference(d, u);
         }
     }
-    out.resize(d - out.constData());
+    return d;
+}
+
+// Stored bytes as they are, but for the three that would open markup.
+char *encodeBytes(char *d, std::string_view bytes) {
+    for (const char c : rec::trim(bytes)) {
+        switch (c) {
+        case '&': d = appendLiteral(d, "&amp;"); break;
+        case '<': d = appendLiteral(d, "&lt;"); break;
+        case '>': d = appendLiteral(d, "&gt;"); break;
+        default: *d++ = c;
+        }
+    }
+    return d;
+}
+
+// Longest entity.
+constexpr std::size_t kMostPerByte = 5;
+
+}  // namespace
+
+// ---- Stream ------------------------------------------------------------------
+
+Stream::Stream(const Sheet &sheet, Sink sink) : m_sheet(sheet), m_sink(std::move(sink)) {
+    m_buffer.resize(kChunk + 64 * 1024);
+    put(kHeadStart);
+    putText(sheet.name);
+    put(kHeadEnd);
+    put("<tr>");
+    for (const Column &c : sheet.columns) {
+        put(kHeaderCell);
+        put(QByteArray::number(c.width).toStdString());
+        put(">");
+        putText(c.header);
+        put("</td>");
+    }
+    put("</tr>");
+}
+
+char *Stream::room(std::size_t bytes) {
+    if (m_used + bytes > m_buffer.size())
+        m_buffer.resize(m_used + bytes + kChunk);
+    return m_buffer.data() + m_used;
+}
+
+void Stream::put(std::string_view bytes) {
+    std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
+    m_used += bytes.size();
+}
+
+void Stream::flushIfFull() {
+    if (m_used < kChunk)
+        return;
+    if (m_ok && !m_sink(m_buffer.data(), qint64(m_used)))
+        m_ok = false;
+    m_used = 0;
+}
+
+void Stream::beginRow() {
+    put("<tr>");
+    m_column = 0;
+}
+
+void Stream::openCell() {
+    const bool number = m_column < m_sheet.columns.size() && m_sheet.columns[m_column].cell == Cell::Number;
+    put(number ? kNumberCell : kTextCell);
+    ++m_column;
+}
+
+void Stream::putText(const QString &text) {
+    char *start = room(std::size_t(text.size()) * kMostPerChar);
+    m_used += std::size_t(encodeText(start, text) - start);
+}
+
+void Stream::cell(std::string_view bytes) {
+    openCell();
+    char *start = room(bytes.size() * kMostPerByte);
+    m_used += std::size_t(encodeBytes(start, bytes) - start);
+    put("</td>");
+}
+
+void Stream::cell(const QString &text) {
+    openCell();
+    putText(text);
+    put("</td>");
+}
+
+void Stream::endRow() {
+    put("</tr>");
+    flushIfFull();
+}
+
+bool Stream::finish() {
+    put(kTail);
+    if (m_ok && m_used > 0 && !m_sink(m_buffer.data(), qint64(m_used)))
+        m_ok = false;
+    m_used = 0;
+    return m_ok;
+}
+
+// ---- whole documents -----------------------------------------------------------
+
+namespace {
+
+void writeRows(Stream &stream, const Sheet &sheet, const std::vector<Row> &rows, int firstCell) {
+    const qsizetype columns = qsizetype(sheet.columns.size());
+    for (const Row &row : rows) {
+        stream.beginRow();
+        for (qsizetype c = 0; c < columns; ++c) {
+            const qsizetype at = firstCell + c;
+            stream.cell(at < row.size() ? row.at(at) : QString());
+        }
+        stream.endRow();
+    }
 }
 
 }  // namespace
 
-void appendCell(QByteArray &out, const QString &text) { appendEncoded(out, rtl::Trim(text)); }
-
-bool write(QIODevice &out, const Sheet &sheet, const std::vector<Row> &rows, int firstCell) {
-    QByteArray buf;
-    buf.reserve(kChunk + 64 * 1024);
-    auto flush = [&out, &buf] {
-        const bool ok = out.write(buf) == buf.size();
-        buf.clear();
-        return ok;
-    };
-
-    buf.append(kHeadStart);
-    appendCell(buf, sheet.name);
-    buf.append(kHeadEnd);
-    buf.append("<tr>");
-    for (const Column &c : sheet.columns) {
-        buf.append(kHeaderCell);
-        buf.append(QByteArray::number(c.width));
-        buf.append('>');
-        appendCell(buf, c.header);
-        buf.append("</td>");
-    }
-    buf.append("</tr>");
-
-    const qsizetype columns = qsizetype(sheet.columns.size());
-    for (const Row &row : rows) {
-        buf.append("<tr>");
-        for (qsizetype c = 0; c < columns; ++c) {
-            buf.append(kCell);
-            const qsizetype at = firstCell + c;
-            if (at < row.size())
-                appendCell(buf, row.at(at));
-            buf.append("</td>");
-        }
-        buf.append("</tr>");
-        if (buf.size() >= kChunk && !flush())
-            return false;
-    }
-    buf.append(kTail);
-    return flush();
-}
-
 QByteArray document(const Sheet &sheet, const std::vector<Row> &rows, int firstCell) {
     QByteArray bytes;
-    QBuffer out(&bytes);
-    out.open(QIODevice::WriteOnly);
-    write(out, sheet, rows, firstCell);
+    Stream stream(sheet, [&bytes](const char *data, qint64 size) {
+        bytes.append(data, size);
+        return true;
+    });
+    writeRows(stream, sheet, rows, firstCell);
+    stream.finish();
     return bytes;
 }
 
+Outcome save(const QString &path, const Sheet &sheet, const std::function<bool(Stream &)> &rows) {
+    safefile::Writer file(path);
+    if (!file.open())
+        return Outcome::WriteFailed;
+    Stream stream(sheet, [&file](const char *data, qint64 size) { return file.write(data, size); });
+    if (!rows(stream)) {
+        file.cancel();
+        return Outcome::SourceFailed;
+    }
+    // Without a commit the temporary file is dropped and the old one stays.
+    return stream.finish() && file.commit() ? Outcome::Saved : Outcome::WriteFailed;
+}
+
 bool save(const QString &path, const Sheet &sheet, const std::vector<Row> &rows, int firstCell) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // Without a commit the temporary file is discarded.
-    return write(file, sheet, rows, firstCell) && file.commit();
+    return save(path, sheet, [&](Stream &stream) {
+               writeRows(stream, sheet, rows, firstCell);
+               return true;
+           }) == Outcome::Saved;
 }
 
 QString askText() {

@@ -1,19 +1,29 @@
 #pragma once
 #include <QByteArray>
-#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 // The spreadsheet file every export writes: one HTML table with the
 // spreadsheet application's XML header comments, in Windows-1252, with no
-// line break anywhere.
+// line break anywhere. Data cells of text columns carry a class that the
+// style block marks as text, so a spreadsheet keeps them as typed (phone
+// numbers, postcodes and codes keep their leading zeros); amounts and
+// counts are left unmarked and read as numbers.
 namespace spreadsheet {
+
+enum class Cell {
+    Text,    // kept as typed
+    Number,  // amounts and counts
+};
 
 struct Column {
     QString header;
     int width;
+    Cell cell = Cell::Text;
 };
 
 // What one export writes: its file in the program folder, its sheet name
@@ -24,24 +34,64 @@ struct Sheet {
     std::vector<Column> columns;
 };
 
-// A row of cell texts. Cells are trimmed and written as HTML text.
+// Takes the document's bytes as they are made; false when it refused some.
+using Sink = std::function<bool(const char *data, qint64 size)>;
+
+// The document, streamed: the head and the header row first, then the rows
+// cell by cell, then the end. Bytes go to the sink in chunks of about 1 MiB
+// through one buffer that is kept for the whole document.
+class Stream {
+public:
+    Stream(const Sheet &sheet, Sink sink);
+    Stream(const Stream &) = delete;
+    Stream &operator=(const Stream &) = delete;
+
+    void beginRow();
+    // The next cell from stored Windows-1252 bytes: trimmed, with "&", "<"
+    // and ">" as entities.
+    void cell(std::string_view bytes);
+    // The next cell from a text (typed into a grid): trimmed, in the code
+    // page, any character outside it as a numeric reference, so it reads
+    // back exactly as typed.
+    void cell(const QString &text);
+    void endRow();
+    // Writes the end of the table and hands over what is left; true when
+    // the sink took every byte of the document.
+    bool finish();
+
+private:
+    void openCell();
+    char *room(std::size_t bytes);
+    void put(std::string_view bytes);
+    void putText(const QString &text);
+    void flushIfFull();
+
+    const Sheet &m_sheet;
+    Sink m_sink;
+    std::vector<char> m_buffer;
+    std::size_t m_used = 0;
+    std::size_t m_column = 0;
+    bool m_ok = true;
+};
+
+// A row of cell texts (small exports and tests).
 using Row = QStringList;
 
-// Appends the Windows-1252 bytes of a cell text: trimmed, with "&", "<" and
-// ">" as entities and any character the code page cannot hold as a numeric
-// reference, so every text reads back exactly as it was typed.
-void appendCell(QByteArray &out, const QString &text);
-
-// Writes the whole document. Each row gives the cells of the sheet's
-// columns starting at `firstCell` (the cells before it, such as a grid's
-// running number, are not exported); missing cells are empty.
-// False when the device refuses a write.
-bool write(QIODevice &out, const Sheet &sheet, const std::vector<Row> &rows, int firstCell = 0);
+// The whole document of `rows` in memory. Each row gives the cells of the
+// sheet's columns starting at `firstCell` (the cells before it, such as a
+// grid's running number, are not exported); missing cells are empty.
 QByteArray document(const Sheet &sheet, const std::vector<Row> &rows, int firstCell = 0);
 
-// Writes the file at `path` under a temporary name and puts it in place only
-// once it is complete: on any failure the previous file (or whatever else
-// holds that name) is left exactly as it was, and false is returned.
+// Writes the file at `path` through the verified writer (safefile): `rows`
+// streams the rows and answers false when its source failed. The file is
+// put in place only when it is complete and on the disk; otherwise the
+// previous file (or whatever holds that name) stays exactly as it was.
+enum class Outcome {
+    Saved,
+    SourceFailed,  // the rows could not be read: nothing written
+    WriteFailed,   // the file could not be written: nothing replaced
+};
+Outcome save(const QString &path, const Sheet &sheet, const std::function<bool(Stream &)> &rows);
 bool save(const QString &path, const Sheet &sheet, const std::vector<Row> &rows, int firstCell = 0);
 
 // The three messages every export shows.

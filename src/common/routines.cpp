@@ -30,11 +30,30 @@ bool IsStrANumber(const QString &s) {
 }
 
 QDate StrToDate(const QString &s) {
-    static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{4})\\s*$"));
-    const auto m = re.match(s);
-    if (!m.hasMatch())
+    // Day and month of one or two digits and a four-digit year, joined by
+    // "/", with blanks around allowed. By hand: lists convert a date per
+    // record, tens of thousands of times.
+    const auto space = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    qsizetype i = 0, n = s.size();
+    while (i < n && space(s.at(i)))
+        ++i;
+    while (n > i && space(s.at(n - 1)))
+        --n;
+    const auto number = [&](int least, int most, int &value) {
+        int digits = 0;
+        value = 0;
+        while (i < n && digits < most && s.at(i) >= u'0' && s.at(i) <= u'9') {
+            value = value * 10 + (s.at(i).unicode() - u'0');
+            ++i;
+            ++digits;
+        }
+        return digits >= least;
+    };
+    const auto slash = [&] { return i < n && s.at(i++) == u'/'; };
+    int day = 0, month = 0, year = 0;
+    if (!number(1, 2, day) || !slash() || !number(1, 2, month) || !slash() || !number(4, 4, year) || i != n)
         return {};
-    return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    return QDate(year, month, day);
 }
 
 bool IsDate(const QString &s) { return StrToDate(s).isValid(); }
@@ -62,6 +81,21 @@ QString PadDecimals(const QString &text) {
     if (t.size() >= 2 && t.at(t.size() - 2) == QLatin1Char(',') && t.back().isDigit() && t.back().unicode() < 128)
         t = Trim(t) + QLatin1Char('0');
     return t;
+}
+
+std::vector<int> StringGridOrder(const std::vector<QString> &texts) {
+    // Folded once per text, not once per comparison.
+    std::vector<QString> keys;
+    keys.reserve(texts.size());
+    for (const QString &t : texts)
+        keys.push_back(t.toCaseFolded());
+    std::vector<int> order(texts.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) {
+        return QString::localeAwareCompare(keys[std::size_t(a)], keys[std::size_t(b)]) < 0;
+    });
+    return order;
 }
 
 QString TrimLeft(const QString &s) {

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // The program's shared text, number and date routines. Texts are 1-based
 // where positions appear; counts are 16-bit.
@@ -16,6 +17,10 @@ bool IsStrANumber(const QString &s);
 bool IsDate(const QString &s);
 double Rounder(double value, int digits);
 QString PadDecimals(const QString &text);
+// The order of StringGridSort (common/stringgridsort.h) for a column held
+// anywhere (a grid model): the indices of `texts` in sorted order, A to Z
+// without regard to case; equal texts keep theirs.
+std::vector<int> StringGridOrder(const std::vector<QString> &texts);
 
 // Blanks and control characters (codes up to 32) off both ends.
 QString Trim(const QString &s);

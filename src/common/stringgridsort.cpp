@@ -1,8 +1,9 @@
 #include "stringgridsort.h"
 
+#include "common/routines.h"
+
 #include <QTableWidget>
 
-#include <algorithm>
 #include <vector>
 
 namespace rtl {
@@ -16,13 +17,11 @@ void StringGridSort(QTableWidget *grid, int col) {
         const QTableWidgetItem *it = grid->item(r, c);
         return it ? it->text() : QString();
     };
-    std::vector<std::pair<QString, int>> keys;
-    keys.reserve(rows);
+    std::vector<QString> texts;
+    texts.reserve(std::size_t(rows));
     for (int r = 0; r < rows; ++r)
-        keys.emplace_back(cellText(r, col), r);
-    std::stable_sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) {
-        return QString::localeAwareCompare(a.first.toCaseFolded(), b.first.toCaseFolded()) < 0;
-    });
+        texts.push_back(cellText(r, col));
+    const std::vector<int> order = StringGridOrder(texts);
     grid->setUpdatesEnabled(false);
     for (int c = 0; c < cols; ++c) {
         std::vector<QString> copy(rows);
@@ -34,7 +33,7 @@ void StringGridSort(QTableWidget *grid, int col) {
                 it = new QTableWidgetItem;
                 grid->setItem(r, c, it);
             }
-            it->setText(copy[keys[r].second]);
+            it->setText(copy[std::size_t(order[std::size_t(r)])]);
         }
     }
     grid->setUpdatesEnabled(true);

@@ -14,6 +14,9 @@ inline QString accessError() {
            QStringLiteral("Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 }
 
+// A file of an archive that a summary or an export could not read.
+inline QString archiveUnreadable() { return QStringLiteral("Attenzione: il file di archivio non risulta accessibile."); }
+
 inline QString emptyArchive() { return QStringLiteral("L'archivio non contiene nessuna scheda."); }
 
 }  // namespace texts

@@ -4,40 +4,43 @@
 #include "archive/records.h"
 
 ExportDialog::Config TfrmExpAnagrafica::exportConfig() {
+    using M = rec::TSchedaIscritto;
+    using C = exportgrid::Column;
     Config c;
     c.caption = QStringLiteral(" Esporta archivio anagrafico dei Soci in Microsoft Excel");
     c.fileName = QStringLiteral("Iscritti.xls");
     c.sheetName = QStringLiteral("Riepilogo Anagrafica Iscritti");
-    c.layout = &rec::TSchedaIscritto::layout();
+    c.layout = &M::layout();
     // Every record, cancelled cards included; measures other than weight and
-    // height, medical data, warning days and attachments stay out.
+    // height, medical data, warning days and attachments stay out. Weight
+    // and height are numbers; every other cell is text as typed.
     c.columns = {
-        {QStringLiteral("Cognome e nome Iscritto"), 250, {QStringLiteral("Tesserato")}},
-        {QStringLiteral("Attività o disciplina"), 250, {QStringLiteral("Attivita")}},
-        {QStringLiteral("Tessera n."), 250, {QStringLiteral("NumTessera")}},
-        {QStringLiteral("Data di rilascio"), 200, {QStringLiteral("DataRil")}},
-        {QStringLiteral("Data di scadenza"), 200, {QStringLiteral("DataScade")}},
-        {QStringLiteral("Data di nascita"), 200, {QStringLiteral("DataNasc")}},
-        {QStringLiteral("Comune di nascita"), 250, {QStringLiteral("ComuneNasc"), QStringLiteral("ProvNasc")}},
-        {QStringLiteral("Sesso"), 100, {QStringLiteral("Sesso")}},
-        {QStringLiteral("Comune di residenza"), 250,
-         {QStringLiteral("CapRes"), QStringLiteral("ComuneRes"), QStringLiteral("ProvRes")}},
-        {QStringLiteral("Via e numero civico"), 300, {QStringLiteral("IndirizzoRes")}},
-        {QStringLiteral("Estremi documento di riconoscimento"), 300, {QStringLiteral("Documento")}},
-        {QStringLiteral("Tel. casa"), 200, {QStringLiteral("TelCasa")}},
-        {QStringLiteral("Tel. ufficio"), 200, {QStringLiteral("TelUff")}},
-        {QStringLiteral("Tel. cellulare"), 200, {QStringLiteral("TelCel")}},
-        {QStringLiteral("Fax"), 200, {QStringLiteral("Fax")}},
-        {QStringLiteral("Recapito preferenziale"), 250, {QStringLiteral("Recapito")}},
-        {QStringLiteral("E-mail"), 250, {QStringLiteral("Email")}},
-        {QStringLiteral("Codice fiscale"), 250, {QStringLiteral("CodFisc")}},
-        {QStringLiteral("Partita IVA"), 250, {QStringLiteral("PartitaIva")}},
-        {QStringLiteral("Professione"), 250, {QStringLiteral("Professione")}},
-        {QStringLiteral("Pagamenti"), 350, {QStringLiteral("Pagamenti")}},
-        {QStringLiteral("Peso in kg"), 180, {QStringLiteral("Peso")}},
-        {QStringLiteral("Statura in cm"), 180, {QStringLiteral("Statura")}},
-        {QStringLiteral("Note"), 350, {QStringLiteral("Note")}},
-        {QStringLiteral("Tessera annullata"), 150, {QStringLiteral("Annullata")}},
+        C::field(QStringLiteral("Cognome e nome Iscritto"), 250, M::field("Tesserato")),
+        C::field(QStringLiteral("Attività o disciplina"), 250, M::field("Attivita")),
+        C::field(QStringLiteral("Tessera n."), 250, M::field("NumTessera")),
+        C::field(QStringLiteral("Data di rilascio"), 200, M::field("DataRil")),
+        C::field(QStringLiteral("Data di scadenza"), 200, M::field("DataScade")),
+        C::field(QStringLiteral("Data di nascita"), 200, M::field("DataNasc")),
+        C::joined(QStringLiteral("Comune di nascita"), 250, {M::field("ComuneNasc"), M::field("ProvNasc")}),
+        C::field(QStringLiteral("Sesso"), 100, M::field("Sesso")),
+        C::joined(QStringLiteral("Comune di residenza"), 250,
+                  {M::field("CapRes"), M::field("ComuneRes"), M::field("ProvRes")}),
+        C::field(QStringLiteral("Via e numero civico"), 300, M::field("IndirizzoRes")),
+        C::field(QStringLiteral("Estremi documento di riconoscimento"), 300, M::field("Documento")),
+        C::field(QStringLiteral("Tel. casa"), 200, M::field("TelCasa")),
+        C::field(QStringLiteral("Tel. ufficio"), 200, M::field("TelUff")),
+        C::field(QStringLiteral("Tel. cellulare"), 200, M::field("TelCel")),
+        C::field(QStringLiteral("Fax"), 200, M::field("Fax")),
+        C::field(QStringLiteral("Recapito preferenziale"), 250, M::field("Recapito")),
+        C::field(QStringLiteral("E-mail"), 250, M::field("Email")),
+        C::field(QStringLiteral("Codice fiscale"), 250, M::field("CodFisc")),
+        C::field(QStringLiteral("Partita IVA"), 250, M::field("PartitaIva")),
+        C::field(QStringLiteral("Professione"), 250, M::field("Professione")),
+        C::field(QStringLiteral("Pagamenti"), 350, M::field("Pagamenti")),
+        C::field(QStringLiteral("Peso in kg"), 180, M::field("Peso")).number(),
+        C::field(QStringLiteral("Statura in cm"), 180, M::field("Statura")).number(),
+        C::field(QStringLiteral("Note"), 350, M::field("Note")),
+        C::field(QStringLiteral("Tessera annullata"), 150, M::field("Annullata")),
     };
     c.helpTitle = QStringLiteral("Esportazione archivio anagrafico degli Iscritti in Microsoft Excel.");
     c.helpText = {

@@ -14,8 +14,7 @@ TfrmSospesi::TfrmSospesi(QWidget *owner) : ResultListDialog(owner) {
     c.caption = QStringLiteral(" Riepilogo tessere in attesa di rinnovo");
     c.printTitle = QStringLiteral("Riepilogo tessere in attesa di rinnovo");
     c.kind = Kind::List;
-    c.fields << QStringLiteral("Preavviso");
-    c.accept = [](const rec::Record &r) { return isDue(r, sysclock::today()); };
+    c.accept = [this](const rec::View &r) { return isDue(r, m_today); };
     // The same copy as the member picker's "iscritti".
     c.recall = [](int position, const rec::Record &member) {
         if (const auto target = pickers::member().find(tags::iscritti))
@@ -24,12 +23,18 @@ TfrmSospesi::TfrmSospesi(QWidget *owner) : ResultListDialog(owner) {
     setupList(c);
 }
 
+void TfrmSospesi::FormShow() {
+    // Today once per build, not once per record.
+    m_today = sysclock::today();
+    ResultListDialog::FormShow();
+}
+
 int TfrmSospesi::Open(QWidget *owner) {
     TfrmSospesi dialog(owner);
     return modal::exec(&dialog);
 }
 
-bool TfrmSospesi::isDue(const rec::Record &member, const QDate &today) {
+bool TfrmSospesi::isDue(const rec::View &member, const QDate &today) {
     using M = rec::TSchedaIscritto;
     if (!memberlists::isActive(member))
         return false;

@@ -1,6 +1,8 @@
 #pragma once
 #include "archive/resultlistdialog.h"
 
+#include "platform/environment.h"
+
 #include <QDate>
 
 // The member cards within their warning period or already expired, not
@@ -17,5 +19,11 @@ public:
     // Listed when expiry - warning days <= today and the card is not
     // cancelled. A record whose expiry is not a date or whose warning is
     // not a whole number is not listed.
-    static bool isDue(const rec::Record &member, const QDate &today);
+    static bool isDue(const rec::View &member, const QDate &today);
+
+public slots:
+    void FormShow() override;
+
+private:
+    QDate m_today = sysclock::today();
 };

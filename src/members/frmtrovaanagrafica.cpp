@@ -1,5 +1,6 @@
 #include "frmtrovaanagrafica.h"
 
+#include "archive/records.h"
 #include "common/routines.h"
 #include "members/memberlists.h"
 #include "archive/pickers.h"
@@ -11,6 +12,7 @@ const bool registered = pickers::member().setDialog(&TfrmTrovaAnagrafica::Pick);
 }  // namespace
 
 TfrmTrovaAnagrafica::TfrmTrovaAnagrafica(QWidget *owner) : ResultListDialog(owner) {
+    using M = rec::TSchedaIscritto;
 
     Config c = memberlists::config();
     c.name = QStringLiteral("frmTrovaAnagrafica");
@@ -28,16 +30,16 @@ TfrmTrovaAnagrafica::TfrmTrovaAnagrafica(QWidget *owner) : ResultListDialog(owne
     setupList(c);
     lblTrovate->setText(QStringLiteral("Il presente elenco contiene 0 schede."));
 
-    txtTesserato = addCriterion("txtTesserato", QStringLiteral("Cognome e nome Iscritto:"), QStringLiteral("Tesserato"));
-    txtAttivita = addCriterion("txtAttivita", QStringLiteral("Attività o disciplina:"), QStringLiteral("Attivita"));
-    txtNumTessera = addCriterion("txtNumTessera", QStringLiteral("Tessera n."), QStringLiteral("NumTessera"));
-    txtDataRil = addCriterion("txtDataRil", QStringLiteral("Data di rilascio:"), QStringLiteral("DataRil"));
-    txtDataScade = addCriterion("txtDataScade", QStringLiteral("Data di scadenza:"), QStringLiteral("DataScade"));
-    txtComuneNasc = addCriterion("txtComuneNasc", QStringLiteral("Comune di nascita:"), QStringLiteral("ComuneNasc"));
-    txtComuneRes = addCriterion("txtComuneRes", QStringLiteral("Comune di residenza:"), QStringLiteral("ComuneRes"));
-    txtCodFisc = addCriterion("txtCodFisc", QStringLiteral("Codice fiscale:"), QStringLiteral("CodFisc"));
-    txtPagamenti = addCriterion("txtPagamenti", QStringLiteral("Pagamenti:"), QStringLiteral("Pagamenti"));
-    txtNote = addCriterion("txtNote", QStringLiteral("Note:"), QStringLiteral("Note"));
+    txtTesserato = addCriterion("txtTesserato", QStringLiteral("Cognome e nome Iscritto:"), M::field("Tesserato"));
+    txtAttivita = addCriterion("txtAttivita", QStringLiteral("Attività o disciplina:"), M::field("Attivita"));
+    txtNumTessera = addCriterion("txtNumTessera", QStringLiteral("Tessera n."), M::field("NumTessera"));
+    txtDataRil = addCriterion("txtDataRil", QStringLiteral("Data di rilascio:"), M::field("DataRil"));
+    txtDataScade = addCriterion("txtDataScade", QStringLiteral("Data di scadenza:"), M::field("DataScade"));
+    txtComuneNasc = addCriterion("txtComuneNasc", QStringLiteral("Comune di nascita:"), M::field("ComuneNasc"));
+    txtComuneRes = addCriterion("txtComuneRes", QStringLiteral("Comune di residenza:"), M::field("ComuneRes"));
+    txtCodFisc = addCriterion("txtCodFisc", QStringLiteral("Codice fiscale:"), M::field("CodFisc"));
+    txtPagamenti = addCriterion("txtPagamenti", QStringLiteral("Pagamenti:"), M::field("Pagamenti"));
+    txtNote = addCriterion("txtNote", QStringLiteral("Note:"), M::field("Note"));
 }
 
 int TfrmTrovaAnagrafica::Pick(QWidget *owner, const QString &tag) {

@@ -12,24 +12,28 @@ namespace memberlists {
 
 using M = rec::TSchedaIscritto;
 
-QString memberLine(const rec::Record &member) {
-    using resultlist::pad;
-    return pad(member.text(M::field("Tesserato")), 30) + QStringLiteral("  Tessera n. ") +
-           pad(member.text(M::field("NumTessera")), 20) + QStringLiteral("  Scad. ") +
-           pad(member.text(M::field("DataScade")), 10) + QStringLiteral("  Tel. ") +
-           pad(member.text(M::field("Recapito")), 12) + QStringLiteral("  ") + rtl::Trim(member.text(M::field("Note")));
+const resultlist::LineFormat &memberLine() {
+    static const resultlist::LineFormat line = resultlist::LineFormat()
+                                                   .field(M::field("Tesserato"), 30)
+                                                   .text(QStringLiteral("  Tessera n. "))
+                                                   .field(M::field("NumTessera"), 20)
+                                                   .text(QStringLiteral("  Scad. "))
+                                                   .field(M::field("DataScade"), 10)
+                                                   .text(QStringLiteral("  Tel. "))
+                                                   .field(M::field("Recapito"), 12)
+                                                   .text(QStringLiteral("  "))
+                                                   .field(M::field("Note"));
+    return line;
 }
 
-bool isActive(const rec::Record &member) { return rtl::Trim(member.text(M::field("Annullata"))) == rec::no(); }
+bool isActive(const rec::View &member) { return member.is(M::field("Annullata"), rec::kNo); }
 
 ResultListDialog::Config config() {
     ResultListDialog::Config c;
     c.sorted = true;
     c.layout = &M::layout();
     c.file = [] { return archivefiles::masterFile(archivefiles::Iscritti); };
-    c.fields = {QStringLiteral("Tesserato"), QStringLiteral("NumTessera"), QStringLiteral("DataScade"),
-                QStringLiteral("Recapito"),  QStringLiteral("Note"),       QStringLiteral("Annullata")};
-    c.line = memberLine;
+    c.line = memberLine();
     return c;
 }
 

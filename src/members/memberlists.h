@@ -9,13 +9,12 @@ class ArchiveWindow;
 namespace memberlists {
 
 // Name 30, card number 20, expiry 10, preferred contact 12, then the note.
-QString memberLine(const rec::Record &member);
+const resultlist::LineFormat &memberLine();
 // The card is not cancelled: the flag reads "No".
-bool isActive(const rec::Record &member);
+bool isActive(const rec::View &member);
 
-// A sorted list of the members file with the member line; the fields of
-// the line and of the cancelled flag are read. The caller adds names,
-// titles, its rule and its recall.
+// A sorted list of the members file with the member line. The caller adds
+// names, titles, its rule and its recall.
 ResultListDialog::Config config();
 
 }  // namespace memberlists

@@ -15,9 +15,7 @@
 
 namespace {
 
-using resultlist::pad;
-
-QString trimmed(const rec::Record &r, int field) { return rtl::Trim(r.text(field)); }
+using resultlist::LineFormat;
 
 QLabel *headerLabel(QWidget *parent, const QString &name, const QString &text, bool value) {
     auto *l = new QLabel(text, parent);
@@ -61,17 +59,22 @@ MemberSummary::Setup abbonamenti() {
     s.codeField = QStringLiteral("CodFisc");
     s.dateField = QStringLiteral("Data");
     s.amountField = QStringLiteral("Importo");
-    s.lineFields = {QStringLiteral("NumRic"), QStringLiteral("DataRit"), QStringLiteral("DataRic"),
-                    QStringLiteral("Descrizione"), QStringLiteral("Ingressi")};
-    s.line = [](const rec::Record &r) {
-        return pad(QStringLiteral("Abb. n. ") + trimmed(r, A::field("NumRic")) + QStringLiteral(" del ") +
-                       trimmed(r, A::field("Data")),
-                   26) +
-               QStringLiteral("  Dal: ") + pad(r.text(A::field("DataRit")), 10) + QStringLiteral("  Al: ") +
-               pad(r.text(A::field("DataRic")), 10) + QStringLiteral("  ") + pad(r.text(A::field("Descrizione")), 40) +
-               QStringLiteral("  Ingressi max n. ") + pad(r.text(A::field("Ingressi")), 4) + QStringLiteral("  € ") +
-               trimmed(r, A::field("Importo"));
-    };
+    s.line = LineFormat()
+                 .group(26, LineFormat()
+                                .text(QStringLiteral("Abb. n. "))
+                                .field(A::field("NumRic"))
+                                .text(QStringLiteral(" del "))
+                                .field(A::field("Data")))
+                 .text(QStringLiteral("  Dal: "))
+                 .field(A::field("DataRit"), 10)
+                 .text(QStringLiteral("  Al: "))
+                 .field(A::field("DataRic"), 10)
+                 .text(QStringLiteral("  "))
+                 .field(A::field("Descrizione"), 40)
+                 .text(QStringLiteral("  Ingressi max n. "))
+                 .field(A::field("Ingressi"), 4)
+                 .text(QStringLiteral("  € "))
+                 .field(A::field("Importo"));
     s.totalCaption = QStringLiteral("TOTALE PAGATO :");
     s.printPrefix = QStringLiteral("Abbonamenti dell'Iscritto ");
     s.codFisc = &TfrmIscritti::txtCodFiscAbb;
@@ -96,14 +99,17 @@ MemberSummary::Setup ingressi() {
     s.layout = &I::layout();
     s.codeField = QStringLiteral("CodFisc");
     s.dateField = QStringLiteral("DataRit");
-    s.lineFields = {QStringLiteral("OraRit"), QStringLiteral("Attivita"), QStringLiteral("Ingressi"),
-                    QStringLiteral("Note")};
-    s.line = [](const rec::Record &r) {
-        return QStringLiteral("Data: ") + pad(r.text(I::field("DataRit")), 10) + QStringLiteral("  Ora: ") +
-               pad(r.text(I::field("OraRit")), 5) + QStringLiteral("  ") + pad(r.text(I::field("Attivita")), 40) +
-               QStringLiteral("  Ingressi rim. ") + pad(r.text(I::field("Ingressi")), 4) + QStringLiteral("  Note: ") +
-               trimmed(r, I::field("Note"));
-    };
+    s.line = LineFormat()
+                 .text(QStringLiteral("Data: "))
+                 .field(I::field("DataRit"), 10)
+                 .text(QStringLiteral("  Ora: "))
+                 .field(I::field("OraRit"), 5)
+                 .text(QStringLiteral("  "))
+                 .field(I::field("Attivita"), 40)
+                 .text(QStringLiteral("  Ingressi rim. "))
+                 .field(I::field("Ingressi"), 4)
+                 .text(QStringLiteral("  Note: "))
+                 .field(I::field("Note"));
     s.totalCaption = QStringLiteral("TOTALE INGRESSI :");
     s.totalBlanks = 13;
     s.printPrefix = QStringLiteral("Ingressi dell'Iscritto ");
@@ -130,14 +136,18 @@ MemberSummary::Setup scadenze() {
     s.codeField = QStringLiteral("CodFisc");
     s.dateField = QStringLiteral("Data");
     s.amountField = QStringLiteral("Costo");
-    s.lineFields = {QStringLiteral("Dettagli"), QStringLiteral("Ora"), QStringLiteral("Rateazione"),
-                    QStringLiteral("Beneficiario")};
-    s.line = [](const rec::Record &r) {
-        return pad(r.text(S::field("Dettagli")), 48) + QStringLiteral("  Data: ") + pad(r.text(S::field("Data")), 10) +
-               QStringLiteral("  Ora: ") + pad(r.text(S::field("Ora")), 5) + QStringLiteral("  Durata: ") +
-               pad(r.text(S::field("Rateazione")), 15) + QStringLiteral("  A:  ") +
-               pad(r.text(S::field("Beneficiario")), 30) + QStringLiteral("  € ") + trimmed(r, S::field("Costo"));
-    };
+    s.line = LineFormat()
+                 .field(S::field("Dettagli"), 48)
+                 .text(QStringLiteral("  Data: "))
+                 .field(S::field("Data"), 10)
+                 .text(QStringLiteral("  Ora: "))
+                 .field(S::field("Ora"), 5)
+                 .text(QStringLiteral("  Durata: "))
+                 .field(S::field("Rateazione"), 15)
+                 .text(QStringLiteral("  A:  "))
+                 .field(S::field("Beneficiario"), 30)
+                 .text(QStringLiteral("  € "))
+                 .field(S::field("Costo"));
     s.totalCaption = QStringLiteral("TOTALE PAGATO :");
     s.printPrefix = QStringLiteral("Scadenze e appuntamenti dell'Iscritto ");
     s.codFisc = &TfrmIscritti::txtCodFiscSca;
@@ -164,14 +174,18 @@ MemberSummary::Setup corsi() {
     s.codeField = QStringLiteral("Frequentatori");
     s.dateField = QStringLiteral("Data");
     s.amountField = QStringLiteral("Quota");
-    s.lineFields = {QStringLiteral("Corso"), QStringLiteral("Tipologia"), QStringLiteral("DataFine"),
-                    QStringLiteral("Lezioni")};
-    s.line = [](const rec::Record &r) {
-        return pad(r.text(C::field("Corso")), 43) + QStringLiteral("  Tipo: ") + pad(r.text(C::field("Tipologia")), 30) +
-               QStringLiteral("  Da: ") + pad(r.text(C::field("Data")), 10) + QStringLiteral("  A: ") +
-               pad(r.text(C::field("DataFine")), 10) + QStringLiteral("  N. lezioni: ") +
-               pad(r.text(C::field("Lezioni")), 4) + QStringLiteral("  Quota: € ") + trimmed(r, C::field("Quota"));
-    };
+    s.line = LineFormat()
+                 .field(C::field("Corso"), 43)
+                 .text(QStringLiteral("  Tipo: "))
+                 .field(C::field("Tipologia"), 30)
+                 .text(QStringLiteral("  Da: "))
+                 .field(C::field("Data"), 10)
+                 .text(QStringLiteral("  A: "))
+                 .field(C::field("DataFine"), 10)
+                 .text(QStringLiteral("  N. lezioni: "))
+                 .field(C::field("Lezioni"), 4)
+                 .text(QStringLiteral("  Quota: € "))
+                 .field(C::field("Quota"));
     s.totalCaption = QStringLiteral("TOTALE PAGATO :");
     s.printPrefix = QStringLiteral("Corsi frequentati dall'Iscritto ");
     s.codFisc = &TfrmIscritti::txtCodFiscCor;
@@ -197,14 +211,16 @@ MemberSummary::Setup allenamenti() {
     s.layout = &T::layout();
     s.codeField = QStringLiteral("CodFisc");
     s.dateField = QStringLiteral("Data");
-    s.lineFields = {QStringLiteral("Allenamento"), QStringLiteral("Tipologia"), QStringLiteral("DataFine"),
-                    QStringLiteral("Istruttore")};
-    s.line = [](const rec::Record &r) {
-        return pad(r.text(T::field("Allenamento")), 40) + QStringLiteral("  Tipo: ") +
-               pad(r.text(T::field("Tipologia")), 30) + QStringLiteral("  Da: ") + pad(r.text(T::field("Data")), 10) +
-               QStringLiteral("  A: ") + pad(r.text(T::field("DataFine")), 10) + QStringLiteral("  Istruttore: ") +
-               trimmed(r, T::field("Istruttore"));
-    };
+    s.line = LineFormat()
+                 .field(T::field("Allenamento"), 40)
+                 .text(QStringLiteral("  Tipo: "))
+                 .field(T::field("Tipologia"), 30)
+                 .text(QStringLiteral("  Da: "))
+                 .field(T::field("Data"), 10)
+                 .text(QStringLiteral("  A: "))
+                 .field(T::field("DataFine"), 10)
+                 .text(QStringLiteral("  Istruttore: "))
+                 .field(T::field("Istruttore"));
     s.totalCaption = QStringLiteral("TOTALE SCHEDE ALLENAMENTO :");
     s.intervalBlanks = 8;
     s.totalBlanks = 5;
@@ -240,13 +256,9 @@ MemberSummary::MemberSummary(const Setup &setup, QWidget *owner) : ResultListDia
     c.sorted = false;  // file order
     c.layout = setup.layout;
     c.file = [this] { return lblFile->text(); };
-    c.fields = setup.lineFields;
-    c.fields << setup.codeField << setup.dateField;
-    if (sums())
-        c.fields << setup.amountField;
-    c.accept = [this](const rec::Record &r) { return accepts(r); };
+    c.accept = [this](const rec::View &r) { return accepts(r); };
     c.line = setup.line;
-    c.listed = [this](const rec::Record &r) {
+    c.listed = [this](const rec::View &r) {
         if (sums())
             m_sum += rtl::StrToFloat(r.text(m_amount)).value_or(0);
     };
@@ -309,8 +321,8 @@ std::unique_ptr<MemberSummary> MemberSummary::create(TfrmIscritti::Summary kind,
     return nullptr;
 }
 
-bool MemberSummary::accepts(const rec::Record &r) {
-    if (!r.text(m_code).toLower().contains(m_key))
+bool MemberSummary::accepts(const rec::View &r) {
+    if (!m_key.in(r.bytes(m_code)))
         return false;
     const QDate date = rtl::StrToDate(r.text(m_date));
     if (!date.isValid()) {
@@ -342,7 +354,7 @@ bool MemberSummary::buildSummary() {
     titTipologia->setText(rtl::Trim(member).isEmpty() ? QStringLiteral("- - -") : member);
     // The members window keeps both ends in one year.
     lblFile->setText(archivefiles::yearFile(rtl::RightStr(start, 4).toInt(), m_setup.extension));
-    m_key = code.toLower();
+    m_key = resultlist::Needle(code);
     m_start = rtl::StrToDate(start);
     m_end = rtl::StrToDate(end);
 

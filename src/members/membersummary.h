@@ -23,8 +23,7 @@ public:
         QString codeField;   // contains the member's fiscal code
         QString dateField;   // within the interval
         QString amountField; // summed; empty: the total counts the lines
-        QStringList lineFields;
-        std::function<QString(const rec::Record &)> line;
+        resultlist::LineFormat line;
         QString totalCaption;
         QString printPrefix;  // before the member in the report's title
         int intervalBlanks = 6;  // align the interval and total values in print
@@ -72,13 +71,13 @@ protected:
 
 private:
     bool sums() const { return !m_setup.amountField.isEmpty(); }
-    bool accepts(const rec::Record &r);
+    bool accepts(const rec::View &r);
     void showTotal(bool ok);
 
     Setup m_setup;
     int m_code = -1, m_date = -1, m_amount = -1;
     // Of the build in progress.
-    QString m_key;
+    resultlist::Needle m_key{QString()};
     QDate m_start, m_end;
     double m_sum = 0;
     int m_unreadable = 0;

@@ -51,6 +51,30 @@ QString decode(const char *data, qsizetype size) {
     return out;
 }
 
+const std::array<unsigned char, 256> &lowerTable() {
+    static const std::array<unsigned char, 256> table = [] {
+        std::array<unsigned char, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            const int l = byteFor(toUnicode(static_cast<unsigned char>(b)).toLower().unicode());
+            t[std::size_t(b)] = static_cast<unsigned char>(l < 0 ? b : l);
+        }
+        return t;
+    }();
+    return table;
+}
+
+std::optional<QByteArray> encodeLower(const QString &text) {
+    const QString lowered = text.toLower();
+    QByteArray out(lowered.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < lowered.size(); ++i) {
+        const int b = byteFor(lowered.at(i).unicode());
+        if (b < 0)
+            return std::nullopt;
+        out[i] = char(b);
+    }
+    return out;
+}
+
 QByteArray encode(const QString &text) {
     QByteArray out(text.size(), Qt::Uninitialized);
     char *dst = out.data();

@@ -1,5 +1,5 @@
 #include "archive/records.h"
-#include "fixturerecords.h"
+#include "recordfixtures.h"
 #include "members/frmiscritti.h"
 #include "subscriptions/frmabbonamenti.h"
 #include "windowfixture.h"

@@ -4,7 +4,7 @@
 #include "archive/pickers.h"
 #include "archive/records.h"
 #include "common/routines.h"
-#include "fixturerecords.h"
+#include "recordfixtures.h"
 #include "platform/wiring.h"
 #include "testenv.h"
 #include "widgets.h"

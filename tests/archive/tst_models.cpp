@@ -1,5 +1,8 @@
 #include "archive/exportdialog.h"
+#include "archive/records.h"
 #include "archive/resultlistdialog.h"
+#include "recordfixtures.h"
+#include "testenv.h"
 
 #include <QAbstractItemModelTester>
 #include <QTest>
@@ -10,11 +13,11 @@
 class TestModels : public QObject {
     Q_OBJECT
 
-    static std::vector<resultlist::Line> lines(int n) {
-        std::vector<resultlist::Line> out;
+    static resultlist::Lines lines(int n) {
+        QStringList texts;
         for (int i = 1; i <= n; ++i)
-            out.push_back({QStringLiteral("Riga %1").arg(i), i});
-        return out;
+            texts << QStringLiteral("Riga %1").arg(i);
+        return resultlist::Lines(texts);
     }
 
 private slots:
@@ -33,25 +36,34 @@ private slots:
         QCOMPARE(model.rowCount(), 50);
     }
 
+    // The grid over record positions: design rows, a build, typed cells in
+    // the editable column, a sort, a build of an emptied file.
     void exportGrid() {
-        ExportGrid grid({QStringLiteral("N."), QStringLiteral("Nome"), QStringLiteral("Importo")}, {false, false, true});
+        TestEnv env;
+        using S = rec::TSchedaScadenza;
+        using exportgrid::Column;
+        const QString file = env.file(QStringLiteral("2015.sca"));
+        ExportGrid grid(S::layout(), {Column::field(QStringLiteral("Causale"), 300, S::field("Dettagli")),
+                                      Column::field(QStringLiteral("Importo"), 200, S::field("Costo")).editable()});
         QAbstractItemModelTester tester(&grid, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        grid.setEmptyRows(4);
+        grid.clear(4);
         QCOMPARE(grid.rowCount(), 4);
         QCOMPARE(grid.columnCount(), 3);
-        grid.setRows({{QStringLiteral("1"), QStringLiteral("Rossi")}, {QStringLiteral("2"), QStringLiteral("Bianchi"), QStringLiteral("5,00")}});
+        QVERIFY(appendRecords(file, S::layout(),
+                              {{{"Dettagli", "Visita"}, {"Costo", "10,00"}}, {{"Dettagli", "Affitto"}, {"Costo", "5,00"}}}));
+        QCOMPARE(grid.build(file, 4), exportgrid::Fill::Rows);
         QCOMPARE(grid.rowCount(), 2);
-        QCOMPARE(grid.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Nome"));
-        // A short row reads as empty cells; an editable cell takes text.
-        QCOMPARE(grid.data(grid.index(0, 2), Qt::DisplayRole).toString(), QString());
+        QCOMPARE(grid.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Causale"));
+        QCOMPARE(grid.data(grid.index(1, 1), Qt::DisplayRole).toString(), QStringLiteral("Affitto"));
         QVERIFY(grid.setData(grid.index(0, 2), QStringLiteral("7,50"), Qt::EditRole));
         QCOMPARE(grid.cell(0, 2), QStringLiteral("7,50"));
-        // The other columns are read-only.
         QVERIFY(!(grid.flags(grid.index(0, 1)) & Qt::ItemIsEditable));
         QVERIFY(!grid.setData(grid.index(0, 1), QStringLiteral("X"), Qt::EditRole));
-        QCOMPARE(grid.cell(0, 1), QStringLiteral("Rossi"));
-        grid.setRows({});
-        QCOMPARE(grid.rowCount(), 0);
+        QCOMPARE(grid.build(file, 4, {}, 0), exportgrid::Fill::Rows);
+        QCOMPARE(grid.cell(0, 1), QStringLiteral("Affitto"));
+        env.writeFile(QStringLiteral("2015.sca"), QByteArray());
+        QCOMPARE(grid.build(file, 4), exportgrid::Fill::NoRecords);
+        QCOMPARE(grid.rowCount(), 4);
     }
 };
 

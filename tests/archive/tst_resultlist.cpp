@@ -6,13 +6,14 @@
 #include "common/routines.h"
 #include "common/texts.h"
 #include "shots.h"
+#include "storedrecord.h"
 #include "testenv.h"
 #include "widgets.h"
 
 #include <QDir>
 #include <QTest>
 
-using resultlist::Line;
+using resultlist::Lines;
 
 // A result list over the members file: the name in a column of 10, then
 // the note; the recall notes which record it was given.
@@ -21,6 +22,7 @@ public:
     std::vector<std::pair<int, QString>> recalled;
 
     explicit ListUnderTest(Kind kind = Kind::List, bool sorted = true, bool withRecall = true) {
+        using M = rec::TSchedaIscritto;
         Config c;
         c.name = QStringLiteral("frmProva");
         c.caption = QStringLiteral(" Prova");
@@ -29,19 +31,16 @@ public:
         c.sorted = sorted;
         c.layout = &rec::TSchedaIscritto::layout();
         c.file = [] { return archivefiles::masterFile(archivefiles::Iscritti); };
-        c.fields = {QStringLiteral("Tesserato"), QStringLiteral("Note"), QStringLiteral("DataScade")};
         // A record whose expiry is not a date is not listed.
-        c.accept = [](const rec::Record &r) { return r.get(QStringLiteral("DataScade")).isEmpty() ||
-                                                     rtl::IsDate(r.get(QStringLiteral("DataScade"))); };
-        c.line = [](const rec::Record &r) {
-            return resultlist::pad(r.get(QStringLiteral("Tesserato")), 10) + rtl::Trim(r.get(QStringLiteral("Note")));
-        };
+        c.accept = [](const rec::View &r) { return r.get(QStringLiteral("DataScade")).isEmpty() ||
+                                                   rtl::IsDate(r.get(QStringLiteral("DataScade"))); };
+        c.line = resultlist::LineFormat().field(M::field("Tesserato"), 10).field(M::field("Note"));
         if (withRecall)
             c.recall = [this](int pos, const rec::Record &r) { recalled.emplace_back(pos, r.get(QStringLiteral("Tesserato"))); };
         c.countText = QStringLiteral("%1 righe");
         setupList(c);
         if (kind == Kind::Search)
-            addCriterion("txtTesserato", QStringLiteral("Nome:"), QStringLiteral("Tesserato"));
+            addCriterion("txtTesserato", QStringLiteral("Nome:"), M::field("Tesserato"));
     }
 };
 
@@ -66,17 +65,10 @@ void writeMembers(const std::vector<Member> &members) {
     QVERIFY(f.close());
 }
 
-std::vector<Line> toLines(const QStringList &texts) {
-    std::vector<Line> out;
-    for (int i = 0; i < texts.size(); ++i)
-        out.push_back({texts[i], i + 1});
-    return out;
-}
-
-QStringList textsOf(const std::vector<Line> &lines) {
+QStringList textsOf(const Lines &lines) {
     QStringList out;
-    for (const Line &l : lines)
-        out << l.text + QLatin1Char('#') + QString::number(l.position);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        out << lines[i].text + QLatin1Char('#') + QString::number(lines[i].position);
     return out;
 }
 
@@ -102,7 +94,46 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, width);
         QFETCH(QString, expected);
-        QCOMPARE(resultlist::pad(text, width), expected);
+        using M = rec::TSchedaIscritto;
+        rec::Record r(M::layout());
+        r.set(QStringLiteral("Tesserato"), text);
+        r.set(QStringLiteral("Note"), QStringLiteral("|"));
+        const StoredRecord stored(r);
+        // Fixed-width fields are stored trimmed: the blanks around come
+        // from a zero-terminated field, which keeps them.
+        rec::Record course(rec::TSchedaCorso::layout());
+        course.set(QStringLiteral("Corso"), text);
+        const StoredRecord storedCourse(course);
+        const auto format = resultlist::LineFormat().field(M::field("Tesserato"), width).field(M::field("Note"));
+        QCOMPARE(format.line(stored.view), expected + QLatin1Char('|'));
+        QCOMPARE(resultlist::LineFormat().field(rec::TSchedaCorso::field("Corso"), width).line(storedCourse.view),
+                 expected);
+    }
+
+    // Several parts padded as one, after trimming them as a whole.
+    void groupPadding_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("fits") << "12" << "01/03/2015" << "Abb. n. 12 del 01/03/2015 ";
+        QTest::newRow("a long number cuts the date") << "123/2015" << "01/09/2015" << "Abb. n. 123/2015 del 01/09";
+        QTest::newRow("no date: trailing blank trimmed first") << "7" << "" << "Abb. n. 7 del" + QString(13, ' ');
+    }
+    void groupPadding() {
+        QFETCH(QString, number);
+        QFETCH(QString, date);
+        QFETCH(QString, expected);
+        using A = rec::TSchedaAbbonamento;
+        rec::Record r(A::layout());
+        r.set(QStringLiteral("NumRic"), number);
+        r.set(QStringLiteral("Data"), date);
+        const StoredRecord stored(r);
+        const auto format = resultlist::LineFormat().group(26, resultlist::LineFormat()
+                                                                    .text(QStringLiteral("Abb. n. "))
+                                                                    .field(A::field("NumRic"))
+                                                                    .text(QStringLiteral(" del "))
+                                                                    .field(A::field("Data")));
+        QCOMPARE(format.line(stored.view), expected);
     }
 
     void sortOrder_data() {
@@ -132,8 +163,8 @@ private slots:
     void sortOrder() {
         QFETCH(QStringList, fileOrder);
         QFETCH(QStringList, expected);
-        std::vector<Line> lines = toLines(fileOrder);
-        resultlist::sortLines(lines);
+        Lines lines(fileOrder);
+        lines.sort();
         QCOMPARE(textsOf(lines), expected);
     }
 
@@ -157,6 +188,14 @@ private slots:
         QTest::newRow("key is not trimmed") << l << 0 << " rossina" << "" << 3 << true;
         QTest::newRow("trailing blank must occur") << l << 0 << "mario " << "" << 0 << false;
         QTest::newRow("one line, same key") << QStringList{"Neri"} << 0 << "neri" << "neri" << 0 << true;
+        // The lines lie one after the other in memory: a key must not be
+        // found across the end of one line and the start of the next.
+        QTest::newRow("not across two lines") << l << 0 << "mariobianchi" << "" << 0 << false;
+        QTest::newRow("end of a line") << l << 0 << "anna" << "" << 1 << true;
+        QTest::newRow("accented capitals fold") << QStringList{"Bianchi", "ROSSI NICCOLÒ"} << 0 << "niccolò" << ""
+                                                << 1 << true;
+        QTest::newRow("key outside the code page") << QStringList{"Lodz"} << 0 << QString::fromUtf8("łódź") << ""
+                                                   << 0 << false;
     }
     void findNext() {
         QFETCH(QStringList, lines);
@@ -165,7 +204,7 @@ private slots:
         QFETCH(QString, previousKey);
         QFETCH(int, expectedRow);
         QFETCH(bool, found);
-        const resultlist::FindResult r = resultlist::findNext(toLines(lines), selected, key, previousKey);
+        const resultlist::FindResult r = Lines(lines).find(selected, key, previousKey);
         QCOMPARE(r.selected, expectedRow);
         QCOMPARE(r.found, found);
     }
@@ -197,7 +236,34 @@ private slots:
         r.set(QStringLiteral("ComuneRes"), QStringLiteral("Roma"));
         const resultlist::Criteria c({{name, M::field("Tesserato")}, {town, M::field("ComuneRes")}});
         QCOMPARE(c.active(), active);
-        QCOMPARE(c.matches(r), matches);
+        QCOMPARE(c.matches(StoredRecord(r).view), matches);
+    }
+
+    // Letters are folded on the stored bytes as lower-casing the text would
+    // fold them, or only A to Z where a search asks for that.
+    void criteriaFold_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("aToZ");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("accented capital") << "ROSSI NICCOLÒ" << "niccolò" << false << true;
+        QTest::newRow("accented typed in capitals") << "Niccolò" << "NICCOLÒ" << false << true;
+        QTest::newRow("A to Z only: accent kept") << "ROSSI NICCOLÒ" << "niccolò" << true << false;
+        QTest::newRow("A to Z only: plain letters") << "ROSSI NICCOLÒ" << "niccol" << true << true;
+        QTest::newRow("other code-page letters") << "ŠKODA ŒUVRE" << "škoda œuvre" << false << true;
+        QTest::newRow("typed outside the code page") << "Lodz" << "łódź" << false << false;
+    }
+    void criteriaFold() {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(bool, aToZ);
+        QFETCH(bool, matches);
+        using M = rec::TSchedaIscritto;
+        rec::Record r(M::layout());
+        r.set(QStringLiteral("Tesserato"), stored);
+        const resultlist::Criteria c({{typed, M::field("Tesserato")}},
+                                     aToZ ? resultlist::Fold::AToZ : resultlist::Fold::Letters);
+        QCOMPARE(c.matches(StoredRecord(r).view), matches);
     }
 
     // ---- the dialog ---------------------------------------------------
@@ -419,9 +485,9 @@ private slots:
         TestEnv env;
         QStringList lines;
         for (int i = 0; i < 60; ++i)
-            lines << resultlist::pad(QStringLiteral("Cognome%1 Nome").arg(i, 2, 10, QLatin1Char('0')), 30) +
-                         QStringLiteral("  Tessera n. ") + resultlist::pad(QString::number(1000 + i), 20) +
-                         QStringLiteral("  Scad. 31/12/2015  Tel. ") + resultlist::pad(QStringLiteral("333 1234567"), 12) +
+            lines << QStringLiteral("Cognome%1 Nome").arg(i, 2, 10, QLatin1Char('0')).leftJustified(30) +
+                         QStringLiteral("  Tessera n. ") + QString::number(1000 + i).leftJustified(20) +
+                         QStringLiteral("  Scad. 31/12/2015  Tel. ") + QStringLiteral("333 1234567").leftJustified(12) +
                          QStringLiteral("  Certificato medico da rinnovare");
         QVERIFY(printing::exportPdf(listreport::page(QStringLiteral("Riepilogo anagrafica Iscritti"), lines),
                                     folder + QStringLiteral("/lista.pdf")));

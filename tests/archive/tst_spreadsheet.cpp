@@ -22,12 +22,16 @@ const QByteArray kHead =
     "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow>"
     "</x:Pane></x:Panes><x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
     "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets>"
-    "</x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
+    "</x:ExcelWorkbook></xml><![endif]--><style>.t{mso-number-format:\"\\@\";}</style>"
+    "</head><body><table x:str>";
 
+// The bytes of one cell holding `text`.
 QByteArray cellBytes(const QString &text) {
-    QByteArray out;
-    spreadsheet::appendCell(out, text);
-    return out;
+    const Sheet sheet{QStringLiteral("Prova.xls"), QStringLiteral("Prova"), {{QStringLiteral("A"), 150}}};
+    const QByteArray doc = spreadsheet::document(sheet, {{text}});
+    const QByteArray open = "<td class=t style=\"text-align: left;\">";
+    const qsizetype from = doc.lastIndexOf(open) + open.size();
+    return doc.mid(from, doc.lastIndexOf("</td>") - from);
 }
 
 // Lowers the largest file this process may write, so a write fails part way.
@@ -68,11 +72,37 @@ private slots:
             "<tr><td style=\"text-align: left; font-weight: bold;\" width=250>Cognome e nome</td>"
             "<td style=\"text-align: left; font-weight: bold;\" width=100>Attivit\xe0</td>"
             "<td style=\"text-align: left; font-weight: bold;\" width=350>Note</td></tr>"
-            "<tr><td style=\"text-align: left;\">Niccol\xf2 B\xe0rtoli</td>"
-            "<td style=\"text-align: left;\">&lt;b&gt;a &amp; b&lt;/b&gt;</td>"
-            "<td style=\"text-align: left;\"></td></tr>"
+            "<tr><td class=t style=\"text-align: left;\">Niccol\xf2 B\xe0rtoli</td>"
+            "<td class=t style=\"text-align: left;\">&lt;b&gt;a &amp; b&lt;/b&gt;</td>"
+            "<td class=t style=\"text-align: left;\"></td></tr>"
             "</table></body></html>";
         QCOMPARE(spreadsheet::document(sheet, rows, 1), expected);
+    }
+
+    // Text cells carry the class the style block marks as text, so a
+    // spreadsheet keeps "0266..." as typed; amounts and counts stay plain
+    // cells that it reads as numbers.
+    void textCellsAreMarked() {
+        const Sheet sheet{QStringLiteral("Prova.xls"), QStringLiteral("Prova"),
+                          {{QStringLiteral("Tel. casa"), 200},
+                           {QStringLiteral("Importo in euro"), 150, spreadsheet::Cell::Number},
+                           {QStringLiteral("CAP"), 100}}};
+        const std::vector<Row> rows{{QStringLiteral("0266123456"), QStringLiteral("50,00"), QStringLiteral("00184")},
+                                    {}};
+        const QByteArray expected =
+            kHead +
+            "<tr><td style=\"text-align: left; font-weight: bold;\" width=200>Tel. casa</td>"
+            "<td style=\"text-align: left; font-weight: bold;\" width=150>Importo in euro</td>"
+            "<td style=\"text-align: left; font-weight: bold;\" width=100>CAP</td></tr>"
+            "<tr><td class=t style=\"text-align: left;\">0266123456</td>"
+            "<td style=\"text-align: left;\">50,00</td>"
+            "<td class=t style=\"text-align: left;\">00184</td></tr>"
+            // An empty row keeps the marking of its columns.
+            "<tr><td class=t style=\"text-align: left;\"></td>"
+            "<td style=\"text-align: left;\"></td>"
+            "<td class=t style=\"text-align: left;\"></td></tr>"
+            "</table></body></html>";
+        QCOMPARE(spreadsheet::document(sheet, rows), expected);
     }
 
     void headerRowOnlyWithoutRows() {

@@ -3,12 +3,13 @@
 #include "archive/spreadsheet.h"
 #include "common/frmguida.h"
 #include "members/frmexpanagrafica.h"
+#include "platform/safefile.h"
 #include "shots.h"
+#include "sheetrows.h"
 #include "testenv.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -22,6 +23,7 @@ const QString kAsk = QStringLiteral(
     "presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
 const QString kDone = QStringLiteral(
     "question: Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
+const QString kUnreadable = QStringLiteral("message: Attenzione: il file di archivio non risulta accessibile.");
 const QString kFailure = QStringLiteral(
     "message: Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di Excel non "
     "sia già aperto.");
@@ -36,21 +38,6 @@ void writeMembers(const TestEnv &env, const std::vector<Fields> &members) {
         QVERIFY(f.append(r).has_value());
     }
     QVERIFY(f.close());
-}
-
-// The cells of each table row of an export file, decoded back to text.
-QList<QStringList> tableRows(const QByteArray &file) {
-    static const QRegularExpression row(QStringLiteral("<tr>(.*?)</tr>"));
-    static const QRegularExpression cell(QStringLiteral("<td[^>]*>(.*?)</td>"));
-    QList<QStringList> rows;
-    const QString text = QString::fromLatin1(file);
-    for (auto r = row.globalMatch(text); r.hasNext();) {
-        QStringList cells;
-        for (auto c = cell.globalMatch(r.next().captured(1)); c.hasNext();)
-            cells << c.next().captured(1);
-        rows << cells;
-    }
-    return rows;
 }
 
 const std::vector<Fields> kThree = {
@@ -78,6 +65,7 @@ private slots:
         w = std::make_unique<TfrmExpAnagrafica>();
     }
     void cleanup() {
+        safefile::setFault(std::nullopt);
         w.reset();
         env.reset();
     }
@@ -87,7 +75,7 @@ private slots:
         w->FormShow();
         QCOMPARE(w->grid()->rowCount(), 3);
         QCOMPARE(w->grid()->columnCount(), 26);
-        QCOMPARE(w->grid()->rows()[0],
+        QCOMPARE(w->grid()->row(0),
                  (QStringList{"1", "Rossi Mario", "Nuoto", "101", "10/01/2015", "09/01/2016", "", "Forlì FC", "",
                               "47121 Forlì FC", "", "", "", "", "", "", "", "", "RSSMRA80A01D704X", "", "", "", "",
                               "", "<b>", "No"}));
@@ -108,7 +96,7 @@ private slots:
         QCOMPARE(w->grid()->rowCount(), 10);
         env->answer({true, false});
         w->cmdEsportaClick();
-        const auto rows = tableRows(env->readFile("Iscritti.xls"));
+        const auto rows = sheetRows(env->readFile("Iscritti.xls"));
         QCOMPARE(rows.size(), 11);
         QCOMPARE(rows.last(), QStringList(25, QString()));
     }
@@ -124,7 +112,7 @@ private slots:
         QVERIFY(file.endsWith("</table></body></html>"));
         QVERIFY(!file.contains('\n') && !file.contains('\r'));
 
-        const auto rows = tableRows(file);
+        const auto rows = sheetRows(file);
         QCOMPARE(rows.size(), 4);
         for (const QStringList &r : rows)
             QCOMPARE(r.size(), 25);
@@ -181,7 +169,7 @@ private slots:
         const QByteArray second = env->readFile("Iscritti.xls");
         QVERIFY(second.contains("Neri Carla"));
         QVERIFY(!second.contains("Rossi Mario"));
-        QCOMPARE(tableRows(second).size(), 2);
+        QCOMPARE(sheetRows(second).size(), 2);
     }
 
     // Something that cannot be replaced holds the name (here a folder): the
@@ -197,6 +185,57 @@ private slots:
         QVERIFY(env->opened().isEmpty());
         QCOMPARE(env->readFile("Iscritti.xls/kept.txt"), QByteArray("kept"));
         QCOMPARE(QDir(env->folder()).entryList(QDir::Files), QStringList{"Iscritti.vlm"});
+    }
+
+    // An archive that cannot be read, from the start or part way through,
+    // is never exported as if it were complete: the user is told, nothing is
+    // written and the previous export stays.
+    void unreadableArchiveIsNotExported_data() {
+        QTest::addColumn<bool>("shrinks");
+        QTest::newRow("cannot be opened") << false;
+        QTest::newRow("cut short after the grid was shown") << true;
+    }
+    void unreadableArchiveIsNotExported() {
+        QFETCH(bool, shrinks);
+        if (shrinks)
+            writeMembers(*env, kThree);
+        else
+            QVERIFY(QDir(env->folder()).mkdir("Iscritti.vlm"));
+        env->writeFile("Iscritti.xls", "previous export");
+        w->FormShow();
+        if (shrinks)
+            QVERIFY(QFile::resize(env->file("Iscritti.vlm"), rec::TSchedaIscritto::size() + 100));
+        env->answer({true, true});
+        w->cmdEsportaClick();
+        QCOMPARE(env->messages().log(), (QStringList{kAsk, kUnreadable}));
+        QCOMPARE(env->readFile("Iscritti.xls"), QByteArray("previous export"));
+        QVERIFY(env->opened().isEmpty());
+        QCOMPARE(QDir(env->folder()).entryList({"*.xls*"}, QDir::Files), QStringList{"Iscritti.xls"});
+    }
+
+    // Every step of the verified writer that can fail (a full disk) ends in
+    // the failure message, with the previous export whole.
+    void failedWriteKeepsThePreviousExport_data() {
+        QTest::addColumn<safefile::Step>("step");
+        QTest::newRow("open") << safefile::Step::Open;
+        QTest::newRow("write") << safefile::Step::Write;
+        QTest::newRow("flush") << safefile::Step::Flush;
+        QTest::newRow("sync") << safefile::Step::Sync;
+        QTest::newRow("rename") << safefile::Step::Rename;
+    }
+    void failedWriteKeepsThePreviousExport() {
+        QFETCH(safefile::Step, step);
+        writeMembers(*env, kThree);
+        env->writeFile("Iscritti.xls", "previous export");
+        w->FormShow();
+        env->answer({true, true});
+        safefile::setFault(step);
+        w->cmdEsportaClick();
+        safefile::setFault(std::nullopt);
+        QCOMPARE(env->messages().log(), (QStringList{kAsk, kFailure}));
+        QCOMPARE(env->readFile("Iscritti.xls"), QByteArray("previous export"));
+        QVERIFY(env->opened().isEmpty());
+        QCOMPARE(QDir(env->folder()).entryList({"*.xls*"}, QDir::Files), QStringList{"Iscritti.xls"});
     }
 
     // The members window's button: a new window, shown modally, that builds
@@ -274,7 +313,7 @@ private slots:
         env->answer({true, false});
         w->cmdEsportaClick();
         const QByteArray file = env->readFile("Iscritti.xls");
-        const auto rows = tableRows(file);
+        const auto rows = sheetRows(file);
         QCOMPARE(rows.size(), 21);
         QCOMPARE(rows[3][0], QStringLiteral("Esposito Niccol\u00f2"));
         QCOMPARE(rows[5][23], QStringLiteral("&lt;b&gt;grassetto&lt;/b&gt;"));

@@ -10,6 +10,7 @@
 #include "members/memberpicker.h"
 #include "platform/windowregistry.h"
 #include "shots.h"
+#include "storedrecord.h"
 #include "testenv.h"
 #include "widgets.h"
 
@@ -429,7 +430,7 @@ private slots:
         m.set("DataScade", expiry);
         m.set("Preavviso", warning);
         m.set("Annullata", cancelled);
-        QCOMPARE(TfrmSospesi::isDue(m, QDate(2015, 6, 15)), due);
+        QCOMPARE(TfrmSospesi::isDue(StoredRecord(m).view, QDate(2015, 6, 15)), due);
     }
 
     void renewalListUsesToday() {

@@ -3,6 +3,7 @@
 #include "archive/recordlayout.h"
 #include "platform/environment.h"
 
+#include <QHash>
 #include <QString>
 #include <QTest>
 #include <initializer_list>
@@ -38,15 +39,13 @@ rec::Record record(Fields<R> values) {
     return r;
 }
 
-// Appends the records to `name` in the program folder (created if missing).
+// Appends the records to the file at `path` (created if missing); false
+// when it cannot be written.
+bool appendTo(const QString &path, const std::vector<rec::Record> &records);
+
+// Appends the records to `name` in the program folder.
 inline void append(const QString &name, const std::vector<rec::Record> &records) {
-    if (records.empty())
-        return;
-    rec::RecordFile f(progdir::file(name), records.front().layout());
-    QVERIFY2(f.open(), qPrintable(name));
-    for (const rec::Record &r : records)
-        QVERIFY(f.append(r).has_value());
-    QVERIFY(f.close());
+    QVERIFY2(appendTo(progdir::file(name), records), qPrintable(name));
 }
 
 template <class R>
@@ -58,3 +57,8 @@ void append(const QString &name, std::initializer_list<Fields<R>> records) {
 }
 
 }  // namespace fixtures
+
+// The same with field names known only when the test runs (tables of
+// cases): each record given as field name -> text. False when a name is
+// not a field of the layout or the file cannot be written.
+bool appendRecords(const QString &path, const rec::Layout &layout, const std::vector<QHash<QString, QString>> &records);

@@ -1,0 +1,16 @@
+#pragma once
+#include "archive/record.h"
+#include "archive/recordview.h"
+
+#include <QByteArray>
+
+// A record as the list and export passes see it: its stored bytes, looked at
+// in place.
+struct StoredRecord {
+    explicit StoredRecord(const rec::Record &record) : bytes(record.encode()), view(record.layout(), bytes.constData()) {}
+    StoredRecord(const StoredRecord &) = delete;
+    StoredRecord &operator=(const StoredRecord &) = delete;
+
+    QByteArray bytes;
+    rec::View view;
+};
