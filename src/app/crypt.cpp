@@ -48,8 +48,8 @@ std::optional<QString> TCrypt::Desencripta(const QString &hex) {
         out += QChar(char16_t(c ^ static_cast<std::uint8_t>(key >> 8)));
         key = nextKey(key, c);
     }
-    // The result is m characters long; beyond the 8-bit counter's reach the
-    // original left them unset, here they are NULs (trimmed away on use).
+    // The result is m characters long; those beyond the 8-bit counter's
+    // reach are NULs (trimmed away on use).
     out.resize(m, QChar(0));
     return out;
 }

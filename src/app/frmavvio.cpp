@@ -27,10 +27,10 @@ ClickableLabel *clickable(QWidget *parent, const char *name, const QPixmap &pm, 
 }  // namespace
 
 TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent) {
-    setWindowTitle(QStringLiteral(" Trivanta 3.0"));
+    setWindowTitle(ui::captionPrefix);
     resize(1016, 713);
     setMinimumSize(1016, 713);
-    art::setGradientBackground(this, QColor(0x7C, 0x98, 0xAE));
+    art::setGradientBackground(this, art::palette::menuTop);
 
     panContainer = new QFrame(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
@@ -40,7 +40,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent) {
     shpSfondo = new QFrame(panContainer);
     shpSfondo->setObjectName(QStringLiteral("shpSfondo"));
     shpSfondo->setGeometry(0, 0, 995, 692);
-    shpSfondo->setStyleSheet(QStringLiteral("#shpSfondo { background: white; border: 1px solid #9AB; border-radius: 10px; }"));
+    shpSfondo->setStyleSheet(art::palette::panelStyle(QStringLiteral("shpSfondo"), Qt::white, 10));
 
     icoLogo = ui::picture(panContainer, "icoLogo", art::logoBanner(QSize(420, 90)), QRect(287, 18, 420, 90));
     icoTitolo = ui::picture(panContainer, "icoTitolo", QPixmap(), QRect(287, 18, 0, 0));

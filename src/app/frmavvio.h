@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/eventhooks.h"
+#include "platform/ui.h"
 
 #include <QFrame>
 #include <QWidget>
@@ -17,7 +18,7 @@ public:
     ClickableLabel *imgInfo, *imgGuida, *imgCopyright, *imgSito, *imgEsci;
     QLabel *icoTitolo, *imgSottotitolo, *icoVersione, *icoLogo;
 
-    static QString helpTitle() { return QStringLiteral("Uno sguardo a Trivanta 3.0."); }
+    static QString helpTitle() { return QStringLiteral("Uno sguardo a ") + ui::programName + QLatin1Char('.'); }
 
 public slots:
     void imgIscrittiClick();

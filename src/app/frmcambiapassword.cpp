@@ -18,8 +18,11 @@ const QString kChangeFailed = QStringLiteral(
 }
 
 TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent) : QWidget(parent) {
+    // Restored from the task bar it keeps what was typed: only a real
+    // showing starts afresh.
+    hooks::onShow(this, [this] { FormShow(); });
     ui::fixedWindow(this, QStringLiteral(" Modifica Password"), QSize(560, 430));
-    art::setGradientBackground(this, QColor(0xBF, 0xD8, 0xEF));
+    art::setGradientBackground(this, art::palette::windowTop);
     imgLogo = ui::picture(this, "imgLogo", art::logoBanner(QSize(440, 80), QStringLiteral("Modifica della password")), QRect(20, 12, 440, 80));
     imgChiave = ui::picture(this, "imgChiave", art::icon(art::Icon::Key, 64), QRect(470, 20, 70, 70));
     imgTitolo = ui::picture(this, "imgTitolo", QPixmap(), QRect(20, 92, 520, 4));
@@ -56,11 +59,6 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent) : QWidget(parent) {
     connect(cmdOK, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
     connect(cmdEsci, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdEsciClick);
     ui::centreOnScreen(this);
-}
-
-void TfrmCambiaPassword::showEvent(QShowEvent *e) {
-    QWidget::showEvent(e);
-    FormShow();
 }
 
 void TfrmCambiaPassword::closeEvent(QCloseEvent *e) {

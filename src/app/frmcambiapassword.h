@@ -28,6 +28,5 @@ public slots:
     void cmdEsciClick();
 
 protected:
-    void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 };

@@ -22,12 +22,12 @@ ClickableLabel *linkText(QWidget *parent, const QString &text, QRect geometry) {
 }  // namespace
 
 QString TfrmInfo::supportMailto() {
-    return TMisc::mailto(QString::fromUtf8(install::supportEmail), QStringLiteral("Software Trivanta 3.0"),
+    return TMisc::mailto(QString::fromUtf8(install::supportEmail), QStringLiteral("Software ") + ui::programName,
                          QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));
 }
 
 TfrmInfo::TfrmInfo(QWidget *parent) : QDialog(parent) {
-    ui::fixedWindow(this, QStringLiteral(" Informazioni su Trivanta 3.0"), QSize(473, 579));
+    ui::fixedWindow(this, QStringLiteral(" Informazioni su ") + ui::programName, QSize(473, 579));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     art::setGradientBackground(this, Qt::black);
     auto *shp = new QLabel(this);

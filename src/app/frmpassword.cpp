@@ -17,9 +17,10 @@ QString capitalised(const QString &s) { return s.isEmpty() ? s : s.left(1).toUpp
 }  // namespace
 
 TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent) {
+    hooks::onShow(this, [this] { FormShow(); });
     const QString first = QString::fromUtf8(install::firstPassword);
-    ui::fixedWindow(this, QStringLiteral(" Trivanta 3.0 - ") + capitalised(first), QSize(560, 430));
-    art::setGradientBackground(this, QColor(0xBF, 0xD8, 0xEF));
+    ui::fixedWindow(this, ui::caption(capitalised(first)), QSize(560, 430));
+    art::setGradientBackground(this, art::palette::windowTop);
 
     imgLogo = ui::picture(this, "imgLogo", art::logoBanner(QSize(520, 80), QStringLiteral("Accesso al programma")), QRect(20, 12, 520, 80));
     imgTitolo = ui::picture(this, "imgTitolo", QPixmap(), QRect(20, 92, 520, 4));
@@ -50,11 +51,6 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent) {
     connect(cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
     connect(btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
     ui::centreOnScreen(this);
-}
-
-void TfrmPassword::showEvent(QShowEvent *e) {
-    QWidget::showEvent(e);
-    FormShow();
 }
 
 void TfrmPassword::closeEvent(QCloseEvent *e) {

@@ -31,6 +31,5 @@ public slots:
     void btnCambiaPasswordClick();
 
 protected:
-    void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 };

@@ -7,7 +7,7 @@
 #include "platform/ui.h"
 
 TfrmSplash::TfrmSplash(QWidget *parent) : QDialog(parent) {
-    ui::fixedWindow(this, QStringLiteral(" Trivanta 3.0"), QSize(661, 467));
+    ui::fixedWindow(this, ui::captionPrefix, QSize(661, 467));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     art::setGradientBackground(this, QColor(0x35, 0x25, 0x25));
     imgLogo = ui::picture(this, "imgLogo", art::splash(QSize(625, 380)), QRect(18, 12, 625, 380));

@@ -23,7 +23,9 @@ int Velmora(int argc, char *argv[]) {
     // Only the start menu and the login window end the program.
     app.setQuitOnLastWindowClosed(false);
     prepareApplication(app);
-    windows::createAll(app::windowTable());
+    // Each window is made the first time it is needed, so the login window
+    // shows at once.
+    windows::install(app::windowTable());
     if (QWidget *login = windows::find(QStringLiteral("TfrmPassword")))
         login->show();
     const int rc = app.exec();

@@ -30,85 +30,72 @@
 #include "training/frmmenuallenamenti.h"
 #include "training/frmmenucorsi.h"
 
-#include <QHash>
-
 namespace app {
-
-const QStringList &creationOrder() {
-    static const QStringList order = {
-        // shell
-        "TfrmPassword", "TfrmAvvio", "TfrmCambiaPassword", "TfrmGuida", "TfrmInfo", "TfrmSplash",
-        // members
-        "TfrmIscritti", "TfrmZoom", "TfrmCodFisc", "TfrmPartitaIva", "TfrmCalendario", "TfrmAllegaCartella",
-        "TfrmTrovaAnagrafica", "TfrmSospesi", "TfrmExpAnagrafica", "TfrmStampaIscritto", "TfrmAnteprimaIscritto",
-        "TfrmImc",
-        // membership cards
-        "TfrmTessera", "TfrmDatiEnte", "TfrmStampaTessera", "TfrmAnteprimaTessera",
-        // deadlines
-        "TfrmScadenzario", "TfrmTrovaScadenzario", "TfrmExpScadenzario", "TfrmDaConfermare", "TfrmConfermati",
-        "TfrmNonConfermati", "TfrmExpImminenti", "TfrmExpGiornaliere", "TfrmExpMensili", "TfrmRiepScadenze",
-        // quotes menu and price list
-        "TfrmMenuPreventivi", "TfrmServizi", "TfrmGiacenza", "TfrmSottoscorta", "TfrmExpServizi", "TfrmTrovaServizi",
-        "TfrmStampaServizi",
-        // receipts
-        "TfrmMenuRicevute", "TfrmRicevute", "TfrmStatistiche", "TfrmLogo", "TfrmNumerazione", "TfrmTrovaRicevute",
-        "TfrmSospese", "TfrmExpRicevute", "TfrmRiepMensile", "TfrmRiepTrimestrale", "TfrmRiepAnnuale",
-        "TfrmStampaRicevuta", "TfrmAnteprimaRicevuta", "TfrmPDF_Ricevuta",
-        // quotes
-        "TfrmPreventivi", "TfrmTrovaPreventivi", "TfrmSospesePrev", "TfrmAnteprimaPreventivo",
-        "TfrmStampaPreventivo", "TfrmPDF_Preventivo", "TfrmExpPreventivi", "TfrmImportaPreventivi",
-        // subscriptions
-        "TfrmMenuAbbonamenti", "TfrmAbbonamenti", "TfrmRiepGiornalieroAbb", "TfrmRiepMensileAbb",
-        "TfrmRiepAnnualeAbb", "TfrmExpAbbonamenti", "TfrmTrovaAbbonamenti", "TfrmStampaVisita",
-        "TfrmAnteprimaAbbonamento", "TfrmInserisciSca", "TfrmRiepAbbonamenti", "TfrmStatAbbonamenti",
-        // gym entries
-        "TfrmMenuIngressi", "TfrmIngressi", "TfrmTrovaIngressi", "TfrmRiepAnnualeIng", "TfrmRiepMensileIng",
-        "TfrmRiepGiornalieroIng", "TfrmExpIngressi", "TfrmStampaIngressi", "TfrmAnteprimaIngresso",
-        "TfrmStatIngressi", "TfrmRiepIngressi",
-        // instructors
-        "TfrmIstruttori", "TfrmCarta", "TfrmIban", "TfrmTrovaIstruttori", "TfrmDaRinnovare", "TfrmExpIstruttori",
-        "TfrmStampaIstruttore", "TfrmAnteprimaIstruttore",
-        // courses
-        "TfrmMenuCorsi", "TfrmCorsi", "TfrmExpCorsi", "TfrmTrovaCorsi", "TfrmCorsiAttivi", "TfrmCreaRTF",
-        "TfrmStatCorsi", "TfrmRiepCorsi",
-        // training sheets
-        "TfrmMenuAllenamenti", "TfrmAllenamenti", "TfrmExpAllenamenti", "TfrmTrovaAllenamenti",
-        "TfrmAllenamentiAttivi", "TfrmStatAllenamenti", "TfrmRiepAllenamenti"};
-    return order;
-}
 
 namespace {
 template <class T>
 windows::Entry make() {
     return {T::staticMetaObject.className(), [] { return static_cast<QWidget *>(new T); }};
 }
+// A window of a later area, not in the program yet.
+windows::Entry later(const char *className) { return {className, {}}; }
 }  // namespace
 
-std::vector<windows::Entry> windowTable() {
-    // Each window that exists, by class name; the order comes from
-    // creationOrder() so a new window only needs its line here.
-    const std::vector<windows::Entry> known = {
-        make<TfrmPassword>(), make<TfrmAvvio>(), make<TfrmCambiaPassword>(),
-        make<TfrmGuida>(),    make<TfrmInfo>(),  make<TfrmSplash>(),
-        make<TfrmCodFisc>(), make<TfrmPartitaIva>(), make<TfrmCalendario>(), make<TfrmAllegaCartella>(),
-        make<TfrmNumerazione>(),
-        make<TfrmIscritti>(),
-        make<TfrmTrovaAnagrafica>(), make<TfrmSospesi>(),
-        make<TfrmExpAnagrafica>(),
-        make<TfrmRiepAbbonamenti>(), make<TfrmRiepIngressi>(), make<TfrmRiepScadenze>(), make<TfrmRiepCorsi>(),
-        make<TfrmRiepAllenamenti>(),
-        make<TfrmZoom>(), make<TfrmStampaIscritto>(), make<TfrmAnteprimaIscritto>(), make<TfrmImc>(),
-        make<TfrmMenuPreventivi>(), make<TfrmMenuRicevute>(), make<TfrmMenuAbbonamenti>(), make<TfrmMenuIngressi>(),
-        make<TfrmMenuCorsi>(), make<TfrmMenuAllenamenti>(),
-        make<TfrmAbbonamenti>(), make<TfrmStampaVisita>(), make<TfrmAnteprimaAbbonamento>(),
-    };
-    QHash<QString, windows::Entry> byName;
-    for (const auto &e : known)
-        byName.insert(QString::fromLatin1(e.className), e);
-    std::vector<windows::Entry> out;
-    for (const QString &name : creationOrder())
-        if (byName.contains(name))
-            out.push_back(byName.value(name));
+const std::vector<windows::Entry> &windowTable() {
+    static const std::vector<windows::Entry> table = {
+        // shell
+        make<TfrmPassword>(), make<TfrmAvvio>(), make<TfrmCambiaPassword>(), make<TfrmGuida>(), make<TfrmInfo>(),
+        make<TfrmSplash>(),
+        // members
+        make<TfrmIscritti>(), make<TfrmZoom>(), make<TfrmCodFisc>(), make<TfrmPartitaIva>(), make<TfrmCalendario>(),
+        make<TfrmAllegaCartella>(), make<TfrmTrovaAnagrafica>(), make<TfrmSospesi>(), make<TfrmExpAnagrafica>(),
+        make<TfrmStampaIscritto>(), make<TfrmAnteprimaIscritto>(), make<TfrmImc>(),
+        // membership cards
+        later("TfrmTessera"), later("TfrmDatiEnte"), later("TfrmStampaTessera"), later("TfrmAnteprimaTessera"),
+        // deadlines
+        later("TfrmScadenzario"), later("TfrmTrovaScadenzario"), later("TfrmExpScadenzario"),
+        later("TfrmDaConfermare"), later("TfrmConfermati"), later("TfrmNonConfermati"), later("TfrmExpImminenti"),
+        later("TfrmExpGiornaliere"), later("TfrmExpMensili"), make<TfrmRiepScadenze>(),
+        // quotes menu and price list
+        make<TfrmMenuPreventivi>(), later("TfrmServizi"), later("TfrmGiacenza"), later("TfrmSottoscorta"),
+        later("TfrmExpServizi"), later("TfrmTrovaServizi"), later("TfrmStampaServizi"),
+        // receipts
+        make<TfrmMenuRicevute>(), later("TfrmRicevute"), later("TfrmStatistiche"), later("TfrmLogo"),
+        make<TfrmNumerazione>(), later("TfrmTrovaRicevute"), later("TfrmSospese"), later("TfrmExpRicevute"),
+        later("TfrmRiepMensile"), later("TfrmRiepTrimestrale"), later("TfrmRiepAnnuale"),
+        later("TfrmStampaRicevuta"), later("TfrmAnteprimaRicevuta"), later("TfrmPDF_Ricevuta"),
+        // quotes
+        later("TfrmPreventivi"), later("TfrmTrovaPreventivi"), later("TfrmSospesePrev"),
+        later("TfrmAnteprimaPreventivo"), later("TfrmStampaPreventivo"), later("TfrmPDF_Preventivo"),
+        later("TfrmExpPreventivi"), later("TfrmImportaPreventivi"),
+        // subscriptions
+        make<TfrmMenuAbbonamenti>(), make<TfrmAbbonamenti>(), later("TfrmRiepGiornalieroAbb"),
+        later("TfrmRiepMensileAbb"), later("TfrmRiepAnnualeAbb"), later("TfrmExpAbbonamenti"),
+        later("TfrmTrovaAbbonamenti"), make<TfrmStampaVisita>(), make<TfrmAnteprimaAbbonamento>(),
+        later("TfrmInserisciSca"), make<TfrmRiepAbbonamenti>(), later("TfrmStatAbbonamenti"),
+        // gym entries
+        make<TfrmMenuIngressi>(), later("TfrmIngressi"), later("TfrmTrovaIngressi"), later("TfrmRiepAnnualeIng"),
+        later("TfrmRiepMensileIng"), later("TfrmRiepGiornalieroIng"), later("TfrmExpIngressi"),
+        later("TfrmStampaIngressi"), later("TfrmAnteprimaIngresso"), later("TfrmStatIngressi"),
+        make<TfrmRiepIngressi>(),
+        // instructors
+        later("TfrmIstruttori"), later("TfrmCarta"), later("TfrmIban"), later("TfrmTrovaIstruttori"),
+        later("TfrmDaRinnovare"), later("TfrmExpIstruttori"), later("TfrmStampaIstruttore"),
+        later("TfrmAnteprimaIstruttore"),
+        // courses
+        make<TfrmMenuCorsi>(), later("TfrmCorsi"), later("TfrmExpCorsi"), later("TfrmTrovaCorsi"),
+        later("TfrmCorsiAttivi"), later("TfrmCreaRTF"), later("TfrmStatCorsi"), make<TfrmRiepCorsi>(),
+        // training sheets
+        make<TfrmMenuAllenamenti>(), later("TfrmAllenamenti"), later("TfrmExpAllenamenti"),
+        later("TfrmTrovaAllenamenti"), later("TfrmAllenamentiAttivi"), later("TfrmStatAllenamenti"),
+        make<TfrmRiepAllenamenti>()};
+    return table;
+}
+
+QStringList creationOrder() {
+    QStringList out;
+    for (const windows::Entry &e : windowTable())
+        out << QString::fromLatin1(e.className);
     return out;
 }
 

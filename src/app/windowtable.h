@@ -5,11 +5,12 @@
 
 namespace app {
 
-// Every window class of the program in creation order (the first one is
-// the login window, which becomes the main window).
-const QStringList &creationOrder();
+// The program's windows, one row each in creation order (the first one is
+// the login window): the class name and, for each window the program has,
+// how to make it. Installed at start-up; each window is made on first use.
+const std::vector<windows::Entry> &windowTable();
 
-// The factories of the windows that exist, in creation order.
-std::vector<windows::Entry> windowTable();
+// The class names of the table, in its order.
+QStringList creationOrder();
 
 }  // namespace app

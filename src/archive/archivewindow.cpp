@@ -4,15 +4,20 @@
 #include "common/frmguida.h"
 #include "common/routines.h"
 #include "common/texts.h"
+#include "dialogs/callertags.h"
+#include "dialogs/frmallegacartella.h"
 #include "dialogs/frmcalendario.h"
 #include "platform/art.h"
+#include "platform/ui.h"
 #include "platform/windowregistry.h"
+#include "platform/wiring.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QRegularExpressionValidator>
 #include <QStyle>
@@ -98,21 +103,25 @@ private:
 
 }  // namespace
 
-ArchiveWindow::ArchiveWindow(QWidget *parent) : QWidget(parent) {}
+ArchiveWindow::ArchiveWindow(QWidget *parent) : QWidget(parent) {
+    hooks::onShow(this, [this] { FormShow(); });
+}
+
+ArchiveWindow::~ArchiveWindow() = default;
 
 void ArchiveWindow::setupArchive(const Config &config, std::initializer_list<Button> buttons) {
     m_config = config;
     m_buffer.emplace(*config.layout);
-    setWindowTitle(QStringLiteral(" Trivanta 3.0 - ") + config.title);
+    setWindowTitle(ui::caption(config.title));
     setMinimumSize(1016, 713);
-    art::setGradientBackground(this, QColor(0xBF, 0xD8, 0xEF));
+    art::setGradientBackground(this, art::palette::windowTop);
 
     // The content is one panel of fixed size centred in the window.
     auto *outer = new QGridLayout(this);
     panContainer = new QFrame(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
     panContainer->setFixedWidth(config.panelSize.width());
-    panContainer->setStyleSheet(QStringLiteral("#panContainer { background: white; border: 1px solid #9AB; border-radius: 8px; }"));
+    panContainer->setStyleSheet(art::palette::panelStyle(QStringLiteral("panContainer"), Qt::white, 8));
     outer->addWidget(panContainer, 0, 0, Qt::AlignCenter);
     auto *column = new QVBoxLayout(panContainer);
     column->setContentsMargins(8, 6, 8, 6);
@@ -123,8 +132,9 @@ void ArchiveWindow::setupArchive(const Config &config, std::initializer_list<But
     m_toolbarLayout = new QHBoxLayout(panToolbar);
     m_toolbarLayout->setContentsMargins(0, 0, 0, 0);
     m_toolbarLayout->setSpacing(2);
-    lblPosizione = new QLabel(panToolbar);
+    lblPosizione = new PositionLabel(panToolbar);
     lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+    lblPosizione->onWrite([this](std::optional<int> p) { setPosition(p); });
     QFont bold = lblPosizione->font();
     bold.setBold(true);
     bold.setPointSize(12);
@@ -148,7 +158,7 @@ void ArchiveWindow::setupArchive(const Config &config, std::initializer_list<But
 
     panInfo = new QLabel(config.readyHint, panContainer);
     panInfo->setObjectName(QStringLiteral("panInfo"));
-    panInfo->setStyleSheet(QStringLiteral("background: #1F5FA8; color: white; padding: 4px 8px; border-radius: 4px;"));
+    panInfo->setStyleSheet(art::palette::hintLineStyle());
     panInfo->setFont(QFont(QStringLiteral("Tahoma"), 12));
     panInfo->setFixedHeight(30);
     column->addWidget(panInfo);
@@ -157,6 +167,11 @@ void ArchiveWindow::setupArchive(const Config &config, std::initializer_list<But
     clearsHint(panContainer);
     clearsHint(m_body);
     clearsHint(panToolbar);
+    if (config.yearly) {
+        lblFile = new QLabel(m_body);
+        lblFile->setObjectName(QStringLiteral("lblFile"));
+        lblFile->hide();
+    }
     setWindowState(Qt::WindowMaximized);
 }
 
@@ -164,29 +179,31 @@ QToolButton *ArchiveWindow::addButton(Button b) {
     const ButtonDef &def = kButtons[b];
     QToolButton *btn = makeToolButton(QString::fromLatin1(def.name), QString::fromLatin1(def.caption), iconFor(b),
                                       m_config.hints.value(b, QString::fromUtf8(def.hint)));
-    QToolButton **slot = nullptr;
-    void (ArchiveWindow::*handler)() = nullptr;
-    switch (b) {
-    case Nuovo: slot = &cmdNuovo; handler = &ArchiveWindow::cmdNuovoClick; break;
-    case Duplica: slot = &cmdDuplica; handler = &ArchiveWindow::cmdDuplicaClick; break;
-    case Salva: slot = &cmdSalva; handler = &ArchiveWindow::cmdSalvaClick; break;
-    case Primo: slot = &cmdPrimo; handler = &ArchiveWindow::cmdPrimoClick; break;
-    case Indietro: slot = &cmdIndietro; handler = &ArchiveWindow::cmdIndietroClick; break;
-    case Avanti: slot = &cmdAvanti; handler = &ArchiveWindow::cmdAvantiClick; break;
-    case Ultimo: slot = &cmdUltimo; handler = &ArchiveWindow::cmdUltimoClick; break;
-    case Trova: slot = &cmdTrova; break;
-    case Stampa: slot = &cmdStampa; break;
-    case Anteprima: slot = &cmdAnteprima; break;
-    case Esporta: slot = &cmdEsporta; break;
-    case File: slot = &cmdFile; break;
-    case Email: slot = &cmdEmail; break;
-    case Guida: slot = &cmdGuida; handler = &ArchiveWindow::cmdGuidaClick; break;
-    case Esci: slot = &cmdEsci; handler = &ArchiveWindow::cmdEsciClick; break;
-    }
-    *slot = btn;
-    // The window connects the buttons that open its own dialogs.
-    if (handler)
-        connect(btn, &QToolButton::clicked, this, handler);
+    struct Slot {
+        QToolButton *ArchiveWindow::*member;
+        void (ArchiveWindow::*handler)();
+    };
+    // In the order of Button.
+    static const Slot kSlots[] = {
+        {&ArchiveWindow::cmdNuovo, &ArchiveWindow::cmdNuovoClick},
+        {&ArchiveWindow::cmdDuplica, &ArchiveWindow::cmdDuplicaClick},
+        {&ArchiveWindow::cmdSalva, &ArchiveWindow::cmdSalvaClick},
+        {&ArchiveWindow::cmdPrimo, &ArchiveWindow::cmdPrimoClick},
+        {&ArchiveWindow::cmdIndietro, &ArchiveWindow::cmdIndietroClick},
+        {&ArchiveWindow::cmdAvanti, &ArchiveWindow::cmdAvantiClick},
+        {&ArchiveWindow::cmdUltimo, &ArchiveWindow::cmdUltimoClick},
+        {&ArchiveWindow::cmdTrova, &ArchiveWindow::cmdTrovaClick},
+        {&ArchiveWindow::cmdStampa, &ArchiveWindow::cmdStampaClick},
+        {&ArchiveWindow::cmdAnteprima, &ArchiveWindow::cmdAnteprimaClick},
+        {&ArchiveWindow::cmdEsporta, &ArchiveWindow::cmdEsportaClick},
+        {&ArchiveWindow::cmdFile, &ArchiveWindow::cmdFileClick},
+        {&ArchiveWindow::cmdEmail, &ArchiveWindow::cmdEmailClick},
+        {&ArchiveWindow::cmdGuida, &ArchiveWindow::cmdGuidaClick},
+        {&ArchiveWindow::cmdEsci, &ArchiveWindow::cmdEsciClick},
+    };
+    this->*kSlots[b].member = btn;
+    // The slots are virtual: the window's own override answers.
+    connect(btn, &QToolButton::clicked, this, kSlots[b].handler);
     return btn;
 }
 
@@ -228,22 +245,6 @@ const QStringList &ArchiveWindow::provinceCodes() {
     return codes;
 }
 
-QComboBox *ArchiveWindow::provinceCombo(QWidget *parent, const QString &name) {
-    return choiceCombo(parent, name, provinceCodes());
-}
-
-QComboBox *ArchiveWindow::choiceCombo(QWidget *parent, const QString &name, const QStringList &items) {
-    auto *combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setEditable(true);
-    combo->addItems(items);
-    // Nothing typed is added to the list or completed from it.
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setCompleter(nullptr);
-    combo->setCurrentIndex(-1);
-    return combo;
-}
-
 void ArchiveWindow::keepOnNew(QWidget *control) { m_kept.insert(control); }
 
 void ArchiveWindow::onExit(QWidget *control, std::function<void()> handler) { new ExitHook(control, std::move(handler)); }
@@ -252,11 +253,30 @@ void ArchiveWindow::onExit(QWidget *control, std::function<void()> handler) { ne
 
 void ArchiveWindow::bind(QWidget *control, const QString &field, Entry entry, const QString &pickerTag) {
     const int index = layout().indexOf(field);
-    Q_ASSERT_X(index >= 0, "ArchiveWindow::bind", qPrintable(field));
-    if (index < 0)
+    if (index < 0) {
+        wiring::report(QStringLiteral("%1: %2 bound to \"%3\", a field %4 does not have")
+                           .arg(objectName(), control->objectName(), field, layout().typeName()));
         return;
+    }
+    bind(control, index, entry, pickerTag);
+}
+
+void ArchiveWindow::bind(QWidget *control, int index, Entry entry, const QString &pickerTag) {
+    if (addBinding(control, index, entry))
+        applyEntry(control, entry, layout().field(index).width, pickerTag);
+}
+
+bool ArchiveWindow::addBinding(QWidget *control, int index, Entry entry) {
+    if (index < 0 || index >= layout().fieldCount()) {
+        wiring::report(QStringLiteral("%1: %2 bound to field %3 of %4, which has %5")
+                           .arg(objectName(), control->objectName())
+                           .arg(index)
+                           .arg(layout().typeName())
+                           .arg(layout().fieldCount()));
+        return false;
+    }
     m_bindings.push_back({control, index, entry});
-    applyEntry(control, entry, layout().field(index).width, pickerTag);
+    return true;
 }
 
 void ArchiveWindow::applyEntry(QWidget *control, Entry entry, int width, const QString &pickerTag) {
@@ -266,7 +286,8 @@ void ArchiveWindow::applyEntry(QWidget *control, Entry entry, int width, const Q
     if (combo)
         edit = combo->lineEdit();
     if (edit) {
-        edit->setMaxLength(width);
+        if (width > 0)
+            edit->setMaxLength(width);
         // Key filters do not stop pasted text: the validator does.
         if (entry == Entry::Digits)
             edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
@@ -277,6 +298,8 @@ void ArchiveWindow::applyEntry(QWidget *control, Entry entry, int width, const Q
             edit->setAlignment(Qt::AlignCenter);
             m_pickerTags.insert(control, pickerTag);
             setHint(control, QStringLiteral("Premi un tasto qualsiasi per importare una data dal calendario."));
+            // The picker writes the chosen date straight into this field.
+            callertags::addDateField(pickerTag, edit);
         }
         if (entry == Entry::Upper || entry == Entry::Email)
             connect(edit, &QLineEdit::textEdited, this, [this, control] { onEdited(control); });
@@ -302,7 +325,7 @@ void ArchiveWindow::applyEntry(QWidget *control, Entry entry, int width, const Q
         if (name.startsWith(QStringLiteral("txt")) || name.startsWith(QStringLiteral("lbl")))
             name = name.mid(3);
         eff->setObjectName(QStringLiteral("eff") + name);
-        eff->setStyleSheet(QStringLiteral("background: #FFFF66; border-radius: 3px;"));
+        eff->setStyleSheet(art::palette::focusStyle());
         eff->hide();
         m_highlights.insert(control, eff);
         auto showEff = [control, eff] {
@@ -432,7 +455,273 @@ QWidget *ArchiveWindow::sectionOf(QWidget *field) const {
     return nullptr;
 }
 
+QPushButton *ArchiveWindow::sectionButton(const form::Section &section, const QString &name, const QString &caption,
+                                          const QPixmap &pictureOf, const QString &hint, QWidget *firstField,
+                                          ClickableLabel **icon) {
+    auto *ico = new ClickableLabel(m_body);
+    ico->setObjectName(QStringLiteral("ico") + name);
+    ico->setPixmap(pictureOf);
+    ico->setFixedSize(pictureOf.size());
+    auto *b = new QPushButton(caption, m_body);
+    b->setObjectName(QStringLiteral("btn") + name);
+    b->setMinimumHeight(32);
+    b->setFocusPolicy(Qt::NoFocus);
+    setHint(b, hint);
+    addSection(b, ico, section.panel, firstField);
+    if (icon)
+        *icon = ico;
+    return b;
+}
+
+// ---- the form -----------------------------------------------------------
+
+form::Section &ArchiveWindow::newSection(QWidget *panel, QLabel *title, int pairs) {
+    auto section = std::make_unique<form::Section>();
+    section->panel = panel;
+    section->title = title;
+    section->pairs = qMax(1, pairs);
+    section->column = new QVBoxLayout(panel);
+    section->column->setContentsMargins(10, 8, 10, 8);
+    section->column->setSpacing(8);
+    if (title)
+        section->column->addWidget(title);
+    section->grid = new QGridLayout;
+    section->grid->setHorizontalSpacing(8);
+    section->grid->setVerticalSpacing(9);
+    for (int p = 0; p < section->pairs; ++p)
+        section->grid->setColumnStretch(2 * p + 1, 1);
+    section->column->addLayout(section->grid);
+    clearsHint(panel);
+    m_panels.push_back(std::move(section));
+    return *m_panels.back();
+}
+
+form::Section &ArchiveWindow::addPanel(const QString &name, const QString &title, int pairs) {
+    auto *pan = new QFrame(m_body);
+    pan->setObjectName(QStringLiteral("pan") + name);
+    pan->setStyleSheet(art::palette::panelStyle(pan->objectName(), art::palette::panel, 6));
+    auto *titleLabel = new QLabel(title, pan);
+    titleLabel->setObjectName(QStringLiteral("lblTitolo") + name);
+    titleLabel->setFont(QFont(QStringLiteral("Tahoma"), 10, QFont::Bold));
+    titleLabel->setStyleSheet(art::palette::titleStyle());
+    // A long title must not widen the panel: it wraps instead.
+    titleLabel->setWordWrap(true);
+    titleLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
+    clearsHint(titleLabel);
+    return newSection(pan, titleLabel, pairs);
+}
+
+form::Section &ArchiveWindow::addFrame(const QString &name, const QString &title, int pairs) {
+    auto *frame = new QGroupBox(title, m_body);
+    frame->setObjectName(QStringLiteral("grp") + name);
+    frame->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
+    form::Section &section = newSection(frame, nullptr, pairs);
+    section.column->setContentsMargins(12, 8, 12, 8);
+    return section;
+}
+
+void ArchiveWindow::buildRows(const rec::Layout &recordType,
+                              const std::vector<std::pair<form::Section *, FormRow>> &rows) {
+    if (&recordType != m_config.layout) {
+        wiring::report(QStringLiteral("%1: a form of %2 on a window of %3")
+                           .arg(objectName(), recordType.typeName(), layout().typeName()));
+        return;
+    }
+    std::vector<std::pair<QWidget *, const FormRow *>> built;
+    for (const auto &[section, row] : rows) {
+        QWidget *w = createRow(*section, row);
+        if (!w)
+            continue;
+        placeRow(*section, row, w);
+        built.push_back({w, &row});
+    }
+    // Successors last: a row may lead to a component of a later row.
+    for (const auto &[w, row] : built) {
+        if (!row->next.isSet())
+            continue;
+        if (QWidget *next = row->next.widget())
+            m_chain.insert(w, next);
+        else
+            wiring::report(QStringLiteral("%1: Enter after %2 leads to a component that was never created")
+                               .arg(objectName(), row->component.name));
+    }
+}
+
+QWidget *ArchiveWindow::createRow(form::Section &section, const FormRow &row) {
+    const form::Rule &rule = row.rule;
+    QWidget *w = row.component.get ? row.component.get() : nullptr;
+    if (rule.kind == Entry::Widget) {
+        if (!w)
+            wiring::report(QStringLiteral("%1: %2 is placed before it was made").arg(objectName(), row.component.name));
+        return w;
+    }
+    if (w) {
+        wiring::report(QStringLiteral("%1: %2 is made twice").arg(objectName(), row.component.name));
+        return nullptr;
+    }
+    w = row.component.make(section.panel);
+    w->setObjectName(row.component.name);
+    row.component.set(w);
+    if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        combo->setEditable(true);
+        combo->addItems(rule.items);
+        // Nothing typed is added to the list or completed from it.
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr);
+        combo->setCurrentIndex(-1);
+    } else if (auto *check = qobject_cast<QCheckBox *>(w)) {
+        check->setText(row.caption);
+    }
+    if (row.width > 0)
+        w->setFixedWidth(row.width);
+    if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+        Qt::Alignment align = rule.align;
+        if (!align && rule.kind == Entry::Amount)
+            align = Qt::AlignRight | Qt::AlignVCenter;
+        if (align)
+            edit->setAlignment(align);
+    }
+    if (row.place == form::Place::Hidden)
+        w->hide();
+    if (rule.keep)
+        keepOnNew(w);
+
+    const bool hasField = row.field >= 0 && row.field < layout().fieldCount();
+    const int width = rule.maxLength >= 0 ? rule.maxLength : (hasField ? layout().field(row.field).width : 0);
+    if (row.field >= 0 && !addBinding(w, row.field, rule.kind))
+        return w;
+    applyEntry(w, rule.kind, width, rule.tag);
+    return w;
+}
+
+void ArchiveWindow::placeRow(form::Section &section, const FormRow &row, QWidget *w) {
+    using form::Place;
+    if (row.place == Place::Hidden)
+        return;
+    QGridLayout *grid = section.grid;
+    auto captionLabel = [&](const QString &text) {
+        auto *l = new QLabel(text, section.panel);
+        // A long caption takes two lines rather than widening its column.
+        l->setWordWrap(text.size() > 26);
+        // The caption names the component for screen readers.
+        if (!qobject_cast<QLabel *>(w))
+            l->setBuddy(w);
+        clearsHint(l);
+        return l;
+    };
+    const bool free = row.width == 0 && !qobject_cast<QAbstractButton *>(w) && !qobject_cast<QLabel *>(w);
+    if (row.place == Place::Beside && section.lastCell) {
+        // Before the cell's closing stretch.
+        QHBoxLayout *cell = section.lastCell;
+        if (!row.caption.isEmpty() && !qobject_cast<QCheckBox *>(w))
+            cell->insertWidget(cell->count() - 1, captionLabel(row.caption));
+        cell->insertWidget(cell->count() - 1, w, free ? 1 : 0);
+        return;
+    }
+    if ((row.place == Place::Line || row.place == Place::Wide) && section.pair != 0) {
+        ++section.line;
+        section.pair = 0;
+    }
+    const int col = 2 * section.pair;
+    const bool wide = row.place == Place::Wide;
+    const bool check = qobject_cast<QCheckBox *>(w) != nullptr;
+    if (!row.caption.isEmpty() && !check)
+        grid->addWidget(captionLabel(row.caption), section.line, col);
+    auto *cell = new QHBoxLayout;
+    cell->setSpacing(6);
+    cell->addWidget(w, free ? 1 : 0);
+    // Fixed-width components keep to the left; a free one takes the room.
+    cell->addStretch(0);
+    // A check box has no caption of its own: it starts at the caption column.
+    const int first = check ? col : col + 1;
+    const int span = wide ? 2 * section.pairs - first : col + 2 - first;
+    grid->addLayout(cell, section.line, first, 1, span);
+    section.lastCell = cell;
+    if (wide || ++section.pair == section.pairs) {
+        ++section.line;
+        section.pair = 0;
+    }
+}
+
+// ---- attachments and small builders -----------------------------------------
+
+void ArchiveWindow::addAttachments(const QString &tag) {
+    QLabel **labels[] = {&lblFile01, &lblFile02, &lblFile03, &lblDesc01, &lblDesc02, &lblDesc03};
+    const char *fields[] = {"File01", "File02", "File03", "Desc01", "Desc02", "Desc03"};
+    for (int i = 0; i < 6; ++i) {
+        auto *l = new QLabel(m_body);
+        l->setObjectName(QStringLiteral("lbl") + QLatin1String(fields[i]));
+        l->hide();
+        *labels[i] = l;
+        bind(l, QLatin1String(fields[i]));
+    }
+    m_attachmentTag = tag;
+    callertags::addAttachmentLabels(tag, this, {lblFile01, lblFile02, lblFile03}, {lblDesc01, lblDesc02, lblDesc03});
+}
+
+void ArchiveWindow::cmdFileClick() {
+    if (!m_attachmentTag.isEmpty())
+        TfrmAllegaCartella::Edit(this, m_attachmentTag);
+}
+
+ClickableLabel *ArchiveWindow::picture(const QString &name, const QPixmap &pm, const QString &hint) {
+    auto *l = new ClickableLabel(m_body);
+    l->setObjectName(name);
+    l->setPixmap(pm);
+    l->setFixedSize(pm.size());
+    setHint(l, hint);
+    return l;
+}
+
+QPushButton *ArchiveWindow::button(const QString &name, const QString &text, const QIcon &icon, const QString &hint) {
+    auto *b = new QPushButton(text, m_body);
+    b->setObjectName(name);
+    b->setIcon(icon);
+    setHint(b, hint);
+    return b;
+}
+
 // ---- controls and records -----------------------------------------------
+
+namespace {
+// A memo shows every line break as one paragraph ("\n\r" would show as two,
+// "\r\n" comes back as "\n"), so it keeps the text it was given and the
+// break that text uses: unchanged, it answers that text byte for byte;
+// edited, its lines are joined again with that break (the program's line
+// feed and carriage return when the text had none).
+const char *const kStored = "storedText";
+const char *const kShown = "shownText";
+const char *const kBreak = "lineBreak";
+
+// The break of the text's first line, as it is written.
+QString breakOf(const QString &text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            continue;
+        const QChar other = c == QLatin1Char('\n') ? QLatin1Char('\r') : QLatin1Char('\n');
+        return i + 1 < text.size() && text.at(i + 1) == other ? text.mid(i, 2) : QString(c);
+    }
+    return texts::LFCR;
+}
+}  // namespace
+
+QString ArchiveWindow::memoText(const QPlainTextEdit *memo) {
+    const QString shown = memo->toPlainText();
+    if (memo->property(kShown).isValid() && shown == memo->property(kShown).toString())
+        return memo->property(kStored).toString();
+    QString lineBreak = memo->property(kBreak).toString();
+    if (lineBreak.isEmpty())
+        lineBreak = texts::LFCR;
+    return QString(shown).replace(QLatin1Char('\n'), lineBreak);
+}
+
+void ArchiveWindow::setMemoText(QPlainTextEdit *memo, const QString &text) {
+    memo->setPlainText(text);
+    memo->setProperty(kStored, text);
+    memo->setProperty(kShown, memo->toPlainText());
+    memo->setProperty(kBreak, breakOf(text));
+}
 
 QString ArchiveWindow::textOf(const QWidget *control) {
     if (auto *e = qobject_cast<const QLineEdit *>(control))
@@ -442,7 +731,7 @@ QString ArchiveWindow::textOf(const QWidget *control) {
     if (auto *l = qobject_cast<const QLabel *>(control))
         return l->text();
     if (auto *m = qobject_cast<const QPlainTextEdit *>(control))
-        return m->toPlainText();
+        return memoText(m);
     return {};
 }
 
@@ -457,18 +746,22 @@ void ArchiveWindow::setTextOf(QWidget *control, const QString &text) {
     else if (auto *l = qobject_cast<QLabel *>(control))
         l->setText(text);
     else if (auto *m = qobject_cast<QPlainTextEdit *>(control))
-        m->setPlainText(text);
+        setMemoText(m, text);
 }
 
-std::optional<int> ArchiveWindow::position() const {
-    const QString t = rtl::Trim(lblPosizione->text());
-    if (t.isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    const int n = t.toInt(&ok);
-    if (!ok || n < 1)
-        return std::nullopt;
-    return n;
+void ArchiveWindow::setPosition(std::optional<int> position) {
+    m_state.position = position;
+    lblPosizione->display(position);
+}
+
+void ArchiveWindow::setArchiveFile(const QString &path, const QString &year) {
+    m_state.file = path;
+    m_state.year = year;
+    m_state.count.reset();
+    if (lblFile)
+        lblFile->setText(path);
+    if (m_yearLabel)
+        m_yearLabel->setText(year);
 }
 
 rec::Record ArchiveWindow::buildRecord() const {
@@ -494,7 +787,7 @@ void ArchiveWindow::showRecord(int pos, const rec::Record &record) {
         const QString &t = record.text(b.field);
         setTextOf(b.control, trim ? rtl::Trim(t) : t);
     }
-    lblPosizione->setText(QString::number(pos));
+    setPosition(pos);
     afterRead();
 }
 
@@ -528,9 +821,10 @@ void ArchiveWindow::navigate(msg::Kind failure, const std::function<std::optiona
         f.close();
         return accessError(failure);
     }
+    m_state.count = *n;
     if (*n == 0) {
         if (clearWhenEmpty)
-            lblPosizione->clear();
+            setPosition(std::nullopt);
         f.close();
         msg::information(texts::emptyArchive(), this);
         return;
@@ -587,7 +881,7 @@ void ArchiveWindow::subNuovoRecord() {
             setTextOf(b.control, QString());
     }
     m_buffer.emplace(layout());
-    lblPosizione->clear();
+    setPosition(std::nullopt);
     newRecordDefaults();
     if (QWidget *first = firstSection())
         showSection(first);
@@ -602,7 +896,7 @@ void ArchiveWindow::cmdDuplicaClick() {
         msg::warning(QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata inserita in archivio."), this);
         return;
     }
-    lblPosizione->clear();
+    setPosition(std::nullopt);
     if (!duplicatePrepare())
         return;
     duplicateClears();
@@ -661,7 +955,8 @@ void ArchiveWindow::cmdSalvaClick() {
     if (!f.close() || !index)
         return accessError(m_config.saveFailure);
     m_buffer = r;
-    lblPosizione->setText(QString::number(*index + 1));
+    m_state.count = *index + 1;
+    setPosition(*index + 1);
     afterSave();
     msg::information(m_config.appendMessage, this);
 }
@@ -675,12 +970,6 @@ void ArchiveWindow::cmdEsciClick() { close(); }
 void ArchiveWindow::FormShow() {
     if (m_config.newRecordOnShow)
         subNuovoRecord();
-}
-
-void ArchiveWindow::showEvent(QShowEvent *e) {
-    QWidget::showEvent(e);
-    if (!e->spontaneous())
-        FormShow();
 }
 
 void ArchiveWindow::closeEvent(QCloseEvent *e) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "archive/archivestate.h"
+#include "archive/form.h"
 #include "archive/record.h"
 #include "platform/eventhooks.h"
 #include "platform/messages.h"
@@ -10,10 +12,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QToolButton>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,18 +25,29 @@ class QHBoxLayout;
 class QVBoxLayout;
 
 // What every archive window shares: one record of one record file on
-// screen, the position label, first/previous/next/last, new, duplicate and
-// save with their messages, field entry (Enter chain, key filters,
-// upper-casing, focus highlights, date-picker fields), hints, sections,
-// help and close. A window configures it with field bindings and a few
-// hooks; its own Part-specific buttons are its own slots.
+// screen, the window's archive state (file, year, position, count), the
+// toolbar with its standard buttons as virtual slots, first/previous/next/
+// last, new, duplicate and save with their messages, the form built from a
+// table (archive/form.h), field entry (Enter chain, key filters,
+// upper-casing, focus highlights, date-picker fields), sections, hints,
+// attachments, help and close.
+//
+// A new archive window:
+//   1. setupArchive(config, {buttons}) in its constructor; setArchiveFile()
+//      for a master file (a yearly one gets it from its year menu through
+//      openArchiveYear());
+//   2. its sections (addPanel / addFrame, addSection for switchable ones)
+//      and its form (form::Table + buildForm), addAttachments(tag) if it has
+//      attachments;
+//   3. overrides the toolbar slots it has buttons for (cmdTrovaClick,
+//      cmdStampaClick ...) and the hooks (saveChecks, newRecordDefaults,
+//      afterRead, afterSave, duplicatePrepare, duplicateClears, firstField);
+//   4. registers the caller tags it answers (archive/pickers.h).
 class ArchiveWindow : public QWidget {
     Q_OBJECT
 public:
-    // How typed text is filtered and shaped. Choice: a combo edit whose
-    // value comes from its drop-down list only (no typing; Backspace and
-    // Delete empty it; on exit it is emptied unless it holds a list item).
-    enum class Entry { Free, Digits, Amount, DatePicker, Upper, Email, Choice };
+    // How typed text is filtered and shaped (form::Kind).
+    using Entry = form::Kind;
 
     enum Button {
         Nuovo, Duplica, Salva, Primo, Indietro, Avanti, Ultimo, Trova, Stampa, Anteprima, Esporta, File, Email,
@@ -53,36 +68,45 @@ public:
         msg::Kind firstFailure = msg::Kind::Error;
         msg::Kind navigationFailure = msg::Kind::Error;
         bool newRecordOnShow = true;
+        // A yearly archive: the hidden label lblFile shows its file.
+        bool yearly = false;
         // Hint sentences that differ from the standard ones.
         QHash<Button, QString> hints;
         QSize panelSize{1000, 600};
     };
 
     explicit ArchiveWindow(QWidget *parent = nullptr);
+    ~ArchiveWindow() override;
 
     // The toolbar, the position label, the central panel and the hint line.
     QFrame *panContainer = nullptr;
     QWidget *panToolbar = nullptr;
-    QLabel *lblPosizione = nullptr;
+    PositionLabel *lblPosizione = nullptr;
     QLabel *panInfo = nullptr;
     QToolButton *cmdNuovo = nullptr, *cmdDuplica = nullptr, *cmdSalva = nullptr, *cmdPrimo = nullptr,
                 *cmdIndietro = nullptr, *cmdAvanti = nullptr, *cmdUltimo = nullptr, *cmdTrova = nullptr,
                 *cmdStampa = nullptr, *cmdAnteprima = nullptr, *cmdEsporta = nullptr, *cmdFile = nullptr,
                 *cmdEmail = nullptr, *cmdGuida = nullptr, *cmdEsci = nullptr;
-    // The body under the toolbar, where a window puts its panels.
+    // Hidden: the year file of a yearly archive.
+    QLabel *lblFile = nullptr;
+    // Hidden: the attachments, where the window has them (addAttachments).
+    QLabel *lblFile01 = nullptr, *lblFile02 = nullptr, *lblFile03 = nullptr, *lblDesc01 = nullptr,
+           *lblDesc02 = nullptr, *lblDesc03 = nullptr;
+    // The body under the toolbar, where a window puts its sections.
     QWidget *body() const { return m_body; }
 
+    const ArchiveState &state() const { return m_state; }
     // Full path of the record file this window edits.
-    virtual QString filePath() const = 0;
+    virtual QString filePath() const { return m_state.file; }
     const rec::Layout &layout() const { return *m_config.layout; }
 
     // 1-based position on screen; nullopt for a new record.
-    std::optional<int> position() const;
+    std::optional<int> position() const { return m_state.position; }
 
     // The record built from the controls (what Save writes).
     rec::Record buildRecord() const;
-    // Copies a record into the controls and sets the position label
-    // (navigation and the recall of result lists).
+    // Copies a record into the controls and sets the position (navigation
+    // and the recall of result lists and pickers).
     void showRecord(int position, const rec::Record &record);
     // Reads record `position` (1-based) from the file into the window;
     // false (with the access error shown) on a file failure.
@@ -97,21 +121,35 @@ public:
     // Text of a line edit, combo edit, label or memo (the one-record sheets
     // read controls by name through it).
     static QString textOf(const QWidget *control);
-    // Sets it (the member picker fills callers' controls through it).
+    // Sets it (the pickers fill callers' controls through it).
     static void setTextOf(QWidget *control, const QString &text);
+    // A memo's text with its line breaks as they were given (a memo shows
+    // "\n\r", "\r\n" and "\n" alike).
+    static QString memoText(const QPlainTextEdit *memo);
+    static void setMemoText(QPlainTextEdit *memo, const QString &text);
+    // The two-letter province codes of the province combos, in list order.
+    static const QStringList &provinceCodes();
 
 public slots:
-    // Windows that number their records or read the file for a new record
-    // do their own action around subNuovoRecord().
+    // The toolbar's standard buttons, each connected once to its slot. A
+    // window overrides those it needs; Trova, Stampa, Anteprima, Esporta
+    // and Email do nothing until it does, File opens the attachments dialog
+    // on the window's attachments (addAttachments).
     virtual void cmdNuovoClick();
-    void cmdDuplicaClick();
-    void cmdSalvaClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
-    void cmdGuidaClick();
-    void cmdEsciClick();
+    virtual void cmdDuplicaClick();
+    virtual void cmdSalvaClick();
+    virtual void cmdPrimoClick();
+    virtual void cmdIndietroClick();
+    virtual void cmdAvantiClick();
+    virtual void cmdUltimoClick();
+    virtual void cmdTrovaClick() {}
+    virtual void cmdStampaClick() {}
+    virtual void cmdAnteprimaClick() {}
+    virtual void cmdEsportaClick() {}
+    virtual void cmdFileClick();
+    virtual void cmdEmailClick() {}
+    virtual void cmdGuidaClick();
+    virtual void cmdEsciClick();
     virtual void FormShow();
     // The window's new-record routine.
     void subNuovoRecord();
@@ -122,24 +160,56 @@ protected:
     void setupArchive(const Config &config, std::initializer_list<Button> buttons);
     const Config &config() const { return m_config; }
 
-    // Binds a control to a record field by the field's name; sets its
-    // maximum length to the field's width and gives it a focus highlight.
-    void bind(QWidget *control, const QString &field, Entry entry = Entry::Free, const QString &pickerTag = {});
-    // The entry rule of a control without a record field of its own (key
-    // filter, maximum length, focus highlight, date picker); bind() uses it too.
-    void applyEntry(QWidget *control, Entry entry, int maxLength, const QString &pickerTag = {});
+    // The file this window edits, and for a yearly archive its year: the
+    // state, lblFile and the year label follow.
+    void setArchiveFile(const QString &path, const QString &year = {});
+    // The label that shows the archive's year (yearly archives).
+    void showsYear(QLabel *label) { m_yearLabel = label; }
+    void setPosition(std::optional<int> position);
+
+    // The form: creates, places, binds, filters and chains every row.
+    template <class R>
+    void buildForm(const form::Table<R> &table);
+
+    // A titled panel of the body (QFrame "pan" + name, its title in
+    // "lblTitolo" + name) or a frame (QGroupBox "grp" + name) with `pairs`
+    // caption-and-component pairs per line. The window places it.
+    form::Section &addPanel(const QString &name, const QString &title, int pairs = 1);
+    form::Section &addFrame(const QString &name, const QString &title, int pairs = 1);
+    // A switchable section: its button (and the picture beside it) shows
+    // `panel`, hides the other sections' panels and focuses `firstField`.
+    void addSection(QAbstractButton *button, QWidget *icon, QWidget *panel, QWidget *firstField);
+    // A section button "btn" + name with its picture "ico" + name, both
+    // wired to the section; the window places them.
+    QPushButton *sectionButton(const form::Section &section, const QString &name, const QString &caption,
+                               const QPixmap &picture, const QString &hint, QWidget *firstField,
+                               ClickableLabel **icon);
+    void showSection(QWidget *panel);
+    QWidget *sectionOf(QWidget *field) const;
+    QWidget *firstSection() const { return m_sections.empty() ? nullptr : m_sections.front().panel; }
+
+    // The six hidden attachment labels, bound to File01..File03 and
+    // Desc01..Desc03, answering the attachments dialog under `tag`.
+    void addAttachments(const QString &tag);
+
+    // A picture acting as a button, with its hint.
+    ClickableLabel *picture(const QString &name, const QPixmap &pm, const QString &hint);
+    // A button with its hint.
+    QPushButton *button(const QString &name, const QString &text, const QIcon &icon, const QString &hint);
     // A window's own toolbar button, placed before `before` (or at the end).
     QToolButton *addToolbarButton(const QString &name, const QString &caption, const QIcon &icon,
                                   const QString &hint, QWidget *before = nullptr);
-    // The province combo edit shared by several archives: editable, with the
-    // two-letter codes as its drop-down list; bind it with Entry::Upper.
-    static QComboBox *provinceCombo(QWidget *parent, const QString &name);
-    static const QStringList &provinceCodes();
-    // An editable combo with `items` as its drop-down list and nothing
-    // selected; bind it with Entry::Choice for a list-only value.
-    static QComboBox *choiceCombo(QWidget *parent, const QString &name, const QStringList &items);
-    // The new-record routine leaves this bound control as it is (the year
-    // labels of the yearly archives).
+
+    // Lower-level pieces the form is made of, for a control outside a form.
+    // Binds a control to a record field; sets its maximum length to the
+    // field's width and gives it a focus highlight. An unknown field is
+    // reported.
+    void bind(QWidget *control, const QString &field, Entry entry = Entry::Free, const QString &pickerTag = {});
+    void bind(QWidget *control, int field, Entry entry = Entry::Free, const QString &pickerTag = {});
+    // The entry rule of a control without a record field of its own (key
+    // filter, maximum length, focus highlight, date picker).
+    void applyEntry(QWidget *control, Entry entry, int maxLength, const QString &pickerTag = {});
+    // The new-record routine leaves this bound control as it is.
     void keepOnNew(QWidget *control);
     // Runs when the focus moves from the control to another one of the
     // window (not when the window itself loses the focus or a drop-down
@@ -150,12 +220,6 @@ protected:
     void setHint(QWidget *w, const QString &sentence);
     // Moving the mouse over these empties the hint line.
     void clearsHint(QWidget *w);
-    // A section: the button (and its picture) shows `panel` and hides the
-    // other sections' panels.
-    void addSection(QAbstractButton *button, QWidget *icon, QWidget *panel, QWidget *firstField);
-    void showSection(QWidget *panel);
-    QWidget *sectionOf(QWidget *field) const;
-    QWidget *firstSection() const { return m_sections.empty() ? nullptr : m_sections.front().panel; }
 
     // Save-check helpers: show the message, bring the field's section to the
     // front, focus the field (none for null), and answer false.
@@ -169,13 +233,12 @@ protected:
     virtual bool saveChecks() { return true; }
     virtual void afterRead() {}
     virtual void afterSave() {}
-    // Runs when Duplicate has emptied the position label, before
+    // Runs when Duplicate has emptied the position, before
     // duplicateClears(); false stops the action (the hook has said why).
     virtual bool duplicatePrepare() { return true; }
     virtual void duplicateClears() {}
     virtual QWidget *firstField() const = 0;
 
-    void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
@@ -188,6 +251,20 @@ private:
         QWidget *panel;
         QWidget *firstField;
     };
+    struct FormRow {
+        QString caption;
+        form::Component component;
+        int field;
+        form::Rule rule;
+        int width;
+        form::Ref next;
+        form::Place place;
+    };
+    bool addBinding(QWidget *control, int field, Entry entry);
+    void buildRows(const rec::Layout &layout, const std::vector<std::pair<form::Section *, FormRow>> &rows);
+    QWidget *createRow(form::Section &section, const FormRow &row);
+    void placeRow(form::Section &section, const FormRow &row, QWidget *w);
+    form::Section &newSection(QWidget *panel, QLabel *title, int pairs);
     QToolButton *addButton(Button b);
     QToolButton *makeToolButton(const QString &name, const QString &caption, const QIcon &icon, const QString &hint);
     void accessError(msg::Kind kind);
@@ -199,6 +276,9 @@ private:
     void onEdited(QWidget *field);
 
     Config m_config;
+    ArchiveState m_state;
+    QLabel *m_yearLabel = nullptr;
+    QString m_attachmentTag;
     QWidget *m_body = nullptr;
     QHBoxLayout *m_toolbarLayout = nullptr;
     std::vector<Binding> m_bindings;
@@ -209,5 +289,16 @@ private:
     QHash<QWidget *, QFrame *> m_highlights;
     QSet<QWidget *> m_kept;
     std::vector<Section> m_sections;
+    std::vector<std::unique_ptr<form::Section>> m_panels;
     std::optional<rec::Record> m_buffer;
 };
+
+template <class R>
+void ArchiveWindow::buildForm(const form::Table<R> &table) {
+    std::vector<std::pair<form::Section *, FormRow>> rows;
+    rows.reserve(table.rows().size());
+    for (const auto &e : table.rows())
+        rows.push_back({e.section, {e.row.caption, e.row.component, e.row.field.index, e.row.rule, e.row.width,
+                                    e.row.next, e.row.place}});
+    buildRows(R::layout(), rows);
+}

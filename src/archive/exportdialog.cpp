@@ -10,7 +10,6 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 // ---- grid ----------------------------------------------------------------
@@ -70,9 +69,10 @@ exportgrid::Fill ExportGrid::build(const QString &path, int designRows, const ex
 // ---- window --------------------------------------------------------------
 
 ExportDialog::ExportDialog(QWidget *owner, Config config) : QDialog(owner), m_config(std::move(config)) {
+    hooks::onShow(this, [this] { FormShow(); });
     setWindowTitle(m_config.caption);
     resize(1000, 620);
-    art::setGradientBackground(this, QColor(0xBF, 0xD8, 0xEF));
+    art::setGradientBackground(this, art::palette::windowTop);
 
     m_grid = new ExportGrid(*m_config.layout, m_config.columns, this);
 
@@ -95,7 +95,7 @@ ExportDialog::ExportDialog(QWidget *owner, Config config) : QDialog(owner), m_co
 
     panInfo = new QLabel(QStringLiteral("Esportazione archivio in Microsoft Excel."), this);
     panInfo->setObjectName(QStringLiteral("panInfo"));
-    panInfo->setStyleSheet(QStringLiteral("background: #1F5FA8; color: white; padding: 4px 8px; border-radius: 4px;"));
+    panInfo->setStyleSheet(art::palette::hintLineStyle());
     panInfo->setFont(QFont(QStringLiteral("Tahoma"), 12));
     panInfo->setFixedHeight(30);
 
@@ -139,12 +139,6 @@ QToolButton *ExportDialog::addButton(const char *name, const QString &caption, a
 spreadsheet::Sheet ExportDialog::sheet() const { return m_grid->table().sheet(m_config.fileName, m_config.sheetName); }
 
 QString ExportDialog::exportPath() const { return progdir::file(m_config.fileName); }
-
-void ExportDialog::showEvent(QShowEvent *e) {
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        FormShow();
-}
 
 exportgrid::Fill ExportDialog::buildGrid() {
     return m_grid->build(archivePath(), m_config.designRows, m_config.select, m_config.sortColumn);

@@ -120,7 +120,6 @@ protected:
     ExportDialog(QWidget *owner, Config config);
     // Full path of the record file the grid shows.
     virtual QString archivePath() const = 0;
-    void showEvent(QShowEvent *e) override;
 
 private:
     QToolButton *addButton(const char *name, const QString &caption, art::Icon picture, const QString &hint,

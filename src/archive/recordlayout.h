@@ -128,6 +128,7 @@ struct RecordType {
     // Field index checked while compiling: field("Nome"), field("Desc", 7).
     static consteval int field(std::string_view name) {
         const int i = fieldIndex(T::kFields, name);
+        // A name the record type does not have stops the build here.
         if (i < 0)
             throw "no such field";
         return i;
@@ -141,6 +142,19 @@ struct RecordType {
         }
         throw "no such field";
     }
+};
+
+// A field of record type T named in code: FieldOf<TSchedaIscritto> f = "Nome"
+// is checked while compiling, so a misspelt name does not build. A field
+// reached by a computed index (the 30 document lines) is checked where it is
+// used.
+template <class T>
+struct FieldOf {
+    int index = -1;
+    constexpr FieldOf() = default;
+    consteval FieldOf(const char *name) : index(T::field(name)) {}
+    constexpr explicit FieldOf(int i) : index(i) {}
+    constexpr bool valid() const { return index >= 0; }
 };
 
 // Field encodings. `dst`/`src` point at the field's first byte; a field

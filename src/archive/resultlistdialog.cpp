@@ -9,7 +9,6 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -70,7 +69,9 @@ QVariant ResultListModel::data(const QModelIndex &index, int role) const {
 
 // ---- dialog ---------------------------------------------------------------
 
-ResultListDialog::ResultListDialog(QWidget *owner) : QDialog(owner) {}
+ResultListDialog::ResultListDialog(QWidget *owner) : QDialog(owner) {
+    hooks::onShow(this, [this] { FormShow(); });
+}
 
 void ResultListDialog::setupList(const Config &config) {
     m_config = config;
@@ -115,7 +116,7 @@ void ResultListDialog::setupList(const Config &config) {
         v->addStretch();
         lblAttendere = textLabel(panAvvio, QStringLiteral("lblAttendere"),
                                  QStringLiteral("Ricerca schede in corso. Attendere..."), 10, true);
-        lblAttendere->setStyleSheet(QStringLiteral("color: #B00000;"));
+        lblAttendere->setStyleSheet(QStringLiteral("color: %1;").arg(art::palette::warningText.name()));
         lblAttendere->hide();
         lblConta = textLabel(panAvvio, QStringLiteral("lblConta"), QStringLiteral("0"));
         lblConta->hide();
@@ -226,7 +227,7 @@ QLineEdit *ResultListDialog::addCriterion(const char *name, const QString &label
 
     auto *eff = new QFrame(m_criteria);
     eff->setObjectName(QStringLiteral("effCampo%1").arg(row + 1, 2, 10, QLatin1Char('0')));
-    eff->setStyleSheet(QStringLiteral("background: #FFFF66; border-radius: 3px;"));
+    eff->setStyleSheet(art::palette::focusStyle());
     eff->hide();
     hooks::onFocusIn(edit, [edit, eff] {
         eff->setGeometry(edit->geometry().adjusted(-3, -3, 3, 3));
@@ -291,12 +292,6 @@ void ResultListDialog::showResultPage() {
     if (panAvvio)
         panAvvio->hide();
     panContainer->show();
-}
-
-void ResultListDialog::showEvent(QShowEvent *e) {
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        FormShow();
 }
 
 void ResultListDialog::FormShow() {

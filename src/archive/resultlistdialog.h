@@ -149,7 +149,6 @@ protected:
     QWidget *headerArea() const { return m_header; }
     void showResultPage();
 
-    void showEvent(QShowEvent *e) override;
     void done(int result) override;
 
 private:

@@ -2,10 +2,10 @@
 
 #include "dialogs/dialogkit.h"
 #include "platform/art.h"
+#include "platform/eventhooks.h"
 #include "platform/printer.h"
 
 #include <QHBoxLayout>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,6 +36,7 @@ SheetDialog::SheetDialog(QWidget *owner, const QString &window, const QString &c
     : QDialog(owner), repDocumento(std::move(page)), m_output(output), m_filler(std::move(filler)) {
     setObjectName(window);
     dialogkit::setupWindow(this, caption, 364, 287, kCadetBlue);
+    hooks::onShow(this, [this] { btnStampa->setFocus(); });
     const bool print = output == Output::Print;
 
     shpContainer = dialogkit::rect(this, QStringLiteral("shpContainer"), Qt::white);
@@ -73,12 +74,6 @@ SheetDialog::SheetDialog(QWidget *owner, const QString &window, const QString &c
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(12, 12, 12, 12);
     outer->addWidget(shpContainer);
-}
-
-void SheetDialog::showEvent(QShowEvent *e) {
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        btnStampa->setFocus();
 }
 
 void SheetDialog::btnStampaClick() {

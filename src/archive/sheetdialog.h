@@ -38,7 +38,6 @@ protected:
     // `window`: the object name; `caption`: the window caption.
     SheetDialog(QWidget *owner, const QString &window, const QString &caption, Output output, report::Page page,
                 Filler filler);
-    void showEvent(QShowEvent *e) override;
 
 private:
     Output m_output;

@@ -12,7 +12,6 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QRegularExpressionValidator>
-#include <QShowEvent>
 
 namespace {
 
@@ -30,14 +29,15 @@ ClickableLabel *pictureButton(QWidget *parent, const char *name, art::Icon icon,
 }  // namespace
 
 YearMenu::YearMenu(Config config, QWidget *parent) : QWidget(parent), m_config(std::move(config)) {
+    hooks::onShow(this, [this] { FormShow(); });
     setWindowTitle(m_config.caption);
     setMinimumSize(700, 500);
-    art::setGradientBackground(this, QColor(0x7C, 0x98, 0xAE));
+    art::setGradientBackground(this, art::palette::menuTop);
 
     panContainer = new QFrame(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
     panContainer->setFixedSize(640, 440);
-    panContainer->setStyleSheet(QStringLiteral("#panContainer { background: white; border: 1px solid #9AB; border-radius: 10px; }"));
+    panContainer->setStyleSheet(art::palette::panelStyle(QStringLiteral("panContainer"), Qt::white, 10));
     auto *outer = new QGridLayout(this);
     outer->addWidget(panContainer, 0, 0, Qt::AlignCenter);
 
@@ -151,12 +151,6 @@ bool YearMenu::FormClose() {
         windows::showStartMenu();
     hide();
     return true;
-}
-
-void YearMenu::showEvent(QShowEvent *e) {
-    QWidget::showEvent(e);
-    if (!e->spontaneous())
-        FormShow();
 }
 
 void YearMenu::closeEvent(QCloseEvent *e) { e->setAccepted(FormClose()); }

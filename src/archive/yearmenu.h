@@ -65,7 +65,6 @@ public slots:
 protected:
     YearMenu(Config config, QWidget *parent);
 
-    void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:

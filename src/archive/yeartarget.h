@@ -5,9 +5,9 @@
 //
 // The menu finds the window's start-up instance by class name, checks that
 // it implements this interface, then, for a valid year:
-//   1. calls openYear(year, filePath): the window writes filePath into its
-//      hidden label lblFile (which its filePath() reads from then on) and
-//      the year into its year labels;
+//   1. calls openYear(year, filePath): an archive window hands both to
+//      setArchiveFile(), so its state, the hidden lblFile and its year label
+//      follow, and sets its own year boxes;
 //   2. sets the window caption to its prefix followed by the year;
 //   3. shows the window and hides itself. The window's own showing starts
 //      it on an empty new record.
@@ -17,11 +17,9 @@
 //       Q_OBJECT
 //   public:
 //       void openYear(const QString &year, const QString &filePath) override {
-//           lblFile->setText(filePath);
-//           lblAnnoRit->setText(year);
-//           lblAnnoRic->setText(year);
+//           setArchiveFile(filePath, year);   // lblFile, lblAnnoRit (showsYear)
+//           lblAnnoRic->setText(year);        // the editable expiry year
 //       }
-//       QString filePath() const override { return lblFile->text(); }
 //   };
 //
 // Year labels by window: TfrmAbbonamenti lblAnnoRit and lblAnnoRic (the

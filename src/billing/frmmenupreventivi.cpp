@@ -1,20 +1,22 @@
 #include "frmmenupreventivi.h"
 
 #include "archive/archivefiles.h"
+#include "dialogs/tags.h"
+#include "platform/ui.h"
 
 TfrmMenuPreventivi::TfrmMenuPreventivi(QWidget *parent)
     : YearMenu(
           {
-              .caption = QStringLiteral(" Trivanta 3.0 - Preventivi e Tariffario"),
+              .caption = ui::caption(QStringLiteral("Preventivi e Tariffario")),
               .picture = art::Area::Preventivi,
               .information = QStringLiteral("In questo ambiente è possibile emettere preventivi per i propri Clienti e gestire il tariffario dei prodotti e servizi offerti."),
               .archiveHeading = QStringLiteral("Archivio preventivi:"),
               .extension = archivefiles::Preventivi,
-              .areaTag = QStringLiteral("preventivi"),
+              .areaTag = tags::preventivi,
               .archiveWindow = QStringLiteral("TfrmPreventivi"),
-              .captionPrefix = QStringLiteral("  Trivanta 3.0 - Archivio preventivi anno "),
+              .captionPrefix = QLatin1Char(' ') + ui::caption(QStringLiteral("Archivio preventivi anno ")),
               .secondHeading = QStringLiteral("Tariffario prodotti e servizi:"),
-              .secondTag = QStringLiteral("servizi"),
+              .secondTag = tags::servizi,
               .secondWindow = QStringLiteral("TfrmServizi"),
               .helpTitle = helpTitle(),
               .helpText = helpText(),

@@ -1,19 +1,21 @@
 #include "frmmenuricevute.h"
 
 #include "archive/archivefiles.h"
+#include "dialogs/tags.h"
+#include "platform/ui.h"
 
 TfrmMenuRicevute::TfrmMenuRicevute(QWidget *parent)
     : YearMenu(
           {
-              .caption = QStringLiteral(" Trivanta 3.0 - Emissione ricevute"),
+              .caption = ui::caption(QStringLiteral("Emissione ricevute")),
               .picture = art::Area::Ricevute,
               .information = QStringLiteral("In questo ambiente è possibile emettere ricevute per i propri Clienti e visualizzare grafici statistici degli incassi mensili."),
               .archiveHeading = QStringLiteral("Archivio ricevute:"),
               .extension = archivefiles::Ricevute,
-              .areaTag = QStringLiteral("ricevute"),
+              .areaTag = tags::ricevute,
               .archiveWindow = QStringLiteral("TfrmRicevute"),
               // One leading blank here, two in the other areas.
-              .captionPrefix = QStringLiteral(" Trivanta 3.0 - Archivio ricevute anno "),
+              .captionPrefix = ui::caption(QStringLiteral("Archivio ricevute anno ")),
               .secondHeading = QStringLiteral("Statistiche ricevute emesse:"),
               .secondTag = QStringLiteral("statistiche_ric"),
               .secondWindow = QStringLiteral("TfrmStatistiche"),

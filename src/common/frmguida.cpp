@@ -20,7 +20,7 @@ void bindLink(ClickableLabel *link, QObject *, std::function<void()> down, std::
 TfrmGuida::TfrmGuida(QWidget *parent) : QDialog(parent) {
     ui::fixedWindow(this, QStringLiteral(" Guida all'utilizzo del software"), QSize(670, 572));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    art::setGradientBackground(this, QColor(0xBF, 0xD8, 0xEF));
+    art::setGradientBackground(this, art::palette::windowTop);
 
     auto *shpSfondo = new QLabel(this);
     shpSfondo->setObjectName(QStringLiteral("shpSfondo"));

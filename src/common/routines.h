@@ -6,10 +6,8 @@
 #include <optional>
 #include <vector>
 
-class QTableWidget;
-
 // The program's shared text, number and date routines. Texts are 1-based
-// where positions appear; counts are 16-bit as in the original routines.
+// where positions appear; counts are 16-bit.
 namespace rtl {
 
 QString LeftStr(const QString &s, std::uint16_t count);
@@ -19,11 +17,9 @@ bool IsStrANumber(const QString &s);
 bool IsDate(const QString &s);
 double Rounder(double value, int digits);
 QString PadDecimals(const QString &text);
-// Sorts all rows of the grid by the text of one column (0-based), A to Z
-// without regard to case; every row moves whole.
-void StringGridSort(QTableWidget *grid, int col);
-// The same order for a column held elsewhere (a grid model): the indices of
-// `texts` in sorted order; equal texts keep theirs.
+// The order of StringGridSort (common/stringgridsort.h) for a column held
+// anywhere (a grid model): the indices of `texts` in sorted order, A to Z
+// without regard to case; equal texts keep theirs.
 std::vector<int> StringGridOrder(const std::vector<QString> &texts);
 
 // Blanks and control characters (codes up to 32) off both ends.

@@ -1,26 +1,36 @@
 #include "callertags.h"
 
+#include "platform/windowregistry.h"
+#include "platform/wiring.h"
+
 namespace callertags {
 
+bool createWindow(const char *windowClass) { return windows::find(QString::fromLatin1(windowClass)) != nullptr; }
+
+void reportRefused(const QString &dialog, const QString &tag, bool hasOwner) {
+    wiring::report(hasOwner ? QStringLiteral("%1: unknown caller tag \"%2\"").arg(dialog, tag)
+                            : QStringLiteral("%1: caller tag \"%2\" registered without a window").arg(dialog, tag));
+}
+
 Registry<DateTarget> &dates() {
-    static Registry<DateTarget> registry({
-        QStringLiteral("iscritti_dataril"),
-        QStringLiteral("iscritti_datascade"),
-        QStringLiteral("iscritti_abbonamenti_inizio"),
-        QStringLiteral("iscritti_abbonamenti_fine"),
-        QStringLiteral("iscritti_ingressi_inizio"),
-        QStringLiteral("iscritti_ingressi_fine"),
-        QStringLiteral("iscritti_scadenze_inizio"),
-        QStringLiteral("iscritti_scadenze_fine"),
-        QStringLiteral("iscritti_corsi_inizio"),
-        QStringLiteral("iscritti_corsi_fine"),
-        QStringLiteral("iscritti_allenamenti_inizio"),
-        QStringLiteral("iscritti_allenamenti_fine"),
-        QStringLiteral("abbonamenti_data"),
-        QStringLiteral("corsi_data"),
-        QStringLiteral("corsi_datafine"),
-        QStringLiteral("allenamenti_data"),
-        QStringLiteral("allenamenti_datafine"),
+    static Registry<DateTarget> registry(QStringLiteral("TfrmCalendario"), {
+        {tags::iscritti_dataril, "TfrmIscritti"},
+        {tags::iscritti_datascade, "TfrmIscritti"},
+        {tags::iscritti_abbonamenti_inizio, "TfrmIscritti"},
+        {tags::iscritti_abbonamenti_fine, "TfrmIscritti"},
+        {tags::iscritti_ingressi_inizio, "TfrmIscritti"},
+        {tags::iscritti_ingressi_fine, "TfrmIscritti"},
+        {tags::iscritti_scadenze_inizio, "TfrmIscritti"},
+        {tags::iscritti_scadenze_fine, "TfrmIscritti"},
+        {tags::iscritti_corsi_inizio, "TfrmIscritti"},
+        {tags::iscritti_corsi_fine, "TfrmIscritti"},
+        {tags::iscritti_allenamenti_inizio, "TfrmIscritti"},
+        {tags::iscritti_allenamenti_fine, "TfrmIscritti"},
+        {tags::abbonamenti_data, "TfrmAbbonamenti"},
+        {tags::corsi_data, "TfrmCorsi"},
+        {tags::corsi_datafine, "TfrmCorsi"},
+        {tags::allenamenti_data, "TfrmAllenamenti"},
+        {tags::allenamenti_datafine, "TfrmAllenamenti"},
     });
     return registry;
 }
@@ -30,12 +40,12 @@ bool addDateField(const QString &tag, QLineEdit *field) {
 }
 
 Registry<AttachmentTarget> &attachments() {
-    static Registry<AttachmentTarget> registry({
-        QStringLiteral("iscritti"),
-        QStringLiteral("servizi"),
-        QStringLiteral("istruttori"),
-        QStringLiteral("corsi"),
-        QStringLiteral("allenamenti"),
+    static Registry<AttachmentTarget> registry(QStringLiteral("TfrmAllegaCartella"), {
+        {tags::iscritti, "TfrmIscritti"},
+        {tags::servizi, "TfrmServizi"},
+        {tags::istruttori, "TfrmIstruttori"},
+        {tags::corsi, "TfrmCorsi"},
+        {tags::allenamenti, "TfrmAllenamenti"},
     });
     return registry;
 }

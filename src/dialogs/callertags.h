@@ -1,4 +1,6 @@
 #pragma once
+#include "dialogs/tags.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -9,40 +11,62 @@
 #include <optional>
 #include <vector>
 
-// Caller tags: a dialog opened by several windows is told who called it by
-// the text of its hidden label lblMemory, and writes its result straight
-// into fields of that window's start-up instance. The tag texts are the
-// contract; each target window registers, for every tag it answers to, what
-// to fill. A tag nobody has registered yet is unknown to the dialog, so a
-// dialog never needs to include the windows it serves.
+// Caller tags at work: a dialog opened by several windows writes its result
+// straight into fields of the window its tag names. Each target window
+// registers, for every tag it answers to, what to fill; so a dialog never
+// includes the windows it serves.
 namespace callertags {
 
+// A tag the dialog knows and the class of the window that answers it.
+struct Known {
+    QString tag;
+    const char *window;
+};
+
+// The start-up instance of a window class, created on first use; false when
+// the program has no such window (yet).
+bool createWindow(const char *windowClass);
+void reportRefused(const QString &dialog, const QString &tag, bool hasOwner);
+
 // Targets by tag, each tied to the object that answers it: once that object
-// is destroyed its tags are unknown again. Only the tags the dialog knows
-// can be registered; registering a tag again replaces the earlier target.
+// is destroyed its tags are unknown again. Registering a tag again replaces
+// the earlier target. Registering a tag the dialog does not know (or with no
+// owner) is refused and reported (platform/wiring.h).
 template <class Target>
 class Registry {
 public:
-    explicit Registry(QStringList known) : m_known(std::move(known)) {}
+    Registry(QString dialog, std::vector<Known> known) : m_dialog(std::move(dialog)), m_known(std::move(known)) {}
 
-    // False when the tag is not one of the dialog's tags or owner is null.
     bool add(const QString &tag, QObject *owner, Target target) {
-        if (!owner || !m_known.contains(tag))
+        if (!owner || !isKnown(tag)) {
+            reportRefused(m_dialog, tag, owner != nullptr);
             return false;
+        }
         std::erase_if(m_entries, [&](const Entry &e) { return e.tag == tag || !e.owner; });
         m_entries.push_back({tag, owner, std::move(target)});
         return true;
     }
 
-    // The target of a tag, compared exactly (case and blanks included).
+    // The target of a tag, compared exactly (case and blanks included). A
+    // known tag whose window does not exist yet is resolved through the
+    // window table: the window is created, registers its tags, and answers.
     std::optional<Target> find(const QString &tag) const {
-        for (const Entry &e : m_entries)
-            if (e.owner && e.tag == tag)
-                return e.target;
+        if (auto t = registered(tag))
+            return t;
+        for (const Known &k : m_known)
+            if (k.tag == tag && createWindow(k.window))
+                return registered(tag);
         return std::nullopt;
     }
 
-    const QStringList &known() const { return m_known; }
+    QStringList known() const {
+        QStringList out;
+        for (const Known &k : m_known)
+            out << k.tag;
+        return out;
+    }
+    const std::vector<Known> &knownWindows() const { return m_known; }
+    const QString &dialog() const { return m_dialog; }
 
 private:
     struct Entry {
@@ -50,7 +74,18 @@ private:
         QPointer<QObject> owner;
         Target target;
     };
-    QStringList m_known;
+    bool isKnown(const QString &tag) const {
+        return std::any_of(m_known.begin(), m_known.end(), [&](const Known &k) { return k.tag == tag; });
+    }
+    std::optional<Target> registered(const QString &tag) const {
+        for (const Entry &e : m_entries)
+            if (e.owner && e.tag == tag)
+                return e.target;
+        return std::nullopt;
+    }
+
+    QString m_dialog;
+    std::vector<Known> m_known;
     std::vector<Entry> m_entries;
 };
 

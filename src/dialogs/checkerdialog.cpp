@@ -1,10 +1,10 @@
 #include "checkerdialog.h"
 
 #include "dialogs/dialogkit.h"
+#include "platform/eventhooks.h"
 #include "platform/messages.h"
 
 #include <QHBoxLayout>
-#include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -13,6 +13,10 @@ const QColor kMidnightBlue(0x19, 0x19, 0x70);
 }
 
 CheckerDialog::CheckerDialog(QWidget *owner, const Names &names) : QDialog(owner) {
+    hooks::onShow(this, [this] {
+        dialogkit::centreOnScreen(this);
+        shown();
+    });
     setObjectName(names.window);
     dialogkit::setupWindow(this, names.caption, names.width, 254, kMidnightBlue);
 
@@ -52,14 +56,6 @@ CheckerDialog::CheckerDialog(QWidget *owner, const Names &names) : QDialog(owner
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(12, 12, 12, 12);
     outer->addWidget(shpContainer);
-}
-
-void CheckerDialog::showEvent(QShowEvent *e) {
-    QDialog::showEvent(e);
-    if (e->spontaneous())
-        return;
-    dialogkit::centreOnScreen(this);
-    shown();
 }
 
 bool CheckerDialog::lengthAccepted(const QString &code, int length, const QString &warning) {

@@ -37,7 +37,6 @@ protected:
     void reportAndClose(bool valid, const QString &validText, const QString &wrongText);
     // Runs the window's FormShow.
     virtual void shown() = 0;
-    void showEvent(QShowEvent *e) override;
 
 private:
     QLineEdit *m_field;

@@ -11,7 +11,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -45,6 +44,7 @@ QString TfrmAllegaCartella::dlgFileTitle() { return QStringLiteral("Selezionare 
 QString TfrmAllegaCartella::dlgFileFilter() { return QStringLiteral("Tutti i file (*)"); }
 
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner) : QDialog(owner) {
+    hooks::onShow(this, [this] { dialogkit::centreOnScreen(this); });
     setObjectName(QStringLiteral("frmAllegaCartella"));
     dialogkit::setupWindow(this, QStringLiteral(" Allega file"), 634, 534, QColor(0xEB, 0xE9, 0xE9));
 
@@ -174,12 +174,6 @@ int TfrmAllegaCartella::Edit(QWidget *owner, const QString &tag) {
         }
     }
     return modal::exec(&dialog);
-}
-
-void TfrmAllegaCartella::showEvent(QShowEvent *e) {
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        dialogkit::centreOnScreen(this);
 }
 
 void TfrmAllegaCartella::browseFor(int i) {

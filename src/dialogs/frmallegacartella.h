@@ -74,7 +74,6 @@ public slots:
     void btnAnnullaClick();
 
 protected:
-    void showEvent(QShowEvent *e) override;
 
 private:
     struct Slot {

@@ -43,6 +43,7 @@ QLabel *picture(const QString &name, const QPixmap &pixmap) {
 }  // namespace
 
 TfrmNumerazione::TfrmNumerazione(QWidget *owner) : QDialog(owner) {
+    hooks::onShow(this, [this] { FormShow(); });
     setObjectName(QStringLiteral("frmNumerazione"));
     dialogkit::setupWindow(this, kCaption, 420, 373, QColor(0x5F, 0x9E, 0xA0));
 
@@ -134,12 +135,6 @@ int TfrmNumerazione::Edit(QWidget *owner, numbering::Document doc) {
 }
 
 void TfrmNumerazione::FormCreate() { txtInizio->setMaxLength(5); }
-
-void TfrmNumerazione::showEvent(QShowEvent *e) {
-    QDialog::showEvent(e);
-    if (!e->spontaneous())
-        FormShow();
-}
 
 void TfrmNumerazione::FormShow() {
     if (const auto doc = numbering::fromTag(rtl::Trim(lblMemory->text()))) {

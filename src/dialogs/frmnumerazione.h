@@ -54,5 +54,4 @@ public slots:
     void btnAnnullaClick();
 
 protected:
-    void showEvent(QShowEvent *e) override;
 };

@@ -2,6 +2,7 @@
 
 #include "common/routines.h"
 #include "common/texts.h"
+#include "dialogs/tags.h"
 #include "platform/environment.h"
 #include "platform/inifile.h"
 
@@ -24,9 +25,9 @@ QString section(Document doc) {
 
 QString tag(Document doc) {
     switch (doc) {
-    case Document::Ricevute: return QStringLiteral("ricevute");
-    case Document::Preventivi: return QStringLiteral("preventivi");
-    case Document::Abbonamenti: return QStringLiteral("abbonamenti");
+    case Document::Ricevute: return tags::ricevute;
+    case Document::Preventivi: return tags::preventivi;
+    case Document::Abbonamenti: return tags::abbonamenti;
     }
     return {};
 }

@@ -2,11 +2,11 @@
 
 #include "archive/archivefiles.h"
 #include "archive/exportdialog.h"
+#include "archive/pickers.h"
 #include "archive/records.h"
 #include "common/routines.h"
 #include "common/texts.h"
 #include "dialogs/callertags.h"
-#include "dialogs/frmallegacartella.h"
 #include "dialogs/frmcalendario.h"
 #include "dialogs/frmcodfisc.h"
 #include "dialogs/frmpartitaiva.h"
@@ -18,7 +18,6 @@
 #include "members/frmsospesi.h"
 #include "members/frmtrovaanagrafica.h"
 #include "members/iscrittihelp.h"
-#include "members/memberpicker.h"
 #include "members/membersummary.h"
 #include "platform/art.h"
 #include "platform/environment.h"
@@ -37,46 +36,72 @@
 
 namespace {
 
+template <class T>
+using Member = T *TfrmIscritti::*;
+
 // What differs between the five summary panels.
 struct SummaryDef {
     const char *section;  // button caption and component suffix
     const char *title;
     const char *joiner;   // " di " / " da " before the member's name
-    const char *tag;      // date-picker tags: tag + "_inizio" / "_fine"
+    const QString *startTag, *endTag;
     const char *sectionHint;
     const char *showHint;
     const char *lead;     // first two lines of the panel's explanation
     const char *where;
     art::Area picture;
+    Member<QFrame> panel;
+    Member<QLabel> title_;
+    Member<QPushButton> button;
+    Member<ClickableLabel> icon;
+    Member<QLineEdit> codFisc, start, end;
+    Member<ClickableLabel> impCodFisc, impStart, impEnd;
+    Member<QPushButton> show;
 };
 
+using W = TfrmIscritti;
 const SummaryDef kSummaries[] = {
-    {"Abbonamenti", "ABBONAMENTI SOTTOSCRITTI", " da ", "iscritti_abbonamenti",
-     "Visualizza gli abbonamenti sottoscritti in un anno solare.",
+    {"Abbonamenti", "ABBONAMENTI SOTTOSCRITTI", " da ", &tags::iscritti_abbonamenti_inizio,
+     &tags::iscritti_abbonamenti_fine, "Visualizza gli abbonamenti sottoscritti in un anno solare.",
      "Visualizza il riepilogo degli abbonamenti sottoscritti nell'intervallo di tempo selezionato.",
      "Questa sezione riepiloga gli abbonamenti sottoscritti dall'Iscritto.",
-     "I nuovi abbonamenti si registrano nell'area ABBONAMENTI del menu iniziale.", art::Area::Abbonamenti},
-    {"Ingressi", "INGRESSI EFFETTUATI", " da ", "iscritti_ingressi",
+     "I nuovi abbonamenti si registrano nell'area ABBONAMENTI del menu iniziale.", art::Area::Abbonamenti,
+     &W::panAbbonamenti, &W::lblTitoloAbbonamenti, &W::btnAbbonamenti, &W::icoAbbonamenti, &W::txtCodFiscAbb,
+     &W::txtDataInizioAbb, &W::txtDataFineAbb, &W::impCodFiscAbb, &W::impDataInizioAbb, &W::impDataFineAbb,
+     &W::btnVisualizzaAbb},
+    {"Ingressi", "INGRESSI EFFETTUATI", " da ", &tags::iscritti_ingressi_inizio, &tags::iscritti_ingressi_fine,
      "Visualizza gli ingressi in palestra registrati in un anno solare.",
      "Visualizza il riepilogo degli ingressi effettuati nell'intervallo di tempo selezionato.",
      "Questa sezione riepiloga gli ingressi in palestra effettuati dall'Iscritto.",
-     "I nuovi ingressi si registrano nell'area INGRESSI del menu iniziale.", art::Area::Ingressi},
-    {"Scadenze", "SCADENZE E APPUNTAMENTI", " di ", "iscritti_scadenze",
+     "I nuovi ingressi si registrano nell'area INGRESSI del menu iniziale.", art::Area::Ingressi, &W::panIngressi,
+     &W::lblTitoloIngressi, &W::btnIngressi, &W::icoIngressi, &W::txtCodFiscIng, &W::txtDataInizioIng,
+     &W::txtDataFineIng, &W::impCodFiscIng, &W::impDataInizioIng, &W::impDataFineIng, &W::btnVisualizzaIng},
+    {"Scadenze", "SCADENZE E APPUNTAMENTI", " di ", &tags::iscritti_scadenze_inizio, &tags::iscritti_scadenze_fine,
      "Visualizza le scadenze e gli appuntamenti registrati in un anno solare.",
      "Visualizza il riepilogo delle scadenze e degli appuntamenti relativo all'intervallo di tempo selezionato.",
      "Questa sezione riepiloga le scadenze e gli appuntamenti dell'Iscritto.",
      "Le nuove scadenze e i nuovi appuntamenti si registrano nell'area SCADENZE del menu iniziale.",
-     art::Area::Scadenze},
-    {"Corsi", "CORSI FREQUENTATI", " da ", "iscritti_corsi", "Visualizza i corsi frequentati in un anno solare.",
+     art::Area::Scadenze, &W::panScadenze, &W::lblTitoloScadenze, &W::btnScadenze, &W::icoScadenze,
+     &W::txtCodFiscSca, &W::txtDataInizioSca, &W::txtDataFineSca, &W::impCodFiscSca, &W::impDataInizioSca,
+     &W::impDataFineSca, &W::btnVisualizzaSca},
+    {"Corsi", "CORSI FREQUENTATI", " da ", &tags::iscritti_corsi_inizio, &tags::iscritti_corsi_fine,
+     "Visualizza i corsi frequentati in un anno solare.",
      "Visualizza il riepilogo dei corsi frequentati nell'intervallo di tempo selezionato.",
      "Questa sezione riepiloga i corsi frequentati dall'Iscritto.",
-     "I nuovi corsi si registrano nell'area CORSI del menu iniziale.", art::Area::Corsi},
-    {"Allenamenti", "SCHEDE ALLENAMENTO", " di ", "iscritti_allenamenti",
-     "Visualizza le schede di allenamento utilizzate in un anno solare.",
+     "I nuovi corsi si registrano nell'area CORSI del menu iniziale.", art::Area::Corsi, &W::panCorsi,
+     &W::lblTitoloCorsi, &W::btnCorsi, &W::icoCorsi, &W::txtCodFiscCor, &W::txtDataInizioCor, &W::txtDataFineCor,
+     &W::impCodFiscCor, &W::impDataInizioCor, &W::impDataFineCor, &W::btnVisualizzaCor},
+    {"Allenamenti", "SCHEDE ALLENAMENTO", " di ", &tags::iscritti_allenamenti_inizio,
+     &tags::iscritti_allenamenti_fine, "Visualizza le schede di allenamento utilizzate in un anno solare.",
      "Visualizza il riepilogo delle schede di allenamento relativo all'intervallo di tempo selezionato.",
      "Questa sezione riepiloga le schede di allenamento assegnate all'Iscritto.",
-     "Le nuove schede si registrano nell'area ALLENAMENTI del menu iniziale.", art::Area::Allenamenti},
+     "Le nuove schede si registrano nell'area ALLENAMENTI del menu iniziale.", art::Area::Allenamenti,
+     &W::panAllenamenti, &W::lblTitoloAllenamenti, &W::btnAllenamenti, &W::icoAllenamenti, &W::txtCodFiscAll,
+     &W::txtDataInizioAll, &W::txtDataFineAll, &W::impCodFiscAll, &W::impDataInizioAll, &W::impDataFineAll,
+     &W::btnVisualizzaAll},
 };
+
+const SummaryDef &summaryDef(TfrmIscritti::Summary kind) { return kSummaries[static_cast<int>(kind)]; }
 
 const QString kAntropometriaTitle = QStringLiteral("DATI ANTROPOMETRICI E ANAMNESTICI");
 const QSize kPhotoSize(150, 185);
@@ -169,115 +194,231 @@ TfrmIscritti::TfrmIscritti(QWidget *parent) : ArchiveWindow(parent) {
     c.panelSize = QSize(990, 584);
     setupArchive(c, {Nuovo, Salva, Primo, Indietro, Avanti, Ultimo, Trova, Stampa, Anteprima, Esporta, File, Email,
                      Guida, Esci});
-    buildToolbar();
+    setArchiveFile(archivefiles::masterFile(archivefiles::Iscritti));
+    cmdScadenze = addToolbarButton(QStringLiteral("cmdScadenze"), QStringLiteral("Rinnovi"),
+                                   QIcon(art::icon(art::Icon::Calendar, 32)),
+                                   S("Visualizza l'elenco delle tessere in attesa di rinnovo."), cmdGuida);
+    connect(cmdScadenze, &QToolButton::clicked, this, [this] { TfrmSospesi::Open(this); });
 
     auto *grid = new QGridLayout(body());
     grid->setContentsMargins(0, 4, 0, 0);
     grid->setHorizontalSpacing(10);
     buildPhotoBox(grid);
+    buildFields();
+    addAttachments(tags::iscritti);
 
-    // The section buttons under the photo.
+    // The section buttons under the photo, the panels beside them.
     auto *sections = new QVBoxLayout;
     sections->setSpacing(4);
-    btnAnagrafica = sectionButton(sections, "Anagrafica", S("Anagrafica"), icoAnagrafica,
-                                  art::areaPicture(art::Area::Tessere, QSize(32, 32)),
-                                  S("Visualizza i dati anagrafici."));
-    btnAntropometria = sectionButton(sections, "Antropometria", S("Antropometria"), icoAntropometria, heartPicture(32),
-                                     S("Visualizza i dati antropometrici e anamnestici."));
-    QPushButton **summaryButtons[] = {&btnAbbonamenti, &btnIngressi, &btnScadenze, &btnCorsi, &btnAllenamenti};
-    ClickableLabel **summaryIcons[] = {&icoAbbonamenti, &icoIngressi, &icoScadenze, &icoCorsi, &icoAllenamenti};
-    for (int k = 0; k < 5; ++k) {
-        const SummaryDef &d = kSummaries[k];
-        *summaryButtons[k] = sectionButton(sections, d.section, S(d.section), *summaryIcons[k],
-                                           art::areaPicture(d.picture, QSize(32, 32)), S(d.sectionHint));
+    const std::pair<QPushButton *, ClickableLabel *> buttons[] = {
+        {btnAnagrafica, icoAnagrafica}, {btnAntropometria, icoAntropometria}, {btnAbbonamenti, icoAbbonamenti},
+        {btnIngressi, icoIngressi},     {btnScadenze, icoScadenze},           {btnCorsi, icoCorsi},
+        {btnAllenamenti, icoAllenamenti}};
+    for (const auto &[button, icon] : buttons) {
+        auto *row = new QHBoxLayout;
+        row->addWidget(icon);
+        row->addWidget(button, 1);
+        sections->addLayout(row);
     }
     sections->addStretch(1);
     grid->addLayout(sections, 1, 0);
-
-    buildAnagrafica();
-    buildAntropometria();
-    m_summaries[0] = buildSummary(Summary::Abbonamenti, txtCodFiscAbb, txtDataInizioAbb, txtDataFineAbb,
-                                  impDataInizioAbb, impDataFineAbb, impCodFiscAbb, btnVisualizzaAbb);
-    m_summaries[1] = buildSummary(Summary::Ingressi, txtCodFiscIng, txtDataInizioIng, txtDataFineIng,
-                                  impDataInizioIng, impDataFineIng, impCodFiscIng, btnVisualizzaIng);
-    m_summaries[2] = buildSummary(Summary::Scadenze, txtCodFiscSca, txtDataInizioSca, txtDataFineSca,
-                                  impDataInizioSca, impDataFineSca, impCodFiscSca, btnVisualizzaSca);
-    m_summaries[3] = buildSummary(Summary::Corsi, txtCodFiscCor, txtDataInizioCor, txtDataFineCor,
-                                  impDataInizioCor, impDataFineCor, impCodFiscCor, btnVisualizzaCor);
-    m_summaries[4] = buildSummary(Summary::Allenamenti, txtCodFiscAll, txtDataInizioAll, txtDataFineAll,
-                                  impDataInizioAll, impDataFineAll, impCodFiscAll, btnVisualizzaAll);
-    panAbbonamenti = m_summaries[0].panel;
-    panIngressi = m_summaries[1].panel;
-    panScadenze = m_summaries[2].panel;
-    panCorsi = m_summaries[3].panel;
-    panAllenamenti = m_summaries[4].panel;
-    lblTitoloAbbonamenti = m_summaries[0].title;
-    lblTitoloIngressi = m_summaries[1].title;
-    lblTitoloScadenze = m_summaries[2].title;
-    lblTitoloCorsi = m_summaries[3].title;
-    lblTitoloAllenamenti = m_summaries[4].title;
     for (QFrame *pan : {panAnagrafica, panAntropometria, panAbbonamenti, panIngressi, panScadenze, panCorsi,
                         panAllenamenti})
         grid->addWidget(pan, 0, 1, 2, 1);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(1, 1);
 
-    addSection(btnAnagrafica, icoAnagrafica, panAnagrafica, txtTesserato);
-    addSection(btnAntropometria, icoAntropometria, panAntropometria, txtTaglia);
-    for (int k = 0; k < 5; ++k) {
-        const SummaryPanel &s = m_summaries[k];
-        addSection(*summaryButtons[k], *summaryIcons[k], s.panel, s.codFisc);
-        // A summary section starts with an empty interval.
-        auto clearInterval = [s] {
-            s.start->clear();
-            s.end->clear();
-        };
-        connect(*summaryButtons[k], &QPushButton::clicked, this, clearInterval);
-        connect(*summaryIcons[k], &ClickableLabel::clicked, this, clearInterval);
-    }
-
-    // Attachments, stored in the record like any field.
-    QLabel **attachments[] = {&lblFile01, &lblFile02, &lblFile03, &lblDesc01, &lblDesc02, &lblDesc03};
-    const char *attachmentNames[] = {"File01", "File02", "File03", "Desc01", "Desc02", "Desc03"};
-    for (int i = 0; i < 6; ++i) {
-        *attachments[i] = new QLabel(body());
-        (*attachments[i])->setObjectName(QStringLiteral("lbl") + QLatin1String(attachmentNames[i]));
-        (*attachments[i])->hide();
-    }
-    callertags::addAttachmentLabels(QStringLiteral("iscritti"), this, {lblFile01, lblFile02, lblFile03},
-                                    {lblDesc01, lblDesc02, lblDesc03});
-
-    bindFields();
-    chainFields();
+    connect(txtTesserato, &QLineEdit::textChanged, this, &TfrmIscritti::txtTesseratoChange);
+    connect(txtCodFisc, &QLineEdit::textChanged, this, &TfrmIscritti::txtCodFiscChange);
     txtTesseratoChange();
 
-    // The member picker fills this window under the tag "iscritti".
-    memberpicker::registerMemberWindowTags(this);
-    connect(cmdTrova, &QToolButton::clicked, this, [this] { TfrmTrovaAnagrafica::Pick(this, QStringLiteral("iscritti")); });
-    connect(cmdScadenze, &QToolButton::clicked, this, [this] { TfrmSospesi::Open(this); });
-    connect(cmdEsporta, &QToolButton::clicked, this, [this] { ExportDialog::run<TfrmExpAnagrafica>(this); });
-    connect(cmdStampa, &QToolButton::clicked, this, [this] { TfrmStampaIscritto::Open(this); });
-    connect(cmdAnteprima, &QToolButton::clicked, this, [this] { TfrmAnteprimaIscritto::Open(this); });
-    connect(btnCalcolaImc, &QPushButton::clicked, this, [this] { TfrmImc::Calculate(this); });
-    connect(btnZoom, &ClickableLabel::clicked, this, [this] { TfrmZoom::Show(this, photo()); });
+    // The member picker and the cards-to-renew list fill this window under
+    // "iscritti": the whole record, its number and (after the read) its photo.
+    pickers::member().add(tags::iscritti, this, [this](int position, const rec::Record &member) {
+        showRecord(position, member);
+    });
 }
-
-QString TfrmIscritti::filePath() const { return archivefiles::masterFile(archivefiles::Iscritti); }
 
 // ---- building -------------------------------------------------------------
 
-void TfrmIscritti::buildToolbar() {
-    cmdScadenze = addToolbarButton(QStringLiteral("cmdScadenze"), QStringLiteral("Rinnovi"),
-                                   QIcon(art::icon(art::Icon::Calendar, 32)),
-                                   S("Visualizza l'elenco delle tessere in attesa di rinnovo."), cmdGuida);
-    connect(cmdFile, &QToolButton::clicked, this, &TfrmIscritti::cmdFileClick);
-    connect(cmdEmail, &QToolButton::clicked, this, &TfrmIscritti::cmdEmailClick);
+void TfrmIscritti::buildFields() {
+    using R = rec::TSchedaIscritto;
+    using form::Place;
+    const int date = 96, measure = 110, number = 70;
+    form::Section &anagrafica = addPanel(QStringLiteral("Anagrafica"), QStringLiteral("DATI ANAGRAFICI"), 2);
+    form::Section &antropometria = addPanel(QStringLiteral("Antropometria"), kAntropometriaTitle, 2);
+    anagrafica.grid->setColumnStretch(1, 3);
+    anagrafica.grid->setColumnStretch(3, 2);
+    antropometria.grid->setVerticalSpacing(12);
+    const QPixmap check = art::icon(art::Icon::Search, 22);
+    cmdCodFisc = picture(QStringLiteral("cmdCodFisc"), check, kCheckHint);
+    cmdPartitaIva = picture(QStringLiteral("cmdPartitaIva"), check, S("Controlla il numero di partita IVA."));
+    btnEmail = button(QStringLiteral("btnEmail"), QStringLiteral("Invia avviso scadenza"),
+                      QIcon(art::icon(art::Icon::Envelope, 20)), S("Invia e-mail con avviso scadenza."));
+    btnCalcolaImc = button(QStringLiteral("btnCalcolaImc"), QStringLiteral("Calcola I.M.C."), QIcon(),
+                           S("Calcola l'indice di massa corporea in base ai valori indicati."));
+
+    form::Table<R> t;
+    // Two pairs per line, read left to right; Enter follows the record.
+    t.in(anagrafica, {
+        // caption,                    component,                       field,          rule,                width,  Enter
+        {"Cognome e nome Iscritto:",   FORM_COMPONENT(txtTesserato),    "Tesserato",    form::text(),        0,      txtAttivita},
+        {"Tessera n.",                 FORM_COMPONENT(txtNumTessera),   "NumTessera",   form::text(),        130,    txtDataRil},
+        {"Attività o disciplina:",     FORM_COMPONENT(txtAttivita),     "Attivita",     form::text(),        0,      txtNumTessera},
+        {"Data rilascio:",             FORM_COMPONENT(txtDataRil),      "DataRil",      form::date(tags::iscritti_dataril), date},
+        {"Data di nascita:",           FORM_COMPONENT(txtDataNasc),     "DataNasc",     form::text().centred(), date, txtComuneNasc},
+        {"Data scadenza:",             FORM_COMPONENT(txtDataScade),    "DataScade",    form::date(tags::iscritti_datascade), date},
+        {"Comune di nascita:",         FORM_COMPONENT(txtComuneNasc),   "ComuneNasc",   form::text(),        0,      txtProvNasc},
+        {"Prov.",                      FORM_COMPONENT(txtProvNasc),     "ProvNasc",     form::province(),    64,     txtSesso,        Place::Beside},
+        {"Sesso:",                     FORM_COMPONENT(txtSesso),        "Sesso",        form::text().centred(), 34,  txtComuneRes},
+        {"Comune di residenza:",       FORM_COMPONENT(txtComuneRes),    "ComuneRes",    form::text(),        0,      txtProvRes},
+        {"Prov.",                      FORM_COMPONENT(txtProvRes),      "ProvRes",      form::province(),    64,     txtCapRes,       Place::Beside},
+        {"CAP:",                       FORM_COMPONENT(txtCapRes),       "CapRes",       form::text(),        64,     txtIndirizzoRes},
+        {"Via e numero civico:",       FORM_COMPONENT(txtIndirizzoRes), "IndirizzoRes", form::text(),        0,      txtPreavviso},
+        {"Giorni preavviso:",          FORM_COMPONENT(txtPreavviso),    "Preavviso",    form::digits(),      50,     txtDocumento},
+        {"Estremi documento di riconoscimento:", FORM_COMPONENT(txtDocumento), "Documento", form::text(),    0,      txtTelCasa,      Place::Wide},
+        {"Tel. casa:",                 FORM_COMPONENT(txtTelCasa),      "TelCasa",      form::text(),        0,      txtTelUff},
+        {"Tel. ufficio:",              FORM_COMPONENT(txtTelUff),       "TelUff",       form::text(),        0,      txtTelCel},
+        {"Tel. cellulare:",            FORM_COMPONENT(txtTelCel),       "TelCel",       form::text(),        0,      txtFax},
+        {"Fax:",                       FORM_COMPONENT(txtFax),          "Fax",          form::text(),        0,      txtRecapito},
+        {"Recapito preferenziale:",    FORM_COMPONENT(txtRecapito),     "Recapito",     form::text(),        0,      txtEmail},
+        {"E-mail:",                    FORM_COMPONENT(txtEmail),        "Email",        form::email(),       0,      txtCodFisc},
+        {"Codice fiscale:",            FORM_COMPONENT(txtCodFisc),      "CodFisc",      form::upper(),       150,    txtPartitaIva},
+        {{},                           FORM_COMPONENT(cmdCodFisc),      {},             form::widget(),      0,      nullptr,         Place::Beside},
+        {"Partita IVA:",               FORM_COMPONENT(txtPartitaIva),   "PartitaIva",   form::digits(),      110,    txtProfessione},
+        {{},                           FORM_COMPONENT(cmdPartitaIva),   {},             form::widget(),      0,      nullptr,         Place::Beside},
+        {"Professione:",               FORM_COMPONENT(txtProfessione),  "Professione",  form::text(),        0,      txtPagamenti},
+        {"Pagamenti:",                 FORM_COMPONENT(txtPagamenti),    "Pagamenti",    form::text(),        0,      txtNote,         Place::Wide},
+        {"Note:",                      FORM_COMPONENT(txtNote),         "Note",         form::text(),        0,      txtTesserato,    Place::Wide},
+        {"Tessera annullata",          FORM_COMPONENT(chkAnnullata),    "Annullata",    form::text(),        0,      nullptr,         Place::Wide},
+        {{},                           FORM_COMPONENT(btnEmail),        {},             form::widget(),      0,      nullptr,         Place::Beside},
+    });
+    t.in(antropometria, {
+        {"Taglia corporea:",           FORM_COMPONENT(txtTaglia),       "Taglia",       form::text(),        0,       txtGirovita},
+        {"Giro vita:",                 FORM_COMPONENT(txtGirovita),     "Girovita",     form::text(),        measure, txtFianchi},
+        {"Fianchi:",                   FORM_COMPONENT(txtFianchi),      "Fianchi",      form::text(),        measure, txtFrequenza},
+        {"Frequenza cardiaca:",        FORM_COMPONENT(txtFrequenza),    "Frequenza",    form::text(),        0,       txtTorace},
+        {"Torace:",                    FORM_COMPONENT(txtTorace),       "Torace",       form::text(),        measure, txtAddome},
+        {"Addome:",                    FORM_COMPONENT(txtAddome),       "Addome",       form::text(),        measure, txtAcutezza},
+        {"Acutezza visiva in decimi:", FORM_COMPONENT(txtAcutezza),     "Acutezza",     form::text(),        0,       txtBraccio},
+        {"Braccio:",                   FORM_COMPONENT(txtBraccio),      "Braccio",      form::text(),        measure, txtAvambraccio},
+        {"Avambraccio:",               FORM_COMPONENT(txtAvambraccio),  "Avambraccio",  form::text(),        measure, txtPatologie},
+        {"Patologie:",                 FORM_COMPONENT(txtPatologie),    "Patologie",    form::text(),        0,       txtPolso},
+        {"Polso:",                     FORM_COMPONENT(txtPolso),        "Polso",        form::text(),        measure, txtCoscia},
+        {"Coscia:",                    FORM_COMPONENT(txtCoscia),       "Coscia",       form::text(),        measure, txtMedico},
+        {"Medico di base:",            FORM_COMPONENT(txtMedico),       "Medico",       form::text(),        0,       txtPolpaccio},
+        {"Polpaccio:",                 FORM_COMPONENT(txtPolpaccio),    "Polpaccio",    form::text(),        measure, txtGruppo},
+        {"Gruppo sanguigno:",          FORM_COMPONENT(txtGruppo),       "Gruppo",       form::text(),        measure, txtTerapie},
+        {"Terapie e farmaci assunti:", FORM_COMPONENT(txtTerapie),      "Terapie",      form::text(),        0,       txtRaccomandazioni},
+        {"Raccomandazioni mediche:",   FORM_COMPONENT(txtRaccomandazioni), "Raccomandazioni", form::text(),  0,       txtDieta},
+        {"Dieta seguita:",             FORM_COMPONENT(txtDieta),        "Dieta",        form::text(),        0,       txtPeso},
+        {"Peso in kg:",                FORM_COMPONENT(txtPeso),         "Peso",         form::digits(),      number,  txtStatura},
+        {"Statura in cm:",             FORM_COMPONENT(txtStatura),      "Statura",      form::digits(),      number,  txtImc},
+        {"I.M.C.:",                    FORM_COMPONENT(txtImc),          "Imc",          form::text(),        number,  txtTaglia},
+        {{},                           FORM_COMPONENT(btnCalcolaImc),   {},             form::widget(),      0,       nullptr,  Place::Beside},
+    });
+
+    // The five summary panels: a fiscal code and an interval, outside the record.
+    form::Section *summaries[5];
+    for (int k = 0; k < 5; ++k) {
+        const SummaryDef &d = kSummaries[k];
+        const QString suffix = QLatin1String(d.section).left(3);
+        form::Section &s = addPanel(QLatin1String(d.section), S(d.title));
+        summaries[k] = &s;
+        const QPixmap calendar = art::icon(art::Icon::Calendar, 22);
+        const QString importHint = QStringLiteral("Importa una data dal calendario.");
+        this->*d.impCodFisc = picture(QStringLiteral("impCodFisc") + suffix, check, kCheckHint);
+        this->*d.impStart = picture(QStringLiteral("impDataInizio") + suffix, calendar, importHint);
+        this->*d.impEnd = picture(QStringLiteral("impDataFine") + suffix, calendar, importHint);
+        this->*d.show = button(QStringLiteral("btnVisualizza") + suffix, QStringLiteral("Visualizza riepilogo"),
+                               QIcon(art::icon(art::Icon::Sheet, 20)), S(d.showHint));
+        QLineEdit *&code = this->*d.codFisc, *&start = this->*d.start, *&end = this->*d.end;
+        t.in(s, {
+            {"Codice fiscale Iscritto:", form::component(code, QStringLiteral("txtCodFisc") + suffix), {}, form::upper().max(16), 150, start},
+            {{}, form::component(this->*d.impCodFisc, QString()), {}, form::widget(), 0, nullptr, Place::Beside},
+            {"Data inizio intervallo:", form::component(start, QStringLiteral("txtDataInizio") + suffix), {}, form::date(*d.startTag).max(10), date},
+            {{}, form::component(this->*d.impStart, QString()), {}, form::widget(), 0, nullptr, Place::Beside},
+            {"Data fine intervallo:", form::component(end, QStringLiteral("txtDataFine") + suffix), {}, form::date(*d.endTag).max(10), date},
+            {{}, form::component(this->*d.impEnd, QString()), {}, form::widget(), 0, nullptr, Place::Beside},
+            {{}, form::component(this->*d.show, QString()), {}, form::widget()},
+        });
+    }
+    buildForm(t);
+
+    // The sections, their buttons and pictures, in the order of the buttons.
+    auto frame = [](const form::Section &s) { return static_cast<QFrame *>(s.panel); };
+    panAnagrafica = frame(anagrafica);
+    lblTitoloAnagrafica = anagrafica.title;
+    panAntropometria = frame(antropometria);
+    lblTitoloAntropometria = antropometria.title;
+    btnAnagrafica = sectionButton(anagrafica, QStringLiteral("Anagrafica"), S("Anagrafica"),
+                                  art::areaPicture(art::Area::Tessere, QSize(32, 32)), S("Visualizza i dati anagrafici."),
+                                  txtTesserato, &icoAnagrafica);
+    btnAntropometria = sectionButton(antropometria, QStringLiteral("Antropometria"), S("Antropometria"),
+                                     heartPicture(32), S("Visualizza i dati antropometrici e anamnestici."), txtTaglia,
+                                     &icoAntropometria);
+    for (int k = 0; k < 5; ++k) {
+        const SummaryDef &d = kSummaries[k];
+        form::Section &s = *summaries[k];
+        this->*d.panel = frame(s);
+        this->*d.title_ = s.title;
+        this->*d.button = sectionButton(s, QLatin1String(d.section), S(d.section), art::areaPicture(d.picture, QSize(32, 32)),
+                                        S(d.sectionHint), this->*d.codFisc, &(this->*d.icon));
+        decorateSummary(k, s);
+        const auto kind = static_cast<Summary>(k);
+        // A summary section starts with an empty interval.
+        auto clearInterval = [this, &d] {
+            (this->*d.start)->clear();
+            (this->*d.end)->clear();
+        };
+        connect(this->*d.button, &QPushButton::clicked, this, clearInterval);
+        connect(this->*d.icon, &ClickableLabel::clicked, this, clearInterval);
+        connect(this->*d.impCodFisc, &ClickableLabel::clicked, this, [this, kind] { checkCode(kind); });
+        connect(this->*d.impStart, &ClickableLabel::clicked, this, [this, kind] { pickInterval(kind, false); });
+        connect(this->*d.impEnd, &ClickableLabel::clicked, this, [this, kind] { pickInterval(kind, true); });
+        connect(this->*d.show, &QPushButton::clicked, this, [this, kind] { showSummary(kind); });
+    }
+    connect(cmdCodFisc, &ClickableLabel::clicked, this, &TfrmIscritti::cmdCodFiscClick);
+    connect(cmdPartitaIva, &ClickableLabel::clicked, this, &TfrmIscritti::cmdPartitaIvaClick);
+    connect(btnEmail, &QPushButton::clicked, this, &TfrmIscritti::btnEmailClick);
+    connect(btnCalcolaImc, &QPushButton::clicked, this, [this] { TfrmImc::Calculate(this); });
+    setHint(chkAnnullata, S("Contrassegna la tessera come annullata per escluderla dai risultati di ricerca."));
+    anagrafica.column->addStretch(1);
+    antropometria.column->addStretch(1);
+}
+
+void TfrmIscritti::decorateSummary(int k, form::Section &section) {
+    const SummaryDef &d = kSummaries[k];
+    const QString suffix = QLatin1String(d.section).left(3);
+    auto *text = new QLabel(S(d.lead) + QLatin1Char('\n') + S(d.where) + QLatin1Char('\n') +
+                                S("Per visualizzare il riepilogo indicare il codice fiscale dell'Iscritto\n"
+                                  "e le date di inizio e di fine dell'intervallo di tempo da esaminare,\n"
+                                  "che deve essere compreso all'interno dello stesso anno solare,\n"
+                                  "quindi premere il pulsante \"Visualizza riepilogo\"."),
+                            section.panel);
+    text->setObjectName(QStringLiteral("lblSpiegazione") + suffix);
+    text->setWordWrap(true);
+    clearsHint(text);
+    auto *decor = new QLabel(section.panel);
+    decor->setObjectName(QStringLiteral("imgArea") + suffix);
+    decor->setPixmap(art::areaPicture(d.picture, QSize(150, 150)));
+    clearsHint(decor);
+    // The area's picture beside the fields, the explanation under them.
+    auto *top = new QHBoxLayout;
+    section.column->removeItem(section.grid);
+    top->addLayout(section.grid, 1);
+    top->addWidget(decor, 0, Qt::AlignTop);
+    section.column->addSpacing(10);
+    section.column->addLayout(top);
+    section.column->addSpacing(16);
+    section.column->addWidget(text);
+    section.column->addStretch(1);
 }
 
 void TfrmIscritti::buildPhotoBox(QGridLayout *grid) {
     shpFoto = new QFrame(body());
     shpFoto->setObjectName(QStringLiteral("shpFoto"));
-    shpFoto->setStyleSheet(QStringLiteral("#shpFoto { background: #F4F8FC; border: 1px solid #9AB; border-radius: 6px; }"));
+    shpFoto->setStyleSheet(art::palette::panelStyle(shpFoto->objectName(), art::palette::panel, 6));
     shpFoto->setFixedWidth(kPhotoSize.width() + 30);
     clearsHint(shpFoto);
     auto *column = new QVBoxLayout(shpFoto);
@@ -296,18 +437,12 @@ void TfrmIscritti::buildPhotoBox(QGridLayout *grid) {
     imgBianco->hide();
     column->addWidget(imgFoto, 0, Qt::AlignHCenter);
 
-    btnSfoglia = new QPushButton(QStringLiteral("Carica foto"), shpFoto);
-    btnSfoglia->setObjectName(QStringLiteral("btnSfoglia"));
-    setHint(btnSfoglia, S("Carica la foto dell'Iscritto."));
+    btnSfoglia = button(QStringLiteral("btnSfoglia"), QStringLiteral("Carica foto"), QIcon(),
+                        S("Carica la foto dell'Iscritto."));
+    btnZoom = picture(QStringLiteral("btnZoom"), art::icon(art::Icon::Search, 24), S("Visualizza la foto a tutto schermo."));
+    btnCancFoto = picture(QStringLiteral("btnCancFoto"), crossPicture(24), S("Cancella la foto corrente."));
     connect(btnSfoglia, &QPushButton::clicked, this, &TfrmIscritti::btnSfogliaClick);
-    btnZoom = new ClickableLabel(shpFoto);
-    btnZoom->setObjectName(QStringLiteral("btnZoom"));
-    btnZoom->setPixmap(art::icon(art::Icon::Search, 24));
-    setHint(btnZoom, S("Visualizza la foto a tutto schermo."));
-    btnCancFoto = new ClickableLabel(shpFoto);
-    btnCancFoto->setObjectName(QStringLiteral("btnCancFoto"));
-    btnCancFoto->setPixmap(crossPicture(24));
-    setHint(btnCancFoto, S("Cancella la foto corrente."));
+    connect(btnZoom, &ClickableLabel::clicked, this, [this] { TfrmZoom::Show(this, photo()); });
     connect(btnCancFoto, &ClickableLabel::clicked, this, &TfrmIscritti::btnCancFotoClick);
     auto *row = new QHBoxLayout;
     row->addWidget(btnSfoglia, 1);
@@ -316,358 +451,6 @@ void TfrmIscritti::buildPhotoBox(QGridLayout *grid) {
     column->addLayout(row);
     grid->addWidget(shpFoto, 0, 0, Qt::AlignTop);
     showPlaceholder(PhotoState::None);
-}
-
-QPushButton *TfrmIscritti::sectionButton(QVBoxLayout *column, const char *name, const QString &caption,
-                                         ClickableLabel *&icon, const QPixmap &picture, const QString &hint) {
-    icon = new ClickableLabel(body());
-    icon->setObjectName(QStringLiteral("ico") + QLatin1String(name));
-    icon->setPixmap(picture);
-    icon->setFixedSize(picture.size());
-    auto *b = new QPushButton(caption, body());
-    b->setObjectName(QStringLiteral("btn") + QLatin1String(name));
-    b->setMinimumHeight(32);
-    b->setFocusPolicy(Qt::NoFocus);
-    setHint(b, hint);
-    auto *row = new QHBoxLayout;
-    row->addWidget(icon);
-    row->addWidget(b, 1);
-    column->addLayout(row);
-    return b;
-}
-
-QFrame *TfrmIscritti::newPanel(const char *name, QLabel *&title) {
-    auto *pan = new QFrame(body());
-    pan->setObjectName(QStringLiteral("pan") + QLatin1String(name));
-    pan->setStyleSheet(QStringLiteral("#pan%1 { background: #F4F8FC; border: 1px solid #9AB; border-radius: 6px; }")
-                           .arg(QLatin1String(name)));
-    title = new QLabel(pan);
-    title->setObjectName(QStringLiteral("lblTitolo") + QLatin1String(name));
-    title->setFont(QFont(QStringLiteral("Tahoma"), 10, QFont::Bold));
-    title->setStyleSheet(QStringLiteral("background: #1F5FA8; color: white; padding: 3px 8px; border-radius: 4px;"));
-    // A long name must not widen the panel: the title wraps instead.
-    title->setWordWrap(true);
-    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
-    clearsHint(title);
-    auto *column = new QVBoxLayout(pan);
-    column->setContentsMargins(10, 8, 10, 8);
-    column->setSpacing(8);
-    column->addWidget(title);
-    return pan;
-}
-
-QLabel *TfrmIscritti::caption(QWidget *parent, const QString &text) {
-    auto *l = new QLabel(text, parent);
-    clearsHint(l);
-    return l;
-}
-
-QLineEdit *TfrmIscritti::field(QWidget *parent, const QString &name, int fixedWidth) {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    if (fixedWidth > 0)
-        e->setFixedWidth(fixedWidth);
-    return e;
-}
-
-void TfrmIscritti::place(QGridLayout *g, int row, int col, const QString &label, std::initializer_list<QWidget *> widgets,
-                         int span) {
-    Q_ASSERT(g->parentWidget());
-    QLabel *l = caption(g->parentWidget(), label);
-    // A long label takes two lines rather than widening its column.
-    l->setWordWrap(label.size() > 26);
-    g->addWidget(l, row, col);
-    if (widgets.size() == 1) {
-        QWidget *w = *widgets.begin();
-        if (w->maximumWidth() < QWIDGETSIZE_MAX)
-            g->addWidget(w, row, col + 1, 1, span, Qt::AlignLeft | Qt::AlignVCenter);
-        else
-            g->addWidget(w, row, col + 1, 1, span);
-        return;
-    }
-    // Fields of fixed width keep it; a free one takes the rest of the cell.
-    auto *box = new QHBoxLayout;
-    box->setSpacing(6);
-    bool stretches = false;
-    for (QWidget *w : widgets) {
-        const bool free = w->maximumWidth() == QWIDGETSIZE_MAX && qobject_cast<QLineEdit *>(w);
-        box->addWidget(w, free ? 1 : 0);
-        stretches = stretches || free;
-    }
-    if (!stretches)
-        box->addStretch(1);
-    g->addLayout(box, row, col + 1, 1, span);
-}
-
-ClickableLabel *TfrmIscritti::picture(QWidget *parent, const QString &name, const QPixmap &pm, const QString &hint) {
-    auto *l = new ClickableLabel(parent);
-    l->setObjectName(name);
-    l->setPixmap(pm);
-    l->setFixedSize(pm.size());
-    setHint(l, hint);
-    return l;
-}
-
-void TfrmIscritti::buildAnagrafica() {
-    panAnagrafica = newPanel("Anagrafica", lblTitoloAnagrafica);
-    lblTitoloAnagrafica->setText(QStringLiteral("DATI ANAGRAFICI"));
-    QWidget *p = panAnagrafica;
-    auto *column = static_cast<QVBoxLayout *>(p->layout());
-    auto *g = new QGridLayout;
-    column->addLayout(g);
-    g->setHorizontalSpacing(8);
-    g->setVerticalSpacing(9);
-    const int date = 96;
-    txtTesserato = field(p, "txtTesserato");
-    txtAttivita = field(p, "txtAttivita");
-    txtNumTessera = field(p, "txtNumTessera", 130);
-    txtDataRil = field(p, "txtDataRil", date);
-    txtDataScade = field(p, "txtDataScade", date);
-    txtDataNasc = field(p, "txtDataNasc", date);
-    txtDataNasc->setAlignment(Qt::AlignCenter);
-    txtComuneNasc = field(p, "txtComuneNasc");
-    txtProvNasc = provinceCombo(p, QStringLiteral("txtProvNasc"));
-    txtProvNasc->setFixedWidth(64);
-    txtSesso = field(p, "txtSesso", 34);
-    txtSesso->setAlignment(Qt::AlignCenter);
-    txtComuneRes = field(p, "txtComuneRes");
-    txtProvRes = provinceCombo(p, QStringLiteral("txtProvRes"));
-    txtProvRes->setFixedWidth(64);
-    txtCapRes = field(p, "txtCapRes", 64);
-    txtIndirizzoRes = field(p, "txtIndirizzoRes");
-    txtPreavviso = field(p, "txtPreavviso", 50);
-    txtDocumento = field(p, "txtDocumento");
-    txtTelCasa = field(p, "txtTelCasa");
-    txtTelUff = field(p, "txtTelUff");
-    txtTelCel = field(p, "txtTelCel");
-    txtFax = field(p, "txtFax");
-    txtRecapito = field(p, "txtRecapito");
-    txtEmail = field(p, "txtEmail");
-    txtCodFisc = field(p, "txtCodFisc", 150);
-    txtPartitaIva = field(p, "txtPartitaIva", 110);
-    txtProfessione = field(p, "txtProfessione");
-    txtPagamenti = field(p, "txtPagamenti");
-    txtNote = field(p, "txtNote");
-    const QPixmap check = art::icon(art::Icon::Search, 22);
-    cmdCodFisc = picture(p, QStringLiteral("cmdCodFisc"), check, kCheckHint);
-    cmdPartitaIva = picture(p, QStringLiteral("cmdPartitaIva"), check, S("Controlla il numero di partita IVA."));
-    connect(cmdCodFisc, &ClickableLabel::clicked, this, &TfrmIscritti::cmdCodFiscClick);
-    connect(cmdPartitaIva, &ClickableLabel::clicked, this, &TfrmIscritti::cmdPartitaIvaClick);
-    chkAnnullata = new QCheckBox(QStringLiteral("Tessera annullata"), p);
-    chkAnnullata->setObjectName(QStringLiteral("chkAnnullata"));
-    setHint(chkAnnullata, S("Contrassegna la tessera come annullata per escluderla dai risultati di ricerca."));
-    btnEmail = new QPushButton(QStringLiteral("Invia avviso scadenza"), p);
-    btnEmail->setObjectName(QStringLiteral("btnEmail"));
-    btnEmail->setIcon(QIcon(art::icon(art::Icon::Envelope, 20)));
-    setHint(btnEmail, S("Invia e-mail con avviso scadenza."));
-    connect(btnEmail, &QPushButton::clicked, this, &TfrmIscritti::btnEmailClick);
-
-    // Two label-and-field pairs per row, top to bottom along the Enter chain.
-    int r = 0;
-    place(g, r, 0, S("Cognome e nome Iscritto:"), {txtTesserato});
-    place(g, r++, 2, S("Tessera n."), {txtNumTessera});
-    place(g, r, 0, S("Attività o disciplina:"), {txtAttivita});
-    place(g, r++, 2, S("Data rilascio:"), {txtDataRil});
-    place(g, r, 0, S("Data di nascita:"), {txtDataNasc});
-    place(g, r++, 2, S("Data scadenza:"), {txtDataScade});
-    place(g, r, 0, S("Comune di nascita:"), {txtComuneNasc, caption(p, S("Prov.")), txtProvNasc});
-    place(g, r++, 2, S("Sesso:"), {txtSesso});
-    place(g, r, 0, S("Comune di residenza:"), {txtComuneRes, caption(p, S("Prov.")), txtProvRes});
-    place(g, r++, 2, S("CAP:"), {txtCapRes});
-    place(g, r, 0, S("Via e numero civico:"), {txtIndirizzoRes});
-    place(g, r++, 2, S("Giorni preavviso:"), {txtPreavviso});
-    place(g, r++, 0, S("Estremi documento di riconoscimento:"), {txtDocumento}, 3);
-    place(g, r, 0, S("Tel. casa:"), {txtTelCasa});
-    place(g, r++, 2, S("Tel. ufficio:"), {txtTelUff});
-    place(g, r, 0, S("Tel. cellulare:"), {txtTelCel});
-    place(g, r++, 2, S("Fax:"), {txtFax});
-    place(g, r, 0, S("Recapito preferenziale:"), {txtRecapito});
-    place(g, r++, 2, S("E-mail:"), {txtEmail});
-    place(g, r, 0, S("Codice fiscale:"), {txtCodFisc, cmdCodFisc});
-    place(g, r++, 2, S("Partita IVA:"), {txtPartitaIva, cmdPartitaIva});
-    place(g, r++, 0, S("Professione:"), {txtProfessione});
-    place(g, r++, 0, S("Pagamenti:"), {txtPagamenti}, 3);
-    place(g, r++, 0, S("Note:"), {txtNote}, 3);
-    auto *last = new QHBoxLayout;
-    last->addWidget(chkAnnullata);
-    last->addStretch(1);
-    last->addWidget(btnEmail);
-    g->addLayout(last, r++, 0, 1, 4);
-    g->setColumnStretch(1, 3);
-    g->setColumnStretch(3, 2);
-    column->addStretch(1);
-}
-
-void TfrmIscritti::buildAntropometria() {
-    panAntropometria = newPanel("Antropometria", lblTitoloAntropometria);
-    QWidget *p = panAntropometria;
-    auto *column = static_cast<QVBoxLayout *>(p->layout());
-    auto *g = new QGridLayout;
-    column->addLayout(g);
-    g->setHorizontalSpacing(8);
-    g->setVerticalSpacing(12);
-    btnCalcolaImc = new QPushButton(QStringLiteral("Calcola I.M.C."), p);
-    btnCalcolaImc->setObjectName(QStringLiteral("btnCalcolaImc"));
-    setHint(btnCalcolaImc, S("Calcola l'indice di massa corporea in base ai valori indicati."));
-
-    // Two pairs per row, in the order of the Enter chain; 0 = free width.
-    const int measure = 110, number = 70;
-    const struct {
-        const char *label;
-        QLineEdit **member;
-        const char *name;
-        int width;
-    } fields[] = {
-        {"Taglia corporea:", &txtTaglia, "txtTaglia", 0},
-        {"Giro vita:", &txtGirovita, "txtGirovita", measure},
-        {"Fianchi:", &txtFianchi, "txtFianchi", measure},
-        {"Frequenza cardiaca:", &txtFrequenza, "txtFrequenza", 0},
-        {"Torace:", &txtTorace, "txtTorace", measure},
-        {"Addome:", &txtAddome, "txtAddome", measure},
-        {"Acutezza visiva in decimi:", &txtAcutezza, "txtAcutezza", 0},
-        {"Braccio:", &txtBraccio, "txtBraccio", measure},
-        {"Avambraccio:", &txtAvambraccio, "txtAvambraccio", measure},
-        {"Patologie:", &txtPatologie, "txtPatologie", 0},
-        {"Polso:", &txtPolso, "txtPolso", measure},
-        {"Coscia:", &txtCoscia, "txtCoscia", measure},
-        {"Medico di base:", &txtMedico, "txtMedico", 0},
-        {"Polpaccio:", &txtPolpaccio, "txtPolpaccio", measure},
-        {"Gruppo sanguigno:", &txtGruppo, "txtGruppo", measure},
-        {"Terapie e farmaci assunti:", &txtTerapie, "txtTerapie", 0},
-        {"Raccomandazioni mediche:", &txtRaccomandazioni, "txtRaccomandazioni", 0},
-        {"Dieta seguita:", &txtDieta, "txtDieta", 0},
-        {"Peso in kg:", &txtPeso, "txtPeso", number},
-        {"Statura in cm:", &txtStatura, "txtStatura", number},
-    };
-    int i = 0;
-    for (const auto &f : fields) {
-        *f.member = field(p, f.name, f.width);
-        place(g, i / 2, (i % 2) * 2, S(f.label), {*f.member});
-        ++i;
-    }
-    txtImc = field(p, "txtImc", number);
-    const int r = i / 2;
-    place(g, r, 0, S("I.M.C.:"), {txtImc, btnCalcolaImc});
-    g->setColumnStretch(1, 1);
-    g->setColumnStretch(3, 1);
-    column->addStretch(1);
-}
-
-TfrmIscritti::SummaryPanel TfrmIscritti::buildSummary(Summary kind, QLineEdit *&codFisc, QLineEdit *&start,
-                                                      QLineEdit *&end, ClickableLabel *&impStart,
-                                                      ClickableLabel *&impEnd, ClickableLabel *&impCodFisc,
-                                                      QPushButton *&show) {
-    const int k = static_cast<int>(kind);
-    const SummaryDef &d = kSummaries[k];
-    const QString suffix = QLatin1String(d.section).left(3);
-    QLabel *title = nullptr;
-    QFrame *pan = newPanel(d.section, title);
-    codFisc = field(pan, QStringLiteral("txtCodFisc") + suffix, 150);
-    start = field(pan, QStringLiteral("txtDataInizio") + suffix, 96);
-    end = field(pan, QStringLiteral("txtDataFine") + suffix, 96);
-    const QPixmap calendar = art::icon(art::Icon::Calendar, 22);
-    const QString importHint = QStringLiteral("Importa una data dal calendario.");
-    impStart = picture(pan, QStringLiteral("impDataInizio") + suffix, calendar, importHint);
-    impEnd = picture(pan, QStringLiteral("impDataFine") + suffix, calendar, importHint);
-    impCodFisc = picture(pan, QStringLiteral("impCodFisc") + suffix, art::icon(art::Icon::Search, 22), kCheckHint);
-    show = new QPushButton(QStringLiteral("Visualizza riepilogo"), pan);
-    show->setObjectName(QStringLiteral("btnVisualizza") + suffix);
-    show->setIcon(QIcon(art::icon(art::Icon::Sheet, 20)));
-    setHint(show, S(d.showHint));
-
-    auto *column = static_cast<QVBoxLayout *>(pan->layout());
-    column->addSpacing(10);
-    auto *top = new QHBoxLayout;
-    column->addLayout(top);
-    auto *g = new QGridLayout;
-    top->addLayout(g, 1);
-    g->setHorizontalSpacing(8);
-    g->setVerticalSpacing(10);
-    place(g, 0, 0, S("Codice fiscale Iscritto:"), {codFisc, impCodFisc});
-    place(g, 1, 0, S("Data inizio intervallo:"), {start, impStart});
-    place(g, 2, 0, S("Data fine intervallo:"), {end, impEnd});
-    g->addWidget(show, 3, 1, Qt::AlignLeft);
-    g->setColumnStretch(1, 1);
-    auto *text = caption(pan, S(d.lead) + QLatin1Char('\n') + S(d.where) + QLatin1Char('\n') +
-                                  S("Per visualizzare il riepilogo indicare il codice fiscale dell'Iscritto\n"
-                                    "e le date di inizio e di fine dell'intervallo di tempo da esaminare,\n"
-                                    "che deve essere compreso all'interno dello stesso anno solare,\n"
-                                    "quindi premere il pulsante \"Visualizza riepilogo\"."));
-    text->setObjectName(QStringLiteral("lblSpiegazione") + suffix);
-    text->setWordWrap(true);
-    auto *decor = new QLabel(pan);
-    decor->setObjectName(QStringLiteral("imgArea") + suffix);
-    decor->setPixmap(art::areaPicture(d.picture, QSize(150, 150)));
-    clearsHint(decor);
-    top->addWidget(decor, 0, Qt::AlignTop);
-    column->addSpacing(16);
-    column->addWidget(text);
-    column->addStretch(1);
-
-    connect(impCodFisc, &ClickableLabel::clicked, this, [this, kind] { checkCode(kind); });
-    connect(impStart, &ClickableLabel::clicked, this, [this, kind] { pickInterval(kind, false); });
-    connect(impEnd, &ClickableLabel::clicked, this, [this, kind] { pickInterval(kind, true); });
-    connect(show, &QPushButton::clicked, this, [this, kind] { showSummary(kind); });
-    return {pan, title, codFisc, start, end};
-}
-
-void TfrmIscritti::bindFields() {
-    const std::pair<QWidget *, const char *> free[] = {
-        {txtTesserato, "Tesserato"}, {txtAttivita, "Attivita"}, {txtNumTessera, "NumTessera"},
-        {txtDataNasc, "DataNasc"}, {txtComuneNasc, "ComuneNasc"}, {txtSesso, "Sesso"},
-        {txtComuneRes, "ComuneRes"}, {txtCapRes, "CapRes"}, {txtIndirizzoRes, "IndirizzoRes"},
-        {txtDocumento, "Documento"}, {txtTelCasa, "TelCasa"}, {txtTelUff, "TelUff"}, {txtTelCel, "TelCel"},
-        {txtFax, "Fax"}, {txtRecapito, "Recapito"}, {txtProfessione, "Professione"},
-        {txtPagamenti, "Pagamenti"}, {txtNote, "Note"}, {txtTaglia, "Taglia"}, {txtGirovita, "Girovita"},
-        {txtFianchi, "Fianchi"}, {txtFrequenza, "Frequenza"}, {txtTorace, "Torace"}, {txtAddome, "Addome"},
-        {txtAcutezza, "Acutezza"}, {txtBraccio, "Braccio"}, {txtAvambraccio, "Avambraccio"},
-        {txtPatologie, "Patologie"}, {txtPolso, "Polso"}, {txtCoscia, "Coscia"}, {txtMedico, "Medico"},
-        {txtPolpaccio, "Polpaccio"}, {txtGruppo, "Gruppo"}, {txtTerapie, "Terapie"},
-        {txtRaccomandazioni, "Raccomandazioni"}, {txtDieta, "Dieta"}, {txtImc, "Imc"},
-        {chkAnnullata, "Annullata"}, {lblFile01, "File01"}, {lblFile02, "File02"}, {lblFile03, "File03"},
-        {lblDesc01, "Desc01"}, {lblDesc02, "Desc02"}, {lblDesc03, "Desc03"},
-    };
-    for (const auto &[control, name] : free)
-        bind(control, QLatin1String(name));
-    bind(txtDataRil, QStringLiteral("DataRil"), Entry::DatePicker, QStringLiteral("iscritti_dataril"));
-    bind(txtDataScade, QStringLiteral("DataScade"), Entry::DatePicker, QStringLiteral("iscritti_datascade"));
-    bind(txtProvNasc, QStringLiteral("ProvNasc"), Entry::Upper);
-    bind(txtProvRes, QStringLiteral("ProvRes"), Entry::Upper);
-    bind(txtPreavviso, QStringLiteral("Preavviso"), Entry::Digits);
-    bind(txtEmail, QStringLiteral("Email"), Entry::Email);
-    bind(txtCodFisc, QStringLiteral("CodFisc"), Entry::Upper);
-    bind(txtPartitaIva, QStringLiteral("PartitaIva"), Entry::Digits);
-    bind(txtPeso, QStringLiteral("Peso"), Entry::Digits);
-    bind(txtStatura, QStringLiteral("Statura"), Entry::Digits);
-    callertags::addDateField(QStringLiteral("iscritti_dataril"), txtDataRil);
-    callertags::addDateField(QStringLiteral("iscritti_datascade"), txtDataScade);
-
-    // The summary panels' fields are not part of the record.
-    for (int k = 0; k < 5; ++k) {
-        const SummaryPanel &s = m_summaries[k];
-        const QString tag = S(kSummaries[k].tag);
-        applyEntry(s.codFisc, Entry::Upper, 16);
-        applyEntry(s.start, Entry::DatePicker, 10, tag + QStringLiteral("_inizio"));
-        applyEntry(s.end, Entry::DatePicker, 10, tag + QStringLiteral("_fine"));
-        callertags::addDateField(tag + QStringLiteral("_inizio"), s.start);
-        callertags::addDateField(tag + QStringLiteral("_fine"), s.end);
-    }
-    connect(txtTesserato, &QLineEdit::textChanged, this, &TfrmIscritti::txtTesseratoChange);
-    connect(txtCodFisc, &QLineEdit::textChanged, this, &TfrmIscritti::txtCodFiscChange);
-}
-
-void TfrmIscritti::chainFields() {
-    chain({txtTesserato, txtAttivita, txtNumTessera, txtDataRil});
-    chain({txtDataNasc, txtComuneNasc, txtProvNasc, txtSesso, txtComuneRes, txtProvRes, txtCapRes, txtIndirizzoRes,
-           txtPreavviso, txtDocumento, txtTelCasa, txtTelUff, txtTelCel, txtFax, txtRecapito, txtEmail, txtCodFisc,
-           txtPartitaIva, txtProfessione, txtPagamenti, txtNote},
-          txtTesserato);
-    chain({txtTaglia, txtGirovita, txtFianchi, txtFrequenza, txtTorace, txtAddome, txtAcutezza, txtBraccio,
-           txtAvambraccio, txtPatologie, txtPolso, txtCoscia, txtMedico, txtPolpaccio, txtGruppo, txtTerapie,
-           txtRaccomandazioni, txtDieta, txtPeso, txtStatura, txtImc},
-          txtTaglia);
-    for (const SummaryPanel &s : m_summaries)
-        chain({s.codFisc, s.start});
 }
 
 // ---- record hooks ---------------------------------------------------------
@@ -756,7 +539,9 @@ void TfrmIscritti::photoFileFailure(const QString &action) {
 
 // ---- photo ----------------------------------------------------------------
 
-QString TfrmIscritti::photoFile() const { return progdir::file(rtl::Trim(lblPosizione->text()) + QStringLiteral(".jpg")); }
+QString TfrmIscritti::photoFile() const {
+    return progdir::file((position() ? QString::number(*position()) : QString()) + QStringLiteral(".jpg"));
+}
 
 QImage TfrmIscritti::photo() const { return showsPlaceholder() ? imgBianco->pixmap().toImage() : m_photo; }
 
@@ -793,19 +578,25 @@ void TfrmIscritti::txtTesseratoChange() {
         return name.isEmpty() ? bare : bare + QLatin1String(joiner) + name;
     };
     lblTitoloAntropometria->setText(titled(kAntropometriaTitle, " di "));
-    for (int k = 0; k < 5; ++k)
-        m_summaries[k].title->setText(titled(S(kSummaries[k].title), kSummaries[k].joiner));
+    for (const SummaryDef &d : kSummaries)
+        (this->*d.title_)->setText(titled(S(d.title), d.joiner));
 }
 
 void TfrmIscritti::txtCodFiscChange() {
     const QString code = rtl::Trim(rtl::UpperCase(txtCodFisc->text()));
-    for (const SummaryPanel &s : m_summaries)
-        s.codFisc->setText(code);
+    for (const SummaryDef &d : kSummaries)
+        (this->*d.codFisc)->setText(code);
 }
 
 // ---- dialogs and e-mail -----------------------------------------------------
 
-void TfrmIscritti::cmdFileClick() { TfrmAllegaCartella::Edit(this, QStringLiteral("iscritti")); }
+void TfrmIscritti::cmdTrovaClick() { pickers::member().open(this, tags::iscritti); }
+
+void TfrmIscritti::cmdStampaClick() { TfrmStampaIscritto::Open(this); }
+
+void TfrmIscritti::cmdAnteprimaClick() { TfrmAnteprimaIscritto::Open(this); }
+
+void TfrmIscritti::cmdEsportaClick() { ExportDialog::run<TfrmExpAnagrafica>(this); }
 
 void TfrmIscritti::cmdCodFiscClick() { TfrmCodFisc::CheckField(this, txtCodFisc->text()); }
 
@@ -837,15 +628,18 @@ void TfrmIscritti::btnEmailClick() {
 
 // ---- summary panels ---------------------------------------------------------
 
-void TfrmIscritti::checkCode(Summary kind) { TfrmCodFisc::CheckField(this, summary(kind).codFisc->text()); }
+void TfrmIscritti::checkCode(Summary kind) { TfrmCodFisc::CheckField(this, (this->*summaryDef(kind).codFisc)->text()); }
 
 void TfrmIscritti::pickInterval(Summary kind, bool end) {
-    TfrmCalendario::Pick(this, S(kSummaries[static_cast<int>(kind)].tag) +
-                                   (end ? QStringLiteral("_fine") : QStringLiteral("_inizio")));
+    const SummaryDef &d = summaryDef(kind);
+    TfrmCalendario::Pick(this, end ? *d.endTag : *d.startTag);
 }
 
 void TfrmIscritti::showSummary(Summary kind) {
-    const SummaryPanel &s = summary(kind);
+    const SummaryDef &d = summaryDef(kind);
+    struct {
+        QLineEdit *codFisc, *start, *end;
+    } const s{this->*d.codFisc, this->*d.start, this->*d.end};
     const QString start = trimmed(s.start), end = trimmed(s.end);
     const QString validDate = S(" non esiste.") + kEmptyLine + S("Per poter visualizzare il riepilogo è necessario indicare una data valida.");
     if (!requireText(s.codFisc, S("Attenzione: indicare il codice fiscale dell'Iscritto.") + kEmptyLine +

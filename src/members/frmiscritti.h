@@ -5,7 +5,6 @@
 #include <QPushButton>
 
 class QGridLayout;
-class QVBoxLayout;
 
 // The members archive ("Iscritti.vlm"): personal and anthropometric data,
 // the member photo, three attachments and five per-member summary panels.
@@ -14,75 +13,81 @@ class TfrmIscritti : public ArchiveWindow {
 public:
     explicit TfrmIscritti(QWidget *parent = nullptr);
 
-    QString filePath() const override;
-
     // The per-member summaries, in the order of their panels.
     enum class Summary { Abbonamenti, Ingressi, Scadenze, Corsi, Allenamenti };
 
-    // Toolbar button of this window (wired by the cards-to-renew list).
-    QToolButton *cmdScadenze;
+    // Toolbar button of this window (the cards-to-renew list).
+    QToolButton *cmdScadenze = nullptr;
 
     // Photo box.
-    QFrame *shpFoto;
-    QLabel *imgFoto;
-    QLabel *imgBianco;  // the placeholder picture, never shown itself
-    QPushButton *btnSfoglia;
-    ClickableLabel *btnZoom;
-    ClickableLabel *btnCancFoto;
+    QFrame *shpFoto = nullptr;
+    QLabel *imgFoto = nullptr;
+    QLabel *imgBianco = nullptr;  // the placeholder picture, never shown itself
+    QPushButton *btnSfoglia = nullptr;
+    ClickableLabel *btnZoom = nullptr;
+    ClickableLabel *btnCancFoto = nullptr;
 
     // Sections.
-    QPushButton *btnAnagrafica, *btnAntropometria, *btnAbbonamenti, *btnIngressi, *btnScadenze, *btnCorsi,
-        *btnAllenamenti;
-    ClickableLabel *icoAnagrafica, *icoAntropometria, *icoAbbonamenti, *icoIngressi, *icoScadenze, *icoCorsi,
-        *icoAllenamenti;
-    QFrame *panAnagrafica, *panAntropometria, *panAbbonamenti, *panIngressi, *panScadenze, *panCorsi,
-        *panAllenamenti;
-    QLabel *lblTitoloAnagrafica, *lblTitoloAntropometria, *lblTitoloAbbonamenti, *lblTitoloIngressi,
-        *lblTitoloScadenze, *lblTitoloCorsi, *lblTitoloAllenamenti;
+    QPushButton *btnAnagrafica = nullptr, *btnAntropometria = nullptr, *btnAbbonamenti = nullptr,
+                *btnIngressi = nullptr, *btnScadenze = nullptr, *btnCorsi = nullptr, *btnAllenamenti = nullptr;
+    ClickableLabel *icoAnagrafica = nullptr, *icoAntropometria = nullptr, *icoAbbonamenti = nullptr,
+                   *icoIngressi = nullptr, *icoScadenze = nullptr, *icoCorsi = nullptr, *icoAllenamenti = nullptr;
+    QFrame *panAnagrafica = nullptr, *panAntropometria = nullptr, *panAbbonamenti = nullptr, *panIngressi = nullptr,
+           *panScadenze = nullptr, *panCorsi = nullptr, *panAllenamenti = nullptr;
+    QLabel *lblTitoloAnagrafica = nullptr, *lblTitoloAntropometria = nullptr, *lblTitoloAbbonamenti = nullptr,
+           *lblTitoloIngressi = nullptr, *lblTitoloScadenze = nullptr, *lblTitoloCorsi = nullptr,
+           *lblTitoloAllenamenti = nullptr;
 
     // Personal data.
-    QLineEdit *txtTesserato, *txtAttivita, *txtNumTessera, *txtDataRil, *txtDataScade, *txtDataNasc, *txtComuneNasc;
-    QComboBox *txtProvNasc;
-    QLineEdit *txtSesso, *txtComuneRes;
-    QComboBox *txtProvRes;
-    QLineEdit *txtCapRes, *txtIndirizzoRes, *txtPreavviso, *txtDocumento, *txtTelCasa, *txtTelUff, *txtTelCel,
-        *txtFax, *txtRecapito, *txtEmail, *txtCodFisc, *txtPartitaIva, *txtProfessione, *txtPagamenti, *txtNote;
-    ClickableLabel *cmdCodFisc, *cmdPartitaIva;
-    QCheckBox *chkAnnullata;
-    QPushButton *btnEmail;
+    QLineEdit *txtTesserato = nullptr, *txtAttivita = nullptr, *txtNumTessera = nullptr, *txtDataRil = nullptr,
+              *txtDataScade = nullptr, *txtDataNasc = nullptr, *txtComuneNasc = nullptr;
+    QComboBox *txtProvNasc = nullptr;
+    QLineEdit *txtSesso = nullptr, *txtComuneRes = nullptr;
+    QComboBox *txtProvRes = nullptr;
+    QLineEdit *txtCapRes = nullptr, *txtIndirizzoRes = nullptr, *txtPreavviso = nullptr, *txtDocumento = nullptr,
+              *txtTelCasa = nullptr, *txtTelUff = nullptr, *txtTelCel = nullptr, *txtFax = nullptr,
+              *txtRecapito = nullptr, *txtEmail = nullptr, *txtCodFisc = nullptr, *txtPartitaIva = nullptr,
+              *txtProfessione = nullptr, *txtPagamenti = nullptr, *txtNote = nullptr;
+    ClickableLabel *cmdCodFisc = nullptr, *cmdPartitaIva = nullptr;
+    QCheckBox *chkAnnullata = nullptr;
+    QPushButton *btnEmail = nullptr;
 
     // Anthropometric and medical data.
-    QLineEdit *txtTaglia, *txtGirovita, *txtFianchi, *txtFrequenza, *txtTorace, *txtAddome, *txtAcutezza,
-        *txtBraccio, *txtAvambraccio, *txtPatologie, *txtPolso, *txtCoscia, *txtMedico, *txtPolpaccio, *txtGruppo,
-        *txtTerapie, *txtRaccomandazioni, *txtDieta, *txtPeso, *txtStatura, *txtImc;
-    QPushButton *btnCalcolaImc;
-
-    // Attachments (hidden).
-    QLabel *lblFile01, *lblFile02, *lblFile03, *lblDesc01, *lblDesc02, *lblDesc03;
+    QLineEdit *txtTaglia = nullptr, *txtGirovita = nullptr, *txtFianchi = nullptr, *txtFrequenza = nullptr,
+              *txtTorace = nullptr, *txtAddome = nullptr, *txtAcutezza = nullptr, *txtBraccio = nullptr,
+              *txtAvambraccio = nullptr, *txtPatologie = nullptr, *txtPolso = nullptr, *txtCoscia = nullptr,
+              *txtMedico = nullptr, *txtPolpaccio = nullptr, *txtGruppo = nullptr, *txtTerapie = nullptr,
+              *txtRaccomandazioni = nullptr, *txtDieta = nullptr, *txtPeso = nullptr, *txtStatura = nullptr,
+              *txtImc = nullptr;
+    QPushButton *btnCalcolaImc = nullptr;
 
     // Summary panels: fiscal code, interval, calendar and check pictures,
     // summary button.
-    QLineEdit *txtCodFiscAbb, *txtDataInizioAbb, *txtDataFineAbb;
-    QLineEdit *txtCodFiscIng, *txtDataInizioIng, *txtDataFineIng;
-    QLineEdit *txtCodFiscSca, *txtDataInizioSca, *txtDataFineSca;
-    QLineEdit *txtCodFiscCor, *txtDataInizioCor, *txtDataFineCor;
-    QLineEdit *txtCodFiscAll, *txtDataInizioAll, *txtDataFineAll;
-    ClickableLabel *impDataInizioAbb, *impDataFineAbb, *impCodFiscAbb;
-    ClickableLabel *impDataInizioIng, *impDataFineIng, *impCodFiscIng;
-    ClickableLabel *impDataInizioSca, *impDataFineSca, *impCodFiscSca;
-    ClickableLabel *impDataInizioCor, *impDataFineCor, *impCodFiscCor;
-    ClickableLabel *impDataInizioAll, *impDataFineAll, *impCodFiscAll;
-    QPushButton *btnVisualizzaAbb, *btnVisualizzaIng, *btnVisualizzaSca, *btnVisualizzaCor, *btnVisualizzaAll;
+    QLineEdit *txtCodFiscAbb = nullptr, *txtDataInizioAbb = nullptr, *txtDataFineAbb = nullptr;
+    QLineEdit *txtCodFiscIng = nullptr, *txtDataInizioIng = nullptr, *txtDataFineIng = nullptr;
+    QLineEdit *txtCodFiscSca = nullptr, *txtDataInizioSca = nullptr, *txtDataFineSca = nullptr;
+    QLineEdit *txtCodFiscCor = nullptr, *txtDataInizioCor = nullptr, *txtDataFineCor = nullptr;
+    QLineEdit *txtCodFiscAll = nullptr, *txtDataInizioAll = nullptr, *txtDataFineAll = nullptr;
+    ClickableLabel *impDataInizioAbb = nullptr, *impDataFineAbb = nullptr, *impCodFiscAbb = nullptr;
+    ClickableLabel *impDataInizioIng = nullptr, *impDataFineIng = nullptr, *impCodFiscIng = nullptr;
+    ClickableLabel *impDataInizioSca = nullptr, *impDataFineSca = nullptr, *impCodFiscSca = nullptr;
+    ClickableLabel *impDataInizioCor = nullptr, *impDataFineCor = nullptr, *impCodFiscCor = nullptr;
+    ClickableLabel *impDataInizioAll = nullptr, *impDataFineAll = nullptr, *impCodFiscAll = nullptr;
+    QPushButton *btnVisualizzaAbb = nullptr, *btnVisualizzaIng = nullptr, *btnVisualizzaSca = nullptr,
+                *btnVisualizzaCor = nullptr, *btnVisualizzaAll = nullptr;
 
     // The picture in the photo box (the placeholder when there is no photo).
     QImage photo() const;
     bool showsPlaceholder() const { return m_photoState != PhotoState::OnDisk && m_photoState != PhotoState::Chosen; }
-    // Program folder + trimmed position + ".jpg".
+    // Program folder + position + ".jpg".
     QString photoFile() const;
 
 public slots:
-    void cmdFileClick();
-    void cmdEmailClick();
+    void cmdTrovaClick() override;
+    void cmdStampaClick() override;
+    void cmdAnteprimaClick() override;
+    void cmdEsportaClick() override;
+    void cmdEmailClick() override;
     void btnEmailClick();
     void cmdCodFiscClick();
     void cmdPartitaIvaClick();
@@ -127,31 +132,10 @@ private:
     // could not be read; the save leaves that file alone.
     enum class PhotoState { None, OnDisk, Chosen, Removed, Unreadable };
 
-    struct SummaryPanel {
-        QFrame *panel;
-        QLabel *title;
-        QLineEdit *codFisc, *start, *end;
-    };
-
-    void buildToolbar();
     void buildPhotoBox(QGridLayout *grid);
-    void buildAnagrafica();
-    void buildAntropometria();
-    SummaryPanel buildSummary(Summary kind, QLineEdit *&codFisc, QLineEdit *&start, QLineEdit *&end,
-                              ClickableLabel *&impStart, ClickableLabel *&impEnd, ClickableLabel *&impCodFisc,
-                              QPushButton *&show);
-    QFrame *newPanel(const char *name, QLabel *&title);
-    QLabel *caption(QWidget *parent, const QString &text);
-    QLineEdit *field(QWidget *parent, const QString &name, int fixedWidth = 0);
-    ClickableLabel *picture(QWidget *parent, const QString &name, const QPixmap &pm, const QString &hint);
-    // A label at `col` and its field(s) after it, spanning `span` columns.
-    void place(QGridLayout *g, int row, int col, const QString &label, std::initializer_list<QWidget *> widgets,
-               int span = 1);
-    // A section button with its picture, as one row of `column`.
-    QPushButton *sectionButton(QVBoxLayout *column, const char *name, const QString &caption, ClickableLabel *&icon,
-                               const QPixmap &picture, const QString &hint);
-    void bindFields();
-    void chainFields();
+    void buildFields();
+    // The explanation and the area picture of a summary panel.
+    void decorateSummary(int k, form::Section &section);
 
     // The fiscal-code checker on a summary panel's code.
     void checkCode(Summary kind);
@@ -161,14 +145,12 @@ private:
     void showSummary(Summary kind);
     // Opens the summary window of `kind` for the panel's code and interval.
     void openSummary(Summary kind);
-    const SummaryPanel &summary(Summary kind) const { return m_summaries[static_cast<int>(kind)]; }
 
     void setPhoto(const QImage &picture, PhotoState state);
     void showPlaceholder(PhotoState state);
     // A failure of writing the photo file.
     void photoFileFailure(const QString &action);
 
-    SummaryPanel m_summaries[5] = {};
     QImage m_photo;
     PhotoState m_photoState = PhotoState::None;
 };

@@ -3,7 +3,7 @@
 #include "archive/records.h"
 #include "common/routines.h"
 #include "members/memberlists.h"
-#include "members/memberpicker.h"
+#include "archive/pickers.h"
 #include "platform/environment.h"
 #include "platform/modal.h"
 
@@ -17,7 +17,7 @@ TfrmSospesi::TfrmSospesi(QWidget *owner) : ResultListDialog(owner) {
     c.accept = [this](const rec::View &r) { return isDue(r, m_today); };
     // The same copy as the member picker's "iscritti".
     c.recall = [](int position, const rec::Record &member) {
-        if (const auto target = memberpicker::targets().find(QStringLiteral("iscritti")))
+        if (const auto target = pickers::member().find(tags::iscritti))
             (*target)(position, member);
     };
     setupList(c);

@@ -3,12 +3,16 @@
 #include "archive/records.h"
 #include "common/routines.h"
 #include "members/memberlists.h"
-#include "members/memberpicker.h"
+#include "archive/pickers.h"
 #include "platform/modal.h"
+
+namespace {
+// Every area opens the member picker through its registry.
+const bool registered = pickers::member().setDialog(&TfrmTrovaAnagrafica::Pick);
+}  // namespace
 
 TfrmTrovaAnagrafica::TfrmTrovaAnagrafica(QWidget *owner) : ResultListDialog(owner) {
     using M = rec::TSchedaIscritto;
-    // The members window answers "iscritti" and opens this dialog.
 
     Config c = memberlists::config();
     c.name = QStringLiteral("frmTrovaAnagrafica");
@@ -19,7 +23,7 @@ TfrmTrovaAnagrafica::TfrmTrovaAnagrafica(QWidget *owner) : ResultListDialog(owne
     c.recall = [this](int position, const rec::Record &member) {
         // The tag is compared trimmed, case included; an unknown tag
         // fills nothing.
-        if (const auto target = memberpicker::targets().find(rtl::Trim(lblMemory->text())))
+        if (const auto target = pickers::member().find(rtl::Trim(lblMemory->text())))
             (*target)(position, member);
     };
     c.countText = QStringLiteral("Il presente riepilogo contiene %1 schede.");

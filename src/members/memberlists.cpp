@@ -6,7 +6,6 @@
 #include "common/routines.h"
 #include "members/frmsospesi.h"
 #include "members/frmtrovaanagrafica.h"
-#include "members/memberpicker.h"
 #include "platform/windowregistry.h"
 
 namespace memberlists {

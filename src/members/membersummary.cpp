@@ -8,6 +8,7 @@
 #include "common/texts.h"
 #include "platform/art.h"
 #include "platform/windowregistry.h"
+#include "platform/ui.h"
 
 #include <QGridLayout>
 #include <QMetaObject>
@@ -250,7 +251,7 @@ MemberSummary::MemberSummary(const Setup &setup, QWidget *owner) : ResultListDia
 
     Config c;
     c.name = setup.name;
-    c.caption = QStringLiteral(" Trivanta 3.0 - ") + setup.title;
+    c.caption = ui::caption(setup.title);
     c.kind = Kind::List;
     c.sorted = false;  // file order
     c.layout = setup.layout;

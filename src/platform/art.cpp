@@ -1,4 +1,5 @@
 #include "art.h"
+#include "platform/ui.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -353,7 +354,7 @@ QRectF logoBannerEmblem(QSize size) {
 QList<PlacedText> logoBannerTexts(QSize size, const QString &subtitle) {
     const qreal h = size.height();
     const qreal left = h * 1.0, width = size.width() - h * 1.05;
-    const QString name = QStringLiteral("Trivanta 3.0");
+    const QString name = ui::programName;
     if (subtitle.isEmpty())
         return {placed({left, 0, width, h}, name, sans(h * 0.5, true), Qt::AlignLeft | Qt::AlignVCenter)};
     return {placed({left, 0, width, h * 0.62}, name, sans(h * 0.42, true), Qt::AlignLeft | Qt::AlignBottom),
@@ -392,7 +393,7 @@ QPixmap title(QSize size, const QColor &colour) {
     f.setPixelSize(int(size.height() * 0.7));
     p.setFont(f);
     p.setPen(colour);
-    p.drawText(QRectF(QPointF(0, 0), QSizeF(size)), Qt::AlignCenter, QStringLiteral("Trivanta 3.0"));
+    p.drawText(QRectF(QPointF(0, 0), QSizeF(size)), Qt::AlignCenter, ui::programName);
     return pm;
 }
 
@@ -424,7 +425,7 @@ QRectF splashRings(QSize size) {
 QList<PlacedText> splashTexts(QSize size) {
     const qreal h = size.height(), left = h * 0.08;
     const QRectF rings = splashRings(size);
-    return {placed({left, h * 0.12, size.width() - 2 * left, h * 0.24}, QStringLiteral("Trivanta 3.0"),
+    return {placed({left, h * 0.12, size.width() - 2 * left, h * 0.24}, ui::programName,
                    sans(h * 0.16, true), Qt::AlignLeft | Qt::AlignVCenter),
             placed({left, h * 0.4, rings.left() - h * 0.04 - left, h * 0.24},
                    QStringLiteral("Gestione di palestre, centri fitness\ne associazioni sportive dilettantistiche"),
@@ -465,5 +466,25 @@ void setGradientBackground(QWidget *w, const QColor &top) {
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 }
+
+namespace palette {
+
+QString panelStyle(const QString &objectName, const QColor &background, int radius) {
+    return QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }")
+        .arg(objectName, background.name(), panelBorder.name())
+        .arg(radius);
+}
+
+QString titleStyle() {
+    return QStringLiteral("background: %1; color: white; padding: 3px 8px; border-radius: 4px;").arg(bar.name());
+}
+
+QString hintLineStyle() {
+    return QStringLiteral("background: %1; color: white; padding: 4px 8px; border-radius: 4px;").arg(bar.name());
+}
+
+QString focusStyle() { return QStringLiteral("background: %1; border-radius: 3px;").arg(focus.name()); }
+
+}  // namespace palette
 
 }  // namespace art

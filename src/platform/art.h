@@ -20,6 +20,24 @@ inline const QColor crimson{0xDC, 0x14, 0x3C};
 inline const QColor darkBlue{0x00, 0x00, 0x8B};
 inline const QColor linkPressed{0xFF, 0xA5, 0x00};
 
+// The colours of the windows' frames, panels, bars and focus highlights.
+namespace palette {
+inline const QColor windowTop{0xBF, 0xD8, 0xEF};   // gradient top of the archive windows and dialogs
+inline const QColor menuTop{0x7C, 0x98, 0xAE};     // gradient top of the start menu and year menus
+inline const QColor panel{0xF4, 0xF8, 0xFC};       // a section's background
+inline const QColor panelBorder{0x99, 0xAA, 0xBB};
+inline const QColor bar = blue;                    // section titles and the hint line
+inline const QColor focus{0xFF, 0xFF, 0x66};       // the highlight behind the focused field
+inline const QColor loginFocus{0xFF, 0xFF, 0x00};  // the same in the password windows
+inline const QColor warningText{0xB0, 0x00, 0x00};
+
+// Style sheets built from the colours above.
+QString panelStyle(const QString &objectName, const QColor &background, int radius);
+QString titleStyle();
+QString hintLineStyle();
+QString focusStyle();
+}  // namespace palette
+
 QPixmap areaPicture(Area area, QSize size);
 // A rounded button bearing a word.
 QPixmap wordButton(const QString &word, const QColor &colour, QSize size = {180, 36});

@@ -37,6 +37,14 @@ void onMouseEnter(QWidget *w, std::function<void()> fn) { add(w, QEvent::Enter, 
 void onMousePress(QWidget *w, std::function<void()> fn) { add(w, QEvent::MouseButtonPress, std::move(fn)); }
 void onMouseRelease(QWidget *w, std::function<void()> fn) { add(w, QEvent::MouseButtonRelease, std::move(fn)); }
 
+void onShow(QWidget *w, std::function<void()> fn) {
+    new Hook(w, QEvent::Show, [fn = std::move(fn)](QEvent *e) {
+        if (!e->spontaneous())
+            fn();
+        return false;
+    });
+}
+
 void onKeyPress(QWidget *w, std::function<bool(QKeyEvent *)> fn) {
     new Hook(w, QEvent::KeyPress, [fn = std::move(fn)](QEvent *e) { return fn(static_cast<QKeyEvent *>(e)); });
 }

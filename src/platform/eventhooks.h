@@ -17,6 +17,10 @@ void onKeyRelease(QWidget *w, std::function<void(QKeyEvent *)> fn);
 void onMouseEnter(QWidget *w, std::function<void()> fn);
 void onMousePress(QWidget *w, std::function<void()> fn);
 void onMouseRelease(QWidget *w, std::function<void()> fn);
+// The window's show routine (FormShow): runs each time the program shows the
+// widget, not when the window system shows it again on its own (a window
+// restored from the task bar keeps what the user typed).
+void onShow(QWidget *w, std::function<void()> fn);
 
 }  // namespace hooks
 

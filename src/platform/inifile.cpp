@@ -66,14 +66,6 @@ QString IniFile::readString(const QString &section, const QString &key, const QS
     return defaultValue;
 }
 
-bool IniFile::hasKey(const QString &section, const QString &key) const {
-    if (const Section *s = findSection(section))
-        for (const auto &e : s->entries)
-            if (!e.key.isEmpty() && e.key.compare(key, Qt::CaseInsensitive) == 0)
-                return true;
-    return false;
-}
-
 void IniFile::writeString(const QString &section, const QString &key, const QString &value) {
     Section *s = findSection(section);
     if (!s) {

@@ -6,8 +6,8 @@
 // An INI settings file, read whole and written back whole.
 // Sections in square brackets, "key=value" lines, Windows-1252 text. Keys
 // and values are kept exactly as written (no escaping, no list splitting);
-// section and key names match without regard to ASCII case, as the
-// original settings reader did. A missing file, section or key reads as the
+// section and key names match without regard to ASCII case, as settings
+// files written by hand expect. A missing file, section or key reads as the
 // empty text. Writing rewrites the whole file atomically with every other
 // line kept.
 class IniFile {
@@ -19,7 +19,6 @@ public:
     bool load();
 
     QString readString(const QString &section, const QString &key, const QString &defaultValue = {}) const;
-    bool hasKey(const QString &section, const QString &key) const;
     void writeString(const QString &section, const QString &key, const QString &value);
     QStringList sections() const;
 
@@ -37,7 +36,7 @@ private:
     };
     struct Section {
         QString name;
-        QString header;  // the original "[...]" line, kept as written
+        QString header;  // the "[...]" line as it stands in the file
         std::vector<Entry> entries;
     };
     Section *findSection(const QString &name);

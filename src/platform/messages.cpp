@@ -1,6 +1,7 @@
 #include "messages.h"
 
 #include "linebreaks.h"
+#include "platform/ui.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -140,7 +141,7 @@ std::unique_ptr<QMessageBox> DialogSink::build(Kind kind, const QString &text, Q
     auto owned = std::make_unique<MessageBox>(parent);
     QMessageBox &box = *owned;
     box.setText(shownText(text));
-    box.setWindowTitle(QStringLiteral("Trivanta 3.0"));
+    box.setWindowTitle(ui::programName);
     switch (kind) {
     case Kind::Warning:
         box.setIcon(QMessageBox::Warning);

@@ -67,7 +67,6 @@ struct Text {
     Text &withFrame(const QColor &c, qreal width = 0.2) { frame = c; frameWidth = width; return *this; }
     Text &withWordWrap(bool on = true) { wordWrap = on; return *this; }
     Text &withTags(bool on = true) { tags = on; return *this; }
-    Text &withPadding(qreal mm) { padding = mm; return *this; }
 };
 
 // A picture scaled into its box: centred with its proportions, or stretched.

@@ -17,8 +17,6 @@ class DeviceMap {
 public:
     // originMm: where the painter's (0,0) lies on the paper, in mm.
     DeviceMap(const QPaintDevice *device, const Page &page, const QPointF &originMm = {});
-    qreal pixelsPerMmX() const { return m_sx; }
-    qreal pixelsPerMmY() const { return m_sy; }
     // Object coordinates (from the printable origin) to device pixels.
     QPointF point(const QPointF &mm) const;
     QRectF rect(const QRectF &mm) const;

@@ -1,5 +1,7 @@
 #include "ui.h"
 
+#include "art.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -46,7 +48,7 @@ QFrame *highlight(QWidget *parent, const char *name, QWidget *edit) {
     auto *f = new QFrame(parent);
     f->setObjectName(QString::fromLatin1(name));
     f->setGeometry(edit->geometry().adjusted(-4, -4, 4, 4));
-    f->setStyleSheet(QStringLiteral("background-color: #FFFF00; border-radius: 4px;"));
+    f->setStyleSheet(QStringLiteral("background-color: %1; border-radius: 4px;").arg(art::palette::loginFocus.name()));
     f->hide();
     f->lower();
     return f;

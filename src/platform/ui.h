@@ -12,6 +12,12 @@
 // its name as objectName so tests and screenshots find it.
 namespace ui {
 
+// The program's name, and the prefix of every window caption.
+inline const QString programName = QStringLiteral("Trivanta 3.0");
+inline const QString captionPrefix = QLatin1Char(' ') + programName;
+// captionPrefix + " - " + title: " Trivanta 3.0 - Archivio Iscritti".
+inline QString caption(const QString &title) { return captionPrefix + QStringLiteral(" - ") + title; }
+
 QFont font(const QString &family, int pointSize, bool bold = false, bool underline = false);
 QLabel *label(QWidget *parent, const char *name, const QString &text, QRect geometry, const QFont &font,
               const QColor &colour = Qt::black, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);

@@ -3,12 +3,16 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 
 namespace windows {
 namespace {
 struct Registry {
+    QHash<QString, Factory> factories;
     std::vector<std::pair<QString, QPointer<QWidget>>> order;
-    QHash<QString, QWidget *> byName;
+    QHash<QString, QPointer<QWidget>> byName;
+    // A window whose constructor asks for itself gets no second instance.
+    QSet<QString> creating;
 };
 Registry &reg() {
     static Registry r;
@@ -16,16 +20,18 @@ Registry &reg() {
 }
 }  // namespace
 
-void createAll(const std::vector<Entry> &table) {
+void install(const std::vector<Entry> &table) {
     for (const Entry &e : table) {
         const QString name = QString::fromLatin1(e.className);
-        if (reg().byName.contains(name))
-            continue;
-        QWidget *w = e.create();
-        w->setObjectName(QStringLiteral("frm") + name.mid(4));
-        reg().order.emplace_back(name, w);
-        reg().byName.insert(name, w);
+        if (!reg().factories.contains(name) && !reg().byName.contains(name))
+            reg().factories.insert(name, e.create);
     }
+}
+
+void createAll(const std::vector<Entry> &table) {
+    install(table);
+    for (const Entry &e : table)
+        find(QString::fromLatin1(e.className));
 }
 
 void destroyAll() {
@@ -34,9 +40,24 @@ void destroyAll() {
         delete it->second.data();
     order.clear();
     reg().byName.clear();
+    reg().factories.clear();
 }
 
-QWidget *find(const QString &className) { return reg().byName.value(className, nullptr); }
+QWidget *find(const QString &className) {
+    Registry &r = reg();
+    if (const auto it = r.byName.constFind(className); it != r.byName.cend())
+        return it->data();
+    const Factory make = r.factories.value(className);
+    if (!make || r.creating.contains(className))
+        return nullptr;
+    r.creating.insert(className);
+    QWidget *w = make();
+    r.creating.remove(className);
+    w->setObjectName(QStringLiteral("frm") + className.mid(4));
+    r.order.emplace_back(className, w);
+    r.byName.insert(className, w);
+    return w;
+}
 
 QStringList created() {
     QStringList out;

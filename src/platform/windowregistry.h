@@ -3,30 +3,39 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
-// The one instance of each window of the program, created at start-up in a
-// fixed order and reachable by class name from anywhere (the first one
-// created is the main window). Dialogs created per use are not here.
+// The one instance of each window of the program, reachable by class name
+// from anywhere. The program installs its window table at start-up; each
+// window is created the first time something asks for it and then kept
+// (its state survives between openings) until destroyAll(). Dialogs
+// created per use are not here.
 namespace windows {
 
 using Factory = std::function<QWidget *()>;
 
+// One window: its class name and how to make it (none for a window the
+// program does not have yet).
 struct Entry {
     const char *className;
     Factory create;
 };
 
-// Creates every window of the table, in order, each exactly once.
+// Makes the windows of `table` known; a class already known keeps its entry.
+void install(const std::vector<Entry> &table);
+// install(), then creates every window of the table at once, in its order.
 void createAll(const std::vector<Entry> &table);
-// Destroys them in reverse order (end of the program, end of a test).
+// Destroys the windows in reverse order of creation and forgets the table
+// (end of the program, end of a test).
 void destroyAll();
 
+// The window, created on first use; null for a class with no window.
 QWidget *find(const QString &className);
 template <class T>
 T *get() {
     return qobject_cast<T *>(find(QString::fromLatin1(T::staticMetaObject.className())));
 }
-// Class names in creation order.
+// Class names of the windows created so far, in the order of creation.
 QStringList created();
 
 // Ends the program: the event loop stops after the current event. Tests

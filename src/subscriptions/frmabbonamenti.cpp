@@ -1,6 +1,7 @@
 #include "frmabbonamenti.h"
 
 #include "archive/archivefiles.h"
+#include "archive/pickers.h"
 #include "archive/daymonth.h"
 #include "archive/recordfile.h"
 #include "archive/records.h"
@@ -10,8 +11,6 @@
 #include "dialogs/frmcodfisc.h"
 #include "dialogs/frmnumerazione.h"
 #include "dialogs/numbering.h"
-#include "members/frmtrovaanagrafica.h"
-#include "members/memberpicker.h"
 #include "platform/art.h"
 #include "platform/environment.h"
 #include "platform/misc.h"
@@ -19,7 +18,6 @@
 #include "subscriptions/frmmenuabbonamenti.h"
 #include "subscriptions/frmstampavisita.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -51,6 +49,7 @@ TfrmAbbonamenti::TfrmAbbonamenti(QWidget *parent) : ArchiveWindow(parent) {
     c.helpTitle = TfrmMenuAbbonamenti::helpTitle();
     c.helpText = TfrmMenuAbbonamenti::helpText();
     c.appendMessage = S("La scheda corrente è stata salvata in archivio.");
+    c.yearly = true;
     c.hints = {
         {Nuovo, S("Prepara la schermata per la registrazione di una nuova scheda.")},
         {Email, S("Invia all'Abbonato una e-mail di conferma di sottoscrizione dell'abbonamento.")},
@@ -59,129 +58,26 @@ TfrmAbbonamenti::TfrmAbbonamenti(QWidget *parent) : ArchiveWindow(parent) {
     setupArchive(c, {Nuovo, Duplica, Salva, Primo, Indietro, Avanti, Ultimo, Trova, Stampa, Anteprima, Esporta, Email,
                      Guida, Esci});
     buildToolbar();
+    buildFields();
+    showsYear(lblAnnoRit);
 
-    auto *column = new QVBoxLayout(body());
-    column->setContentsMargins(0, 6, 0, 0);
-    column->setSpacing(10);
-
-    // The start and expiry dates, side by side.
-    auto *dates = new QHBoxLayout;
-    dates->setSpacing(10);
-    grpDataRit = buildDateFrame(QStringLiteral(" Data inizio abbonamento: "), txtGiornoRit, txtMeseRit, "Rit");
-    grpDataRic = buildDateFrame(QStringLiteral(" Data scadenza abbonamento: "), txtGiornoRic, txtMeseRic, "Ric");
-    lblAnnoRit = new QLabel(QStringLiteral("ANNO"), grpDataRit);
-    lblAnnoRit->setObjectName(QStringLiteral("lblAnnoRit"));
-    lblAnnoRit->setFont(QFont(QStringLiteral("Verdana"), 18, QFont::Bold));
-    lblAnnoRit->setStyleSheet(QStringLiteral("color: #1F5FA8;"));
-    clearsHint(lblAnnoRit);
-    impRitiro = picture(grpDataRit, "impRitiro", art::icon(art::Icon::Calendar, 28), S("Inserisci la data corrente."));
-    auto *startRow = static_cast<QHBoxLayout *>(grpDataRit->layout());
-    startRow->addWidget(lblAnnoRit);
-    startRow->addSpacing(6);
-    startRow->addWidget(impRitiro);
-    startRow->addStretch(1);
-    lblAnnoRic = edit(grpDataRic, "lblAnnoRic", 64);
-    lblAnnoRic->setAlignment(Qt::AlignCenter);
-    btnInserisciSca = new QPushButton(QStringLiteral("Inserisci in Scadenzario"), body());
-    btnInserisciSca->setObjectName(QStringLiteral("btnInserisciSca"));
-    btnInserisciSca->setIcon(QIcon(art::icon(art::Icon::Calendar, 20)));
-    setHint(btnInserisciSca, S("Inserisci nello Scadenzario i dati relativi al presente abbonamento per essere avvisato "
-                               "in prossimità della data di scadenza."));
-    auto *expiryRow = static_cast<QHBoxLayout *>(grpDataRic->layout());
-    expiryRow->addWidget(caption(grpDataRic, QStringLiteral("Anno:")));
-    expiryRow->addWidget(lblAnnoRic);
-    expiryRow->addStretch(1);
-    dates->addWidget(grpDataRit, 1);
-    dates->addWidget(grpDataRic, 1);
-    column->addLayout(dates);
-
-    // The subscription at the left, the subscriber at the right.
-    auto *panels = new QHBoxLayout;
-    panels->setSpacing(10);
-    QGridLayout *left = nullptr, *right = nullptr;
-    panAbbonamento = buildPanel("Abbonamento", QStringLiteral("DATI ABBONAMENTO"), lblTitoloAbbonamento, left);
-    panAbbonato = buildPanel("Abbonato", QStringLiteral("DATI ABBONATO"), lblTitoloAbbonato, right);
-    panels->addWidget(panAbbonamento, 11);
-    panels->addWidget(panAbbonato, 10);
-    column->addLayout(panels, 1);
-
-    QWidget *p = panAbbonamento;
-    txtNumRic = edit(p, "txtNumRic", 220);
-    txtData = edit(p, "txtData", 110);
-    txtImporto = edit(p, "txtImporto", 130);
-    txtImporto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtImporto->setText(QStringLiteral("0,00"));
-    txtDescrizione = edit(p, "txtDescrizione");
-    txtIngressi = edit(p, "txtIngressi", 64);
-    txtTutore = edit(p, "txtTutore");
-    txtRicevuta = edit(p, "txtRicevuta");
-    txtIncaricato = edit(p, "txtIncaricato");
-    addRows(left, p,
-            {{"Abbonamento n.", txtNumRic, nullptr},
-             {"Data emissione:", txtData, nullptr},
-             {"Importo in euro:", txtImporto, nullptr},
-             {"Descrizione abbonamento:", txtDescrizione, nullptr},
-             {"Numero max ingressi:", txtIngressi, nullptr},
-             {"Tutore (in caso di minore):", txtTutore, nullptr},
-             {"Estremi ricevuta:", txtRicevuta, nullptr},
-             {"Persona incaricata:", txtIncaricato, nullptr}});
-
-    p = panAbbonato;
-    txtTesserato = edit(p, "txtTesserato");
-    txtCodFisc = edit(p, "txtCodFisc", 170);
-    txtRecapito = edit(p, "txtRecapito");
-    txtNumTessera = edit(p, "txtNumTessera", 170);
-    txtEmail = edit(p, "txtEmail");
-    impCliente = picture(p, "impCliente", art::areaPicture(art::Area::Iscritti, QSize(24, 24)),
-                         S("Importa i dati dall'archivio degli Iscritti."));
-    btnCodFisc = picture(p, "btnCodFisc", art::icon(art::Icon::Search, 22), S("Controlla il codice fiscale."));
-    addRows(right, p,
-            {{"Cognome e nome Abbonato:", txtTesserato, impCliente},
-             {"Codice fiscale:", txtCodFisc, btnCodFisc},
-             {"Recapito preferenziale:", txtRecapito, nullptr},
-             {"Tessera n.", txtNumTessera, nullptr},
-             {"E-mail:", txtEmail, nullptr}});
-    const int r = right->rowCount();
-    auto *decor = new QLabel(p);
-    decor->setObjectName(QStringLiteral("imgAbbonamenti"));
-    decor->setPixmap(art::areaPicture(art::Area::Abbonamenti, QSize(120, 120)));
-    clearsHint(decor);
-    // The deadline insertion sits with the subscriber, under the expiry date.
-    btnInserisciSca->setParent(p);
-    right->addWidget(btnInserisciSca, r, 0, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
-    right->addWidget(decor, r, 0, 1, 2, Qt::AlignRight | Qt::AlignBottom);
-    right->setRowStretch(r, 1);
-
-    // Hidden labels.
-    QLabel **hidden[] = {&lblFile, &lblDataRit, &lblDataRic, &lblInizio, &lblSolare};
-    const char *hiddenNames[] = {"lblFile", "lblDataRit", "lblDataRic", "lblInizio", "lblSolare"};
-    for (int i = 0; i < 5; ++i) {
-        *hidden[i] = new QLabel(body());
-        (*hidden[i])->setObjectName(QLatin1String(hiddenNames[i]));
-        (*hidden[i])->hide();
-    }
-    lblInizio->setText(QStringLiteral("1"));
-    lblSolare->setText(QStringLiteral("ANNO"));
-
-    bindFields();
-    chain({txtGiornoRit, txtMeseRit, txtNumRic, txtData});
-    chain({txtImporto, txtDescrizione, txtIngressi, txtTutore, txtRicevuta, txtTesserato, txtCodFisc, txtRecapito,
-           txtNumTessera, txtEmail, txtGiornoRic, txtMeseRic, lblAnnoRic},
-          btnInserisciSca);
-    chain({txtIncaricato}, txtGiornoRit);
-
-    memberpicker::addFields(QStringLiteral("abbonamenti"), this,
-                            {{txtTesserato, QStringLiteral("Tesserato")},
-                             {txtCodFisc, QStringLiteral("CodFisc")},
-                             {txtRecapito, QStringLiteral("Recapito")},
-                             {txtNumTessera, QStringLiteral("NumTessera")},
-                             {txtEmail, QStringLiteral("Email")}});
-    callertags::addDateField(QStringLiteral("abbonamenti_data"), txtData);
+    // The member picker fills the subscriber.
+    pickers::member().copyFields(tags::abbonamenti, this,
+                                 {{txtTesserato, "Tesserato"},
+                                  {txtCodFisc, "CodFisc"},
+                                  {txtRecapito, "Recapito"},
+                                  {txtNumTessera, "NumTessera"},
+                                  {txtEmail, "Email"}});
 
     connect(impRitiro, &ClickableLabel::clicked, this, &TfrmAbbonamenti::impRitiroClick);
     connect(impCliente, &ClickableLabel::clicked, this, &TfrmAbbonamenti::impClienteClick);
     connect(btnCodFisc, &ClickableLabel::clicked, this, &TfrmAbbonamenti::btnCodFiscClick);
     connect(btnInserisciSca, &QPushButton::clicked, this, &TfrmAbbonamenti::btnInserisciScaClick);
+    onExit(txtImporto, [this] { txtImportoExit(); });
+    onExit(txtEmail, [this] {
+        if (trimmed(txtEmail) != txtEmail->text())
+            txtEmail->setText(trimmed(txtEmail));
+    });
 }
 
 // ---- building ---------------------------------------------------------------
@@ -199,140 +95,113 @@ void TfrmAbbonamenti::buildToolbar() {
     cmdNumerazione = addToolbarButton(QStringLiteral("cmdNumerazione"), QStringLiteral("Numera"),
                                       QIcon(art::wordButton(QStringLiteral("N\u00B0"), art::orange, QSize(28, 28))),
                                       S("Imposta il numero iniziale per la numerazione degli abbonamenti."), cmdGuida);
-    connect(cmdTrova, &QToolButton::clicked, this, &TfrmAbbonamenti::cmdTrovaClick);
     connect(cmdRiepGiornaliero, &QToolButton::clicked, this, &TfrmAbbonamenti::cmdRiepGiornalieroClick);
     connect(cmdRiepMensile, &QToolButton::clicked, this, &TfrmAbbonamenti::cmdRiepMensileClick);
     connect(cmdRiepAnnuale, &QToolButton::clicked, this, &TfrmAbbonamenti::cmdRiepAnnualeClick);
-    connect(cmdStampa, &QToolButton::clicked, this, &TfrmAbbonamenti::cmdStampaClick);
-    connect(cmdAnteprima, &QToolButton::clicked, this, &TfrmAbbonamenti::cmdAnteprimaClick);
-    connect(cmdEsporta, &QToolButton::clicked, this, &TfrmAbbonamenti::cmdEsportaClick);
-    connect(cmdEmail, &QToolButton::clicked, this, &TfrmAbbonamenti::cmdEmailClick);
     connect(cmdNumerazione, &QToolButton::clicked, this, &TfrmAbbonamenti::cmdNumerazioneClick);
 }
 
-QGroupBox *TfrmAbbonamenti::buildDateFrame(const QString &title, QComboBox *&day, QComboBox *&month,
-                                           const char *suffix) {
-    auto *frame = new QGroupBox(title, body());
-    frame->setObjectName(QStringLiteral("grpData") + QLatin1String(suffix));
-    frame->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
-    clearsHint(frame);
-    day = choiceCombo(frame, QStringLiteral("txtGiorno") + QLatin1String(suffix), daymonth::days());
-    day->setFixedWidth(64);
-    month = choiceCombo(frame, QStringLiteral("txtMese") + QLatin1String(suffix), rtl::MonthNames());
-    month->setFixedWidth(130);
-    auto *row = new QHBoxLayout(frame);
-    row->setContentsMargins(12, 8, 12, 8);
-    row->setSpacing(6);
-    row->addWidget(caption(frame, QStringLiteral("Giorno:")));
-    row->addWidget(day);
-    row->addSpacing(8);
-    row->addWidget(caption(frame, QStringLiteral("Mese:")));
-    row->addWidget(month);
-    row->addSpacing(8);
-    return frame;
-}
+void TfrmAbbonamenti::buildFields() {
+    using R = rec::TSchedaAbbonamento;
+    using form::Place;
+    form::Section &start = addFrame(QStringLiteral("DataRit"), QStringLiteral(" Data inizio abbonamento: "), 3);
+    form::Section &expiry = addFrame(QStringLiteral("DataRic"), QStringLiteral(" Data scadenza abbonamento: "), 3);
+    form::Section &subscription = addPanel(QStringLiteral("Abbonamento"), QStringLiteral("DATI ABBONAMENTO"));
+    form::Section &subscriber = addPanel(QStringLiteral("Abbonato"), QStringLiteral("DATI ABBONATO"));
+    impRitiro = picture(QStringLiteral("impRitiro"), art::icon(art::Icon::Calendar, 28), S("Inserisci la data corrente."));
+    impCliente = picture(QStringLiteral("impCliente"), art::areaPicture(art::Area::Iscritti, QSize(24, 24)),
+                         S("Importa i dati dall'archivio degli Iscritti."));
+    btnCodFisc = picture(QStringLiteral("btnCodFisc"), art::icon(art::Icon::Search, 22), S("Controlla il codice fiscale."));
+    btnInserisciSca = button(QStringLiteral("btnInserisciSca"), QStringLiteral("Inserisci in Scadenzario"),
+                             QIcon(art::icon(art::Icon::Calendar, 20)),
+                             S("Inserisci nello Scadenzario i dati relativi al presente abbonamento per essere "
+                               "avvisato in prossimità della data di scadenza."));
 
-QFrame *TfrmAbbonamenti::buildPanel(const char *name, const QString &title, QLabel *&titleLabel, QGridLayout *&grid) {
-    auto *pan = new QFrame(body());
-    pan->setObjectName(QStringLiteral("pan") + QLatin1String(name));
-    pan->setStyleSheet(QStringLiteral("#pan%1 { background: #F4F8FC; border: 1px solid #9AB; border-radius: 6px; }")
-                           .arg(QLatin1String(name)));
-    clearsHint(pan);
-    titleLabel = new QLabel(title, pan);
-    titleLabel->setObjectName(QStringLiteral("lblTitolo") + QLatin1String(name));
-    titleLabel->setFont(QFont(QStringLiteral("Tahoma"), 10, QFont::Bold));
-    titleLabel->setStyleSheet(QStringLiteral("background: #1F5FA8; color: white; padding: 3px 8px; border-radius: 4px;"));
-    clearsHint(titleLabel);
-    auto *column = new QVBoxLayout(pan);
-    column->setContentsMargins(10, 8, 10, 8);
-    column->setSpacing(10);
-    column->addWidget(titleLabel);
-    grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(10);
-    grid->setColumnStretch(1, 1);
-    column->addLayout(grid);
-    column->addStretch(1);
-    return pan;
-}
-
-void TfrmAbbonamenti::addRows(QGridLayout *grid, QWidget *parent,
-                              std::initializer_list<std::tuple<const char *, QWidget *, QWidget *>> rows) {
-    int r = grid->rowCount();
-    for (const auto &[label, field, button] : rows) {
-        grid->addWidget(caption(parent, S(label)), r, 0);
-        // A field of fixed width keeps it; a free one takes the rest of the row.
-        const bool fixed = field->maximumWidth() < QWIDGETSIZE_MAX;
-        auto *row = new QHBoxLayout;
-        row->setSpacing(6);
-        row->addWidget(field, fixed ? 0 : 1);
-        if (button)
-            row->addWidget(button);
-        if (fixed)
-            row->addStretch(1);
-        grid->addLayout(row, r++, 1);
-    }
-}
-
-QLineEdit *TfrmAbbonamenti::edit(QWidget *parent, const char *name, int width) {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    if (width > 0)
-        e->setFixedWidth(width);
-    return e;
-}
-
-QLabel *TfrmAbbonamenti::caption(QWidget *parent, const QString &text) {
-    auto *l = new QLabel(text, parent);
-    clearsHint(l);
-    return l;
-}
-
-ClickableLabel *TfrmAbbonamenti::picture(QWidget *parent, const char *name, const QPixmap &pm, const QString &hint) {
-    auto *l = new ClickableLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setPixmap(pm);
-    l->setFixedSize(pm.size());
-    setHint(l, hint);
-    return l;
-}
-
-void TfrmAbbonamenti::bindFields() {
-    const std::pair<QWidget *, const char *> free[] = {
-        {txtNumRic, "NumRic"},       {txtDescrizione, "Descrizione"}, {txtTutore, "Tutore"},
-        {txtRicevuta, "Ricevuta"},   {txtTesserato, "Tesserato"},     {txtRecapito, "Recapito"},
-        {txtNumTessera, "NumTessera"}, {txtIncaricato, "Incaricato"}, {lblAnnoRit, "AnnoRit"},
-        {lblDataRit, "DataRit"},     {lblDataRic, "DataRic"},
-    };
-    for (const auto &[control, name] : free)
-        bind(control, QLatin1String(name));
-    bind(txtGiornoRit, QStringLiteral("GiornoRit"), Entry::Choice);
-    bind(txtMeseRit, QStringLiteral("MeseRit"), Entry::Choice);
-    bind(txtGiornoRic, QStringLiteral("GiornoRic"), Entry::Choice);
-    bind(txtMeseRic, QStringLiteral("MeseRic"), Entry::Choice);
-    bind(lblAnnoRic, QStringLiteral("AnnoRic"), Entry::Digits);
-    bind(txtData, QStringLiteral("Data"), Entry::DatePicker, QStringLiteral("abbonamenti_data"));
-    bind(txtImporto, QStringLiteral("Importo"), Entry::Amount);
-    bind(txtIngressi, QStringLiteral("Ingressi"), Entry::Digits);
-    bind(txtCodFisc, QStringLiteral("CodFisc"), Entry::Upper);
-    bind(txtEmail, QStringLiteral("Email"), Entry::Email);
-    // The year of the archive and the expiry year outlast a new record.
-    keepOnNew(lblAnnoRit);
-    keepOnNew(lblAnnoRic);
-    onExit(txtImporto, [this] { txtImportoExit(); });
-    onExit(txtEmail, [this] {
-        if (trimmed(txtEmail) != txtEmail->text())
-            txtEmail->setText(trimmed(txtEmail));
+    const form::Rule day = form::choice(daymonth::days()), month = form::choice(rtl::MonthNames());
+    form::Table<R> t;
+    t.in(start, {
+        // caption,      component,                     field,       rule,         width, Enter
+        {"Giorno:",      FORM_COMPONENT(txtGiornoRit),  "GiornoRit", day,          64,    txtMeseRit},
+        {"Mese:",        FORM_COMPONENT(txtMeseRit),    "MeseRit",   month,        130,   txtNumRic},
+        {{},             FORM_COMPONENT(lblAnnoRit),    "AnnoRit",   form::text().kept()},
+        {{},             FORM_COMPONENT(impRitiro),     {},          form::widget(), 0,   nullptr,         Place::Beside},
     });
+    t.in(expiry, {
+        {"Giorno:",      FORM_COMPONENT(txtGiornoRic),  "GiornoRic", day,          64,    txtMeseRic},
+        {"Mese:",        FORM_COMPONENT(txtMeseRic),    "MeseRic",   month,        130,   lblAnnoRic},
+        {"Anno:",        FORM_COMPONENT(lblAnnoRic),    "AnnoRic",   form::digits().centred().kept(), 64, btnInserisciSca},
+    });
+    t.in(subscription, {
+        {"Abbonamento n.",              FORM_COMPONENT(txtNumRic),      "NumRic",      form::text(),   220, txtData},
+        {"Data emissione:",             FORM_COMPONENT(txtData),        "Data",        form::date(tags::abbonamenti_data), 110},
+        {"Importo in euro:",            FORM_COMPONENT(txtImporto),     "Importo",     form::amount(), 130, txtDescrizione},
+        {"Descrizione abbonamento:",    FORM_COMPONENT(txtDescrizione), "Descrizione", form::text(),   0,   txtIngressi},
+        {"Numero max ingressi:",        FORM_COMPONENT(txtIngressi),    "Ingressi",    form::digits(), 64,  txtTutore},
+        {"Tutore (in caso di minore):", FORM_COMPONENT(txtTutore),      "Tutore",      form::text(),   0,   txtRicevuta},
+        {"Estremi ricevuta:",           FORM_COMPONENT(txtRicevuta),    "Ricevuta",    form::text(),   0,   txtTesserato},
+        {"Persona incaricata:",         FORM_COMPONENT(txtIncaricato),  "Incaricato",  form::text(),   0,   txtGiornoRit},
+        {{},                            FORM_COMPONENT(lblDataRit),     "DataRit",     form::text(),   0,   nullptr, Place::Hidden},
+        {{},                            FORM_COMPONENT(lblDataRic),     "DataRic",     form::text(),   0,   nullptr, Place::Hidden},
+        {{},                            FORM_COMPONENT(lblInizio),      {},            form::text(),   0,   nullptr, Place::Hidden},
+        {{},                            FORM_COMPONENT(lblSolare),      {},            form::text(),   0,   nullptr, Place::Hidden},
+    });
+    t.in(subscriber, {
+        {"Cognome e nome Abbonato:",    FORM_COMPONENT(txtTesserato),   "Tesserato",   form::text(),   0,   txtCodFisc},
+        {{},                            FORM_COMPONENT(impCliente),     {},            form::widget(), 0,   nullptr, Place::Beside},
+        {"Codice fiscale:",             FORM_COMPONENT(txtCodFisc),     "CodFisc",     form::upper(),  170, txtRecapito},
+        {{},                            FORM_COMPONENT(btnCodFisc),     {},            form::widget(), 0,   nullptr, Place::Beside},
+        {"Recapito preferenziale:",     FORM_COMPONENT(txtRecapito),    "Recapito",    form::text(),   0,   txtNumTessera},
+        {"Tessera n.",                  FORM_COMPONENT(txtNumTessera),  "NumTessera",  form::text(),   170, txtEmail},
+        {"E-mail:",                     FORM_COMPONENT(txtEmail),       "Email",       form::email(),  0,   txtGiornoRic},
+    });
+    buildForm(t);
+
+    grpDataRit = static_cast<QGroupBox *>(start.panel);
+    grpDataRic = static_cast<QGroupBox *>(expiry.panel);
+    panAbbonamento = static_cast<QFrame *>(subscription.panel);
+    panAbbonato = static_cast<QFrame *>(subscriber.panel);
+    lblTitoloAbbonamento = subscription.title;
+    lblTitoloAbbonato = subscriber.title;
+    lblAnnoRit->setText(QStringLiteral("ANNO"));
+    lblAnnoRit->setFont(QFont(QStringLiteral("Verdana"), 18, QFont::Bold));
+    lblAnnoRit->setStyleSheet(QStringLiteral("color: %1;").arg(art::blue.name()));
+    clearsHint(lblAnnoRit);
+    txtImporto->setText(QStringLiteral("0,00"));
+    lblInizio->setText(QStringLiteral("1"));
+    lblSolare->setText(QStringLiteral("ANNO"));
+
+    // The deadline insertion sits with the subscriber, under the expiry date.
+    auto *decor = new QLabel(subscriber.panel);
+    decor->setObjectName(QStringLiteral("imgAbbonamenti"));
+    decor->setPixmap(art::areaPicture(art::Area::Abbonamenti, QSize(120, 120)));
+    clearsHint(decor);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(btnInserisciSca, 0, Qt::AlignBottom);
+    bottom->addStretch(1);
+    bottom->addWidget(decor, 0, Qt::AlignBottom);
+    subscriber.column->addStretch(1);
+    subscriber.column->addLayout(bottom);
+    subscription.column->addStretch(1);
+
+    auto *column = new QVBoxLayout(body());
+    column->setContentsMargins(0, 6, 0, 0);
+    column->setSpacing(10);
+    auto *dates = new QHBoxLayout;
+    dates->setSpacing(10);
+    dates->addWidget(grpDataRit, 1);
+    dates->addWidget(grpDataRic, 1);
+    column->addLayout(dates);
+    auto *panels = new QHBoxLayout;
+    panels->setSpacing(10);
+    panels->addWidget(panAbbonamento, 11);
+    panels->addWidget(panAbbonato, 10);
+    column->addLayout(panels, 1);
 }
 
 // ---- year, record hooks ---------------------------------------------------------
 
-QString TfrmAbbonamenti::filePath() const { return lblFile->text(); }
-
 void TfrmAbbonamenti::openYear(const QString &year, const QString &path) {
-    lblFile->setText(path);
-    lblAnnoRit->setText(year);
+    setArchiveFile(path, year);
     lblAnnoRic->setText(year);
 }
 
@@ -439,7 +308,7 @@ void TfrmAbbonamenti::impRitiroClick() {
     txtMeseRit->setCurrentIndex(today.month() - 1);
 }
 
-void TfrmAbbonamenti::impClienteClick() { TfrmTrovaAnagrafica::Pick(this, QStringLiteral("abbonamenti")); }
+void TfrmAbbonamenti::impClienteClick() { pickers::member().open(this, tags::abbonamenti); }
 
 void TfrmAbbonamenti::btnCodFiscClick() { TfrmCodFisc::CheckField(this, txtCodFisc->text()); }
 
@@ -503,11 +372,11 @@ void TfrmAbbonamenti::btnInserisciScaClick() {
 
 void TfrmAbbonamenti::cmdTrovaClick() { openSearch(); }
 
-void TfrmAbbonamenti::cmdRiepGiornalieroClick() { openSummary(Summary::Giornaliero, trimmed(lblAnnoRit)); }
+void TfrmAbbonamenti::cmdRiepGiornalieroClick() { openSummary(Summary::Giornaliero, state().year); }
 
-void TfrmAbbonamenti::cmdRiepMensileClick() { openSummary(Summary::Mensile, trimmed(lblAnnoRit)); }
+void TfrmAbbonamenti::cmdRiepMensileClick() { openSummary(Summary::Mensile, state().year); }
 
-void TfrmAbbonamenti::cmdRiepAnnualeClick() { openSummary(Summary::Annuale, trimmed(lblAnnoRit)); }
+void TfrmAbbonamenti::cmdRiepAnnualeClick() { openSummary(Summary::Annuale, state().year); }
 
 void TfrmAbbonamenti::cmdEsportaClick() { openExport(); }
 

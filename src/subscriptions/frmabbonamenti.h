@@ -2,11 +2,9 @@
 #include "archive/archivewindow.h"
 #include "archive/yeartarget.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
 #include <optional>
-#include <tuple>
 
 // The subscriptions archive of one year (year + ".abb"), opened by the
 // subscriptions year menu: numbered subscriptions with start and expiry
@@ -18,25 +16,27 @@ class TfrmAbbonamenti : public ArchiveWindow, public YearTarget {
 public:
     explicit TfrmAbbonamenti(QWidget *parent = nullptr);
 
-    QString filePath() const override;
     void openYear(const QString &year, const QString &filePath) override;
 
     // Toolbar buttons of this window.
-    QToolButton *cmdRiepGiornaliero, *cmdRiepMensile, *cmdRiepAnnuale, *cmdNumerazione;
+    QToolButton *cmdRiepGiornaliero = nullptr, *cmdRiepMensile = nullptr, *cmdRiepAnnuale = nullptr,
+                *cmdNumerazione = nullptr;
 
-    QFrame *panAbbonamento, *panAbbonato;
-    QLabel *lblTitoloAbbonamento, *lblTitoloAbbonato;
-    QGroupBox *grpDataRit, *grpDataRic;
-    QComboBox *txtGiornoRit, *txtMeseRit, *txtGiornoRic, *txtMeseRic;
-    QLabel *lblAnnoRit;
-    QLineEdit *lblAnnoRic;  // the editable expiry year
-    ClickableLabel *impRitiro, *impCliente, *btnCodFisc;
-    QLineEdit *txtNumRic, *txtData, *txtImporto, *txtDescrizione, *txtIngressi, *txtTutore, *txtRicevuta,
-        *txtTesserato, *txtCodFisc, *txtRecapito, *txtNumTessera, *txtEmail, *txtIncaricato;
-    QPushButton *btnInserisciSca;
-    // Hidden: the year's file, the dates built at save, the numbering
+    QFrame *panAbbonamento = nullptr, *panAbbonato = nullptr;
+    QLabel *lblTitoloAbbonamento = nullptr, *lblTitoloAbbonato = nullptr;
+    QGroupBox *grpDataRit = nullptr, *grpDataRic = nullptr;
+    QComboBox *txtGiornoRit = nullptr, *txtMeseRit = nullptr, *txtGiornoRic = nullptr, *txtMeseRic = nullptr;
+    QLabel *lblAnnoRit = nullptr;
+    QLineEdit *lblAnnoRic = nullptr;  // the editable expiry year
+    ClickableLabel *impRitiro = nullptr, *impCliente = nullptr, *btnCodFisc = nullptr;
+    QLineEdit *txtNumRic = nullptr, *txtData = nullptr, *txtImporto = nullptr, *txtDescrizione = nullptr,
+              *txtIngressi = nullptr, *txtTutore = nullptr, *txtRicevuta = nullptr, *txtTesserato = nullptr,
+              *txtCodFisc = nullptr, *txtRecapito = nullptr, *txtNumTessera = nullptr, *txtEmail = nullptr,
+              *txtIncaricato = nullptr;
+    QPushButton *btnInserisciSca = nullptr;
+    // Hidden (besides lblFile): the dates built at save, the numbering
     // settings read by New and Duplicate.
-    QLabel *lblFile, *lblDataRit, *lblDataRic, *lblInizio, *lblSolare;
+    QLabel *lblDataRit = nullptr, *lblDataRic = nullptr, *lblInizio = nullptr, *lblSolare = nullptr;
 
     // What "Inserisci in Scadenzario" hands to the deadline insertion
     // dialog, every value trimmed.
@@ -50,15 +50,15 @@ public:
 
 public slots:
     void cmdNuovoClick() override;
-    void cmdTrovaClick();
+    void cmdTrovaClick() override;
     void cmdRiepGiornalieroClick();
     void cmdRiepMensileClick();
     void cmdRiepAnnualeClick();
-    void cmdEsportaClick();
-    void cmdStampaClick();
-    void cmdAnteprimaClick();
+    void cmdEsportaClick() override;
+    void cmdStampaClick() override;
+    void cmdAnteprimaClick() override;
     void cmdNumerazioneClick();
-    void cmdEmailClick();
+    void cmdEmailClick() override;
     void impClienteClick();
     void btnCodFiscClick();
     void impRitiroClick();
@@ -76,16 +76,7 @@ private:
     enum class Summary { Giornaliero, Mensile, Annuale };
 
     void buildToolbar();
-    QGroupBox *buildDateFrame(const QString &title, QComboBox *&day, QComboBox *&month, const char *suffix);
-    // A framed panel with its title; `grid` receives the label-field rows.
-    QFrame *buildPanel(const char *name, const QString &title, QLabel *&titleLabel, QGridLayout *&grid);
-    // Label, field and an optional picture button beside it, one per row.
-    void addRows(QGridLayout *grid, QWidget *parent,
-                 std::initializer_list<std::tuple<const char *, QWidget *, QWidget *>> rows);
-    QLineEdit *edit(QWidget *parent, const char *name, int width = 0);
-    QLabel *caption(QWidget *parent, const QString &text);
-    ClickableLabel *picture(QWidget *parent, const char *name, const QPixmap &pm, const QString &hint);
-    void bindFields();
+    void buildFields();
 
     // The number of a new or duplicated subscription, with lblInizio and
     // lblSolare filled; nullopt once a failure has been reported.

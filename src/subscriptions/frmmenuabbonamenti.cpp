@@ -1,18 +1,20 @@
 #include "frmmenuabbonamenti.h"
 
 #include "archive/archivefiles.h"
+#include "dialogs/tags.h"
+#include "platform/ui.h"
 
 TfrmMenuAbbonamenti::TfrmMenuAbbonamenti(QWidget *parent)
     : YearMenu(
           {
-              .caption = QStringLiteral(" Trivanta 3.0 - Sottoscrizione Abbonamenti"),
+              .caption = ui::caption(QStringLiteral("Sottoscrizione Abbonamenti")),
               .picture = art::Area::Abbonamenti,
               .information = QStringLiteral("In questo ambiente è possibile registrare gli abbonamenti dei propri Iscritti e visualizzare grafici statistici degli incassi percepiti."),
               .archiveHeading = QStringLiteral("Archivio abbonamenti:"),
               .extension = archivefiles::Abbonamenti,
-              .areaTag = QStringLiteral("abbonamenti"),
+              .areaTag = tags::abbonamenti,
               .archiveWindow = QStringLiteral("TfrmAbbonamenti"),
-              .captionPrefix = QStringLiteral("  Trivanta 3.0 - Archivio abbonamenti anno "),
+              .captionPrefix = QLatin1Char(' ') + ui::caption(QStringLiteral("Archivio abbonamenti anno ")),
               .secondHeading = QStringLiteral("Statistiche incassi abbonamenti:"),
               .secondTag = QStringLiteral("stat_abbonamenti"),
               .secondWindow = QStringLiteral("TfrmStatAbbonamenti"),

@@ -1,18 +1,20 @@
 #include "frmmenuingressi.h"
 
 #include "archive/archivefiles.h"
+#include "dialogs/tags.h"
+#include "platform/ui.h"
 
 TfrmMenuIngressi::TfrmMenuIngressi(QWidget *parent)
     : YearMenu(
           {
-              .caption = QStringLiteral(" Trivanta 3.0 - Registrazione Ingressi"),
+              .caption = ui::caption(QStringLiteral("Registrazione Ingressi")),
               .picture = art::Area::Ingressi,
               .information = QStringLiteral("In questo ambiente è possibile registrare gli ingressi in palestra di tutti gli Iscritti e visualizzare grafici statistici degli accessi mensili."),
               .archiveHeading = QStringLiteral("Archivio ingressi:"),
               .extension = archivefiles::Ingressi,
-              .areaTag = QStringLiteral("ingressi"),
+              .areaTag = tags::ingressi,
               .archiveWindow = QStringLiteral("TfrmIngressi"),
-              .captionPrefix = QStringLiteral("  Trivanta 3.0 - Archivio ingressi anno "),
+              .captionPrefix = QLatin1Char(' ') + ui::caption(QStringLiteral("Archivio ingressi anno ")),
               .secondHeading = QStringLiteral("Statistiche ingressi in palestra:"),
               .secondTag = QStringLiteral("stat_ingressi"),
               .secondWindow = QStringLiteral("TfrmStatIngressi"),

@@ -1,18 +1,20 @@
 #include "frmmenuallenamenti.h"
 
 #include "archive/archivefiles.h"
+#include "dialogs/tags.h"
+#include "platform/ui.h"
 
 TfrmMenuAllenamenti::TfrmMenuAllenamenti(QWidget *parent)
     : YearMenu(
           {
-              .caption = QStringLiteral(" Trivanta 3.0 - Schede Allenamento"),
+              .caption = ui::caption(QStringLiteral("Schede Allenamento")),
               .picture = art::Area::Allenamenti,
               .information = QStringLiteral("In questo ambiente è possibile registrare le schede di allenamento dei propri Iscritti e visualizzare grafici statistici di quelle archiviate mensilmente."),
               .archiveHeading = QStringLiteral("Archivio schede allenamento:"),
               .extension = archivefiles::Allenamenti,
-              .areaTag = QStringLiteral("allenamenti"),
+              .areaTag = tags::allenamenti,
               .archiveWindow = QStringLiteral("TfrmAllenamenti"),
-              .captionPrefix = QStringLiteral("  Trivanta 3.0 - Archivio schede allenamento anno "),
+              .captionPrefix = QLatin1Char(' ') + ui::caption(QStringLiteral("Archivio schede allenamento anno ")),
               .secondHeading = QStringLiteral("Statistiche schede allenamento:"),
               .secondTag = QStringLiteral("stat_allenamenti"),
               .secondWindow = QStringLiteral("TfrmStatAllenamenti"),

@@ -1,18 +1,20 @@
 #include "frmmenucorsi.h"
 
 #include "archive/archivefiles.h"
+#include "dialogs/tags.h"
+#include "platform/ui.h"
 
 TfrmMenuCorsi::TfrmMenuCorsi(QWidget *parent)
     : YearMenu(
           {
-              .caption = QStringLiteral(" Trivanta 3.0 - Corsi Organizzati"),
+              .caption = ui::caption(QStringLiteral("Corsi Organizzati")),
               .picture = art::Area::Corsi,
               .information = QStringLiteral("In questo ambiente è possibile registrare i corsi organizzati dalla propria Palestra e visualizzare grafici statistici degli incassi percepiti."),
               .archiveHeading = QStringLiteral("Archivio corsi:"),
               .extension = archivefiles::Corsi,
-              .areaTag = QStringLiteral("corsi"),
+              .areaTag = tags::corsi,
               .archiveWindow = QStringLiteral("TfrmCorsi"),
-              .captionPrefix = QStringLiteral("  Trivanta 3.0 - Archivio corsi anno "),
+              .captionPrefix = QLatin1Char(' ') + ui::caption(QStringLiteral("Archivio corsi anno ")),
               .secondHeading = QStringLiteral("Statistiche incassi corsi:"),
               .secondTag = QStringLiteral("stat_corsi"),
               .secondWindow = QStringLiteral("TfrmStatCorsi"),

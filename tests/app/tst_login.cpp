@@ -9,6 +9,8 @@
 #include "testenv.h"
 
 #include <QDir>
+#include <QShowEvent>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 
 namespace {
@@ -256,6 +258,31 @@ private slots:
         QVERIFY(change->txtKeyDown(change->txtConferma, Qt::Key_Return));
         QCOMPARE(change->focusWidget(), change->txtPasswordOld);
         QVERIFY(env->messages().entries.empty());
+    }
+
+    // Restoring a minimised window is a show the window system makes on its
+    // own: what was typed stays. Each real showing starts empty.
+    void restoringKeepsWhatIsTyped_data() {
+        QTest::addColumn<bool>("spontaneous");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("restored from the task bar") << true << "vecchia";
+        QTest::newRow("shown by the program") << false << "";
+    }
+    void restoringKeepsWhatIsTyped() {
+        QFETCH(bool, spontaneous);
+        QFETCH(QString, left);
+        login->btnCambiaPasswordClick();
+        QVERIFY(change->isVisible());
+        change->txtPasswordOld->setText("vecchia");
+        change->txtConferma->setText("vecchia");
+        QShowEvent show;
+        if (spontaneous)
+            QSpontaneKeyEvent::setSpontaneous(&show);
+        // As QTest delivers its own spontaneous events: sendEvent() would
+        // clear the mark.
+        qApp->notify(change, &show);
+        QCOMPARE(change->txtPasswordOld->text(), left);
+        QCOMPARE(change->txtConferma->text(), left);
     }
 
     void closeBringsLoginBackEmpty() {

@@ -3,9 +3,15 @@
 #include "app/frmsplash.h"
 #include "app/helptexts.h"
 #include "app/windowtable.h"
+#include "archive/pickers.h"
+#include "archive/records.h"
+#include "dialogs/callertags.h"
+#include "members/frmiscritti.h"
+#include "subscriptions/frmabbonamenti.h"
 #include "common/frmguida.h"
 #include "installsettings.h"
 #include "platform/windowregistry.h"
+#include "platform/wiring.h"
 #include "mailparts.h"
 #include "shots.h"
 #include "testenv.h"
@@ -68,6 +74,68 @@ private slots:
             QCOMPARE(QString::fromLatin1(w->metaObject()->className()), name);
             QVERIFY(!w->isVisible());
         }
+    }
+
+    // Start-up makes only what it shows: each window is made on first use,
+    // once, and keeps its state between openings.
+    void windowsAreMadeOnFirstUseAndKept() {
+        windows::install(app::windowTable());
+        QCOMPARE(windows::created(), QStringList());
+        QWidget *login = windows::find("TfrmPassword");
+        QVERIFY(login);
+        QCOMPARE(windows::created(), QStringList{"TfrmPassword"});
+        auto *members = windows::get<TfrmIscritti>();
+        QVERIFY(members);
+        members->txtNote->setText("resta");
+        QCOMPARE(windows::get<TfrmIscritti>(), members);
+        QCOMPARE(members->txtNote->text(), QStringLiteral("resta"));
+        QCOMPARE(windows::created(), (QStringList{"TfrmPassword", "TfrmIscritti"}));
+        // A window the program does not have yet is none, and stays so.
+        QVERIFY(!windows::find("TfrmIstruttori"));
+        QVERIFY(!windows::find("TfrmNessuna"));
+    }
+
+    // Every window of the table wires itself without a mistake, and every
+    // window a caller tag names is a window of the table.
+    void everyWindowWiresCleanly() {
+        wiring::clear();
+        windows::createAll(app::windowTable());
+        QCOMPARE(wiring::problems(), QStringList());
+        const QStringList order = app::creationOrder();
+        std::vector<std::pair<QString, std::vector<callertags::Known>>> registries = {
+            {callertags::dates().dialog(), callertags::dates().knownWindows()},
+            {callertags::attachments().dialog(), callertags::attachments().knownWindows()},
+            {pickers::member().dialog(), pickers::member().knownWindows()},
+            {pickers::instructor().dialog(), pickers::instructor().knownWindows()},
+            {pickers::priceLine().dialog(), pickers::priceLine().knownWindows()},
+        };
+        for (const auto &[dialog, known] : registries) {
+            QVERIFY2(order.contains(dialog), qPrintable(dialog));
+            for (const callertags::Known &k : known)
+                QVERIFY2(order.contains(QLatin1String(k.window)), qPrintable(dialog + ": " + k.tag));
+        }
+    }
+
+    // A dialog's caller tag finds its window through the table, making it
+    // if nothing has asked for it yet.
+    void callerTagsResolveThroughTheTable() {
+        windows::install(app::windowTable());
+        const auto date = callertags::dates().find(tags::abbonamenti_data);
+        QVERIFY(date);
+        QCOMPARE(windows::created(), QStringList{"TfrmAbbonamenti"});
+        (*date)(QStringLiteral("05/03/2015"));
+        QCOMPARE(windows::get<TfrmAbbonamenti>()->txtData->text(), QStringLiteral("05/03/2015"));
+
+        const auto member = pickers::member().find(tags::iscritti);
+        QVERIFY(member);
+        rec::Record m(rec::TSchedaIscritto::layout());
+        m.set("Tesserato", "Neri Carla");
+        (*member)(7, m);
+        auto *members = windows::get<TfrmIscritti>();
+        QCOMPARE(members->txtTesserato->text(), QStringLiteral("Neri Carla"));
+        QCOMPARE(members->position(), std::optional<int>(7));
+        // A tag whose window the program does not have yet finds nothing.
+        QVERIFY(!pickers::member().find(tags::tessera));
     }
 
     void areaPictureAndButtonDoTheSame() {

@@ -43,7 +43,8 @@ private slots:
             QVERIFY(members.close());
         }
 
-        windows::createAll(app::windowTable());
+        // As the program starts: every window is made when it is first needed.
+        windows::install(app::windowTable());
         auto *login = windows::get<TfrmPassword>();
         auto *menu = windows::get<TfrmAvvio>();
         login->show();

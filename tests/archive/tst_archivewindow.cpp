@@ -1,11 +1,16 @@
 #include "archive/archivefiles.h"
 #include "archive/archivewindow.h"
 #include "archive/recordfile.h"
+#include "archive/pickers.h"
 #include "archive/records.h"
+#include "common/routines.h"
+#include "recordfixtures.h"
+#include "platform/wiring.h"
 #include "testenv.h"
 #include "widgets.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QDir>
 #include <QTest>
@@ -75,22 +80,110 @@ protected:
     void duplicateClears() override { txtDataRil->clear(); }
 };
 
+// An archive window declared as a form table, on the subscriptions layout:
+// one row of every kind the machinery knows.
+class FormWindow : public ArchiveWindow {
+public:
+    QComboBox *txtGiornoRit = nullptr, *txtProv = nullptr;
+    QLineEdit *txtNumRic = nullptr, *txtData = nullptr, *txtImporto = nullptr, *txtCodFisc = nullptr,
+              *txtEmail = nullptr, *txtCodice = nullptr, *lblAnnoRic = nullptr;
+    QLabel *lblAnnoRit = nullptr, *lblDataRit = nullptr;
+    ClickableLabel *btnCodFisc = nullptr;
+    QPushButton *btnNever = nullptr;
+    form::Section *main = nullptr, *second = nullptr;
+    int searches = 0;
+
+    explicit FormWindow(bool brokenSuccessor = false) {
+        Config c;
+        c.layout = &rec::TSchedaAbbonamento::layout();
+        c.title = QStringLiteral("Prova");
+        c.yearly = true;
+        setupArchive(c, {Nuovo, Salva, Primo, Indietro, Avanti, Ultimo, Trova, Guida, Esci});
+        main = &addPanel(QStringLiteral("Principale"), QStringLiteral("PRINCIPALE"), 2);
+        second = &addFrame(QStringLiteral("Secondo"), QStringLiteral(" Secondo: "));
+        btnCodFisc = picture(QStringLiteral("btnCodFisc"), QPixmap(8, 8), QStringLiteral("Controlla."));
+        using form::Place;
+        form::Table<rec::TSchedaAbbonamento> t;
+        t.in(*main, {
+            {"Giorno:", FORM_COMPONENT(txtGiornoRit), "GiornoRit", form::choice({"01", "02"}), 64, txtNumRic},
+            {"Numero:", FORM_COMPONENT(txtNumRic), "NumRic", form::text(), 0, txtImporto},
+            {"Data:", FORM_COMPONENT(txtData), "Data", form::date(tags::abbonamenti_data), 100},
+            {"Importo:", FORM_COMPONENT(txtImporto), "Importo", form::amount(), 120, txtCodFisc, Place::Line},
+            {"Codice fiscale:", FORM_COMPONENT(txtCodFisc), "CodFisc", form::upper(), 150, txtEmail, Place::Wide},
+            {{}, FORM_COMPONENT(btnCodFisc), {}, form::widget(), 0, nullptr, Place::Beside},
+            {"E-mail:", FORM_COMPONENT(txtEmail), "Email", form::email(), 0,
+             brokenSuccessor ? form::Ref(btnNever) : form::Ref(txtCodice)},
+            {"Prov.", FORM_COMPONENT(txtProv), "Tutore", form::province(), 60, nullptr, Place::Beside},
+        });
+        t.in(*second, {
+            {"Codice:", FORM_COMPONENT(txtCodice), {}, form::upper().max(16), 150, txtGiornoRit},
+            {{}, FORM_COMPONENT(lblAnnoRit), "AnnoRit", form::text().kept()},
+            {"Anno:", FORM_COMPONENT(lblAnnoRic), "AnnoRic", form::digits().centred().kept(), 60},
+            {{}, FORM_COMPONENT(lblDataRit), "DataRit", form::text(), 0, nullptr, Place::Hidden},
+        });
+        buildForm(t);
+        showsYear(lblAnnoRit);
+        auto *column = new QVBoxLayout(body());
+        column->addWidget(main->panel);
+        column->addWidget(second->panel);
+    }
+    void cmdTrovaClick() override { ++searches; }
+    void open(const QString &path, const QString &year) { setArchiveFile(path, year); }
+
+protected:
+    QWidget *firstField() const override { return txtGiornoRit; }
+};
+
+// A courses window in small: zero-terminated fields, a memo, attachments.
+class CourseWindow : public ArchiveWindow {
+public:
+    QLineEdit *txtCorso = nullptr;
+    QPlainTextEdit *txtOrario = nullptr;
+
+    CourseWindow() {
+        Config c;
+        c.layout = &rec::TSchedaCorso::layout();
+        c.title = QStringLiteral("Corsi");
+        setupArchive(c, {Nuovo, Salva, Primo, Esci});
+        setArchiveFile(progdir::file(QStringLiteral("2015.cor")), QStringLiteral("2015"));
+        form::Section &s = addPanel(QStringLiteral("Programma"), QStringLiteral("PROGRAMMA"));
+        form::Table<rec::TSchedaCorso> t;
+        t.in(s, {{"Nome corso:", FORM_COMPONENT(txtCorso), "Corso", form::text()},
+                 {"Orario lezioni:", FORM_COMPONENT(txtOrario), "Orario", form::text()}});
+        buildForm(t);
+        addAttachments(tags::corsi);
+        (new QVBoxLayout(body()))->addWidget(s.panel);
+    }
+
+protected:
+    QWidget *firstField() const override { return txtCorso; }
+};
+
+// The grid cell that holds a component: line, column and columns spanned.
+QString cellOf(const form::Section &s, QWidget *w) {
+    for (int i = 0; i < s.grid->count(); ++i) {
+        QLayoutItem *item = s.grid->itemAt(i);
+        const bool here = item->widget() == w || (item->layout() && item->layout()->indexOf(w) >= 0);
+        if (!here)
+            continue;
+        int row, col, rows, cols;
+        s.grid->getItemPosition(i, &row, &col, &rows, &cols);
+        return QStringLiteral("%1,%2+%3").arg(row).arg(col).arg(cols);
+    }
+    return QStringLiteral("none");
+}
+
 class TestArchiveWindow : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnv> env;
     std::unique_ptr<FakeWindow> w;
 
     void writeMembers(const QStringList &names) {
-        rec::RecordFile f(env->file("Iscritti.vlm"), rec::TSchedaIscritto::layout());
-        QVERIFY(f.open());
-        for (const QString &n : names) {
-            rec::Record r(rec::TSchedaIscritto::layout());
-            r.set("Tesserato", n);
-            r.set("CodFisc", "CF" + n.toUpper());
-            r.setFlag("Annullata", n == "C");
-            QVERIFY(f.append(r).has_value());
-        }
-        QVERIFY(f.close());
+        std::vector<rec::Record> records;
+        for (const QString &n : names)
+            records.push_back(fixtures::record<rec::TSchedaIscritto>(
+                {{"Tesserato", n}, {"CodFisc", "CF" + n.toUpper()}, {"Annullata", n == "C" ? rec::yes() : rec::no()}}));
+        fixtures::append("Iscritti.vlm", records);
     }
     QString shown() const { return w->txtTesserato->text() + "@" + w->lblPosizione->text(); }
 
@@ -357,6 +450,200 @@ private slots:
         QCOMPARE(w->panInfo->text(), QStringLiteral("Salva la scheda corrente in archivio."));
         QApplication::sendEvent(w->body(), &enter);
         QCOMPARE(w->panInfo->text(), QString());
+    }
+
+    // ---- the form table, the state, the toolbar slots, the pickers -------
+
+    void formMakesNamedBoundComponents() {
+        wiring::clear();
+        FormWindow f;
+        QCOMPARE(f.findChild<QLineEdit *>("txtNumRic"), f.txtNumRic);
+        QCOMPARE(f.txtNumRic->maxLength(), 30);
+        QCOMPARE(f.txtCodice->maxLength(), 16);
+        QCOMPARE(f.lblAnnoRic->maxLength(), 4);
+        QVERIFY(f.txtGiornoRit->isEditable());
+        QCOMPARE(f.txtGiornoRit->count(), 2);
+        QCOMPARE(f.txtGiornoRit->currentIndex(), -1);
+        QCOMPARE(f.txtProv->count(), 112);
+        QVERIFY(f.txtData->isReadOnly());
+        QCOMPARE(f.txtImporto->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QCOMPARE(f.lblAnnoRic->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QVERIFY(f.findChild<QFrame *>("effCodice"));
+        QVERIFY(f.lblDataRit->isHidden());
+        QCOMPARE(f.main->panel->objectName(), QStringLiteral("panPrincipale"));
+        QCOMPARE(f.main->title->objectName(), QStringLiteral("lblTitoloPrincipale"));
+        QVERIFY(qobject_cast<QGroupBox *>(f.second->panel));
+        // Each caption names its component.
+        for (QLabel *l : f.findChildren<QLabel *>())
+            if (l->text() == QStringLiteral("Numero:"))
+                QCOMPARE(l->buddy(), f.txtNumRic);
+        // Enter follows the table, into a later section and back.
+        QCOMPARE(f.nextInChain(f.txtGiornoRit), f.txtNumRic);
+        QCOMPARE(f.nextInChain(f.txtEmail), f.txtCodice);
+        QCOMPARE(f.nextInChain(f.txtCodice), f.txtGiornoRit);
+        QCOMPARE(f.nextInChain(f.txtData), nullptr);
+        // A date row answers the date picker under its tag.
+        const auto picked = callertags::dates().find(tags::abbonamenti_data);
+        QVERIFY(picked);
+        (*picked)(QStringLiteral("03/02/2015"));
+        QCOMPARE(f.txtData->text(), QStringLiteral("03/02/2015"));
+        QCOMPARE(wiring::problems(), QStringList());
+    }
+
+    void formPlacesRowsInReadingOrder_data() {
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("first pair") << "txtGiornoRit" << "0,1+1";
+        QTest::newRow("second pair") << "txtNumRic" << "0,3+1";
+        QTest::newRow("next line") << "txtData" << "1,1+1";
+        QTest::newRow("Line starts a line") << "txtImporto" << "2,1+1";
+        QTest::newRow("Wide spans the line") << "txtCodFisc" << "3,1+3";
+        QTest::newRow("Beside shares the cell") << "btnCodFisc" << "3,1+3";
+        QTest::newRow("after a wide row") << "txtEmail" << "4,1+1";
+        QTest::newRow("beside with a caption") << "txtProv" << "4,1+1";
+        QTest::newRow("other section") << "txtCodice" << "0,1+1";
+        QTest::newRow("no caption") << "lblAnnoRit" << "1,1+1";
+        QTest::newRow("hidden") << "lblDataRit" << "none";
+    }
+    void formPlacesRowsInReadingOrder() {
+        QFETCH(QString, component);
+        QFETCH(QString, cell);
+        FormWindow f;
+        QWidget *w = f.findChild<QWidget *>(component);
+        QVERIFY(w);
+        const bool second = f.second->panel->isAncestorOf(w);
+        QCOMPARE(cellOf(second ? *f.second : *f.main, w), cell);
+    }
+
+    void formProblemsAreReported() {
+        wiring::clear();
+        FormWindow broken(true);
+        QCOMPARE(wiring::problems().size(), 1);
+        QVERIFY2(wiring::problems().first().contains("Enter after txtEmail leads to a component that was never created"),
+                 qPrintable(wiring::problems().first()));
+        QCOMPARE(broken.nextInChain(broken.txtEmail), nullptr);
+
+        wiring::clear();
+        struct Misbound : FakeWindow {
+            Misbound() { bind(txtEmail, QStringLiteral("Emial")); }
+        } misbound;
+        QCOMPARE(wiring::problems().size(), 1);
+        QVERIFY(wiring::problems().first().contains("\"Emial\""));
+        wiring::clear();
+    }
+
+    void toolbarButtonsCallTheWindowsSlotOnce() {
+        FormWindow f;
+        f.cmdTrova->click();
+        QCOMPARE(f.searches, 1);
+        QVERIFY(!f.cmdStampa && !f.cmdFile);
+    }
+
+    void stateIsShownAndNeverReadBack() {
+        FormWindow f;
+        QVERIFY(f.lblFile && f.lblFile->isHidden());
+        QVERIFY(!FakeWindow().lblFile);
+        f.open(env->file("2016.abb"), "2016");
+        QCOMPARE(f.filePath(), env->file("2016.abb"));
+        QCOMPARE(f.lblFile->text(), env->file("2016.abb"));
+        QCOMPARE(f.lblAnnoRit->text(), QStringLiteral("2016"));
+        QCOMPARE(f.state().year, QStringLiteral("2016"));
+        // A label changed behind the window's back moves nothing.
+        f.lblFile->setText(env->file("1999.abb"));
+        QCOMPARE(f.filePath(), env->file("2016.abb"));
+
+        // The position: shown by its label; a number written into the label
+        // (as a recall does) is taken, anything else is a new record.
+        f.lblPosizione->setText(" 3 ");
+        QCOMPARE(f.position(), std::optional<int>(3));
+        QCOMPARE(f.lblPosizione->text(), QStringLiteral("3"));
+        f.lblPosizione->setText("x");
+        QCOMPARE(f.position(), std::nullopt);
+        QCOMPARE(f.lblPosizione->text(), QString());
+
+        fixtures::append<rec::TSchedaAbbonamento>(
+            "2016.abb", {{{"NumRic", "1"}, {"AnnoRit", "2016"}}, {{"NumRic", "2"}, {"AnnoRit", "2016"}}});
+        f.cmdUltimoClick();
+        QCOMPARE(f.state().count, std::optional<int>(2));
+        QCOMPARE(f.state().position, std::optional<int>(2));
+        QCOMPARE(f.txtNumRic->text(), QStringLiteral("2"));
+        f.cmdNuovoClick();
+        QCOMPARE(f.position(), std::nullopt);
+        QCOMPARE(f.lblAnnoRit->text(), QStringLiteral("2016"));  // kept on a new record
+    }
+
+    void pickersFillTheirCallersAndReportMistakes() {
+        FormWindow f;
+        QVERIFY(pickers::member().copyFields(tags::abbonamenti, &f, {{f.txtNumRic, "NumTessera"}, {f.txtEmail, "Email"}}));
+        rec::Record m(rec::TSchedaIscritto::layout());
+        m.set("NumTessera", " T-1 ");
+        m.set("Email", "a@b.it");
+        const auto target = pickers::member().find(tags::abbonamenti);
+        QVERIFY(target);
+        (*target)(4, m);
+        QCOMPARE(f.txtNumRic->text(), QStringLiteral("T-1"));
+        QCOMPARE(f.txtEmail->text(), QStringLiteral("a@b.it"));
+        QCOMPARE(f.position(), std::nullopt);
+
+        wiring::clear();
+        // "iscritti" is no tag of the instructor picker.
+        QVERIFY(!pickers::instructor().copyFields(tags::iscritti, &f, {{f.txtNumRic, "Cognome"}}));
+        QCOMPARE(wiring::problems().size(), 1);
+        // A picker whose dialog is not in the program says so.
+        pickers::Picker<rec::TSchedaServizio> lines(QStringLiteral("Prova"), {{QStringLiteral("x"), "TfrmNessuna"}});
+        QCOMPARE(lines.open(&f, QStringLiteral("x")), 0);
+        QCOMPARE(wiring::problems().size(), 2);
+        wiring::clear();
+    }
+
+    // Courses and training sheets keep their zero-terminated texts as
+    // stored: blanks and line breaks come back into the controls and go
+    // back to the file unchanged; only the attachments are trimmed.
+    void zeroTerminatedFieldsReadAsStored_data() {
+        QTest::addColumn<QString>("corso");
+        QTest::addColumn<QString>("orario");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("blanks around") << "  Yoga  " << "Lun 18:00\n\rMer 18:00 " << " /home/a.pdf ";
+        QTest::newRow("carriage return first") << "Pilates\t" << "Lun\r\nMer\r\n" << "/home/a.pdf";
+        QTest::newRow("bare line feeds") << " " << "a\nb\n\nc" << "";
+        QTest::newRow("bare carriage returns") << "x" << "\ra\rb" << "/home/b.pdf";
+    }
+    void zeroTerminatedFieldsReadAsStored() {
+        QFETCH(QString, corso);
+        QFETCH(QString, orario);
+        QFETCH(QString, file);
+        using C = rec::TSchedaCorso;
+        fixtures::append<C>("2015.cor", {{{"Corso", corso}, {"Orario", orario}, {"File01", file}}});
+        const QByteArray before = env->readFile("2015.cor");
+        CourseWindow w;
+        QVERIFY(w.loadRecord(1));
+        QCOMPARE(w.txtCorso->text(), corso);
+        QCOMPARE(ArchiveWindow::textOf(w.txtOrario), orario);
+        QCOMPARE(w.lblFile01->text(), rtl::Trim(file));
+        w.cmdSalvaClick();
+        QCOMPARE(env->messages().log(),
+                 QStringList{"information: Le modifiche apportate alla scheda corrente sono state salvate in archivio."});
+        const QByteArray after = env->readFile("2015.cor");
+        QCOMPARE(after.size(), before.size());
+        rec::Record saved(C::layout());
+        QVERIFY(saved.decode(after.constData(), after.size()));
+        QCOMPARE(saved.text(C::field("Corso")), corso);
+        QCOMPARE(saved.text(C::field("Orario")), orario);
+        QCOMPARE(saved.text(C::field("File01")), rtl::Trim(file));
+        if (file == rtl::Trim(file))
+            QCOMPARE(after, before);
+    }
+
+    void editedMemoKeepsItsLineBreak() {
+        QPlainTextEdit memo;
+        ArchiveWindow::setMemoText(&memo, "uno\r\ndue");
+        QCOMPARE(ArchiveWindow::textOf(&memo), QStringLiteral("uno\r\ndue"));
+        memo.setPlainText("uno\ndue\ntre");
+        QCOMPARE(ArchiveWindow::textOf(&memo), QStringLiteral("uno\r\ndue\r\ntre"));
+        // A memo that never held a break takes the program's own.
+        QPlainTextEdit typed;
+        typed.setPlainText("a\nb");
+        QCOMPARE(ArchiveWindow::textOf(&typed), QStringLiteral("a\n\rb"));
     }
 
     void closeShowsTheStartMenuWithoutAsking() {

@@ -1,4 +1,5 @@
 #include "common/routines.h"
+#include "common/stringgridsort.h"
 
 #include <QTableWidget>
 #include <QTest>

@@ -1,5 +1,6 @@
 #include "dialogs/callertags.h"
 #include "dialogs/frmcalendario.h"
+#include "platform/wiring.h"
 #include "testenv.h"
 
 #include <QLineEdit>
@@ -150,11 +151,17 @@ void TestCalendario::registrationEndsWithItsOwner() {
 }
 
 void TestCalendario::registryRefusesForeignTags() {
+    wiring::clear();
     QLineEdit field;
     QVERIFY(!callertags::addDateField("corsi", &field));
     QVERIFY(!callertags::addDateField("corsi_data ", &field));
     QVERIFY(!callertags::dates().add("corsi_data", nullptr, [](const QString &) {}));
     QCOMPARE(callertags::dates().known(), kTags);
+    // Each refusal is reported, not silently dropped.
+    QCOMPARE(wiring::problems(),
+             QStringList({"TfrmCalendario: unknown caller tag \"corsi\"", "TfrmCalendario: unknown caller tag \"corsi_data \"",
+                          "TfrmCalendario: caller tag \"corsi_data\" registered without a window"}));
+    wiring::clear();
 }
 
 void TestCalendario::annullaKeepsField() {

@@ -85,10 +85,8 @@ struct SubscriptionWindow : QWidget {
     QLineEdit *txtImporto = new QLineEdit(this);
     SubscriptionWindow() {
         txtImporto->setText(QStringLiteral("50,00"));
-        memberpicker::addFields(QStringLiteral("abbonamenti"), this,
-                                {{txtTesserato, QStringLiteral("Tesserato")},
-                                 {txtCodFisc, QStringLiteral("CodFisc")},
-                                 {txtRecapito, QStringLiteral("Recapito")}});
+        pickers::member().copyFields(tags::abbonamenti, this,
+                                     {{txtTesserato, "Tesserato"}, {txtCodFisc, "CodFisc"}, {txtRecapito, "Recapito"}});
     }
 };
 

@@ -16,6 +16,7 @@
 #include "platform/report.h"
 #include "platform/reportrender.h"
 #include "platform/windowregistry.h"
+#include "savechecks.h"
 #include "shots.h"
 #include "subscriptions/frmabbonamenti.h"
 #include "subscriptions/frmanteprimaabbonamento.h"
@@ -59,18 +60,9 @@ void fillValid(TfrmAbbonamenti *w) {
     w->txtIncaricato->setText("Bianchi Anna");
 }
 
-// The progressive tables of checks: row "check i" expects check i's message
-// and focus, the last row has every check pass.
+// The progressive tables of checks (tests/support/savechecks.h).
 void addCheckRows(const QList<std::pair<QString, const char *>> &rows, const char *passed) {
-    QTest::addColumn<int>("check");
-    QTest::addColumn<QString>("expected");
-    QTest::addColumn<QString>("focus");
-    int i = 1;
-    for (const auto &[text, focus] : rows) {
-        QTest::addRow("check %d", i) << i << text << QString::fromLatin1(focus);
-        ++i;
-    }
-    QTest::newRow(passed) << i << QString() << QString();
+    savechecks::addRows(rows, passed);
 }
 
 // Amount, description, name and fiscal code, then an expiry day of one
@@ -135,22 +127,8 @@ class TestAbbonamenti : public QObject {
         });
     }
 
-    // Applies the fixes of the checks before this row's, each making one
-    // check pass while every later field is still wrong, then runs the
-    // action and compares the failing check's message and focus. `passed`
-    // tells the row where every check passes.
     void runChecks(const QList<Fix> &fixes, const std::function<void()> &action, bool &passed) {
-        QFETCH(int, check);
-        QFETCH(QString, expected);
-        QFETCH(QString, focus);
-        for (const Fix &f : fixes.mid(0, check - 1))
-            f(w.get());
-        action();
-        passed = expected.isEmpty();
-        if (passed)
-            return;
-        QCOMPARE(log(), QStringList{expected});
-        QCOMPARE(focused()->objectName(), focus);
+        savechecks::run(w.get(), fixes, action, *env, passed);
     }
 
 private slots:

@@ -1,11 +1,23 @@
 #include "recordfixtures.h"
 
-#include "archive/recordfile.h"
+namespace fixtures {
 
-bool appendRecords(const QString &path, const rec::Layout &layout, const std::vector<QHash<QString, QString>> &records) {
-    rec::RecordFile f(path, layout);
+bool appendTo(const QString &path, const std::vector<rec::Record> &records) {
+    if (records.empty())
+        return true;
+    rec::RecordFile f(path, records.front().layout());
     if (!f.open())
         return false;
+    for (const rec::Record &r : records)
+        if (!f.append(r))
+            return false;
+    return f.close();
+}
+
+}  // namespace fixtures
+
+bool appendRecords(const QString &path, const rec::Layout &layout, const std::vector<QHash<QString, QString>> &records) {
+    std::vector<rec::Record> out;
     for (const auto &fields : records) {
         rec::Record r(layout);
         for (auto it = fields.begin(); it != fields.end(); ++it) {
@@ -13,8 +25,7 @@ bool appendRecords(const QString &path, const rec::Layout &layout, const std::ve
                 return false;
             r.set(it.key(), it.value());
         }
-        if (!f.append(r))
-            return false;
+        out.push_back(r);
     }
-    return f.close();
+    return fixtures::appendTo(path, out);
 }

@@ -1,12 +1,64 @@
 #pragma once
+#include "archive/recordfile.h"
 #include "archive/recordlayout.h"
+#include "platform/environment.h"
 
 #include <QHash>
 #include <QString>
-
+#include <QTest>
+#include <initializer_list>
 #include <vector>
 
-// Appends records, each given as field name -> text, to the record file at
-// `path` (created when missing). False when a field name is unknown or the
-// file cannot be written.
+// Fixture records of any record type, written through the program's own
+// record file and codec, so a test states only the fields that matter:
+//
+//   fixtures::append<rec::TSchedaIscritto>("Iscritti.vlm", {
+//       {{"Tesserato", "Rossi Mario"}, {"CodFisc", "RSSMRA80A01H501U"}},
+//       {{"Tesserato", "Bianchi Anna"}, {"Annullata", "Sì"}},
+//   });
+//
+// Field names are checked while compiling; the fields a record does not
+// name are empty (a flag too: neither "Sì" nor "No").
+namespace fixtures {
+
+template <class R>
+struct Value {
+    rec::FieldOf<R> field;
+    QString text;
+};
+
+template <class R>
+using Fields = std::initializer_list<Value<R>>;
+
+// The record a list of values describes.
+template <class R>
+rec::Record record(Fields<R> values) {
+    rec::Record r(R::layout());
+    for (const Value<R> &v : values)
+        r.setText(v.field.index, v.text);
+    return r;
+}
+
+// Appends the records to the file at `path` (created if missing); false
+// when it cannot be written.
+bool appendTo(const QString &path, const std::vector<rec::Record> &records);
+
+// Appends the records to `name` in the program folder.
+inline void append(const QString &name, const std::vector<rec::Record> &records) {
+    QVERIFY2(appendTo(progdir::file(name), records), qPrintable(name));
+}
+
+template <class R>
+void append(const QString &name, std::initializer_list<Fields<R>> records) {
+    std::vector<rec::Record> out;
+    for (Fields<R> values : records)
+        out.push_back(record<R>(values));
+    append(name, out);
+}
+
+}  // namespace fixtures
+
+// The same with field names known only when the test runs (tables of
+// cases): each record given as field name -> text. False when a name is
+// not a field of the layout or the file cannot be written.
 bool appendRecords(const QString &path, const rec::Layout &layout, const std::vector<QHash<QString, QString>> &records);

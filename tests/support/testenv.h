@@ -16,12 +16,16 @@
 // recorded "open" targets, and no real modal loops or file choosers.
 class TestEnv {
 public:
-    explicit TestEnv(const QDateTime &now = QDateTime(QDate(2015, 6, 15), QTime(10, 30)));
+    explicit TestEnv(const QDateTime &now = defaultNow());
+    // 15/06/2015 10:30, the day every test lives in unless it says otherwise.
+    static QDateTime defaultNow() { return QDateTime(QDate(2015, 6, 15), QTime(10, 30)); }
     ~TestEnv();
     TestEnv(const TestEnv &) = delete;
     TestEnv &operator=(const TestEnv &) = delete;
 
     QString folder() const { return progdir::path(); }
+    // Moves the clock.
+    void setNow(const QDateTime &now) const { sysclock::setNow(now); }
     QString file(const QString &name) const { return progdir::file(name); }
 
     // Whole-file helpers for byte-exact checks.

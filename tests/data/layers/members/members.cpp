@@ -1,0 +1,2 @@
+#include "archive/window.h"
+#include "subscriptions/numbers.h"

@@ -1,0 +1,2 @@
+#include "codepage.h"
+#include "platform/screen.h"
