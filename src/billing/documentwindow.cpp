@@ -152,8 +152,8 @@ void DocumentWindow::buildFields() {
         {{},                        FORM_COMPONENT(btnLogo),        {},             form::widget(), 0, nullptr, Place::Beside},
         {"Via e numero civico:",    FORM_COMPONENT(txtViaDitta),    "ViaDitta",     form::text().kept(), 0, txtCapDitta},
         {"CAP:",                    FORM_COMPONENT(txtCapDitta),    "CapDitta",     form::text().kept(), 90, txtCittaDitta},
-        {"Prov.",                   FORM_COMPONENT(txtProvDitta),   "ProvDitta",    form::province().kept(), 64, txtIvaDitta, Place::Beside},
         {"Città:",                  FORM_COMPONENT(txtCittaDitta),  "CittaDitta",   form::text().kept(), 0, txtProvDitta},
+        {"Prov.",                   FORM_COMPONENT(txtProvDitta),   "ProvDitta",    form::province().kept(), 64, txtIvaDitta},
         {"Partita IVA:",            FORM_COMPONENT(txtIvaDitta),    "IvaDitta",     form::digits().kept(), 0, txtCodFiscDitta},
         {{},                        FORM_COMPONENT(btnIvaDitta),    {},             form::widget(), 0, nullptr, Place::Beside},
         {"Codice fiscale:",         FORM_COMPONENT(txtCodFiscDitta), "CodFiscDitta", form::upper().kept(), 0, txtLibero01},
@@ -166,8 +166,8 @@ void DocumentWindow::buildFields() {
         {{},                        FORM_COMPONENT(impDatiCliente), {},             form::widget(), 0, nullptr, Place::Beside},
         {"Via e numero civico:",    FORM_COMPONENT(txtViaCliente),  "ViaCliente",   form::text(), 0, txtCapCliente},
         {"CAP:",                    FORM_COMPONENT(txtCapCliente),  "CapCliente",   form::text(), 90, txtCittaCliente},
-        {"Prov.",                   FORM_COMPONENT(txtProvCliente), "ProvCliente",  form::province(), 64, txtIvaCliente, Place::Beside},
         {"Città:",                  FORM_COMPONENT(txtCittaCliente), "CittaCliente", form::text(), 0, txtProvCliente},
+        {"Prov.",                   FORM_COMPONENT(txtProvCliente), "ProvCliente",  form::province(), 64, txtIvaCliente},
         {"Partita IVA:",            FORM_COMPONENT(txtIvaCliente),  "IvaCliente",   form::digits(), 0, txtCodFiscCliente},
         {{},                        FORM_COMPONENT(btnIvaCliente),  {},             form::widget(), 0, nullptr, Place::Beside},
         {"Codice fiscale:",         FORM_COMPONENT(txtCodFiscCliente), "CodFiscCliente", form::upper(), 0, txtNote},
@@ -248,6 +248,13 @@ void DocumentWindow::buildFields() {
         total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         total->setStyleSheet(QStringLiteral("background: white;"));
     }
+    // The customer's long caption wraps instead of narrowing the edits.
+    for (QLabel *caption : panCliente->findChildren<QLabel *>())
+        if (caption->buddy() == txtCliente)
+        {
+            caption->setMaximumWidth(150);
+            caption->setMinimumHeight(3 * caption->fontMetrics().lineSpacing() + 4);
+        }
     setHint(chkSaldata, m_kind.hintFlag);
     lblInizio->setText(QStringLiteral("1"));
     lblSolare->setText(QStringLiteral("No"));

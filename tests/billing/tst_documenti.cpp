@@ -8,6 +8,7 @@
 #include "billing/frmricevute.h"
 #include "recordfixtures.h"
 #include "savechecks.h"
+#include "shots.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -79,6 +80,7 @@ private slots:
     void importCopiesQuote();
     void importYearMustHaveFourDigits();
     void importWithOtherTagCopiesNothing();
+    void pictures();
 };
 
 // ---- numbering ------------------------------------------------------------------
@@ -609,6 +611,25 @@ void TestDocumenti::importWithOtherTagCopiesNothing() {
     });
     f->cmdImportaClick();
     QCOMPARE(f->txtCliente->text(), QStringLiteral("mio"));
+}
+
+void TestDocumenti::pictures() {
+    SHOTS_OR_SKIP(folder);
+    WindowFixture<TfrmRicevute> f;
+    QVERIFY(f.show());
+    f->resize(1280, 800);
+    f->txtDitta->setText("Palestra Sole");
+    f->txtCliente->setText("Rossi Mario");
+    f->txtDesc[0]->setText("Abbonamento annuale");
+    f->txtPrezzo[0]->setText("300,00");
+    f->cmdCalcolaClick();
+    QVERIFY(shots::save(f.window.get(), "ricevute"));
+    f.env.onModal([&](QDialog *d) {
+        shots::save(d, QString::fromLatin1(d->metaObject()->className()));
+        return int(QDialog::Rejected);
+    });
+    f->cmdImportaClick();
+    f->btnLogoClick();
 }
 
 QTEST_MAIN(TestDocumenti)
