@@ -4,6 +4,10 @@
 #include "archive/recordfile.h"
 #include "archive/records.h"
 #include "billing/frmimportapreventivi.h"
+#include "billing/frmlogo.h"
+#include "common/frmguida.h"
+#include "dialogs/frmnumerazione.h"
+#include "members/frmtrovaanagrafica.h"
 #include "billing/frmpreventivi.h"
 #include "billing/frmricevute.h"
 #include "recordfixtures.h"
@@ -75,6 +79,10 @@ private slots:
     void issuerDefaultsReadAndWritten();
     void cancDittaEmptiesIssuer();
     void priceLineTarget();
+    void memberTarget_data();
+    void memberTarget();
+    void buttonsOpenDialogs_data();
+    void buttonsOpenDialogs();
     void pagesAndArrows();
     void importCopiesQuote_data();
     void importCopiesQuote();
@@ -445,6 +453,94 @@ void TestDocumenti::priceLineTarget() {
     (*quoteTarget)(1, card);
     QCOMPARE(q->txtPrezzo[29]->text(), QStringLiteral("35,00"));
     QCOMPARE(f->txtPrezzo[29]->text(), QString());
+}
+
+void TestDocumenti::memberTarget_data() {
+    QTest::addColumn<bool>("receipts");
+    QTest::newRow("quotes") << false;
+    QTest::newRow("receipts") << true;
+}
+
+void TestDocumenti::memberTarget() {
+    QFETCH(bool, receipts);
+    TestEnv env;
+    std::unique_ptr<DocumentWindow> w;
+    if (receipts)
+        w = std::make_unique<TfrmRicevute>();
+    else
+        w = std::make_unique<TfrmPreventivi>();
+    QVERIFY(activate(w.get()));
+    w->txtNote->setText("resta");
+    rec::Record m(rec::TSchedaIscritto::layout());
+    m.set("Tesserato", " Neri Carla ");
+    m.set("IndirizzoRes", "Via Roma 1");
+    m.set("CapRes", "00100");
+    m.set("ComuneRes", "Roma");
+    m.set("ProvRes", "RM");
+    m.set("CodFisc", "NRECRL80A41H501X");
+    m.set("PartitaIva", "01234567890");
+    const auto target = pickers::member().find(receipts ? tags::ricevute : tags::preventivi);
+    QVERIFY(target);
+    (*target)(3, m);
+    QCOMPARE(w->txtCliente->text(), QStringLiteral("Neri Carla"));
+    QCOMPARE(w->txtViaCliente->text(), QStringLiteral("Via Roma 1"));
+    QCOMPARE(w->txtCapCliente->text(), QStringLiteral("00100"));
+    QCOMPARE(w->txtCittaCliente->text(), QStringLiteral("Roma"));
+    QCOMPARE(w->txtProvCliente->currentText(), QStringLiteral("RM"));
+    QCOMPARE(w->txtCodFiscCliente->text(), QStringLiteral("NRECRL80A41H501X"));
+    QCOMPARE(w->txtIvaCliente->text(), QStringLiteral("01234567890"));
+    QCOMPARE(w->txtNote->text(), QStringLiteral("resta"));
+}
+
+using Press = std::function<void(TfrmRicevute *)>;
+Q_DECLARE_METATYPE(Press)
+
+void TestDocumenti::buttonsOpenDialogs_data() {
+    QTest::addColumn<Press>("press");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("detail");  // the tag, the prefilled code or the help title
+    QTest::newRow("customer from the members") << Press([](TfrmRicevute *w) { w->impDatiCliente->click(); })
+                                               << "TfrmTrovaAnagrafica" << "ricevute";
+    QTest::newRow("numbering") << Press([](TfrmRicevute *w) { w->cmdNumerazione->click(); }) << "TfrmNumerazione"
+                               << "ricevute";
+    QTest::newRow("quote import") << Press([](TfrmRicevute *w) { w->cmdImporta->click(); })
+                                  << "TfrmImportaPreventivi" << "ricevute";
+    QTest::newRow("logo") << Press([](TfrmRicevute *w) { w->btnLogo->click(); }) << "TfrmLogo" << "";
+    QTest::newRow("fiscal code of letters") << Press([](TfrmRicevute *w) {
+        w->txtCodFiscCliente->setText("RSSMRA80A01H501U");
+        w->btnCodFiscCliente->click();
+    }) << "TfrmCodFisc" << "RSSMRA80A01H501U";
+    QTest::newRow("fiscal code of digits checked as VAT number") << Press([](TfrmRicevute *w) {
+        w->txtCodFiscDitta->setText("01234567890");
+        w->btnCodFiscDitta->click();
+    }) << "TfrmPartitaIva" << "01234567890";
+    QTest::newRow("VAT number") << Press([](TfrmRicevute *w) {
+        w->txtIvaDitta->setText("123");
+        w->btnIvaDitta->click();
+    }) << "TfrmPartitaIva" << "123";
+    QTest::newRow("help") << Press([](TfrmRicevute *w) { w->cmdGuida->click(); }) << "TfrmGuida"
+                          << "Applicazioni Emissione Preventivi ed Emissione Ricevute.";
+}
+
+void TestDocumenti::buttonsOpenDialogs() {
+    QFETCH(Press, press);
+    QFETCH(QString, detail);
+    WindowFixture<TfrmRicevute> f;
+    QVERIFY(f.show());
+    QString dialog, seen;
+    f.env.onModal([&](QDialog *d) {
+        dialog = QString::fromLatin1(d->metaObject()->className());
+        if (auto *tag = d->findChild<QLabel *>("lblMemory"); tag && !tag->text().isEmpty())
+            seen = tag->text();
+        else if (auto *g = qobject_cast<TfrmGuida *>(d))
+            seen = g->lblTitolo->text();
+        else if (auto *code = d->findChild<QLineEdit *>(dialog == "TfrmCodFisc" ? "txtCodFisc" : "txtPartitaIva"))
+            seen = code->text();
+        return int(QDialog::Rejected);
+    });
+    press(f.window.get());
+    QTEST(dialog, "dialog");
+    QCOMPARE(seen, detail);
 }
 
 void TestDocumenti::pagesAndArrows() {
