@@ -5,6 +5,7 @@
 #include "archive/records.h"
 #include "billing/frmimportapreventivi.h"
 #include "billing/frmlogo.h"
+#include "common/texts.h"
 #include "common/frmguida.h"
 #include "dialogs/frmnumerazione.h"
 #include "members/frmtrovaanagrafica.h"
@@ -76,6 +77,8 @@ private slots:
     void saveRefusesUnreadableAmount_data();
     void saveRefusesUnreadableAmount();
     void saveRefusesTotalTooLong();
+    void fileFailures_data();
+    void fileFailures();
     void issuerDefaultsReadAndWritten();
     void cancDittaEmptiesIssuer();
     void priceLineTarget();
@@ -363,6 +366,33 @@ void TestDocumenti::saveRefusesTotalTooLong() {
     f->cmdSalvaClick();
     QVERIFY(f.env.messages().lastText().startsWith(S("Attenzione: l'importo 12345678,00 (riga 1)")));
     QCOMPARE(QApplication::focusWidget(), f->txtPrezzo[0]);
+}
+
+using Act = std::function<void(TfrmPreventivi *)>;
+Q_DECLARE_METATYPE(Act)
+
+void TestDocumenti::fileFailures_data() {
+    QTest::addColumn<Act>("act");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("save: warning") << Act([](TfrmPreventivi *w) {
+        fillValid(w);
+        w->cmdSalvaClick();
+    }) << "warning";
+    QTest::newRow("first: warning") << Act([](TfrmPreventivi *w) { w->cmdPrimoClick(); }) << "warning";
+    QTest::newRow("last: error") << Act([](TfrmPreventivi *w) { w->cmdUltimoClick(); }) << "error";
+    QTest::newRow("new: error") << Act([](TfrmPreventivi *w) { w->cmdNuovoClick(); }) << "error";
+}
+
+void TestDocumenti::fileFailures() {
+    QFETCH(Act, act);
+    QFETCH(QString, kind);
+    WindowFixture<TfrmPreventivi> f;
+    // A year file in a folder that does not exist cannot be opened or made.
+    f->openYear("2015", f.env.file("manca/2015.pre"));
+    QVERIFY(f.show());
+    act(f.window.get());
+    QCOMPARE(f.env.messages().log(), QStringList{kind + ": " + texts::accessError()});
+    QCOMPARE(f->lblPosizione->text(), QString());
 }
 
 // ---- issuer -------------------------------------------------------------------------
