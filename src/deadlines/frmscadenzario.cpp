@@ -186,6 +186,7 @@ void TfrmScadenzario::buildFields() {
                      S("Importa i dati dall'archivio degli Iscritti."));
     btnCodFisc = picture(QStringLiteral("btnCodFisc"), art::icon(art::Icon::Search, 22), S("Controlla il codice fiscale."));
 
+    lblAvvisoDopo = textLabel(this, "lblAvvisoDopo", S("giorni prima della scadenza."), 10);
     const form::Rule day = form::choice(daymonth::days()), month = form::choice(rtl::MonthNames());
     const form::Rule hours = form::choice(daymonth::twoDigits(0, 23)), minutes = form::choice(daymonth::twoDigits(0, 59));
     form::Table<R> t;
@@ -197,6 +198,7 @@ void TfrmScadenzario::buildFields() {
         {"Ore:",               FORM_COMPONENT(txtOreApp),       "OreApp",       hours,                   64,  txtMinutiApp, Place::Line},
         {"Minuti:",            FORM_COMPONENT(txtMinutiApp),    "MinutiApp",    minutes,                 64,  txtAvviso},
         {"Avvisa n.",          FORM_COMPONENT(txtAvviso),       "Avviso",       form::digits().centred(), 50, txtPagatore, Place::Line},
+        {{},                   FORM_COMPONENT(lblAvvisoDopo),   {},             form::widget(),          0,   nullptr, Place::Beside},
         {{},                   FORM_COMPONENT(lblData),         "Data",         form::text(),            0,   nullptr, Place::Hidden},
         {{},                   FORM_COMPONENT(lblOra),          "Ora",          form::text(),            0,   nullptr, Place::Hidden},
         {"Appuntamento da confermare", FORM_COMPONENT(chkDaConfermare), "DaConfermare", form::text(),     0,   nullptr, Place::Line},
@@ -236,8 +238,6 @@ void TfrmScadenzario::buildFields() {
     txtOreApp->setEditText(QStringLiteral("00"));
     txtMinutiApp->setEditText(QStringLiteral("00"));
     txtCosto->setText(QStringLiteral("0,00"));
-    auto *after = textLabel(panScadenza, "lblAvviso", S("giorni prima della scadenza."), 10);
-    static_cast<QGridLayout *>(when.grid)->addWidget(after, 2, 2, 1, -1);
     setHint(chkDaConfermare, S("Spunta questa casella per annotare che l'appuntamento è in attesa di conferma."));
     setHint(chkEffettuata, S("Spunta questa casella per annotare che il pagamento è stata effettuato."));
     when.column->addStretch(1);
@@ -306,6 +306,8 @@ void TfrmScadenzario::buildStartPage() {
     calAppuntamenti->setObjectName(QStringLiteral("calAppuntamenti"));
     calAppuntamenti->setSelectedDate(sysclock::today());
     calAppuntamenti->setGridVisible(true);
+    calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+    calAppuntamenti->setFirstDayOfWeek(Qt::Monday);
     lblInfo01 = textLabel(panAvvio, "lblInfo01", S("Selezionare una data dal calendario"), 10);
     lblInfo02 = textLabel(panAvvio, "lblInfo02", S("e fare clic sui pulsanti in calce per"), 10);
     lblInfo03 = textLabel(panAvvio, "lblInfo03", S("visualizzare le scadenze relative a"), 10);
@@ -313,7 +315,7 @@ void TfrmScadenzario::buildStartPage() {
     const auto pictureButton = [this](const char *name, const QString &word, const QColor &colour) {
         auto *b = new ClickableLabel(panAvvio);
         b->setObjectName(QString::fromLatin1(name));
-        b->setPixmap(art::wordButton(word, colour, QSize(200, 36)));
+        b->setPixmap(art::wordButton(word, colour, QSize(300, 40)));
         b->setAccessibleName(word);
         b->setFocusPolicy(Qt::StrongFocus);
         return b;
@@ -355,10 +357,9 @@ void TfrmScadenzario::buildStartPage() {
     right->addWidget(calAppuntamenti);
     for (QLabel *l : {lblInfo01, lblInfo02, lblInfo03, lblInfo04})
         right->addWidget(l);
-    auto *days = new QHBoxLayout;
-    days->addWidget(btnGiorno);
-    days->addWidget(btnMese);
-    right->addLayout(days);
+    right->addSpacing(6);
+    right->addWidget(btnGiorno, 0, Qt::AlignHCenter);
+    right->addWidget(btnMese, 0, Qt::AlignHCenter);
     auto *columns = new QHBoxLayout;
     columns->setSpacing(30);
     columns->addLayout(left, 1);

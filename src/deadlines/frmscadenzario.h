@@ -37,6 +37,8 @@ public:
     QFrame *panScadenza = nullptr, *panIscritto = nullptr, *panPagamento = nullptr;
     QComboBox *txtGiorno = nullptr, *txtMese = nullptr, *txtOreApp = nullptr, *txtMinutiApp = nullptr;
     QLabel *lblAnno = nullptr, *lblData = nullptr, *lblOra = nullptr;
+    // After the warning days.
+    QLabel *lblAvvisoDopo = nullptr;
     QLineEdit *txtAvviso = nullptr, *txtPagatore = nullptr, *txtCodFisc = nullptr, *txtNumTessera = nullptr,
               *txtCarica = nullptr, *txtTelCel = nullptr, *txtRecapito = nullptr, *txtAnticipi = nullptr,
               *txtComplessivo = nullptr, *txtRateazione = nullptr, *txtBeneficiario = nullptr,
