@@ -5,6 +5,7 @@
 #include "deadlines/deadlinelists.h"
 #include "deadlines/frminseriscisca.h"
 #include "deadlines/frmscadenzario.h"
+#include "archive/pickers.h"
 #include "recordfixtures.h"
 #include "subscriptions/frmabbonamenti.h"
 #include "windowfixture.h"
@@ -187,6 +188,64 @@ private slots:
         QCOMPARE(r.get("Costo"), QStringLiteral("0,00"));
         QCOMPARE(r.get("DaConfermare"), QStringLiteral("No"));
         QCOMPARE(r.get("Effettuata"), U("Sì"));
+    }
+
+    // The member picker fills the payer's six fields.
+    void memberPickerFillsPayer() {
+        WindowFixture<TfrmScadenzario> f;
+        QVERIFY(f.show());
+        f->btnApriClick();
+        rec::Record m(rec::TSchedaIscritto::layout());
+        m.set("Tesserato", "Rossi Mario");
+        m.set("CodFisc", "RSSMRA80A01H501U");
+        m.set("NumTessera", "T-15");
+        m.set("Attivita", "Nuoto");
+        m.set("TelCel", "333 1234567");
+        m.set("Recapito", "casa");
+        m.set("Note", "non copiato");
+        const auto target = pickers::member().find(tags::scadenzario);
+        QVERIFY(target);
+        (*target)(4, m);
+        const QStringList got = {f->txtPagatore->text(), f->txtCodFisc->text(), f->txtNumTessera->text(),
+                                 f->txtCarica->text(),   f->txtTelCel->text(),  f->txtRecapito->text(),
+                                 f->txtNote->text()};
+        QCOMPARE(got, (QStringList{"Rossi Mario", "RSSMRA80A01H501U", "T-15", "Nuoto", "333 1234567", "casa", ""}));
+    }
+
+    // The sheet is filled from the page, saved or not; the preview differs
+    // from the print only in the payee's label.
+    void sheetPrintAndPreview() {
+        WindowFixture<TfrmScadenzario> f;
+        QVERIFY(f.show());
+        f->btnApriClick();
+        f->txtGiorno->setEditText("05");
+        f->txtMese->setEditText("Marzo");
+        f->txtOreApp->setEditText("09");
+        f->txtMinutiApp->setEditText("30");
+        f->txtBeneficiario->setText("Palestra");
+        f->chkEffettuata->setChecked(true);
+        f->cmdStampaClick();
+        f->cmdImportaClick();
+        const auto &jobs = f.env.printer.jobs;
+        QCOMPARE(jobs.size(), std::size_t(2));
+        QCOMPARE(jobs[0].kind, printing::Recorder::Kind::Print);
+        QCOMPARE(jobs[1].kind, printing::Recorder::Kind::Preview);
+        for (const auto &job : jobs) {
+            QCOMPARE(job.text("txtCampo01"), QStringLiteral("05 Marzo 2015"));
+            QCOMPARE(job.text("txtCampo02"), QStringLiteral("09:30"));
+            QCOMPARE(job.text("txtCampo13"), QStringLiteral("Palestra"));
+            QCOMPARE(job.text("txtCampo19"), QStringLiteral("No"));
+            QCOMPARE(job.text("txtCampo20"), U("Sì"));
+        }
+        const auto labels = [](const report::Page &page) {
+            QStringList out;
+            for (const report::Object &o : page.objects())
+                if (const auto *t = std::get_if<report::Text>(&o); t && t->text.startsWith("Beneficiario"))
+                    out << t->text;
+            return out;
+        };
+        QCOMPARE(labels(jobs[0].page), QStringList{"Beneficiario pagamento:"});
+        QCOMPARE(labels(jobs[1].page), QStringList{"Beneficiario:"});
     }
 
     // ---- lists and search ---------------------------------------------------------
