@@ -7,6 +7,7 @@
 #include "deadlines/frmscadenzario.h"
 #include "archive/pickers.h"
 #include "recordfixtures.h"
+#include "savechecks.h"
 #include "subscriptions/frmabbonamenti.h"
 #include "windowfixture.h"
 
@@ -153,6 +154,58 @@ private slots:
     }
 
     // ---- record page ----------------------------------------------------------------
+
+    // Save checks in their order, each with its message and focus.
+    void saveChecks_data() {
+        const QString needs = U("warning: Attenzione: per salvare la scheda è necessario indicare ");
+        savechecks::addRows({{needs + U("il giorno della scadenza."), "txtGiorno"},
+                             {needs + U("il giorno della scadenza usando due cifre."), "txtGiorno"},
+                             {needs + U("il mese della scadenza."), "txtMese"},
+                             {needs + U("l'ora dell'appuntamento."), "txtOreApp"},
+                             {needs + U("i minuti dell'ora dell'appuntamento."), "txtMinutiApp"},
+                             {needs + U("l'ora dell'appuntamento usando due cifre."), "txtOreApp"},
+                             {needs + U("i minuti dell'ora dell'appuntamento usando due cifre."), "txtMinutiApp"},
+                             {needs + U("i giorni di preavviso."), "txtAvviso"},
+                             {needs + U("il nome dell'Iscritto."), "txtPagatore"},
+                             {needs + U("il codice fiscale dell'Iscritto."), "txtCodFisc"},
+                             {needs + U("la causale della scadenza."), "txtDettagli"},
+                             {U("warning: Attenzione: selezionare il mese dal menu a cascata.") + kLfCr2 +
+                                  U("Per poter salvare la scheda è necessario indicare una data valida."),
+                              "txtMese"},
+                             {U("message: Attenzione: la data 29/02/2015 non esiste.") + kLfCr2 +
+                                  U("Per poter salvare la scheda è necessario indicare una data valida."),
+                              "txtGiorno"}},
+                            "saved");
+    }
+    void saveChecks() {
+        using W = TfrmScadenzario;
+        WindowFixture<W> f;
+        QVERIFY(f.show());
+        f->btnApriClick();
+        f->txtOreApp->setEditText("");
+        f->txtMinutiApp->setEditText("");
+        bool saved = false;
+        savechecks::run<W>(f.window.get(),
+                           {[](W *w) { w->txtGiorno->setEditText("9"); },
+                            [](W *w) { w->txtGiorno->setEditText("29"); },
+                            [](W *w) { w->txtMese->setEditText("febb"); },
+                            [](W *w) { w->txtOreApp->setEditText("9"); },
+                            [](W *w) { w->txtMinutiApp->setEditText("5"); },
+                            [](W *w) { w->txtOreApp->setEditText("09"); },
+                            [](W *w) { w->txtMinutiApp->setEditText("05"); },
+                            [](W *w) { w->txtAvviso->setText("0"); },
+                            [](W *w) { w->txtPagatore->setText("Rossi Mario"); },
+                            [](W *w) { w->txtCodFisc->setText("RSSMRA80A01H501U"); },
+                            [](W *w) { w->txtDettagli->setText("Quota"); },
+                            [](W *w) { w->txtMese->setEditText("Febbraio"); },
+                            [](W *w) { w->txtGiorno->setEditText("28"); }},
+                           [&f] { f->cmdSalvaClick(); }, f.env, saved);
+        if (!saved)
+            return;
+        QCOMPARE(f->lblData->text(), QStringLiteral("28/02/2015"));
+        QCOMPARE(f->lblOra->text(), QStringLiteral("09:05"));
+        QCOMPARE(QFileInfo(f.env.file("2015.sca")).size(), qint64(S::size()));
+    }
 
     void saveBuildsDateAndTime() {
         WindowFixture<TfrmScadenzario> f;
