@@ -287,6 +287,7 @@ void TfrmScadenzario::buildStartPage() {
         // Digits and the editing keys only.
         return t.size() == 1 && !t.at(0).isDigit() && t.at(0) != QChar(8) && t.at(0) != QChar(127);
     });
+    lblApri->setBuddy(txtAnno);
     lblInfo06 = textLabel(panAvvio, "lblInfo06", S("Visualizza le scadenze imminenti."), 10);
     lblOK = textLabel(panAvvio, "lblOK", S("Premere OK per ottenere l'elenco delle scadenze."), 10);
     btnOK = new QPushButton(QStringLiteral("OK"), panAvvio);
@@ -312,6 +313,7 @@ void TfrmScadenzario::buildStartPage() {
     lblInfo02 = textLabel(panAvvio, "lblInfo02", S("e fare clic sui pulsanti in calce per"), 10);
     lblInfo03 = textLabel(panAvvio, "lblInfo03", S("visualizzare le scadenze relative a"), 10);
     lblInfo04 = textLabel(panAvvio, "lblInfo04", S("un giorno o a un mese dell'anno."), 10);
+    lblInfo01->setBuddy(calAppuntamenti);
     const auto pictureButton = [this](const char *name, const QString &word, const QColor &colour) {
         auto *b = new ClickableLabel(panAvvio);
         b->setObjectName(QString::fromLatin1(name));

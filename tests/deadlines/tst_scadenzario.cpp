@@ -11,6 +11,7 @@
 #include "subscriptions/frmabbonamenti.h"
 #include "windowfixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTest>
 
@@ -123,6 +124,21 @@ private slots:
         QVERIFY(!f->imgAssenti->isHidden());
         QVERIFY(sound.calls.isEmpty());
         QVERIFY(f.env.messages().log().isEmpty());
+    }
+
+    // The year box takes digits only, four at most; Enter moves to Apri.
+    void yearBoxKeys() {
+        WindowFixture<TfrmScadenzario> f;
+        QVERIFY(f.show());
+        f->txtAnno->clear();
+        f->txtAnno->setFocus();
+        QTest::keyClicks(f->txtAnno, "2a0-1 67");
+        QCOMPARE(f->txtAnno->text(), QStringLiteral("2016"));
+        QTest::keyClick(f->txtAnno, Qt::Key_Backspace);
+        QCOMPARE(f->txtAnno->text(), QStringLiteral("201"));
+        QTest::keyClick(f->txtAnno, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), f->btnApri);
+        QVERIFY(f->panContainer->isHidden());
     }
 
     void openYear_data() {
@@ -540,6 +556,25 @@ private slots:
             return;
         QCOMPARE(dialog.lblPosizione->text(), QStringLiteral("1"));
         QCOMPARE(dialog.lblData->text(), QStringLiteral("10/01/2016"));
+    }
+
+    // Shown with the focus on the warning days, which take digits only; Enter
+    // moves to "Applica e chiudi"; Annulla writes nothing.
+    void insertionKeysAndCancel() {
+        TestEnv env;
+        TfrmInserisciSca dialog;
+        dialog.lblFile->setText(env.file("2016.sca"));
+        QVERIFY(activate(&dialog));
+        QCOMPARE(QApplication::focusWidget(), dialog.txtAvviso);
+        dialog.txtAvviso->clear();
+        QTest::keyClicks(dialog.txtAvviso, "1x2");
+        QCOMPARE(dialog.txtAvviso->text(), QStringLiteral("12"));
+        QTest::keyClick(dialog.txtAvviso, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), dialog.btnChiudi);
+        dialog.btnAnnullaClick();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!QFile::exists(env.file("2016.sca")));
+        QVERIFY(env.messages().log().isEmpty());
     }
 
     // The subscriptions window's button reaches the dialog, prefilled.
