@@ -1,6 +1,7 @@
 // Archive passes over members files of 1 000, 10 000 and 50 000 records:
 // the members export, the member search, the cards-to-renew list and
-// find-next. Each pass reports, as the counter "x_read", its fastest run
+// find-next; and over deadlines files of as many records: the imminent
+// scan of the start page, the lists, the search, the grids and the export. Each pass reports, as the counter "x_read", its fastest run
 // divided by the fastest raw sequential read of the same file (a read() loop
 // with a 1 MiB buffer), the two taken in turn. A pass near 1x costs little
 // more than reading the file; the rest is its own work. The counter stays
@@ -8,6 +9,11 @@
 #include "archive/exportdialog.h"
 #include "archive/records.h"
 #include "archive/spreadsheet.h"
+#include "deadlinedata.h"
+#include "deadlines/deadlinegrids.h"
+#include "deadlines/deadlinelists.h"
+#include "deadlines/deadlinerules.h"
+#include "deadlines/frmscadenzario.h"
 #include "members/frmexpanagrafica.h"
 #include "members/frmsospesi.h"
 #include "members/frmtrovaanagrafica.h"
@@ -53,6 +59,20 @@ QString membersFile(int n) {
     return it->second;
 }
 
+// The deadlines file "2015.sca" of `n` records, in a program folder of its own.
+QString deadlinesFile(int n) {
+    static std::map<int, QString> files;
+    auto it = files.find(n);
+    if (it == files.end()) {
+        const QString folder = workDir().filePath(QStringLiteral("sca") + QString::number(n));
+        const QString path = folder + QStringLiteral("/2015.sca");
+        if (!QDir().mkpath(folder) || !benchdata::writeDeadlines(path, n))
+            return {};
+        it = files.emplace(n, path).first;
+    }
+    return it->second;
+}
+
 // Windows find their files in the program folder.
 void useFolderOf(const QString &membersFile) { progdir::setPath(QFileInfo(membersFile).absolutePath()); }
 
@@ -85,11 +105,12 @@ double timed(F &&f, bool &ok) {
 // the pass follows a raw read of the same file, so both see the same
 // machine; "x_read" is the fastest pass over the fastest raw read (the
 // fastest of each is the least disturbed by other work on the machine).
-void run(benchmark::State &state, const Pass &pass, bool isFloor = false) {
+void run(benchmark::State &state, const Pass &pass, bool isFloor = false,
+         const std::function<QString(int)> &fileOf = membersFile) {
     const int n = int(state.range(0));
-    const QString path = membersFile(n);
+    const QString path = fileOf(n);
     if (path.isEmpty()) {
-        state.SkipWithError("cannot write the members file");
+        state.SkipWithError("cannot write the data file");
         return;
     }
     double floor = 1e9, best = 1e9;
@@ -217,6 +238,87 @@ void BM_FindNextMiss(benchmark::State &state) {
     state.counters["lines"] = double(search.entries().size());
 }
 BENCHMARK(BM_FindNextMiss)->Apply(sizes);
+
+// ---- deadlines ---------------------------------------------------------------
+// Each pass as its handler runs it, on 15/06/2015 over the year 2015, the
+// deadlines window made once and open on that year.
+
+TfrmScadenzario &deadlinesWindow(const QString &path) {
+    // Kept to the end of the program, past the application object.
+    static TfrmScadenzario *window = new TfrmScadenzario;
+    useFolderOf(path);
+    window->txtAnno->setText(QStringLiteral("2015"));
+    window->btnApriClick();
+    return *window;
+}
+
+void deadlinesRun(benchmark::State &state, const Pass &pass) { run(state, pass, false, deadlinesFile); }
+
+// The start page's warning.
+void BM_DeadlinesImminentScan(benchmark::State &state) {
+    deadlinesRun(state, [](const QString &path) {
+        const deadlines::Scan scan = deadlines::scanImminent(path, QDate(2015, 6, 15));
+        benchmark::DoNotOptimize(scan.imminent);
+        return scan.ok;
+    });
+}
+
+// One of the three flag lists (the payments to make: about two thirds).
+void BM_DeadlinesToPay(benchmark::State &state) {
+    std::size_t lines = 0;
+    deadlinesRun(state, [&lines](const QString &path) {
+        TfrmConfermati list(&deadlinesWindow(path));
+        const bool ok = list.build();
+        lines = list.entries().size();
+        return ok;
+    });
+    state.counters["lines"] = double(lines);
+}
+
+// The search by part of a payer's name.
+void BM_DeadlinesSearchName(benchmark::State &state) {
+    deadlinesRun(state, [](const QString &path) {
+        TfrmTrovaScadenzario search(&deadlinesWindow(path));
+        search.txtPagatore->setText(QStringLiteral("ross"));
+        return search.build();
+    });
+}
+
+// The imminent grid: the rule on every record, then the sort by date and time.
+void BM_DeadlinesImminentGrid(benchmark::State &state) {
+    deadlinesRun(state, [](const QString &path) {
+        TfrmExpImminenti grid(&deadlinesWindow(path));
+        grid.FormShow();
+        return grid.grid()->table().lastFill() == exportgrid::Fill::Rows;
+    });
+}
+
+// The month grid of March, sorted, written to its spreadsheet.
+void BM_DeadlinesMonthExport(benchmark::State &state) {
+    deadlinesRun(state, [](const QString &path) {
+        TfrmScadenzario &window = deadlinesWindow(path);
+        window.calAppuntamenti->setSelectedDate(QDate(2015, 3, 15));
+        TfrmExpMensili grid(&window);
+        grid.FormShow();
+        return grid.grid()->table().write(grid.exportPath(), grid.sheet()) == spreadsheet::Outcome::Saved;
+    });
+}
+
+// The whole year written to "Scadenzario_e_Appuntamenti.xls".
+void BM_DeadlinesExport(benchmark::State &state) {
+    deadlinesRun(state, [](const QString &path) {
+        TfrmExpScadenzario grid(&deadlinesWindow(path));
+        grid.FormShow();
+        return grid.grid()->table().write(grid.exportPath(), grid.sheet()) == spreadsheet::Outcome::Saved;
+    });
+}
+
+BENCHMARK(BM_DeadlinesImminentScan)->Apply(sizes);
+BENCHMARK(BM_DeadlinesToPay)->Apply(sizes);
+BENCHMARK(BM_DeadlinesSearchName)->Apply(sizes);
+BENCHMARK(BM_DeadlinesImminentGrid)->Apply(sizes);
+BENCHMARK(BM_DeadlinesMonthExport)->Apply(sizes);
+BENCHMARK(BM_DeadlinesExport)->Apply(sizes);
 
 // ---- further passes over the members file ----------------------------------
 // A new pass is one function of (const QString &membersFile) -> bool that

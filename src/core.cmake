@@ -23,4 +23,5 @@ set(TRIVANTA_CORE_FILES
   archive/records.h
   billing/documenttotals.cpp billing/documenttotals.h
   billing/issuer.cpp billing/issuer.h
+  deadlines/deadlinerules.cpp deadlines/deadlinerules.h
 )

@@ -6,6 +6,10 @@
 #include "app/frminfo.h"
 #include "app/frmpassword.h"
 #include "app/frmsplash.h"
+#include "deadlines/deadlinegrids.h"
+#include "deadlines/deadlinelists.h"
+#include "deadlines/frminseriscisca.h"
+#include "deadlines/frmscadenzario.h"
 #include "dialogs/frmallegacartella.h"
 #include "dialogs/frmcalendario.h"
 #include "dialogs/frmcodfisc.h"
@@ -57,9 +61,9 @@ const std::vector<windows::Entry> &windowTable() {
         // membership cards
         later("TfrmTessera"), later("TfrmDatiEnte"), later("TfrmStampaTessera"), later("TfrmAnteprimaTessera"),
         // deadlines
-        later("TfrmScadenzario"), later("TfrmTrovaScadenzario"), later("TfrmExpScadenzario"),
-        later("TfrmDaConfermare"), later("TfrmConfermati"), later("TfrmNonConfermati"), later("TfrmExpImminenti"),
-        later("TfrmExpGiornaliere"), later("TfrmExpMensili"), make<TfrmRiepScadenze>(),
+        make<TfrmScadenzario>(), make<TfrmTrovaScadenzario>(), make<TfrmExpScadenzario>(),
+        make<TfrmDaConfermare>(), make<TfrmConfermati>(), make<TfrmNonConfermati>(), make<TfrmExpImminenti>(),
+        make<TfrmExpGiornaliere>(), make<TfrmExpMensili>(), make<TfrmRiepScadenze>(),
         // quotes menu and price list
         make<TfrmMenuPreventivi>(), later("TfrmServizi"), later("TfrmGiacenza"), later("TfrmSottoscorta"),
         later("TfrmExpServizi"), later("TfrmTrovaServizi"), later("TfrmStampaServizi"),
@@ -76,7 +80,7 @@ const std::vector<windows::Entry> &windowTable() {
         make<TfrmMenuAbbonamenti>(), make<TfrmAbbonamenti>(), later("TfrmRiepGiornalieroAbb"),
         later("TfrmRiepMensileAbb"), later("TfrmRiepAnnualeAbb"), later("TfrmExpAbbonamenti"),
         later("TfrmTrovaAbbonamenti"), make<TfrmStampaVisita>(), make<TfrmAnteprimaAbbonamento>(),
-        later("TfrmInserisciSca"), make<TfrmRiepAbbonamenti>(), later("TfrmStatAbbonamenti"),
+        make<TfrmInserisciSca>(), make<TfrmRiepAbbonamenti>(), later("TfrmStatAbbonamenti"),
         // gym entries
         make<TfrmMenuIngressi>(), later("TfrmIngressi"), later("TfrmTrovaIngressi"), later("TfrmRiepAnnualeIng"),
         later("TfrmRiepMensileIng"), later("TfrmRiepGiornalieroIng"), later("TfrmExpIngressi"),
