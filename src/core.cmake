@@ -21,4 +21,5 @@ set(TRIVANTA_CORE_FILES
   archive/recordlayout.cpp archive/recordlayout.h
   archive/recordview.cpp archive/recordview.h
   archive/records.h
+  training/bankchecks.cpp training/bankchecks.h
 )
