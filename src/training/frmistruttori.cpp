@@ -68,7 +68,7 @@ TfrmIstruttori::TfrmIstruttori(QWidget *parent) : ArchiveWindow(parent) {
         {Nuovo, S("Prepara la schermata per la registrazione di una nuova scheda.")},
         {Guida, S("Visualizza la guida in linea.")},
     };
-    c.panelSize = QSize(1000, 620);
+    c.panelSize = QSize(1180, 760);
     setupArchive(c, {Nuovo, Salva, Trova, File, Anteprima, Stampa, Primo, Indietro, Avanti, Ultimo, Esporta, Guida,
                      Esci});
     setArchiveFile(archivefiles::masterFile(archivefiles::Istruttori));
@@ -92,7 +92,7 @@ TfrmIstruttori::TfrmIstruttori(QWidget *parent) : ArchiveWindow(parent) {
 void TfrmIstruttori::buildFields() {
     using R = rec::TSchedaIstruttore;
     using form::Place;
-    const int date = 100, code = 170, small = 60;
+    const int date = 130, small = 70;
     form::Section &personal = addFrame(QStringLiteral("Anagrafica"), S(" Dati anagrafici "), 2);
     form::Section &contacts = addFrame(QStringLiteral("Recapiti"), S(" Recapiti "), 2);
     form::Section &titles = addFrame(QStringLiteral("Qualifiche"), S(" Qualifiche "), 1);
@@ -114,19 +114,19 @@ void TfrmIstruttori::buildFields() {
         // caption,                          component,                       field,           rule,                     width, Enter
         {"Cognome:",                          FORM_COMPONENT(txtCognome),      "Cognome",       form::text(),             0,     txtNome},
         {"Nome:",                             FORM_COMPONENT(txtNome),         "Nome",          form::text(),             0,     txtCodFisc},
-        {"Codice fiscale:",                   FORM_COMPONENT(txtCodFisc),      "CodFisc",       form::upper(),            code,  txtSesso},
+        {"Codice fiscale:",                   FORM_COMPONENT(txtCodFisc),      "CodFisc",       form::upper(),            0,     txtSesso},
         {{},                                  FORM_COMPONENT(btnCodFisc),      {},              form::widget(),           0,     nullptr,          Place::Beside},
-        {"Sesso:",                            FORM_COMPONENT(txtSesso),        "Sesso",         form::upper().centred(),  30,    txtDataNasc},
+        {"Sesso:",                            FORM_COMPONENT(txtSesso),        "Sesso",         form::upper().centred(),  40,    txtDataNasc},
         {"Data di nascita:",                  FORM_COMPONENT(txtDataNasc),     "DataNasc",      form::text().centred(),   date,  txtComuneNasc},
-        {"Comune di nascita:",                FORM_COMPONENT(txtComuneNasc),   "ComuneNasc",    form::text(),             0,     txtProvNasc},
-        {"Prov.",                             FORM_COMPONENT(txtProvNasc),     "ProvNasc",      form::province(),         64,    txtIva,           Place::Beside},
-        {"Partita IVA:",                      FORM_COMPONENT(txtIva),          "Iva",           form::digits(),           code,  txtIndirizzo},
+        {"Partita IVA:",                      FORM_COMPONENT(txtIva),          "Iva",           form::digits(),           0,     txtIndirizzo},
         {{},                                  FORM_COMPONENT(btnIva),          {},              form::widget(),           0,     nullptr,          Place::Beside},
-        {"Via e numero civico:",              FORM_COMPONENT(txtIndirizzo),    "Indirizzo",     form::text(),             0,     txtCap},
-        {"CAP:",                              FORM_COMPONENT(txtCap),          "Cap",           form::text(),             small, txtComuneRes},
-        {"Comune di residenza:",              FORM_COMPONENT(txtComuneRes),    "ComuneRes",     form::text(),             0,     txtProvRes},
-        {"Prov.",                             FORM_COMPONENT(txtProvRes),      "ProvRes",       form::province(),         64,    txtStato,         Place::Beside},
+        {"Comune di nascita:",                FORM_COMPONENT(txtComuneNasc),   "ComuneNasc",    form::text(),             0,     txtProvNasc,      Place::Wide},
+        {"Prov.",                             FORM_COMPONENT(txtProvNasc),     "ProvNasc",      form::province(),         70,    txtIva,           Place::Beside},
+        {"Via e numero civico:",              FORM_COMPONENT(txtIndirizzo),    "Indirizzo",     form::text(),             0,     txtCap,           Place::Wide},
+        {"CAP:",                              FORM_COMPONENT(txtCap),          "Cap",           form::text(),             small, txtComuneRes,     Place::Line},
         {"Stato civile:",                     FORM_COMPONENT(txtStato),        "Stato",         form::text(),             0,     txtFamiliari},
+        {"Comune di residenza:",              FORM_COMPONENT(txtComuneRes),    "ComuneRes",     form::text(),             0,     txtProvRes,       Place::Wide},
+        {"Prov.",                             FORM_COMPONENT(txtProvRes),      "ProvRes",       form::province(),         70,    txtStato,         Place::Beside},
         {"Giorni e orari disponibilità:",     FORM_COMPONENT(txtFamiliari),    "Familiari",     form::text(),             0,     txtRecapito,      Place::Wide},
     });
     t.in(contacts, {
@@ -191,8 +191,8 @@ void TfrmIstruttori::buildFields() {
     connect(btnCarta, &ClickableLabel::clicked, this, &TfrmIstruttori::btnCartaClick);
     connect(btnEmail, &ClickableLabel::clicked, this, &TfrmIstruttori::btnEmailClick);
 
-    // One record panel: personal data on the left, document and contract
-    // on the right.
+    // One record panel: personal data, contacts and bank on the left;
+    // document, contract and activities on the right.
     panRecord = new QFrame(body());
     panRecord->setObjectName(QStringLiteral("panRecord"));
     clearsHint(panRecord);
@@ -201,16 +201,16 @@ void TfrmIstruttori::buildFields() {
     columns->setSpacing(10);
     auto *left = new QVBoxLayout;
     left->setSpacing(6);
-    for (form::Section *s : {&personal, &contacts, &titles, &bank, &other})
+    for (form::Section *s : {&personal, &contacts, &titles, &bank})
         left->addWidget(s->panel);
     left->addStretch(1);
     auto *right = new QVBoxLayout;
     right->setSpacing(6);
-    for (form::Section *s : {&document, &contract})
+    for (form::Section *s : {&document, &contract, &other})
         right->addWidget(s->panel);
     right->addStretch(1);
-    columns->addLayout(left, 3);
-    columns->addLayout(right, 2);
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
     auto *outer = new QVBoxLayout(body());
     outer->setContentsMargins(0, 4, 0, 0);
     outer->addWidget(panRecord, 1);

@@ -7,6 +7,7 @@
 #include "platform/windowregistry.h"
 #include "recordfixtures.h"
 #include "savechecks.h"
+#include "shots.h"
 #include "training/frmcarta.h"
 #include "training/frmiban.h"
 #include "training/frmistruttori.h"
@@ -283,6 +284,17 @@ private slots:
         for (const char *name : {"TfrmIstruttori", "TfrmCarta", "TfrmIban", "TfrmTrovaIstruttori", "TfrmDaRinnovare",
                                  "TfrmExpIstruttori", "TfrmStampaIstruttore", "TfrmAnteprimaIstruttore"})
             QVERIFY2(windows::find(QString::fromLatin1(name)), name);
+    }
+
+    // Pictures to look at; only with TRIVANTA_SHOTS set.
+    void shots() {
+        SHOTS_OR_SKIP(folder);
+        w->resize(1240, 900);
+        QVERIFY(shots::save(w, "istruttori"));
+        TfrmIban iban;
+        QVERIFY(shots::save(&iban, "iban"));
+        TfrmCarta carta;
+        QVERIFY(shots::save(&carta, "carta"));
     }
 };
 
