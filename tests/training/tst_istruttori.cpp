@@ -86,9 +86,23 @@ private slots:
         QCOMPARE(w->txtPreavviso->maxLength(), 3);
         QCOMPARE(w->txtRata->maxLength(), 15);
         QCOMPARE(w->txtFamiliari->maxLength(), 250);
-        QCOMPARE(w->nextInChain(w->txtRata), w->txtCognome);
-        QCOMPARE(w->nextInChain(w->txtProvNasc), w->txtIva);
-        QCOMPARE(w->nextInChain(w->txtScadeCarta), w->txtProdotti);
+    }
+
+    void enterFollowsTheRecord() {
+        const QStringList order = {
+            "txtCognome", "txtNome", "txtCodFisc", "txtSesso", "txtDataNasc", "txtComuneNasc", "txtProvNasc",
+            "txtIva", "txtIndirizzo", "txtCap", "txtComuneRes", "txtProvRes", "txtStato", "txtFamiliari",
+            "txtRecapito", "txtTelCasa", "txtTelCel", "txtTelUff", "txtFax", "txtEmail", "txtQualifiche",
+            "txtProfessione", "txtIban", "txtIntestatario", "txtBanca", "txtCarta", "txtScadeCarta", "txtProdotti",
+            "txtPagamento", "txtNote", "txtTipoDoc", "txtNumDoc", "txtEnteRil", "txtDataRil", "txtDataSca",
+            "txtCodice", "txtCategoria", "txtZona", "txtAcquisto", "txtDecorrenza", "txtScadenza", "txtPreavviso",
+            "txtTotale", "txtFrazionamento", "txtRata", "txtCognome"};
+        for (int i = 0; i + 1 < order.size(); ++i) {
+            QWidget *from = w->findChild<QWidget *>(order[i]);
+            QVERIFY2(from, qPrintable(order[i]));
+            QWidget *next = w->nextInChain(from);
+            QCOMPARE(next ? next->objectName() : QString(), order[i + 1]);
+        }
     }
 
     void typingRules() {
