@@ -21,7 +21,11 @@
 #include "members/frmtrovaanagrafica.h"
 #include "members/frmzoom.h"
 #include "billing/frmmenupreventivi.h"
+#include "billing/frmimportapreventivi.h"
+#include "billing/frmlogo.h"
 #include "billing/frmmenuricevute.h"
+#include "billing/frmpreventivi.h"
+#include "billing/frmricevute.h"
 #include "subscriptions/frmabbonamenti.h"
 #include "subscriptions/frmanteprimaabbonamento.h"
 #include "subscriptions/frmmenuabbonamenti.h"
@@ -68,14 +72,14 @@ const std::vector<windows::Entry> &windowTable() {
         make<TfrmMenuPreventivi>(), later("TfrmServizi"), later("TfrmGiacenza"), later("TfrmSottoscorta"),
         later("TfrmExpServizi"), later("TfrmTrovaServizi"), later("TfrmStampaServizi"),
         // receipts
-        make<TfrmMenuRicevute>(), later("TfrmRicevute"), later("TfrmStatistiche"), later("TfrmLogo"),
+        make<TfrmMenuRicevute>(), make<TfrmRicevute>(), later("TfrmStatistiche"), make<TfrmLogo>(),
         make<TfrmNumerazione>(), later("TfrmTrovaRicevute"), later("TfrmSospese"), later("TfrmExpRicevute"),
         later("TfrmRiepMensile"), later("TfrmRiepTrimestrale"), later("TfrmRiepAnnuale"),
         later("TfrmStampaRicevuta"), later("TfrmAnteprimaRicevuta"), later("TfrmPDF_Ricevuta"),
         // quotes
-        later("TfrmPreventivi"), later("TfrmTrovaPreventivi"), later("TfrmSospesePrev"),
+        make<TfrmPreventivi>(), later("TfrmTrovaPreventivi"), later("TfrmSospesePrev"),
         later("TfrmAnteprimaPreventivo"), later("TfrmStampaPreventivo"), later("TfrmPDF_Preventivo"),
-        later("TfrmExpPreventivi"), later("TfrmImportaPreventivi"),
+        later("TfrmExpPreventivi"), make<TfrmImportaPreventivi>(),
         // subscriptions
         make<TfrmMenuAbbonamenti>(), make<TfrmAbbonamenti>(), later("TfrmRiepGiornalieroAbb"),
         later("TfrmRiepMensileAbb"), later("TfrmRiepAnnualeAbb"), later("TfrmExpAbbonamenti"),
