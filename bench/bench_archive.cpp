@@ -17,9 +17,13 @@
 #include "members/frmexpanagrafica.h"
 #include "members/frmsospesi.h"
 #include "members/frmtrovaanagrafica.h"
+#include "instructordata.h"
 #include "memberdata.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "training/frmdarinnovare.h"
+#include "training/frmexpistruttori.h"
+#include "training/frmtrovaistruttori.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,33 +48,34 @@ QTemporaryDir &workDir() {
     return dir;
 }
 
-// The members file of `n` records, generated once per run, as
-// "Iscritti.vlm" in a program folder of its own.
-QString membersFile(int n) {
-    static std::map<int, QString> files;
-    auto it = files.find(n);
+using Writer = bool (*)(const QString &path, int count, unsigned seed);
+
+// The data file `name` of `n` records, generated once per run in a program
+// folder of its own for each size.
+QString archiveFile(int n, const QString &name, Writer write, unsigned seed) {
+    static std::map<std::pair<int, QString>, QString> files;
+    auto it = files.find({n, name});
     if (it == files.end()) {
         const QString folder = workDir().filePath(QString::number(n));
-        const QString path = folder + QStringLiteral("/Iscritti.vlm");
-        if (!QDir().mkpath(folder) || !benchdata::writeMembers(path, n))
+        const QString path = folder + QLatin1Char('/') + name;
+        if (!QDir().mkpath(folder) || !write(path, n, seed))
             return {};
-        it = files.emplace(n, path).first;
+        it = files.emplace(std::pair{n, name}, path).first;
     }
     return it->second;
 }
 
-// The deadlines file "2015.sca" of `n` records, in a program folder of its own.
+QString membersFile(int n) { return archiveFile(n, QStringLiteral("Iscritti.vlm"), &benchdata::writeMembers, 2015); }
+
+QString instructorsFile(int n) {
+    return archiveFile(n, QStringLiteral("Istruttori.vlm"), &benchdata::writeInstructors, 2016);
+}
+
+// The deadlines file "2015.sca" of `n` records.
 QString deadlinesFile(int n) {
-    static std::map<int, QString> files;
-    auto it = files.find(n);
-    if (it == files.end()) {
-        const QString folder = workDir().filePath(QStringLiteral("sca") + QString::number(n));
-        const QString path = folder + QStringLiteral("/2015.sca");
-        if (!QDir().mkpath(folder) || !benchdata::writeDeadlines(path, n))
-            return {};
-        it = files.emplace(n, path).first;
-    }
-    return it->second;
+    return archiveFile(
+        n, QStringLiteral("2015.sca"), [](const QString &path, int count, unsigned) { return benchdata::writeDeadlines(path, count); },
+        0);
 }
 
 // Windows find their files in the program folder.
@@ -145,11 +150,15 @@ QString exportPath() { return workDir().filePath(QStringLiteral("Iscritti.xls"))
 // The export as the window runs it, without its questions: the grid built
 // from the file, then the spreadsheet file written from the grid (synced to
 // the disk before it replaces the previous one).
-bool membersExportTo(const QString &path, const QString &target) {
-    static const ExportDialog::Config config = TfrmExpAnagrafica::exportConfig();
+bool exportTo(const ExportDialog::Config &config, const QString &path, const QString &target) {
     exportgrid::Table grid(*config.layout, config.columns);
     return grid.build(path, config.designRows) == exportgrid::Fill::Rows &&
            grid.write(target, grid.sheet(config.fileName, config.sheetName)) == spreadsheet::Outcome::Saved;
+}
+
+bool membersExportTo(const QString &path, const QString &target) {
+    static const ExportDialog::Config config = TfrmExpAnagrafica::exportConfig();
+    return exportTo(config, path, target);
 }
 
 void BM_MembersExport(benchmark::State &state) {
@@ -174,14 +183,14 @@ BENCHMARK(BM_MembersExportNoDiskWait)->Apply(sizes);
 // The lists' own build, as their handlers run it: one pass, the lines, the
 // sort, the list filled (widgets offscreen, the dialog made once).
 
-void listBuild(benchmark::State &state, ResultListDialog &list) {
+void listBuild(benchmark::State &state, ResultListDialog &list, QString (*fileOf)(int records) = &membersFile) {
     std::size_t lines = 0;
     run(state, [&](const QString &path) {
         useFolderOf(path);
         const bool ok = list.build();
         lines = list.entries().size();
         return ok;
-    });
+    }, false, fileOf);
     state.counters["lines"] = double(lines);
 }
 
@@ -252,7 +261,7 @@ TfrmScadenzario &deadlinesWindow(const QString &path) {
     return *window;
 }
 
-void deadlinesRun(benchmark::State &state, const Pass &pass) { run(state, pass, false, deadlinesFile); }
+void deadlinesRun(benchmark::State &state, const Pass &pass) { run(state, pass, false, &deadlinesFile); }
 
 // The start page's warning.
 void BM_DeadlinesImminentScan(benchmark::State &state) {
@@ -319,6 +328,38 @@ BENCHMARK(BM_DeadlinesSearchName)->Apply(sizes);
 BENCHMARK(BM_DeadlinesImminentGrid)->Apply(sizes);
 BENCHMARK(BM_DeadlinesMonthExport)->Apply(sizes);
 BENCHMARK(BM_DeadlinesExport)->Apply(sizes);
+
+// ---- instructors ------------------------------------------------------------
+// The same passes over instructors files of the same sizes, each against a
+// raw read of its own file.
+
+void BM_InstructorSearchAll(benchmark::State &state) {
+    TfrmTrovaIstruttori search;
+    listBuild(state, search, &instructorsFile);
+}
+
+void BM_InstructorSearchName(benchmark::State &state) {
+    TfrmTrovaIstruttori search;
+    search.txtCognome->setText(QStringLiteral("ross"));
+    listBuild(state, search, &instructorsFile);
+}
+
+// The contracts within their warning days or expired, on 15/06/2015.
+void BM_ContractsToRenew(benchmark::State &state) {
+    TfrmDaRinnovare list;
+    listBuild(state, list, &instructorsFile);
+}
+
+void BM_InstructorsExport(benchmark::State &state) {
+    static const ExportDialog::Config config = TfrmExpIstruttori::exportConfig();
+    const QString target = workDir().filePath(QStringLiteral("Istruttori.xls"));
+    run(state, [&](const QString &path) { return exportTo(config, path, target); }, false, &instructorsFile);
+}
+
+BENCHMARK(BM_InstructorSearchAll)->Apply(sizes);
+BENCHMARK(BM_InstructorSearchName)->Apply(sizes);
+BENCHMARK(BM_ContractsToRenew)->Apply(sizes);
+BENCHMARK(BM_InstructorsExport)->Apply(sizes);
 
 // ---- further passes over the members file ----------------------------------
 // A new pass is one function of (const QString &membersFile) -> bool that

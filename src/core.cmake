@@ -24,4 +24,5 @@ set(TRIVANTA_CORE_FILES
   billing/documenttotals.cpp billing/documenttotals.h
   billing/issuer.cpp billing/issuer.h
   deadlines/deadlinerules.cpp deadlines/deadlinerules.h
+  training/bankchecks.cpp training/bankchecks.h
 )

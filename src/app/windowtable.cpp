@@ -35,8 +35,16 @@
 #include "subscriptions/frmmenuabbonamenti.h"
 #include "subscriptions/frmstampavisita.h"
 #include "subscriptions/frmmenuingressi.h"
+#include "training/frmanteprimaistruttore.h"
+#include "training/frmcarta.h"
+#include "training/frmdarinnovare.h"
+#include "training/frmexpistruttori.h"
+#include "training/frmiban.h"
+#include "training/frmistruttori.h"
 #include "training/frmmenuallenamenti.h"
 #include "training/frmmenucorsi.h"
+#include "training/frmstampaistruttore.h"
+#include "training/frmtrovaistruttori.h"
 
 namespace app {
 
@@ -87,9 +95,9 @@ const std::vector<windows::Entry> &windowTable() {
         later("TfrmStampaIngressi"), later("TfrmAnteprimaIngresso"), later("TfrmStatIngressi"),
         make<TfrmRiepIngressi>(),
         // instructors
-        later("TfrmIstruttori"), later("TfrmCarta"), later("TfrmIban"), later("TfrmTrovaIstruttori"),
-        later("TfrmDaRinnovare"), later("TfrmExpIstruttori"), later("TfrmStampaIstruttore"),
-        later("TfrmAnteprimaIstruttore"),
+        make<TfrmIstruttori>(), make<TfrmCarta>(), make<TfrmIban>(), make<TfrmTrovaIstruttori>(),
+        make<TfrmDaRinnovare>(), make<TfrmExpIstruttori>(), make<TfrmStampaIstruttore>(),
+        make<TfrmAnteprimaIstruttore>(),
         // courses
         make<TfrmMenuCorsi>(), later("TfrmCorsi"), later("TfrmExpCorsi"), later("TfrmTrovaCorsi"),
         later("TfrmCorsiAttivi"), later("TfrmCreaRTF"), later("TfrmStatCorsi"), make<TfrmRiepCorsi>(),
