@@ -21,4 +21,6 @@ set(TRIVANTA_CORE_FILES
   archive/recordlayout.cpp archive/recordlayout.h
   archive/recordview.cpp archive/recordview.h
   archive/records.h
+  training/rtfsheet.cpp training/rtfsheet.h
+  training/sheetrules.cpp training/sheetrules.h
 )

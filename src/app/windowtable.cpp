@@ -27,8 +27,12 @@
 #include "subscriptions/frmmenuabbonamenti.h"
 #include "subscriptions/frmstampavisita.h"
 #include "subscriptions/frmmenuingressi.h"
+#include "training/frmallenamenti.h"
+#include "training/frmcorsi.h"
+#include "training/frmcreartf.h"
 #include "training/frmmenuallenamenti.h"
 #include "training/frmmenucorsi.h"
+#include "training/sheetdialogs.h"
 
 namespace app {
 
@@ -83,11 +87,11 @@ const std::vector<windows::Entry> &windowTable() {
         later("TfrmDaRinnovare"), later("TfrmExpIstruttori"), later("TfrmStampaIstruttore"),
         later("TfrmAnteprimaIstruttore"),
         // courses
-        make<TfrmMenuCorsi>(), later("TfrmCorsi"), later("TfrmExpCorsi"), later("TfrmTrovaCorsi"),
-        later("TfrmCorsiAttivi"), later("TfrmCreaRTF"), later("TfrmStatCorsi"), make<TfrmRiepCorsi>(),
+        make<TfrmMenuCorsi>(), make<TfrmCorsi>(), make<TfrmExpCorsi>(), make<TfrmTrovaCorsi>(),
+        make<TfrmCorsiAttivi>(), make<TfrmCreaRTF>(), later("TfrmStatCorsi"), make<TfrmRiepCorsi>(),
         // training sheets
-        make<TfrmMenuAllenamenti>(), later("TfrmAllenamenti"), later("TfrmExpAllenamenti"),
-        later("TfrmTrovaAllenamenti"), later("TfrmAllenamentiAttivi"), later("TfrmStatAllenamenti"),
+        make<TfrmMenuAllenamenti>(), make<TfrmAllenamenti>(), make<TfrmExpAllenamenti>(),
+        make<TfrmTrovaAllenamenti>(), make<TfrmAllenamentiAttivi>(), later("TfrmStatAllenamenti"),
         make<TfrmRiepAllenamenti>()};
     return table;
 }

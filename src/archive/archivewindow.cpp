@@ -781,6 +781,8 @@ void ArchiveWindow::showRecord(int pos, const rec::Record &record) {
         if (auto *chk = qobject_cast<QCheckBox *>(b.control)) {
             if (const auto on = record.flag(b.field))
                 chk->setChecked(*on);
+            else if (m_config.flagsOnlyFromYesNo)
+                chk->setChecked(false);
             continue;
         }
         const bool trim = layout().field(b.field).trimOnRead;
