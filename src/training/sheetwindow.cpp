@@ -115,6 +115,12 @@ void SheetWindow::paintTabs() {
     }
 }
 
+void SheetWindow::btnProgrammaClick() { btnProgramma->click(); }
+
+void SheetWindow::btnPartecipantiClick() { btnPartecipanti->click(); }
+
+void SheetWindow::btnAttivitaClick() { btnAttivita->click(); }
+
 void SheetWindow::openYear(const QString &year, const QString &filePath) { setArchiveFile(filePath, year); }
 
 int SheetWindow::memoLength(const QPlainTextEdit *memo) { return int(memoText(memo).size()); }

@@ -39,6 +39,10 @@ public slots:
     // Opens the RTF export dialog with the sheet's tag.
     virtual void cmdRTFClick();
     virtual void cmdAttiviClick() = 0;
+    // Show their section and focus its first field (also the pictures).
+    void btnProgrammaClick();
+    void btnPartecipantiClick();
+    void btnAttivitaClick();
 
 protected:
     struct Memo {
