@@ -77,6 +77,17 @@ void TfrmAllenamenti::buildFields() {
     cmdEmail = picture(QStringLiteral("cmdEmail"), art::icon(art::Icon::Envelope, 22),
                        S("Invia una e-mail all'indirizzo indicato."));
 
+    for (auto [heading, text] : {std::pair{&intInizio, "Valori a inizio allenamento"},
+                                 std::pair{&intFine, "Valori a fine allenamento"}}) {
+        *heading = new QLabel(QString::fromLatin1(text), body());
+        QFont bold = (*heading)->font();
+        bold.setBold(true);
+        (*heading)->setFont(bold);
+        clearsHint(*heading);
+    }
+    intInizio->setObjectName(QStringLiteral("intInizio"));
+    intFine->setObjectName(QStringLiteral("intFine"));
+
     form::Section &muscles = addFrame(QStringLiteral("Muscoli"), S(" Gruppi muscolari interessati: "), 3);
     form::Table<R> t;
     t.in(programma(), {
@@ -118,6 +129,8 @@ void TfrmAllenamenti::buildFields() {
         {"E-mail:",               FORM_COMPONENT(txtEmail),        "Email",       form::email(),                     0,   txtNumTessera},
         {{},                      FORM_COMPONENT(cmdEmail),        {},            form::widget(),                    0,   nullptr, Place::Beside},
         {"Tessera n.",            FORM_COMPONENT(txtNumTessera),   "NumTessera",  form::text(),                      0,   txtPeso},
+        {{},                      FORM_COMPONENT(intInizio),       {},            form::widget(),                    0,   nullptr, Place::Line},
+        {{},                      FORM_COMPONENT(intFine),         {},            form::widget()},
         {"Peso in kg:",           FORM_COMPONENT(txtPeso),         "Peso",        form::text(),                      90,  txtGirovita, Place::Line},
         {"Peso in kg:",           FORM_COMPONENT(txtPeso_Fine),    "Peso_Fine",   form::text(),                      90,  txtGirovita_Fine},
         {"Giro vita:",            FORM_COMPONENT(txtGirovita),     "Girovita",    form::text(),                      0,   txtFianchi},

@@ -31,6 +31,8 @@ public:
     QLabel *txtMuscoli = nullptr;
     ClickableLabel *impData = nullptr, *impDataFine = nullptr, *impIscritto = nullptr, *impIstruttore = nullptr,
                    *btnCodFisc = nullptr;
+    // Headings of the start and end measurements.
+    QLabel *intInizio = nullptr, *intFine = nullptr;
     // The e-mail picture beside the address (not a toolbar button here).
     ClickableLabel *cmdEmail = nullptr;
 
