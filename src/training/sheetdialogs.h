@@ -1,6 +1,7 @@
 #pragma once
 #include "archive/exportdialog.h"
 #include "archive/resultlistdialog.h"
+#include "platform/environment.h"
 
 #include <QDate>
 #include <QLineEdit>
@@ -52,7 +53,7 @@ protected:
     SheetActiveList(sheetdialogs::Sheet sheet, QWidget *owner);
 
 private:
-    QDate m_today;
+    QDate m_today = sysclock::today();
 };
 
 class TfrmTrovaCorsi : public SheetSearch {
