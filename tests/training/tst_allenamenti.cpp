@@ -77,6 +77,19 @@ private slots:
         QCOMPARE(w->chkFemorali->text(), QStringLiteral("Bicipiti femorali"));
     }
 
+    void enterChain() {
+        const std::vector<std::vector<QWidget *>> runs = {
+            {w->txtAllenamento, w->txtTipologia, w->txtFinalita, w->txtLivello, w->txtData},
+            {w->txtIstruttore, w->txtAllenamento},
+            {w->txtTesserato, w->txtCodFisc, w->txtRecapito, w->txtEmail, w->txtNumTessera, w->txtPeso,
+             w->txtGirovita, w->txtFianchi, w->txtTorace, w->txtAddome, w->txtPeso_Fine, w->txtGirovita_Fine,
+             w->txtFianchi_Fine, w->txtTorace_Fine, w->txtAddome_Fine, w->txtRisultati, w->txtTesserato},
+            {w->txtDurata, w->txtTempo, w->txtFrequenza, w->txtRiscaldamento}};
+        for (const auto &run : runs)
+            for (std::size_t i = 0; i + 1 < run.size(); ++i)
+                QCOMPARE(w->nextInChain(run[i]), run[i + 1]);
+    }
+
     void saveChecks_data() {
         savechecks::addRows({{"warning: " + kNeeds + "il nome dell'allenamento.", "txtAllenamento"},
                              {"warning: " + kNeeds + "la data di inizio allenamento.", "txtData"},

@@ -109,6 +109,19 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w->txtFrequentatori);
     }
 
+    // Enter moves along the Part's order; the memos keep Enter for themselves.
+    void enterChain() {
+        const std::vector<std::vector<QWidget *>> runs = {
+            {w->txtCorso, w->txtTipologia, w->txtFinalita, w->txtLivello, w->txtData},
+            {w->txtLezioni, w->txtResponsabile, w->txtCorso},
+            {w->txtTotFrequentatori, w->txtQuota, w->btnCalcola},
+            {w->txtTotIncassato, w->txtIstruttori, w->txtFrequentatori}};
+        for (const auto &run : runs)
+            for (std::size_t i = 0; i + 1 < run.size(); ++i)
+                QCOMPARE(w->nextInChain(run[i]), run[i + 1]);
+        QVERIFY(!w->nextInChain(w->txtOrario));
+    }
+
     void saveChecks_data() {
         savechecks::addRows({{"warning: " + kNeeds + "il nome del corso.", "txtCorso"},
                              {"warning: " + kNeeds + "la data di inizio corso.", "txtData"},
