@@ -493,22 +493,25 @@ private slots:
         QTest::addColumn<bool>("confirm");
         QTest::addColumn<bool>("writeFails");
         QTest::addColumn<bool>("written");
-        QTest::addColumn<QString>("last");
-        QTest::newRow("no keeps the old document") << "corsi" << false << false << false << QString();
-        QTest::newRow("unknown tag does nothing") << "iscritti" << true << false << false << QString();
-        QTest::newRow("write fails") << "corsi" << true << true << false
-                                     << S("message: Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-                                          "Accertarsi che il documento non sia già aperto.");
-        QTest::newRow("not opened") << "corsi" << true << false << true
-                                    << S("question: Il file RTF è stato creato con successo.\r\n\r\nSi vuole aprire "
-                                         "il documento?");
+        QTest::addColumn<QStringList>("messages");
+        const QString ask = S("question: Questa procedura esporterà la scheda corrente in un documento in formato "
+                              "RTF.\r\n\r\nSi conferma la creazione del file?");
+        const QString open = S("question: Il file RTF è stato creato con successo.\r\n\r\nSi vuole aprire il "
+                               "documento?");
+        QTest::newRow("no keeps the old document") << "corsi" << false << false << false << QStringList{ask};
+        QTest::newRow("unknown tag does nothing") << "iscritti" << true << false << false << QStringList();
+        QTest::newRow("write fails, old document whole")
+            << "corsi" << true << true << false
+            << QStringList{ask, S("message: Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                                  "Accertarsi che il documento non sia già aperto.")};
+        QTest::newRow("written, not opened") << "corsi" << true << false << true << QStringList{ask, open};
     }
     void rtfAnswers() {
         QFETCH(QString, tag);
         QFETCH(bool, confirm);
         QFETCH(bool, writeFails);
         QFETCH(bool, written);
-        QFETCH(QString, last);
+        QFETCH(QStringList, messages);
         env->writeFile("Scheda_Corso.rtf", "old");
         fillValid(w);
         env->answer({confirm, false});
@@ -519,9 +522,7 @@ private slots:
         d.btnStampaClick();
         safefile::setFault(std::nullopt);
         QCOMPARE(env->readFile("Scheda_Corso.rtf") != "old", written);
-        QCOMPARE(env->messages().entries.empty() ? QString() : log().last(), tag == "corsi" && !confirm
-                                                                                 ? log().value(0)
-                                                                                 : last);
+        QCOMPARE(log(), messages);
         QVERIFY(env->opened().isEmpty());
     }
 };
