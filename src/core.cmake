@@ -25,4 +25,6 @@ set(TRIVANTA_CORE_FILES
   billing/issuer.cpp billing/issuer.h
   deadlines/deadlinerules.cpp deadlines/deadlinerules.h
   training/bankchecks.cpp training/bankchecks.h
+  training/rtfsheet.cpp training/rtfsheet.h
+  training/sheetrules.cpp training/sheetrules.h
 )

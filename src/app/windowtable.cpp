@@ -35,8 +35,11 @@
 #include "subscriptions/frmmenuabbonamenti.h"
 #include "subscriptions/frmstampavisita.h"
 #include "subscriptions/frmmenuingressi.h"
+#include "training/frmallenamenti.h"
 #include "training/frmanteprimaistruttore.h"
 #include "training/frmcarta.h"
+#include "training/frmcorsi.h"
+#include "training/frmcreartf.h"
 #include "training/frmdarinnovare.h"
 #include "training/frmexpistruttori.h"
 #include "training/frmiban.h"
@@ -45,6 +48,7 @@
 #include "training/frmmenucorsi.h"
 #include "training/frmstampaistruttore.h"
 #include "training/frmtrovaistruttori.h"
+#include "training/sheetdialogs.h"
 
 namespace app {
 
@@ -99,11 +103,11 @@ const std::vector<windows::Entry> &windowTable() {
         make<TfrmDaRinnovare>(), make<TfrmExpIstruttori>(), make<TfrmStampaIstruttore>(),
         make<TfrmAnteprimaIstruttore>(),
         // courses
-        make<TfrmMenuCorsi>(), later("TfrmCorsi"), later("TfrmExpCorsi"), later("TfrmTrovaCorsi"),
-        later("TfrmCorsiAttivi"), later("TfrmCreaRTF"), later("TfrmStatCorsi"), make<TfrmRiepCorsi>(),
+        make<TfrmMenuCorsi>(), make<TfrmCorsi>(), make<TfrmExpCorsi>(), make<TfrmTrovaCorsi>(),
+        make<TfrmCorsiAttivi>(), make<TfrmCreaRTF>(), later("TfrmStatCorsi"), make<TfrmRiepCorsi>(),
         // training sheets
-        make<TfrmMenuAllenamenti>(), later("TfrmAllenamenti"), later("TfrmExpAllenamenti"),
-        later("TfrmTrovaAllenamenti"), later("TfrmAllenamentiAttivi"), later("TfrmStatAllenamenti"),
+        make<TfrmMenuAllenamenti>(), make<TfrmAllenamenti>(), make<TfrmExpAllenamenti>(),
+        make<TfrmTrovaAllenamenti>(), make<TfrmAllenamentiAttivi>(), later("TfrmStatAllenamenti"),
         make<TfrmRiepAllenamenti>()};
     return table;
 }
