@@ -1,5 +1,7 @@
 #include "frmallenamenti.h"
 
+#include "training/instructorpicker.h"
+
 #include "archive/pickers.h"
 #include "archive/records.h"
 #include "common/routines.h"
@@ -169,11 +171,8 @@ void TfrmAllenamenti::registerPickers() {
                                   {txtFianchi, "Fianchi"},
                                   {txtTorace, "Torace"},
                                   {txtAddome, "Addome"}});
-    pickers::instructor().add(tags::allenamenti, this, [this](int, const rec::Record &i) {
-        using I = rec::TSchedaIstruttore;
-        txtIstruttore->setText(rtl::Trim(i.text(I::field("Cognome"))) + QLatin1Char(' ') +
-                               rtl::Trim(i.text(I::field("Nome"))));
-    });
+    pickers::instructor().add(tags::allenamenti, this,
+                              [this](int, const rec::Record &i) { instructorpicker::replaceIn(txtIstruttore, i); });
 }
 
 std::array<QCheckBox *, 12> TfrmAllenamenti::muscleBoxes() const {

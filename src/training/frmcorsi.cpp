@@ -1,5 +1,7 @@
 #include "frmcorsi.h"
 
+#include "training/instructorpicker.h"
+
 #include "archive/pickers.h"
 #include "archive/records.h"
 #include "common/routines.h"
@@ -135,11 +137,7 @@ void TfrmCorsi::registerPickers() {
         setTextOf(txtFrequentatori, rtl::Trim(now).isEmpty() ? line : now + texts::LFCR + line);
     });
     pickers::instructor().add(tags::corsi, this, [this](int, const rec::Record &i) {
-        using I = rec::TSchedaIstruttore;
-        const QString name =
-            rtl::Trim(i.text(I::field("Cognome"))) + QLatin1Char(' ') + rtl::Trim(i.text(I::field("Nome")));
-        const QString now = txtIstruttori->text();
-        txtIstruttori->setText(rtl::Trim(now).isEmpty() ? name : now + QStringLiteral(", ") + name);
+        instructorpicker::appendInto(txtIstruttori, i, rec::TSchedaCorso::layout().field(rec::TSchedaCorso::field("Istruttori")).width);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "sheetrows.h"
 #include "testenv.h"
 #include "training/frmcorsi.h"
+#include "training/instructorpicker.h"
 #include "training/frmcreartf.h"
 #include "training/frmmenucorsi.h"
 #include "training/rtfsheet.h"
@@ -322,6 +323,16 @@ private slots:
         i.set("Nome", "Sara");
         (*target)(2, i);
         QCOMPARE(w->txtIstruttori->text(), QStringLiteral("Bianchi Marco, Neri Sara"));
+
+        // A list that could not hold one more name in its 250 characters is
+        // left as it is, with a warning, never stored cut short.
+        const QString full = QString(240, QLatin1Char('x'));
+        w->txtIstruttori->setText(full);
+        env->messages().clear();
+        (*target)(3, i);
+        QCOMPARE(w->txtIstruttori->text(), full);
+        QCOMPARE(env->messages().log(),
+                 QStringList{"warning: " + instructorpicker::fullListWarning(QStringLiteral("Neri Sara"), 250)});
 
         QString tag;
         env->onModal([&](QDialog *d) {
