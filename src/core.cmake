@@ -16,9 +16,11 @@ set(TRIVANTA_CORE_FILES
   dialogs/tags.cpp dialogs/tags.h
   archive/archivefiles.cpp archive/archivefiles.h
   archive/daymonth.cpp archive/daymonth.h
+  archive/monthlytotals.cpp archive/monthlytotals.h
   archive/record.cpp archive/record.h
   archive/recordfile.cpp archive/recordfile.h
   archive/recordlayout.cpp archive/recordlayout.h
   archive/recordview.cpp archive/recordview.h
   archive/records.h
+  members/cardsettings.cpp members/cardsettings.h
 )

@@ -20,15 +20,21 @@
 #include "members/frmstampaiscritto.h"
 #include "members/frmtrovaanagrafica.h"
 #include "members/frmzoom.h"
+#include "members/frmanteprimatessera.h"
+#include "members/frmdatiente.h"
+#include "members/frmstampatessera.h"
+#include "members/frmtessera.h"
 #include "billing/frmmenupreventivi.h"
 #include "billing/frmmenuricevute.h"
 #include "subscriptions/frmabbonamenti.h"
 #include "subscriptions/frmanteprimaabbonamento.h"
 #include "subscriptions/frmmenuabbonamenti.h"
 #include "subscriptions/frmstampavisita.h"
+#include "subscriptions/frmstats.h"
 #include "subscriptions/frmmenuingressi.h"
 #include "training/frmmenuallenamenti.h"
 #include "training/frmmenucorsi.h"
+#include "training/frmstats.h"
 
 namespace app {
 
@@ -51,7 +57,7 @@ const std::vector<windows::Entry> &windowTable() {
         make<TfrmAllegaCartella>(), make<TfrmTrovaAnagrafica>(), make<TfrmSospesi>(), make<TfrmExpAnagrafica>(),
         make<TfrmStampaIscritto>(), make<TfrmAnteprimaIscritto>(), make<TfrmImc>(),
         // membership cards
-        later("TfrmTessera"), later("TfrmDatiEnte"), later("TfrmStampaTessera"), later("TfrmAnteprimaTessera"),
+        make<TfrmTessera>(), make<TfrmDatiEnte>(), make<TfrmStampaTessera>(), make<TfrmAnteprimaTessera>(),
         // deadlines
         later("TfrmScadenzario"), later("TfrmTrovaScadenzario"), later("TfrmExpScadenzario"),
         later("TfrmDaConfermare"), later("TfrmConfermati"), later("TfrmNonConfermati"), later("TfrmExpImminenti"),
@@ -72,11 +78,11 @@ const std::vector<windows::Entry> &windowTable() {
         make<TfrmMenuAbbonamenti>(), make<TfrmAbbonamenti>(), later("TfrmRiepGiornalieroAbb"),
         later("TfrmRiepMensileAbb"), later("TfrmRiepAnnualeAbb"), later("TfrmExpAbbonamenti"),
         later("TfrmTrovaAbbonamenti"), make<TfrmStampaVisita>(), make<TfrmAnteprimaAbbonamento>(),
-        later("TfrmInserisciSca"), make<TfrmRiepAbbonamenti>(), later("TfrmStatAbbonamenti"),
+        later("TfrmInserisciSca"), make<TfrmRiepAbbonamenti>(), make<TfrmStatAbbonamenti>(),
         // gym entries
         make<TfrmMenuIngressi>(), later("TfrmIngressi"), later("TfrmTrovaIngressi"), later("TfrmRiepAnnualeIng"),
         later("TfrmRiepMensileIng"), later("TfrmRiepGiornalieroIng"), later("TfrmExpIngressi"),
-        later("TfrmStampaIngressi"), later("TfrmAnteprimaIngresso"), later("TfrmStatIngressi"),
+        later("TfrmStampaIngressi"), later("TfrmAnteprimaIngresso"), make<TfrmStatIngressi>(),
         make<TfrmRiepIngressi>(),
         // instructors
         later("TfrmIstruttori"), later("TfrmCarta"), later("TfrmIban"), later("TfrmTrovaIstruttori"),
@@ -84,10 +90,10 @@ const std::vector<windows::Entry> &windowTable() {
         later("TfrmAnteprimaIstruttore"),
         // courses
         make<TfrmMenuCorsi>(), later("TfrmCorsi"), later("TfrmExpCorsi"), later("TfrmTrovaCorsi"),
-        later("TfrmCorsiAttivi"), later("TfrmCreaRTF"), later("TfrmStatCorsi"), make<TfrmRiepCorsi>(),
+        later("TfrmCorsiAttivi"), later("TfrmCreaRTF"), make<TfrmStatCorsi>(), make<TfrmRiepCorsi>(),
         // training sheets
         make<TfrmMenuAllenamenti>(), later("TfrmAllenamenti"), later("TfrmExpAllenamenti"),
-        later("TfrmTrovaAllenamenti"), later("TfrmAllenamentiAttivi"), later("TfrmStatAllenamenti"),
+        later("TfrmTrovaAllenamenti"), later("TfrmAllenamentiAttivi"), make<TfrmStatAllenamenti>(),
         make<TfrmRiepAllenamenti>()};
     return table;
 }
