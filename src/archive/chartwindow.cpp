@@ -95,14 +95,18 @@ const std::array<QColor, 12> &ChartWindow::monthColours() {
 }
 
 int ChartWindow::copiesFrom(const QString &answer) {
-    const QString t = rtl::Trim(answer);
-    if (t.isEmpty())
+    if (rtl::Trim(answer).isEmpty())
         return 1;
-    for (const QChar c : t)
+    // Blanks count as anything else that is not a digit: one copy.
+    for (const QChar c : answer)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return 1;
-    // Leading zeros aside, more than a few digits is beyond any sensible job.
-    const QString digits = t.size() > 4 ? QStringLiteral("9999") : t;
+    QString digits = answer;
+    while (digits.size() > 1 && digits.front() == QLatin1Char('0'))
+        digits.remove(0, 1);
+    // More digits than a whole number holds is still "many".
+    if (digits.size() > 6)
+        return kMaxCopies;
     return std::clamp(digits.toInt(), 1, kMaxCopies);
 }
 
@@ -186,15 +190,12 @@ void ChartWindow::buildChartPage() {
     panGrafico = new QFrame(panContainer);
     panGrafico->setObjectName(QStringLiteral("panGrafico"));
     panGrafico->setStyleSheet(QStringLiteral("QFrame#panGrafico{background:white;border:1px solid #99AABB;}"));
-    m_chart = new QChart;
-    m_chart->setTitle(m_config.chartTitle);
-    m_chart->setTitleFont(ui::font(QStringLiteral("Verdana"), 14, true));
-    m_chart->legend()->hide();
-    m_chart->setBackgroundRoundness(0);
-    ChartStats = new QChartView(m_chart, panGrafico);
+    ChartStats = new QChartView(panGrafico);
+    newChart();
     ChartStats->setObjectName(QStringLiteral("ChartStats"));
     ChartStats->setRenderHint(QPainter::Antialiasing);
     ChartStats->setFrameShape(QFrame::NoFrame);
+    ChartStats->setBackgroundBrush(Qt::white);
     QWidget *legendRow = legend(panGrafico, m_config.legendTitle, &lblLegenda);
     lblPiede = textLabel(panGrafico, QStringLiteral("lblPiede"), m_config.foot, ui::font(QStringLiteral("Verdana"), 9, true));
     lblPiede->setAlignment(Qt::AlignCenter);
@@ -271,11 +272,23 @@ QList<ChartWindow::Point> ChartWindow::points() const {
     return out;
 }
 
+void ChartWindow::newChart() {
+    // A fresh chart for every drawing: a chart whose series and axes were
+    // removed keeps drawing the old axes.
+    QChart *old = m_chart;
+    m_chart = new QChart;
+    m_chart->setTitle(m_config.chartTitle);
+    m_chart->setTitleFont(ui::font(QStringLiteral("Verdana"), 14, true));
+    m_chart->legend()->hide();
+    m_chart->setBackgroundRoundness(0);
+    m_chart->setMargins(QMargins(4, 4, 4, 4));
+    ChartStats->setChart(m_chart);
+    delete old;
+}
+
 void ChartWindow::drawSeries() {
-    m_chart->removeAllSeries();
-    for (QAbstractAxis *axis : m_chart->axes())
-        m_chart->removeAxis(axis), delete axis;
     Series1 = nullptr;
+    newChart();
     if (!m_hasValues)
         return;
     if (m_kind == Kind::Bars) {
@@ -294,11 +307,13 @@ void ChartWindow::drawSeries() {
         bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
         bars->setLabelsFormat(QStringLiteral("@value"));
         bars->setLabelsPrecision(15);
+        bars->setBarWidth(0.9);
         m_chart->addSeries(bars);
         auto *months = new QBarCategoryAxis;
         months->append(QStringLiteral(" "));
         auto *values = new QValueAxis;
         values->setRange(0, top > 0 ? top * 1.12 : 1);
+        values->applyNiceNumbers();
         values->setLabelFormat(QStringLiteral("%.0f"));
         m_chart->addAxis(months, Qt::AlignBottom);
         m_chart->addAxis(values, Qt::AlignLeft);

@@ -54,8 +54,9 @@ public:
 
     static const QStringList &monthLabels();
     static const std::array<QColor, 12> &monthColours();
-    // Copies from the answer to "Copie:": digits only, at least one and at
-    // most kMaxCopies; anything else is one copy.
+    // Copies from the answer to "Copie:": a number of digits only, held
+    // between one and kMaxCopies; an empty answer or one with anything but
+    // digits (blanks included) is one copy.
     static int copiesFrom(const QString &answer);
     static constexpr int kMaxCopies = 99;
 
@@ -101,6 +102,7 @@ private:
     void buildStartPage();
     void buildChartPage();
     void setHint(QWidget *w, const QString &sentence);
+    void newChart();
     // Draws the values as the current kind of series.
     void drawSeries();
 
