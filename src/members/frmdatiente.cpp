@@ -2,6 +2,7 @@
 
 #include "common/routines.h"
 #include "dialogs/dialogkit.h"
+#include "members/frmtessera.h"
 #include "platform/eventhooks.h"
 #include "platform/modal.h"
 #include "platform/ui.h"
@@ -37,6 +38,9 @@ TfrmDatiEnte::TfrmDatiEnte(QWidget *owner) : QDialog(owner) {
     imgFoto = new QLabel(shpCornice);
     imgFoto->setObjectName(QStringLiteral("imgFoto"));
     imgFoto->setGeometry(2, 2, 56, 56);
+    imgFoto->setAlignment(Qt::AlignCenter);
+    imgFoto->setPixmap(QPixmap::fromImage(TfrmTessera::placeholderPhoto()).scaled(56, 56, Qt::KeepAspectRatio,
+                                                                                   Qt::SmoothTransformation));
 
     const QFont font = ui::font(QStringLiteral("Verdana"), 12, true);
     txtAssociazione = ui::edit(this, "txtAssociazione", QRect(32, 30, 673, 30), font);

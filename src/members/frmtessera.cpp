@@ -50,6 +50,22 @@ L *cardLabel(QWidget *parent, const char *name, const QRect &r, int size, bool b
     return l;
 }
 
+// A small red disc with a white cross: "clear this picture".
+QPixmap clearPicture(int size) {
+    QPixmap pm(size, size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xC0, 0x20, 0x20));
+    p.drawEllipse(QRectF(0.5, 0.5, size - 1, size - 1));
+    p.setPen(QPen(Qt::white, size / 8.0, Qt::SolidLine, Qt::RoundCap));
+    const qreal a = size * 0.3, b = size * 0.7;
+    p.drawLine(QPointF(a, a), QPointF(b, b));
+    p.drawLine(QPointF(a, b), QPointF(b, a));
+    return pm;
+}
+
 QImage readPicture(const QString &path) {
     QImageReader reader(path);
     reader.setAutoTransform(true);
@@ -186,7 +202,7 @@ void TfrmTessera::buildCard() {
         auto *l = new ClickableLabel(b);
         l->setObjectName(QString::fromLatin1(name));
         l->setGeometry(r);
-        l->setPixmap(art::icon(art::Icon::Exit, r.width() - 4));
+        l->setPixmap(clearPicture(r.width() - 4));
         l->setAlignment(Qt::AlignCenter);
         l->setCursor(Qt::PointingHandCursor);
         l->setAccessibleName(accessible);
@@ -205,10 +221,11 @@ void TfrmTessera::buildCard() {
         l->setAccessibleName(accessible);
         return l;
     };
-    imgGuida = pictureButton("imgGuida", art::Icon::Help, S("Guida"), QRect(995 - 100, 8, 40, 40));
-    imgEsci = pictureButton("imgEsci", art::Icon::Exit, S("Esci"), QRect(995 - 52, 8, 40, 40));
+    imgGuida = pictureButton("imgGuida", art::Icon::Help, S("Guida"), QRect(995 - 112, 8, 40, 40));
+    imgEsci = pictureButton("imgEsci", art::Icon::Exit, S("Esci"), QRect(995 - 64, 8, 40, 40));
 
-    lblInfo001 = cardLabel(b, "lblInfo001", QRect(20, 16, 860, 24), 12, false, Qt::black);
+    lblInfo001 = cardLabel(b, "lblInfo001", QRect(20, 8, 820, 48), 12, false, Qt::black);
+    lblInfo001->setWordWrap(true);
     lblInfo001->setText(S("Per richiamare i dati di un Iscritto dall'archivio, utilizzare il pulsante Trova o le frecce di scorrimento delle schede. "));
     lblInfo002 = cardLabel(b, "lblInfo002", QRect(20, 410, 955, 22), 10, false, kBrown, Qt::AlignCenter);
     lblInfo002->setText(S("Inserire o modificare il logo e i dati della Palestra o Associazione facendo clic su di essi."));
