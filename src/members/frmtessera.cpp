@@ -329,8 +329,7 @@ void TfrmTessera::titAssociazioneClick() { TfrmDatiEnte::Open(this, tags::tesser
 
 void TfrmTessera::imgLogoClick() {
     const QString file = modal::openFileName(this, S("Selezionare un file di immagine in formato Jpeg o Bitmap."),
-                                             progdir::path(),
-                                             S("Immagine JPEG (*.jpg; *.jpeg)|*.jpg;*.jpeg|Immagine Bitmap (*.bmp)|*.bmp"));
+                                             QString(), S("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
     if (file.isEmpty())
         return;
     const QImage chosen = readPicture(file);
