@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QRegularExpressionValidator>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -136,6 +137,8 @@ void ChartWindow::buildStartPage() {
     txtAnno = new QLineEdit(panAvvio);
     txtAnno->setObjectName(QStringLiteral("txtAnno"));
     txtAnno->setMaxLength(4);
+    // Key filters do not stop pasted text.
+    txtAnno->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtAnno));
     txtAnno->setFixedWidth(90);
     txtAnno->setFont(ui::font(QStringLiteral("Verdana"), 14, true));
     txtAnno->setAlignment(Qt::AlignCenter);

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QAbstractSeries>
+#include <QClipboard>
 #include <QInputDialog>
 #include <QTest>
 
@@ -166,6 +167,10 @@ private slots:
         QCOMPARE(f->txtAnno->text(), QStringLiteral("2015"));
         QTest::keyClick(f->txtAnno, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), f->btnApri);
+        f->txtAnno->clear();
+        QApplication::clipboard()->setText("20a5");
+        f->txtAnno->paste();
+        QCOMPARE(f->txtAnno->text(), QString());
     }
 
     void unreadableFileKeepsTheStartPage() {
