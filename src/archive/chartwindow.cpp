@@ -278,7 +278,7 @@ QList<ChartWindow::Point> ChartWindow::points() const {
 void ChartWindow::newChart() {
     // A fresh chart for every drawing: a chart whose series and axes were
     // removed keeps drawing the old axes.
-    QChart *old = m_chart;
+    QChart *old = ChartStats->chart();
     m_chart = new QChart;
     m_chart->setTitle(m_config.chartTitle);
     m_chart->setTitleFont(ui::font(QStringLiteral("Verdana"), 14, true));
