@@ -1,4 +1,7 @@
+#include "app/windowtable.h"
 #include "archive/records.h"
+#include "archive/yearmenu.h"
+#include "platform/windowregistry.h"
 #include "platform/messages.h"
 #include "recordfixtures.h"
 #include "shots.h"
@@ -108,6 +111,37 @@ private slots:
             QVERIFY(!w->panAvvio->isVisible());
         }
         QVERIFY(env.messages().entries.empty());
+    }
+
+    // Each year menu's statistics button shows its area's chart on the year
+    // page; closing the chart brings the start menu back.
+    void yearMenusOpenTheirCharts_data() {
+        QTest::addColumn<QString>("menuClass");
+        QTest::addColumn<QString>("chartClass");
+        QTest::newRow("subscriptions") << "TfrmMenuAbbonamenti" << "TfrmStatAbbonamenti";
+        QTest::newRow("entries") << "TfrmMenuIngressi" << "TfrmStatIngressi";
+        QTest::newRow("courses") << "TfrmMenuCorsi" << "TfrmStatCorsi";
+        QTest::newRow("training sheets") << "TfrmMenuAllenamenti" << "TfrmStatAllenamenti";
+    }
+    void yearMenusOpenTheirCharts() {
+        QFETCH(QString, menuClass);
+        QFETCH(QString, chartClass);
+        TestEnv env;
+        windows::install(app::windowTable());
+        auto *menu = qobject_cast<YearMenu *>(windows::find(menuClass));
+        QVERIFY(menu);
+        QVERIFY(activate(menu));
+        menu->btnApriRiepStats->click();
+        auto *chart = qobject_cast<ChartWindow *>(windows::find(chartClass));
+        QVERIFY(chart);
+        QVERIFY(chart->isVisible());
+        QVERIFY(!menu->isVisible());
+        QVERIFY(chart->panAvvio->isVisible());
+        QCOMPARE(chart->txtAnno->text(), QStringLiteral("2015"));
+        chart->btnEsci->click();
+        QVERIFY(!chart->isVisible());
+        QVERIFY(windows::find("TfrmAvvio")->isVisible());
+        windows::destroyAll();
     }
 
     void showingStartsOnTheYearPage() {

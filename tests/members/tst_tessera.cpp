@@ -1,3 +1,5 @@
+#include "app/frmavvio.h"
+#include "app/windowtable.h"
 #include "archive/pickers.h"
 #include "archive/records.h"
 #include "members/cardreport.h"
@@ -10,6 +12,7 @@
 #include "platform/inifile.h"
 #include "platform/reportrender.h"
 #include "platform/safefile.h"
+#include "platform/windowregistry.h"
 #include "recordfixtures.h"
 #include "shots.h"
 #include "windowfixture.h"
@@ -83,6 +86,25 @@ private slots:
     void cleanup() {
         safefile::setFault(std::nullopt);
         f.reset();
+    }
+
+    // The start menu opens the card window; closing it saves and goes back.
+    void startMenuOpensTheCardWindow() {
+        f.reset();
+        TestEnv env;
+        windows::install(app::windowTable());
+        auto *start = windows::get<TfrmAvvio>();
+        QVERIFY(activate(start));
+        start->imgTessereClick();
+        auto *card = windows::get<TfrmTessera>();
+        QVERIFY(card->isVisible());
+        QVERIFY(!start->isVisible());
+        QCOMPARE(labels(*card), kPlaceholders);
+        card->imgEsci->click();
+        QVERIFY(!card->isVisible());
+        QVERIFY(start->isVisible());
+        QVERIFY(QFile::exists(env.file("Tesserini.ini")));
+        windows::destroyAll();
     }
 
     void showingStartsBlankWithStoredHeaderAndLogo() {
