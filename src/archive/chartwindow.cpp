@@ -16,6 +16,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -81,6 +83,88 @@ QWidget *legend(QWidget *parent, const QString &title, QLabel **titleLabel) {
     row->addStretch(1);
     return w;
 }
+
+// The chart drawn in 3-D with an orthogonal projection: every bar gets a top
+// and a side face, receding by the same offset, with its value above it;
+// the pie stands on a rim of its own colours.
+class ChartView3D : public QChartView {
+public:
+    explicit ChartView3D(QWidget *parent) : QChartView(parent) {}
+
+protected:
+    void drawBackground(QPainter *painter, const QRectF &rect) override {
+        QChartView::drawBackground(painter, rect);
+        auto *pie = chart() ? findSeries<QPieSeries>() : nullptr;
+        if (!pie || pie->sum() <= 0)
+            return;
+        const QRectF area = chart()->mapToScene(chart()->plotArea()).boundingRect();
+        const qreal radius = std::min(area.width(), area.height()) * pie->pieSize() / 2;
+        const QPointF centre(area.left() + area.width() * pie->horizontalPosition(),
+                             area.top() + area.height() * pie->verticalPosition());
+        const QRectF disc(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+        const int depth = std::max(4, int(radius * 0.12));
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        for (int d = depth; d > 0; --d) {
+            for (QPieSlice *slice : pie->slices()) {
+                if (slice->angleSpan() <= 0)
+                    continue;
+                painter->setBrush(slice->color().darker(d == depth ? 160 : 135));
+                const qreal start = 90 - slice->startAngle() - slice->angleSpan();
+                painter->drawPie(disc.translated(d * 0.6, d), int(start * 16), int(slice->angleSpan() * 16));
+            }
+        }
+        painter->restore();
+    }
+
+    void drawForeground(QPainter *painter, const QRectF &rect) override {
+        QChartView::drawForeground(painter, rect);
+        auto *bars = chart() ? findSeries<QBarSeries>() : nullptr;
+        if (!bars)
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        for (QBarSet *set : bars->barSets()) {
+            const QRectF bar = barRect(set->color());
+            if (bar.isEmpty())
+                continue;
+            const qreal dx = bar.width() * 0.35, dy = -bar.width() * 0.25;
+            const QColor frame = set->color().darker(170);
+            painter->setPen(QPen(frame, 0.8));
+            painter->setBrush(set->color().lighter(112));
+            painter->drawPolygon(QPolygonF({bar.topLeft(), bar.topRight(), bar.topRight() + QPointF(dx, dy),
+                                            bar.topLeft() + QPointF(dx, dy)}));
+            painter->setBrush(set->color().darker(135));
+            painter->drawPolygon(QPolygonF({bar.topRight(), bar.topRight() + QPointF(dx, dy),
+                                            bar.bottomRight() + QPointF(dx, dy), bar.bottomRight()}));
+            painter->setPen(Qt::black);
+            painter->setFont(bars->barSets().first()->labelFont());
+            const QRectF label(bar.left() - 30, bar.top() + dy - 20, bar.width() + dx + 60, 18);
+            painter->drawText(label, Qt::AlignHCenter | Qt::AlignBottom, valueText(set->at(0)));
+        }
+        painter->restore();
+    }
+
+private:
+    template <class T>
+    T *findSeries() const {
+        for (QAbstractSeries *s : chart()->series())
+            if (auto *t = qobject_cast<T *>(s))
+                return t;
+        return nullptr;
+    }
+
+    // The drawn bar of a set, found by its colour among the chart's rectangles.
+    QRectF barRect(const QColor &colour) const {
+        for (QGraphicsItem *item : scene()->items()) {
+            auto *r = qgraphicsitem_cast<QGraphicsRectItem *>(item);
+            if (r && r->isVisible() && r->brush().color() == colour && r->rect().height() > 0.5)
+                return r->sceneBoundingRect().adjusted(0.5, 0.5, -0.5, -0.5);
+        }
+        return {};
+    }
+};
 
 }  // namespace
 
@@ -193,7 +277,7 @@ void ChartWindow::buildChartPage() {
     panGrafico = new QFrame(panContainer);
     panGrafico->setObjectName(QStringLiteral("panGrafico"));
     panGrafico->setStyleSheet(QStringLiteral("QFrame#panGrafico{background:white;border:1px solid #99AABB;}"));
-    ChartStats = new QChartView(panGrafico);
+    ChartStats = new ChartView3D(panGrafico);
     newChart();
     ChartStats->setObjectName(QStringLiteral("ChartStats"));
     ChartStats->setRenderHint(QPainter::Antialiasing);
@@ -284,6 +368,8 @@ void ChartWindow::newChart() {
     m_chart->setTitleFont(ui::font(QStringLiteral("Verdana"), 14, true));
     m_chart->legend()->hide();
     m_chart->setBackgroundRoundness(0);
+    // The view paints the white ground (and the pie's rim on it).
+    m_chart->setBackgroundVisible(false);
     m_chart->setMargins(QMargins(4, 4, 4, 4));
     ChartStats->setChart(m_chart);
     delete old;
@@ -306,16 +392,13 @@ void ChartWindow::drawSeries() {
             bars->append(set);
             top = std::max(top, m_values[std::size_t(m)]);
         }
-        bars->setLabelsVisible(true);
-        bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-        bars->setLabelsFormat(QStringLiteral("@value"));
-        bars->setLabelsPrecision(15);
-        bars->setBarWidth(0.9);
+        // The values are drawn by the view, above each bar's top face.
+        bars->setBarWidth(0.75);
         m_chart->addSeries(bars);
         auto *months = new QBarCategoryAxis;
         months->append(QStringLiteral(" "));
         auto *values = new QValueAxis;
-        values->setRange(0, top > 0 ? top * 1.12 : 1);
+        values->setRange(0, top > 0 ? top * 1.2 : 1);
         values->applyNiceNumbers();
         values->setLabelFormat(QStringLiteral("%.0f"));
         m_chart->addAxis(months, Qt::AlignBottom);
