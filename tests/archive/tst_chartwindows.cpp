@@ -268,6 +268,35 @@ private slots:
         QCOMPARE(f->points()[10].value, 8.0);
     }
 
+    // Bars show a side face and the pie a rim, both in the darker shade of
+    // the month's colour; without data neither is drawn.
+    void chartIsDrawnIn3D_data() {
+        QTest::addColumn<bool>("pie");
+        QTest::addColumn<bool>("withData");
+        QTest::newRow("bars") << false << true;
+        QTest::newRow("pie") << true << true;
+        QTest::newRow("empty pie") << true << false;
+    }
+    void chartIsDrawnIn3D() {
+        QFETCH(bool, pie);
+        QFETCH(bool, withData);
+        WindowFixture<TfrmStatAbbonamenti> f;
+        if (withData)
+            fixtures::append<rec::TSchedaAbbonamento>("2015.abb", {{{"Data", "01/01/2015"}, {"Importo", "300"}},
+                                                                   {{"Data", "01/08/2015"}, {"Importo", "200"}}});
+        QVERIFY(f.show());
+        f->btnApriClick();
+        pie ? f->btnTortaClick() : f->btnBarreClick();
+        QApplication::processEvents();
+        const QImage image = f->chartImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb shade = QColor(Qt::red).darker(135).rgb();
+        int shaded = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                shaded += image.pixel(x, y) == shade;
+        QVERIFY2(withData ? shaded > 200 : shaded == 0, qPrintable(QString::number(shaded)));
+    }
+
     void copiesFromTheAnswer_data() {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<int>("copies");
