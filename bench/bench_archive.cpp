@@ -1,6 +1,10 @@
 // Archive passes over members files of 1 000, 10 000 and 50 000 records:
 // the members export, the member search, the cards-to-renew list and
-// find-next. Each pass reports, as the counter "x_read", its fastest run
+// find-next; over deadlines files of as many records: the imminent scan of
+// the start page, the lists, the search, the grids and the export; over
+// instructors files: the searches, the contracts to renew and the export;
+// and over course and training-sheet files of 1 000 and 10 000 records:
+// their searches, active lists and exports. Each pass reports, as the counter "x_read", its fastest run
 // divided by the fastest raw sequential read of the same file (a read() loop
 // with a 1 MiB buffer), the two taken in turn. A pass near 1x costs little
 // more than reading the file; the rest is its own work. The counter stays
@@ -8,12 +12,27 @@
 #include "archive/exportdialog.h"
 #include "archive/records.h"
 #include "archive/spreadsheet.h"
+#include "deadlinedata.h"
+#include "deadlines/deadlinegrids.h"
+#include "deadlines/deadlinelists.h"
+#include "deadlines/deadlinerules.h"
+#include "deadlines/frmscadenzario.h"
 #include "members/frmexpanagrafica.h"
 #include "members/frmsospesi.h"
 #include "members/frmtrovaanagrafica.h"
+#include "instructordata.h"
+#include "app/windowtable.h"
 #include "memberdata.h"
+#include "platform/windowregistry.h"
+#include "sheetdata.h"
+#include "training/frmallenamenti.h"
+#include "training/frmcorsi.h"
+#include "training/sheetdialogs.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "training/frmdarinnovare.h"
+#include "training/frmexpistruttori.h"
+#include "training/frmtrovaistruttori.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,19 +57,46 @@ QTemporaryDir &workDir() {
     return dir;
 }
 
-// The members file of `n` records, generated once per run, as
-// "Iscritti.vlm" in a program folder of its own.
-QString membersFile(int n) {
-    static std::map<int, QString> files;
-    auto it = files.find(n);
+using Writer = bool (*)(const QString &path, int count, unsigned seed);
+
+// The data file `name` of `n` records, generated once per run in a program
+// folder of its own for each size.
+QString archiveFile(int n, const QString &name, Writer write, unsigned seed) {
+    static std::map<std::pair<int, QString>, QString> files;
+    auto it = files.find({n, name});
     if (it == files.end()) {
         const QString folder = workDir().filePath(QString::number(n));
-        const QString path = folder + QStringLiteral("/Iscritti.vlm");
-        if (!QDir().mkpath(folder) || !benchdata::writeMembers(path, n))
+        const QString path = folder + QLatin1Char('/') + name;
+        if (!QDir().mkpath(folder) || !write(path, n, seed))
             return {};
-        it = files.emplace(n, path).first;
+        it = files.emplace(std::pair{n, name}, path).first;
     }
     return it->second;
+}
+
+QString membersFile(int n) { return archiveFile(n, QStringLiteral("Iscritti.vlm"), &benchdata::writeMembers, 2015); }
+
+QString instructorsFile(int n) {
+    return archiveFile(n, QStringLiteral("Istruttori.vlm"), &benchdata::writeInstructors, 2016);
+}
+
+// The deadlines file "2015.sca" of `n` records.
+QString deadlinesFile(int n) {
+    return archiveFile(
+        n, QStringLiteral("2015.sca"), [](const QString &path, int count, unsigned) { return benchdata::writeDeadlines(path, count); },
+        0);
+}
+
+enum class SheetFile { Courses, TrainingSheets };
+
+// The year file of `n` courses or training sheets.
+QString sheetFile(SheetFile kind, int n) {
+    if (kind == SheetFile::Courses)
+        return archiveFile(
+            n, QStringLiteral("2015.cor"), [](const QString &path, int count, unsigned) { return benchdata::writeCourses(path, count); }, 0);
+    return archiveFile(
+        n, QStringLiteral("2015.all"), [](const QString &path, int count, unsigned) { return benchdata::writeTrainingSheets(path, count); },
+        0);
 }
 
 // Windows find their files in the program folder.
@@ -85,11 +131,12 @@ double timed(F &&f, bool &ok) {
 // the pass follows a raw read of the same file, so both see the same
 // machine; "x_read" is the fastest pass over the fastest raw read (the
 // fastest of each is the least disturbed by other work on the machine).
-void run(benchmark::State &state, const Pass &pass, bool isFloor = false) {
+using FileOf = std::function<QString(int records)>;
+void run(benchmark::State &state, const Pass &pass, bool isFloor = false, const FileOf &fileOf = membersFile) {
     const int n = int(state.range(0));
-    const QString path = membersFile(n);
+    const QString path = fileOf(n);
     if (path.isEmpty()) {
-        state.SkipWithError("cannot write the members file");
+        state.SkipWithError("cannot write the data file");
         return;
     }
     double floor = 1e9, best = 1e9;
@@ -124,11 +171,15 @@ QString exportPath() { return workDir().filePath(QStringLiteral("Iscritti.xls"))
 // The export as the window runs it, without its questions: the grid built
 // from the file, then the spreadsheet file written from the grid (synced to
 // the disk before it replaces the previous one).
-bool membersExportTo(const QString &path, const QString &target) {
-    static const ExportDialog::Config config = TfrmExpAnagrafica::exportConfig();
+bool exportTo(const ExportDialog::Config &config, const QString &path, const QString &target) {
     exportgrid::Table grid(*config.layout, config.columns);
     return grid.build(path, config.designRows) == exportgrid::Fill::Rows &&
            grid.write(target, grid.sheet(config.fileName, config.sheetName)) == spreadsheet::Outcome::Saved;
+}
+
+bool membersExportTo(const QString &path, const QString &target) {
+    static const ExportDialog::Config config = TfrmExpAnagrafica::exportConfig();
+    return exportTo(config, path, target);
 }
 
 void BM_MembersExport(benchmark::State &state) {
@@ -153,14 +204,14 @@ BENCHMARK(BM_MembersExportNoDiskWait)->Apply(sizes);
 // The lists' own build, as their handlers run it: one pass, the lines, the
 // sort, the list filled (widgets offscreen, the dialog made once).
 
-void listBuild(benchmark::State &state, ResultListDialog &list) {
+void listBuild(benchmark::State &state, ResultListDialog &list, QString (*fileOf)(int records) = &membersFile) {
     std::size_t lines = 0;
     run(state, [&](const QString &path) {
         useFolderOf(path);
         const bool ok = list.build();
         lines = list.entries().size();
         return ok;
-    });
+    }, false, fileOf);
     state.counters["lines"] = double(lines);
 }
 
@@ -218,6 +269,214 @@ void BM_FindNextMiss(benchmark::State &state) {
 }
 BENCHMARK(BM_FindNextMiss)->Apply(sizes);
 
+// ---- deadlines ---------------------------------------------------------------
+// Each pass as its handler runs it, on 15/06/2015 over the year 2015, the
+// deadlines window made once and open on that year.
+
+TfrmScadenzario &deadlinesWindow(const QString &path) {
+    // Kept to the end of the program, past the application object.
+    static TfrmScadenzario *window = new TfrmScadenzario;
+    useFolderOf(path);
+    window->txtAnno->setText(QStringLiteral("2015"));
+    window->btnApriClick();
+    return *window;
+}
+
+void deadlinesRun(benchmark::State &state, const Pass &pass) { run(state, pass, false, &deadlinesFile); }
+
+// The start page's warning.
+void BM_DeadlinesImminentScan(benchmark::State &state) {
+    deadlinesRun(state, [](const QString &path) {
+        const deadlines::Scan scan = deadlines::scanImminent(path, QDate(2015, 6, 15));
+        benchmark::DoNotOptimize(scan.imminent);
+        return scan.ok;
+    });
+}
+
+// One of the three flag lists (the payments to make: about two thirds).
+void BM_DeadlinesToPay(benchmark::State &state) {
+    std::size_t lines = 0;
+    deadlinesRun(state, [&lines](const QString &path) {
+        TfrmConfermati list(&deadlinesWindow(path));
+        const bool ok = list.build();
+        lines = list.entries().size();
+        return ok;
+    });
+    state.counters["lines"] = double(lines);
+}
+
+// The search by part of a payer's name.
+void BM_DeadlinesSearchName(benchmark::State &state) {
+    deadlinesRun(state, [](const QString &path) {
+        TfrmTrovaScadenzario search(&deadlinesWindow(path));
+        search.txtPagatore->setText(QStringLiteral("ross"));
+        return search.build();
+    });
+}
+
+// The imminent grid: the rule on every record, then the sort by date and time.
+void BM_DeadlinesImminentGrid(benchmark::State &state) {
+    deadlinesRun(state, [](const QString &path) {
+        TfrmExpImminenti grid(&deadlinesWindow(path));
+        grid.FormShow();
+        return grid.grid()->table().lastFill() == exportgrid::Fill::Rows;
+    });
+}
+
+// The month grid of March, sorted, written to its spreadsheet.
+void BM_DeadlinesMonthExport(benchmark::State &state) {
+    deadlinesRun(state, [](const QString &path) {
+        TfrmScadenzario &window = deadlinesWindow(path);
+        window.calAppuntamenti->setSelectedDate(QDate(2015, 3, 15));
+        TfrmExpMensili grid(&window);
+        grid.FormShow();
+        return grid.grid()->table().write(grid.exportPath(), grid.sheet()) == spreadsheet::Outcome::Saved;
+    });
+}
+
+// The whole year written to "Scadenzario_e_Appuntamenti.xls".
+void BM_DeadlinesExport(benchmark::State &state) {
+    deadlinesRun(state, [](const QString &path) {
+        TfrmExpScadenzario grid(&deadlinesWindow(path));
+        grid.FormShow();
+        return grid.grid()->table().write(grid.exportPath(), grid.sheet()) == spreadsheet::Outcome::Saved;
+    });
+}
+
+BENCHMARK(BM_DeadlinesImminentScan)->Apply(sizes);
+BENCHMARK(BM_DeadlinesToPay)->Apply(sizes);
+BENCHMARK(BM_DeadlinesSearchName)->Apply(sizes);
+BENCHMARK(BM_DeadlinesImminentGrid)->Apply(sizes);
+BENCHMARK(BM_DeadlinesMonthExport)->Apply(sizes);
+BENCHMARK(BM_DeadlinesExport)->Apply(sizes);
+
+// ---- instructors ------------------------------------------------------------
+// The same passes over instructors files of the same sizes, each against a
+// raw read of its own file.
+
+void BM_InstructorSearchAll(benchmark::State &state) {
+    TfrmTrovaIstruttori search;
+    listBuild(state, search, &instructorsFile);
+}
+
+void BM_InstructorSearchName(benchmark::State &state) {
+    TfrmTrovaIstruttori search;
+    search.txtCognome->setText(QStringLiteral("ross"));
+    listBuild(state, search, &instructorsFile);
+}
+
+// The contracts within their warning days or expired, on 15/06/2015.
+void BM_ContractsToRenew(benchmark::State &state) {
+    TfrmDaRinnovare list;
+    listBuild(state, list, &instructorsFile);
+}
+
+void BM_InstructorsExport(benchmark::State &state) {
+    static const ExportDialog::Config config = TfrmExpIstruttori::exportConfig();
+    const QString target = workDir().filePath(QStringLiteral("Istruttori.xls"));
+    run(state, [&](const QString &path) { return exportTo(config, path, target); }, false, &instructorsFile);
+}
+
+BENCHMARK(BM_InstructorSearchAll)->Apply(sizes);
+BENCHMARK(BM_InstructorSearchName)->Apply(sizes);
+BENCHMARK(BM_ContractsToRenew)->Apply(sizes);
+BENCHMARK(BM_InstructorsExport)->Apply(sizes);
+
+// ---- courses and training sheets ---------------------------------------------
+// The year file opened in its window, as the year menu does; the dialogs
+// read it from there.
+
+void sheetSizes(benchmark::internal::Benchmark *b) {
+    b->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime();
+}
+
+FileOf filesOf(SheetFile kind) {
+    return [kind](int n) { return sheetFile(kind, n); };
+}
+
+void openInWindow(SheetFile kind, const QString &path) {
+    SheetWindow *w = sheetdialogs::window(kind == SheetFile::Courses ? sheetdialogs::Sheet::Corsi
+                                                                      : sheetdialogs::Sheet::Allenamenti);
+    if (w->filePath() != path)
+        w->openYear(QStringLiteral("2015"), path);
+}
+
+void sheetListBuild(benchmark::State &state, SheetFile kind, ResultListDialog &list) {
+    std::size_t lines = 0;
+    run(
+        state,
+        [&](const QString &path) {
+            openInWindow(kind, path);
+            const bool ok = list.build();
+            lines = list.entries().size();
+            return ok;
+        },
+        false, filesOf(kind));
+    state.counters["lines"] = double(lines);
+}
+
+void sheetExport(benchmark::State &state, SheetFile kind) {
+    const auto sheet = kind == SheetFile::Courses ? sheetdialogs::Sheet::Corsi : sheetdialogs::Sheet::Allenamenti;
+    const ExportDialog::Config config = sheetdialogs::exportConfig(sheet);
+    const QString target = workDir().filePath(config.fileName);
+    run(
+        state,
+        [&](const QString &path) {
+            exportgrid::Table grid(*config.layout, config.columns);
+            return grid.build(path, config.designRows) == exportgrid::Fill::Rows &&
+                   grid.write(target, grid.sheet(config.fileName, config.sheetName)) == spreadsheet::Outcome::Saved;
+        },
+        false, filesOf(kind));
+}
+
+void BM_CourseSearchAll(benchmark::State &state) {
+    TfrmTrovaCorsi search;
+    sheetListBuild(state, SheetFile::Courses, search);
+}
+
+// A participant's name looked for in the participants memo.
+void BM_CourseSearchParticipant(benchmark::State &state) {
+    TfrmTrovaCorsi search;
+    search.txtFrequentatori->setText(QStringLiteral("verdi"));
+    sheetListBuild(state, SheetFile::Courses, search);
+}
+
+// The courses still running on 15/06/2015.
+void BM_CoursesActive(benchmark::State &state) {
+    TfrmCorsiAttivi list;
+    sheetListBuild(state, SheetFile::Courses, list);
+}
+
+void BM_CoursesExport(benchmark::State &state) { sheetExport(state, SheetFile::Courses); }
+
+void BM_TrainingSearchAll(benchmark::State &state) {
+    TfrmTrovaAllenamenti search;
+    sheetListBuild(state, SheetFile::TrainingSheets, search);
+}
+
+// An exercise looked for in the exercises memo.
+void BM_TrainingSearchExercise(benchmark::State &state) {
+    TfrmTrovaAllenamenti search;
+    search.txtEsercizi->setText(QStringLiteral("trazioni"));
+    sheetListBuild(state, SheetFile::TrainingSheets, search);
+}
+
+void BM_TrainingActive(benchmark::State &state) {
+    TfrmAllenamentiAttivi list;
+    sheetListBuild(state, SheetFile::TrainingSheets, list);
+}
+
+void BM_TrainingExport(benchmark::State &state) { sheetExport(state, SheetFile::TrainingSheets); }
+
+BENCHMARK(BM_CourseSearchAll)->Apply(sheetSizes);
+BENCHMARK(BM_CourseSearchParticipant)->Apply(sheetSizes);
+BENCHMARK(BM_CoursesActive)->Apply(sheetSizes);
+BENCHMARK(BM_CoursesExport)->Apply(sheetSizes);
+BENCHMARK(BM_TrainingSearchAll)->Apply(sheetSizes);
+BENCHMARK(BM_TrainingSearchExercise)->Apply(sheetSizes);
+BENCHMARK(BM_TrainingActive)->Apply(sheetSizes);
+BENCHMARK(BM_TrainingExport)->Apply(sheetSizes);
+
 // ---- further passes over the members file ----------------------------------
 // A new pass is one function of (const QString &membersFile) -> bool that
 // does what its handler does from the file's path on (useFolderOf(path)
@@ -235,10 +494,13 @@ int main(int argc, char **argv) {
     // Nothing may wait for a click, and the cards to renew need a fixed today.
     msg::install(std::make_unique<msg::Recorder>());
     sysclock::setNow(QDateTime(QDate(2015, 6, 15), QTime(10, 30)));
+    // The course and training-sheet dialogs read their window's year file.
+    windows::install(app::windowTable());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    windows::destroyAll();
     return 0;
 }

@@ -22,5 +22,11 @@ set(TRIVANTA_CORE_FILES
   archive/recordlayout.cpp archive/recordlayout.h
   archive/recordview.cpp archive/recordview.h
   archive/records.h
+  billing/documenttotals.cpp billing/documenttotals.h
+  billing/issuer.cpp billing/issuer.h
+  deadlines/deadlinerules.cpp deadlines/deadlinerules.h
   members/cardsettings.cpp members/cardsettings.h
+  training/bankchecks.cpp training/bankchecks.h
+  training/rtfsheet.cpp training/rtfsheet.h
+  training/sheetrules.cpp training/sheetrules.h
 )

@@ -6,6 +6,10 @@
 #include "app/frminfo.h"
 #include "app/frmpassword.h"
 #include "app/frmsplash.h"
+#include "deadlines/deadlinegrids.h"
+#include "deadlines/deadlinelists.h"
+#include "deadlines/frminseriscisca.h"
+#include "deadlines/frmscadenzario.h"
 #include "dialogs/frmallegacartella.h"
 #include "dialogs/frmcalendario.h"
 #include "dialogs/frmcodfisc.h"
@@ -25,16 +29,32 @@
 #include "members/frmstampatessera.h"
 #include "members/frmtessera.h"
 #include "billing/frmmenupreventivi.h"
+#include "billing/frmimportapreventivi.h"
+#include "billing/frmlogo.h"
 #include "billing/frmmenuricevute.h"
+#include "billing/frmpreventivi.h"
+#include "billing/frmricevute.h"
 #include "subscriptions/frmabbonamenti.h"
 #include "subscriptions/frmanteprimaabbonamento.h"
 #include "subscriptions/frmmenuabbonamenti.h"
 #include "subscriptions/frmstampavisita.h"
 #include "subscriptions/frmstats.h"
 #include "subscriptions/frmmenuingressi.h"
+#include "training/frmallenamenti.h"
+#include "training/frmanteprimaistruttore.h"
+#include "training/frmcarta.h"
+#include "training/frmcorsi.h"
+#include "training/frmcreartf.h"
+#include "training/frmdarinnovare.h"
+#include "training/frmexpistruttori.h"
+#include "training/frmiban.h"
+#include "training/frmistruttori.h"
 #include "training/frmmenuallenamenti.h"
 #include "training/frmmenucorsi.h"
+#include "training/frmstampaistruttore.h"
 #include "training/frmstats.h"
+#include "training/frmtrovaistruttori.h"
+#include "training/sheetdialogs.h"
 
 namespace app {
 
@@ -59,41 +79,41 @@ const std::vector<windows::Entry> &windowTable() {
         // membership cards
         make<TfrmTessera>(), make<TfrmDatiEnte>(), make<TfrmStampaTessera>(), make<TfrmAnteprimaTessera>(),
         // deadlines
-        later("TfrmScadenzario"), later("TfrmTrovaScadenzario"), later("TfrmExpScadenzario"),
-        later("TfrmDaConfermare"), later("TfrmConfermati"), later("TfrmNonConfermati"), later("TfrmExpImminenti"),
-        later("TfrmExpGiornaliere"), later("TfrmExpMensili"), make<TfrmRiepScadenze>(),
+        make<TfrmScadenzario>(), make<TfrmTrovaScadenzario>(), make<TfrmExpScadenzario>(),
+        make<TfrmDaConfermare>(), make<TfrmConfermati>(), make<TfrmNonConfermati>(), make<TfrmExpImminenti>(),
+        make<TfrmExpGiornaliere>(), make<TfrmExpMensili>(), make<TfrmRiepScadenze>(),
         // quotes menu and price list
         make<TfrmMenuPreventivi>(), later("TfrmServizi"), later("TfrmGiacenza"), later("TfrmSottoscorta"),
         later("TfrmExpServizi"), later("TfrmTrovaServizi"), later("TfrmStampaServizi"),
         // receipts
-        make<TfrmMenuRicevute>(), later("TfrmRicevute"), later("TfrmStatistiche"), later("TfrmLogo"),
+        make<TfrmMenuRicevute>(), make<TfrmRicevute>(), later("TfrmStatistiche"), make<TfrmLogo>(),
         make<TfrmNumerazione>(), later("TfrmTrovaRicevute"), later("TfrmSospese"), later("TfrmExpRicevute"),
         later("TfrmRiepMensile"), later("TfrmRiepTrimestrale"), later("TfrmRiepAnnuale"),
         later("TfrmStampaRicevuta"), later("TfrmAnteprimaRicevuta"), later("TfrmPDF_Ricevuta"),
         // quotes
-        later("TfrmPreventivi"), later("TfrmTrovaPreventivi"), later("TfrmSospesePrev"),
+        make<TfrmPreventivi>(), later("TfrmTrovaPreventivi"), later("TfrmSospesePrev"),
         later("TfrmAnteprimaPreventivo"), later("TfrmStampaPreventivo"), later("TfrmPDF_Preventivo"),
-        later("TfrmExpPreventivi"), later("TfrmImportaPreventivi"),
+        later("TfrmExpPreventivi"), make<TfrmImportaPreventivi>(),
         // subscriptions
         make<TfrmMenuAbbonamenti>(), make<TfrmAbbonamenti>(), later("TfrmRiepGiornalieroAbb"),
         later("TfrmRiepMensileAbb"), later("TfrmRiepAnnualeAbb"), later("TfrmExpAbbonamenti"),
         later("TfrmTrovaAbbonamenti"), make<TfrmStampaVisita>(), make<TfrmAnteprimaAbbonamento>(),
-        later("TfrmInserisciSca"), make<TfrmRiepAbbonamenti>(), make<TfrmStatAbbonamenti>(),
+        make<TfrmInserisciSca>(), make<TfrmRiepAbbonamenti>(), make<TfrmStatAbbonamenti>(),
         // gym entries
         make<TfrmMenuIngressi>(), later("TfrmIngressi"), later("TfrmTrovaIngressi"), later("TfrmRiepAnnualeIng"),
         later("TfrmRiepMensileIng"), later("TfrmRiepGiornalieroIng"), later("TfrmExpIngressi"),
         later("TfrmStampaIngressi"), later("TfrmAnteprimaIngresso"), make<TfrmStatIngressi>(),
         make<TfrmRiepIngressi>(),
         // instructors
-        later("TfrmIstruttori"), later("TfrmCarta"), later("TfrmIban"), later("TfrmTrovaIstruttori"),
-        later("TfrmDaRinnovare"), later("TfrmExpIstruttori"), later("TfrmStampaIstruttore"),
-        later("TfrmAnteprimaIstruttore"),
+        make<TfrmIstruttori>(), make<TfrmCarta>(), make<TfrmIban>(), make<TfrmTrovaIstruttori>(),
+        make<TfrmDaRinnovare>(), make<TfrmExpIstruttori>(), make<TfrmStampaIstruttore>(),
+        make<TfrmAnteprimaIstruttore>(),
         // courses
-        make<TfrmMenuCorsi>(), later("TfrmCorsi"), later("TfrmExpCorsi"), later("TfrmTrovaCorsi"),
-        later("TfrmCorsiAttivi"), later("TfrmCreaRTF"), make<TfrmStatCorsi>(), make<TfrmRiepCorsi>(),
+        make<TfrmMenuCorsi>(), make<TfrmCorsi>(), make<TfrmExpCorsi>(), make<TfrmTrovaCorsi>(),
+        make<TfrmCorsiAttivi>(), make<TfrmCreaRTF>(), make<TfrmStatCorsi>(), make<TfrmRiepCorsi>(),
         // training sheets
-        make<TfrmMenuAllenamenti>(), later("TfrmAllenamenti"), later("TfrmExpAllenamenti"),
-        later("TfrmTrovaAllenamenti"), later("TfrmAllenamentiAttivi"), make<TfrmStatAllenamenti>(),
+        make<TfrmMenuAllenamenti>(), make<TfrmAllenamenti>(), make<TfrmExpAllenamenti>(),
+        make<TfrmTrovaAllenamenti>(), make<TfrmAllenamentiAttivi>(), make<TfrmStatAllenamenti>(),
         make<TfrmRiepAllenamenti>()};
     return table;
 }

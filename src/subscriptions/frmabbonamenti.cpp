@@ -395,6 +395,6 @@ void TfrmAbbonamenti::openExport() {
     // TfrmExpAbbonamenti.
 }
 
-void TfrmAbbonamenti::openDeadlineInsertion(const DeadlineHandover &) {
-    // TfrmInserisciSca, prefilled with the values.
+void TfrmAbbonamenti::openDeadlineInsertion(const DeadlineHandover &values) {
+    deadlinehandover::open(this, values);
 }
