@@ -24,6 +24,10 @@
 #include "members/frmstampaiscritto.h"
 #include "members/frmtrovaanagrafica.h"
 #include "members/frmzoom.h"
+#include "members/frmanteprimatessera.h"
+#include "members/frmdatiente.h"
+#include "members/frmstampatessera.h"
+#include "members/frmtessera.h"
 #include "billing/frmmenupreventivi.h"
 #include "billing/frmimportapreventivi.h"
 #include "billing/frmlogo.h"
@@ -34,6 +38,7 @@
 #include "subscriptions/frmanteprimaabbonamento.h"
 #include "subscriptions/frmmenuabbonamenti.h"
 #include "subscriptions/frmstampavisita.h"
+#include "subscriptions/frmstats.h"
 #include "subscriptions/frmmenuingressi.h"
 #include "training/frmallenamenti.h"
 #include "training/frmanteprimaistruttore.h"
@@ -47,6 +52,7 @@
 #include "training/frmmenuallenamenti.h"
 #include "training/frmmenucorsi.h"
 #include "training/frmstampaistruttore.h"
+#include "training/frmstats.h"
 #include "training/frmtrovaistruttori.h"
 #include "training/sheetdialogs.h"
 
@@ -71,7 +77,7 @@ const std::vector<windows::Entry> &windowTable() {
         make<TfrmAllegaCartella>(), make<TfrmTrovaAnagrafica>(), make<TfrmSospesi>(), make<TfrmExpAnagrafica>(),
         make<TfrmStampaIscritto>(), make<TfrmAnteprimaIscritto>(), make<TfrmImc>(),
         // membership cards
-        later("TfrmTessera"), later("TfrmDatiEnte"), later("TfrmStampaTessera"), later("TfrmAnteprimaTessera"),
+        make<TfrmTessera>(), make<TfrmDatiEnte>(), make<TfrmStampaTessera>(), make<TfrmAnteprimaTessera>(),
         // deadlines
         make<TfrmScadenzario>(), make<TfrmTrovaScadenzario>(), make<TfrmExpScadenzario>(),
         make<TfrmDaConfermare>(), make<TfrmConfermati>(), make<TfrmNonConfermati>(), make<TfrmExpImminenti>(),
@@ -92,11 +98,11 @@ const std::vector<windows::Entry> &windowTable() {
         make<TfrmMenuAbbonamenti>(), make<TfrmAbbonamenti>(), later("TfrmRiepGiornalieroAbb"),
         later("TfrmRiepMensileAbb"), later("TfrmRiepAnnualeAbb"), later("TfrmExpAbbonamenti"),
         later("TfrmTrovaAbbonamenti"), make<TfrmStampaVisita>(), make<TfrmAnteprimaAbbonamento>(),
-        make<TfrmInserisciSca>(), make<TfrmRiepAbbonamenti>(), later("TfrmStatAbbonamenti"),
+        make<TfrmInserisciSca>(), make<TfrmRiepAbbonamenti>(), make<TfrmStatAbbonamenti>(),
         // gym entries
         make<TfrmMenuIngressi>(), later("TfrmIngressi"), later("TfrmTrovaIngressi"), later("TfrmRiepAnnualeIng"),
         later("TfrmRiepMensileIng"), later("TfrmRiepGiornalieroIng"), later("TfrmExpIngressi"),
-        later("TfrmStampaIngressi"), later("TfrmAnteprimaIngresso"), later("TfrmStatIngressi"),
+        later("TfrmStampaIngressi"), later("TfrmAnteprimaIngresso"), make<TfrmStatIngressi>(),
         make<TfrmRiepIngressi>(),
         // instructors
         make<TfrmIstruttori>(), make<TfrmCarta>(), make<TfrmIban>(), make<TfrmTrovaIstruttori>(),
@@ -104,10 +110,10 @@ const std::vector<windows::Entry> &windowTable() {
         make<TfrmAnteprimaIstruttore>(),
         // courses
         make<TfrmMenuCorsi>(), make<TfrmCorsi>(), make<TfrmExpCorsi>(), make<TfrmTrovaCorsi>(),
-        make<TfrmCorsiAttivi>(), make<TfrmCreaRTF>(), later("TfrmStatCorsi"), make<TfrmRiepCorsi>(),
+        make<TfrmCorsiAttivi>(), make<TfrmCreaRTF>(), make<TfrmStatCorsi>(), make<TfrmRiepCorsi>(),
         // training sheets
         make<TfrmMenuAllenamenti>(), make<TfrmAllenamenti>(), make<TfrmExpAllenamenti>(),
-        make<TfrmTrovaAllenamenti>(), make<TfrmAllenamentiAttivi>(), later("TfrmStatAllenamenti"),
+        make<TfrmTrovaAllenamenti>(), make<TfrmAllenamentiAttivi>(), make<TfrmStatAllenamenti>(),
         make<TfrmRiepAllenamenti>()};
     return table;
 }
