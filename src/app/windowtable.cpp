@@ -22,11 +22,18 @@
 #include "members/frmzoom.h"
 #include "billing/frmmenupreventivi.h"
 #include "billing/frmmenuricevute.h"
+#include "subscriptions/abbonamentigrids.h"
 #include "subscriptions/frmabbonamenti.h"
 #include "subscriptions/frmanteprimaabbonamento.h"
 #include "subscriptions/frmmenuabbonamenti.h"
 #include "subscriptions/frmstampavisita.h"
+#include "subscriptions/frmanteprimaingresso.h"
+#include "subscriptions/frmingressi.h"
 #include "subscriptions/frmmenuingressi.h"
+#include "subscriptions/frmstampaingressi.h"
+#include "subscriptions/frmtrovaabbonamenti.h"
+#include "subscriptions/frmtrovaingressi.h"
+#include "subscriptions/ingressigrids.h"
 #include "training/frmmenuallenamenti.h"
 #include "training/frmmenucorsi.h"
 
@@ -69,14 +76,14 @@ const std::vector<windows::Entry> &windowTable() {
         later("TfrmAnteprimaPreventivo"), later("TfrmStampaPreventivo"), later("TfrmPDF_Preventivo"),
         later("TfrmExpPreventivi"), later("TfrmImportaPreventivi"),
         // subscriptions
-        make<TfrmMenuAbbonamenti>(), make<TfrmAbbonamenti>(), later("TfrmRiepGiornalieroAbb"),
-        later("TfrmRiepMensileAbb"), later("TfrmRiepAnnualeAbb"), later("TfrmExpAbbonamenti"),
-        later("TfrmTrovaAbbonamenti"), make<TfrmStampaVisita>(), make<TfrmAnteprimaAbbonamento>(),
+        make<TfrmMenuAbbonamenti>(), make<TfrmAbbonamenti>(), make<TfrmRiepGiornalieroAbb>(),
+        make<TfrmRiepMensileAbb>(), make<TfrmRiepAnnualeAbb>(), make<TfrmExpAbbonamenti>(),
+        make<TfrmTrovaAbbonamenti>(), make<TfrmStampaVisita>(), make<TfrmAnteprimaAbbonamento>(),
         later("TfrmInserisciSca"), make<TfrmRiepAbbonamenti>(), later("TfrmStatAbbonamenti"),
         // gym entries
-        make<TfrmMenuIngressi>(), later("TfrmIngressi"), later("TfrmTrovaIngressi"), later("TfrmRiepAnnualeIng"),
-        later("TfrmRiepMensileIng"), later("TfrmRiepGiornalieroIng"), later("TfrmExpIngressi"),
-        later("TfrmStampaIngressi"), later("TfrmAnteprimaIngresso"), later("TfrmStatIngressi"),
+        make<TfrmMenuIngressi>(), make<TfrmIngressi>(), make<TfrmTrovaIngressi>(), make<TfrmRiepAnnualeIng>(),
+        make<TfrmRiepMensileIng>(), make<TfrmRiepGiornalieroIng>(), make<TfrmExpIngressi>(),
+        make<TfrmStampaIngressi>(), make<TfrmAnteprimaIngresso>(), later("TfrmStatIngressi"),
         make<TfrmRiepIngressi>(),
         // instructors
         later("TfrmIstruttori"), later("TfrmCarta"), later("TfrmIban"), later("TfrmTrovaIstruttori"),

@@ -14,9 +14,11 @@
 #include "platform/art.h"
 #include "platform/environment.h"
 #include "platform/misc.h"
+#include "subscriptions/abbonamentigrids.h"
 #include "subscriptions/frmanteprimaabbonamento.h"
 #include "subscriptions/frmmenuabbonamenti.h"
 #include "subscriptions/frmstampavisita.h"
+#include "subscriptions/frmtrovaabbonamenti.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -27,7 +29,6 @@ QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 
 QString trimmed(const QWidget *w) { return rtl::Trim(ArchiveWindow::textOf(w)); }
 
-const QString kEmptyLine = texts::LFCR + texts::LFCR;
 const QString kSaveNeeds = S("Attenzione: per salvare la scheda è necessario indicare ");
 const QString kSaveClosing = S("Per poter salvare la scheda è necessario indicare una data valida.");
 const QString kDeadlineNeeds = S("Attenzione: per salvare la scheda nello Scadenzario è necessario indicare ");
@@ -40,7 +41,7 @@ const QString kDescription = S("la descrizione dell'abbonamento.");
 
 }  // namespace
 
-TfrmAbbonamenti::TfrmAbbonamenti(QWidget *parent) : ArchiveWindow(parent) {
+TfrmAbbonamenti::TfrmAbbonamenti(QWidget *parent) : DayMonthWindow(parent) {
     setObjectName(QStringLiteral("frmAbbonamenti"));
     Config c;
     c.layout = &rec::TSchedaAbbonamento::layout();
@@ -62,22 +63,14 @@ TfrmAbbonamenti::TfrmAbbonamenti(QWidget *parent) : ArchiveWindow(parent) {
     showsYear(lblAnnoRit);
 
     // The member picker fills the subscriber.
-    pickers::member().copyFields(tags::abbonamenti, this,
-                                 {{txtTesserato, "Tesserato"},
-                                  {txtCodFisc, "CodFisc"},
-                                  {txtRecapito, "Recapito"},
-                                  {txtNumTessera, "NumTessera"},
-                                  {txtEmail, "Email"}});
+    takesMember(tags::abbonamenti, txtTesserato, txtCodFisc, txtRecapito, txtNumTessera, txtEmail);
 
     connect(impRitiro, &ClickableLabel::clicked, this, &TfrmAbbonamenti::impRitiroClick);
     connect(impCliente, &ClickableLabel::clicked, this, &TfrmAbbonamenti::impClienteClick);
     connect(btnCodFisc, &ClickableLabel::clicked, this, &TfrmAbbonamenti::btnCodFiscClick);
     connect(btnInserisciSca, &QPushButton::clicked, this, &TfrmAbbonamenti::btnInserisciScaClick);
     onExit(txtImporto, [this] { txtImportoExit(); });
-    onExit(txtEmail, [this] {
-        if (trimmed(txtEmail) != txtEmail->text())
-            txtEmail->setText(trimmed(txtEmail));
-    });
+    trimsOnExit(txtEmail);
 }
 
 // ---- building ---------------------------------------------------------------
@@ -250,37 +243,17 @@ void TfrmAbbonamenti::duplicateClears() {
 
 // ---- checks -------------------------------------------------------------------
 
-bool TfrmAbbonamenti::requireDay(QComboBox *day, const QString &missing) {
-    if (!requireText(day, missing + QLatin1Char('.')))
-        return false;
-    return trimmed(day).size() >= 2 || fail(msg::Kind::Warning, missing + S(" usando due cifre."), day);
-}
-
-bool TfrmAbbonamenti::requireMonthName(QComboBox *month, const QString &closing) {
-    return daymonth::monthNumber(month->currentText()) != 0 ||
-           fail(msg::Kind::Warning, S("Attenzione: selezionare il mese dal menu a cascata.") + kEmptyLine + closing,
-                month);
-}
-
 bool TfrmAbbonamenti::requireExpiryYear() {
     return lblAnnoRic->text().size() == 4 ||
            fail(msg::Kind::Warning, S("Attenzione: indicare l'anno di scadenza abbonamento utilizzando quattro cifre."),
                 lblAnnoRic);
 }
 
-bool TfrmAbbonamenti::requireBuiltDate(QLabel *target, QComboBox *day, QComboBox *month, const QString &year,
-                                       const QString &closing) {
-    target->setText(daymonth::dateText(day->currentText(), month->currentText(), year));
-    const QString date = trimmed(target);
-    return rtl::IsDate(date) ||
-           fail(msg::Kind::Plain, S("Attenzione: la data ") + date + S(" non esiste.") + kEmptyLine + closing, day);
-}
-
 bool TfrmAbbonamenti::requireSubscriptionData(const QString &needs) {
-    return requireText(txtImporto, needs + S("l'importo in euro dell'abbonamento.")) &&
-           requireText(txtDescrizione, needs + kDescription) &&
-           requireText(txtTesserato, needs + S("il nome dell'Abbonato.")) &&
-           requireText(txtCodFisc, needs + S("il codice fiscale dell'Abbonato."));
+    return requireAll({{txtImporto, needs + S("l'importo in euro dell'abbonamento.")},
+                       {txtDescrizione, needs + kDescription},
+                       {txtTesserato, needs + S("il nome dell'Abbonato.")},
+                       {txtCodFisc, needs + S("il codice fiscale dell'Abbonato.")}});
 }
 
 bool TfrmAbbonamenti::requireExpiryDayAndMonth(const QString &needs) {
@@ -302,11 +275,7 @@ bool TfrmAbbonamenti::saveChecks() {
 
 void TfrmAbbonamenti::txtImportoExit() { txtImporto->setText(rtl::AmountText(txtImporto->text(), 4)); }
 
-void TfrmAbbonamenti::impRitiroClick() {
-    const QDate today = sysclock::today();
-    txtGiornoRit->setCurrentIndex(today.day() - 1);
-    txtMeseRit->setCurrentIndex(today.month() - 1);
-}
+void TfrmAbbonamenti::impRitiroClick() { putToday(txtGiornoRit, txtMeseRit); }
 
 void TfrmAbbonamenti::impClienteClick() { pickers::member().open(this, tags::abbonamenti); }
 
@@ -320,13 +289,14 @@ void TfrmAbbonamenti::cmdAnteprimaClick() { TfrmAnteprimaAbbonamento::Open(this)
 
 void TfrmAbbonamenti::cmdEmailClick() {
     const QString needs = S("Attenzione: per inviare l'e-mail è necessario indicare ");
-    if (!requireText(txtTesserato, needs + S("cognome e nome dell'Abbonato.")) ||
-        !requireText(txtNumTessera, needs + S("il numero di tessera.")) ||
-        !requireText(txtGiornoRit, needs + kStartDay + QLatin1Char('.')) ||
-        !requireText(txtMeseRit, needs + kStartMonth) ||
-        !requireText(txtGiornoRic, needs + kExpiryDay + QLatin1Char('.')) ||
-        !requireText(txtMeseRic, needs + kExpiryMonth) || !requireText(txtDescrizione, needs + kDescription) ||
-        !requireText(txtEmail, needs + S("l'indirizzo e-mail dell'Iscritto.")))
+    if (!requireAll({{txtTesserato, needs + S("cognome e nome dell'Abbonato.")},
+                     {txtNumTessera, needs + S("il numero di tessera.")},
+                     {txtGiornoRit, needs + kStartDay + QLatin1Char('.')},
+                     {txtMeseRit, needs + kStartMonth},
+                     {txtGiornoRic, needs + kExpiryDay + QLatin1Char('.')},
+                     {txtMeseRic, needs + kExpiryMonth},
+                     {txtDescrizione, needs + kDescription},
+                     {txtEmail, needs + S("l'indirizzo e-mail dell'Iscritto.")}}))
         return;
     const QString body =
         S("Gentile Sig. ") + trimmed(txtTesserato) +
@@ -335,9 +305,7 @@ void TfrmAbbonamenti::cmdEmailClick() {
         trimmed(txtGiornoRit) + QLatin1Char(' ') + trimmed(txtMeseRit) + QLatin1Char(' ') + trimmed(lblAnnoRit) +
         S(" e scade in data ") + trimmed(txtGiornoRic) + QLatin1Char(' ') + trimmed(txtMeseRic) + QLatin1Char(' ') +
         trimmed(lblAnnoRic) + S(". Ringraziandola per la preferenza accordataci, le porgiamo cordiali saluti.");
-    // The opener percent-encodes subject and body, so "&" or "#" in a
-    // description cannot cut the message short.
-    TMisc::Open(TMisc::mailto(trimmed(txtEmail), QStringLiteral("Conferma sottoscrizione abbonamento"), body));
+    sendMail(txtEmail, QStringLiteral("Conferma sottoscrizione abbonamento"), body);
 }
 
 TfrmAbbonamenti::DeadlineHandover TfrmAbbonamenti::deadlineHandover() const {
@@ -372,28 +340,27 @@ void TfrmAbbonamenti::btnInserisciScaClick() {
 
 void TfrmAbbonamenti::cmdTrovaClick() { openSearch(); }
 
-void TfrmAbbonamenti::cmdRiepGiornalieroClick() { openSummary(Summary::Giornaliero, state().year); }
+void TfrmAbbonamenti::cmdRiepGiornalieroClick() { openSummary(Summary::Giornaliero); }
 
-void TfrmAbbonamenti::cmdRiepMensileClick() { openSummary(Summary::Mensile, state().year); }
+void TfrmAbbonamenti::cmdRiepMensileClick() { openSummary(Summary::Mensile); }
 
-void TfrmAbbonamenti::cmdRiepAnnualeClick() { openSummary(Summary::Annuale, state().year); }
+void TfrmAbbonamenti::cmdRiepAnnualeClick() { openSummary(Summary::Annuale); }
 
 void TfrmAbbonamenti::cmdEsportaClick() { openExport(); }
 
 // ---- dialogs of the search, summaries, export and deadlines ---------------------
 
-void TfrmAbbonamenti::openSearch() {
-    // TfrmTrovaAbbonamenti with the caller tag "abbonamenti".
+void TfrmAbbonamenti::openSearch() { TfrmTrovaAbbonamenti::Open(this); }
+
+void TfrmAbbonamenti::openSummary(Summary kind) {
+    switch (kind) {
+    case Summary::Giornaliero: return ExportDialog::run<TfrmRiepGiornalieroAbb>(this);
+    case Summary::Mensile: return ExportDialog::run<TfrmRiepMensileAbb>(this);
+    case Summary::Annuale: return ExportDialog::run<TfrmRiepAnnualeAbb>(this);
+    }
 }
 
-void TfrmAbbonamenti::openSummary(Summary, const QString &) {
-    // TfrmRiepGiornalieroAbb and TfrmRiepMensileAbb with lblAnno := the
-    // year; TfrmRiepAnnualeAbb.
-}
-
-void TfrmAbbonamenti::openExport() {
-    // TfrmExpAbbonamenti.
-}
+void TfrmAbbonamenti::openExport() { ExportDialog::run<TfrmExpAbbonamenti>(this); }
 
 void TfrmAbbonamenti::openDeadlineInsertion(const DeadlineHandover &) {
     // TfrmInserisciSca, prefilled with the values.

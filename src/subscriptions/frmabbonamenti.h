@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/archivewindow.h"
+#include "archive/daymonthwindow.h"
 #include "archive/yeartarget.h"
 
 #include <QGroupBox>
@@ -11,7 +11,7 @@
 // dates taken from day and month lists, the subscriber copied from the
 // members archive, the confirmation e-mail, the two-copy print and the
 // expiry's insertion into the deadlines.
-class TfrmAbbonamenti : public ArchiveWindow, public YearTarget {
+class TfrmAbbonamenti : public DayMonthWindow, public YearTarget {
     Q_OBJECT
 public:
     explicit TfrmAbbonamenti(QWidget *parent = nullptr);
@@ -83,25 +83,17 @@ private:
     std::optional<QString> newNumber();
 
     // Checks shared by Save and "Inserisci in Scadenzario", whose messages
-    // differ only in their wording. A day: `missing` + "." when empty,
-    // `missing` + " usando due cifre." when shorter than two characters.
-    bool requireDay(QComboBox *day, const QString &missing);
-    // `needs` opens each missing-field warning. Amount, description,
-    // subscriber's name and fiscal code, in this order.
+    // differ only in their wording. `needs` opens each missing-field
+    // warning. Amount, description, subscriber's name and fiscal code, in
+    // this order.
     bool requireSubscriptionData(const QString &needs);
     // The expiry day, then the expiry month.
     bool requireExpiryDayAndMonth(const QString &needs);
-    // `closing` ends the month and date messages.
-    bool requireMonthName(QComboBox *month, const QString &closing);
     bool requireExpiryYear();
-    // Builds `target` from day, month and year; plain message when the date
-    // does not exist.
-    bool requireBuiltDate(QLabel *target, QComboBox *day, QComboBox *month, const QString &year,
-                          const QString &closing);
 
     // Dialogs that come with the search, summaries, export and deadlines.
     void openSearch();
-    void openSummary(Summary kind, const QString &year);
+    void openSummary(Summary kind);
     void openExport();
     void openDeadlineInsertion(const DeadlineHandover &values);
 };

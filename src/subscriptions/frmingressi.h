@@ -1,0 +1,58 @@
+#pragma once
+#include "archive/daymonthwindow.h"
+#include "archive/yeartarget.h"
+
+#include <QGroupBox>
+
+// The gym entries of one year (year + ".ing"), opened by the entries year
+// menu: the day and month of each entry from lists beside the archive's
+// year, its hour and minutes, the activity, the member copied from the
+// members archive, the confirmation e-mail and the two-copy print. A new
+// entry is dated and timed from the clock.
+class TfrmIngressi : public DayMonthWindow, public YearTarget {
+    Q_OBJECT
+public:
+    explicit TfrmIngressi(QWidget *parent = nullptr);
+
+    void openYear(const QString &year, const QString &filePath) override;
+
+    // Toolbar buttons of this window.
+    QToolButton *cmdRiepGiornaliero = nullptr, *cmdRiepMensile = nullptr, *cmdRiepAnnuale = nullptr;
+
+    QFrame *panIngresso = nullptr, *panIscritto = nullptr;
+    QLabel *lblTitoloIngresso = nullptr, *lblTitoloIscritto = nullptr;
+    QGroupBox *grpDataRit = nullptr, *grpOraRit = nullptr;
+    QComboBox *txtGiornoRit = nullptr, *txtMeseRit = nullptr, *txtOreRit = nullptr, *txtMinutiRit = nullptr;
+    QLabel *lblAnnoRit = nullptr;
+    ClickableLabel *impRitiro = nullptr, *impOraRit = nullptr, *impCliente = nullptr, *btnCodFisc = nullptr;
+    QLineEdit *txtAttivita = nullptr, *txtIngressi = nullptr, *txtAttrezzature = nullptr, *txtTesserato = nullptr,
+              *txtCodFisc = nullptr, *txtRecapito = nullptr, *txtNumTessera = nullptr, *txtEmail = nullptr,
+              *txtNote = nullptr, *txtIncaricato = nullptr;
+    // Hidden (besides lblFile): the date built at save, the time read
+    // from a record.
+    QLabel *lblDataRit = nullptr, *lblOraRit = nullptr;
+
+public slots:
+    void cmdTrovaClick() override;
+    void cmdRiepGiornalieroClick();
+    void cmdRiepMensileClick();
+    void cmdRiepAnnualeClick();
+    void cmdEsportaClick() override;
+    void cmdStampaClick() override;
+    void cmdAnteprimaClick() override;
+    void cmdEmailClick() override;
+    void impClienteClick();
+    void btnCodFiscClick();
+    void impRitiroClick();
+    void impOraRitClick();
+
+protected:
+    QWidget *firstField() const override { return txtGiornoRit; }
+    void newRecordDefaults() override;
+    bool saveChecks() override;
+    void duplicateClears() override;
+
+private:
+    void buildToolbar();
+    void buildFields();
+};
