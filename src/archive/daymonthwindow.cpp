@@ -4,8 +4,78 @@
 #include "archive/pickers.h"
 #include "common/routines.h"
 #include "common/texts.h"
+#include "platform/art.h"
 #include "platform/environment.h"
 #include "platform/misc.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+ArchiveWindow::Config DayMonthWindow::dayMonthConfig(const rec::Layout &layout, const QString &title,
+                                                     const QString &helpTitle, const QStringList &helpText) {
+    Config c;
+    c.layout = &layout;
+    c.title = title;
+    c.readyHint = QStringLiteral("Pronto per stampare una nuova scheda...");
+    c.helpTitle = helpTitle;
+    c.helpText = helpText;
+    c.appendMessage = QStringLiteral("La scheda corrente è stata salvata in archivio.");
+    c.yearly = true;
+    c.panelSize = QSize(1000, 450);
+    return c;
+}
+
+void DayMonthWindow::setupDayMonth(const Config &config, const QString &noun) {
+    setupArchive(config, {Nuovo, Duplica, Salva, Primo, Indietro, Avanti, Ultimo, Trova, Stampa, Anteprima, Esporta,
+                          Email, Guida, Esci});
+    const auto letter = [this, &noun](const char *name, const char *text, const char *period) {
+        QToolButton *b = addToolbarButton(
+            QLatin1String(name), QLatin1String(text), QIcon(art::icon(art::Icon::Sheet, 32)),
+            QStringLiteral("Visualizza il riepilogo %1 degli %2.").arg(QLatin1String(period), noun), cmdStampa);
+        b->setMinimumWidth(30);
+        return b;
+    };
+    cmdRiepGiornaliero = letter("cmdRiepGiornaliero", "G", "giornaliero");
+    cmdRiepMensile = letter("cmdRiepMensile", "M", "mensile");
+    cmdRiepAnnuale = letter("cmdRiepAnnuale", "A", "annuale");
+    connect(cmdRiepGiornaliero, &QToolButton::clicked, this, [this] { cmdRiepGiornalieroClick(); });
+    connect(cmdRiepMensile, &QToolButton::clicked, this, [this] { cmdRiepMensileClick(); });
+    connect(cmdRiepAnnuale, &QToolButton::clicked, this, [this] { cmdRiepAnnualeClick(); });
+}
+
+void DayMonthWindow::memberPictures(ClickableLabel *&today, ClickableLabel *&member, ClickableLabel *&codeCheck) {
+    today = picture(QStringLiteral("impRitiro"), art::icon(art::Icon::Calendar, 28),
+                    QStringLiteral("Inserisci la data corrente."));
+    member = picture(QStringLiteral("impCliente"), art::areaPicture(art::Area::Iscritti, QSize(24, 24)),
+                     QStringLiteral("Importa i dati dall'archivio degli Iscritti."));
+    codeCheck = picture(QStringLiteral("btnCodFisc"), art::icon(art::Icon::Search, 22),
+                        QStringLiteral("Controlla il codice fiscale."));
+}
+
+void DayMonthWindow::yearLabel(QLabel *label) {
+    label->setText(QStringLiteral("ANNO"));
+    label->setFont(QFont(QStringLiteral("Verdana"), 18, QFont::Bold));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(art::blue.name()));
+    clearsHint(label);
+    showsYear(label);
+}
+
+void DayMonthWindow::placeBody(QWidget *leftFrame, QWidget *rightFrame, int leftStretch, int rightStretch,
+                               QWidget *leftPanel, QWidget *rightPanel) {
+    auto *column = new QVBoxLayout(body());
+    column->setContentsMargins(0, 6, 0, 0);
+    column->setSpacing(10);
+    auto *frames = new QHBoxLayout;
+    frames->setSpacing(10);
+    frames->addWidget(leftFrame, leftStretch);
+    frames->addWidget(rightFrame, rightStretch);
+    column->addLayout(frames);
+    auto *panels = new QHBoxLayout;
+    panels->setSpacing(10);
+    panels->addWidget(leftPanel, 11);
+    panels->addWidget(rightPanel, 10);
+    column->addLayout(panels, 1);
+}
 
 QString DayMonthWindow::emptyLine() { return texts::LFCR + texts::LFCR; }
 

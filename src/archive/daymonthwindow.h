@@ -18,7 +18,31 @@ class DayMonthWindow : public ArchiveWindow {
 public:
     using ArchiveWindow::ArchiveWindow;
 
+    // The daily, monthly and annual summaries ("G", "M", "A").
+    QToolButton *cmdRiepGiornaliero = nullptr, *cmdRiepMensile = nullptr, *cmdRiepAnnuale = nullptr;
+
+public slots:
+    virtual void cmdRiepGiornalieroClick() {}
+    virtual void cmdRiepMensileClick() {}
+    virtual void cmdRiepAnnualeClick() {}
+
 protected:
+    // The configuration both windows start from: a yearly archive of
+    // `layout` whose saves confirm with "... salvata in archivio.".
+    static Config dayMonthConfig(const rec::Layout &layout, const QString &title, const QString &helpTitle,
+                                 const QStringList &helpText);
+    // The frame with every standard button, then "G", "M" and "A" before
+    // the print button, their hints naming the archive's `noun`
+    // ("abbonamenti": "Visualizza il riepilogo giornaliero degli abbonamenti.").
+    void setupDayMonth(const Config &config, const QString &noun);
+    // The pictures beside today's date, the member's name and the fiscal code.
+    void memberPictures(ClickableLabel *&today, ClickableLabel *&member, ClickableLabel *&codeCheck);
+    // The year label beside the date: "ANNO" until a year is opened.
+    void yearLabel(QLabel *label);
+    // The body: the two date frames side by side above the two panels.
+    void placeBody(QWidget *leftFrame, QWidget *rightFrame, int leftStretch, int rightStretch, QWidget *leftPanel,
+                   QWidget *rightPanel);
+
     // The empty line inside the save messages (LF CR LF CR).
     static QString emptyLine();
 

@@ -43,24 +43,15 @@ const QString kDescription = S("la descrizione dell'abbonamento.");
 
 TfrmAbbonamenti::TfrmAbbonamenti(QWidget *parent) : DayMonthWindow(parent) {
     setObjectName(QStringLiteral("frmAbbonamenti"));
-    Config c;
-    c.layout = &rec::TSchedaAbbonamento::layout();
-    c.title = QStringLiteral("Archivio abbonamenti");
-    c.readyHint = QStringLiteral("Pronto per stampare una nuova scheda...");
-    c.helpTitle = TfrmMenuAbbonamenti::helpTitle();
-    c.helpText = TfrmMenuAbbonamenti::helpText();
-    c.appendMessage = S("La scheda corrente è stata salvata in archivio.");
-    c.yearly = true;
+    Config c = dayMonthConfig(rec::TSchedaAbbonamento::layout(), QStringLiteral("Archivio abbonamenti"),
+                              TfrmMenuAbbonamenti::helpTitle(), TfrmMenuAbbonamenti::helpText());
     c.hints = {
         {Nuovo, S("Prepara la schermata per la registrazione di una nuova scheda.")},
         {Email, S("Invia all'Abbonato una e-mail di conferma di sottoscrizione dell'abbonamento.")},
     };
-    c.panelSize = QSize(1000, 450);
-    setupArchive(c, {Nuovo, Duplica, Salva, Primo, Indietro, Avanti, Ultimo, Trova, Stampa, Anteprima, Esporta, Email,
-                     Guida, Esci});
+    setupDayMonth(c, QStringLiteral("abbonamenti"));
     buildToolbar();
     buildFields();
-    showsYear(lblAnnoRit);
 
     // The member picker fills the subscriber.
     takesMember(tags::abbonamenti, txtTesserato, txtCodFisc, txtRecapito, txtNumTessera, txtEmail);
@@ -76,21 +67,9 @@ TfrmAbbonamenti::TfrmAbbonamenti(QWidget *parent) : DayMonthWindow(parent) {
 // ---- building ---------------------------------------------------------------
 
 void TfrmAbbonamenti::buildToolbar() {
-    auto letter = [this](const char *name, const char *text, const char *hint) {
-        QToolButton *b = addToolbarButton(QLatin1String(name), QLatin1String(text),
-                                          QIcon(art::icon(art::Icon::Sheet, 32)), S(hint), cmdStampa);
-        b->setMinimumWidth(30);
-        return b;
-    };
-    cmdRiepGiornaliero = letter("cmdRiepGiornaliero", "G", "Visualizza il riepilogo giornaliero degli abbonamenti.");
-    cmdRiepMensile = letter("cmdRiepMensile", "M", "Visualizza il riepilogo mensile degli abbonamenti.");
-    cmdRiepAnnuale = letter("cmdRiepAnnuale", "A", "Visualizza il riepilogo annuale degli abbonamenti.");
     cmdNumerazione = addToolbarButton(QStringLiteral("cmdNumerazione"), QStringLiteral("Numera"),
                                       QIcon(art::wordButton(QStringLiteral("N\u00B0"), art::orange, QSize(28, 28))),
                                       S("Imposta il numero iniziale per la numerazione degli abbonamenti."), cmdGuida);
-    connect(cmdRiepGiornaliero, &QToolButton::clicked, this, &TfrmAbbonamenti::cmdRiepGiornalieroClick);
-    connect(cmdRiepMensile, &QToolButton::clicked, this, &TfrmAbbonamenti::cmdRiepMensileClick);
-    connect(cmdRiepAnnuale, &QToolButton::clicked, this, &TfrmAbbonamenti::cmdRiepAnnualeClick);
     connect(cmdNumerazione, &QToolButton::clicked, this, &TfrmAbbonamenti::cmdNumerazioneClick);
 }
 
@@ -101,10 +80,7 @@ void TfrmAbbonamenti::buildFields() {
     form::Section &expiry = addFrame(QStringLiteral("DataRic"), QStringLiteral(" Data scadenza abbonamento: "), 3);
     form::Section &subscription = addPanel(QStringLiteral("Abbonamento"), QStringLiteral("DATI ABBONAMENTO"));
     form::Section &subscriber = addPanel(QStringLiteral("Abbonato"), QStringLiteral("DATI ABBONATO"));
-    impRitiro = picture(QStringLiteral("impRitiro"), art::icon(art::Icon::Calendar, 28), S("Inserisci la data corrente."));
-    impCliente = picture(QStringLiteral("impCliente"), art::areaPicture(art::Area::Iscritti, QSize(24, 24)),
-                         S("Importa i dati dall'archivio degli Iscritti."));
-    btnCodFisc = picture(QStringLiteral("btnCodFisc"), art::icon(art::Icon::Search, 22), S("Controlla il codice fiscale."));
+    memberPictures(impRitiro, impCliente, btnCodFisc);
     btnInserisciSca = button(QStringLiteral("btnInserisciSca"), QStringLiteral("Inserisci in Scadenzario"),
                              QIcon(art::icon(art::Icon::Calendar, 20)),
                              S("Inserisci nello Scadenzario i dati relativi al presente abbonamento per essere "
@@ -155,10 +131,7 @@ void TfrmAbbonamenti::buildFields() {
     panAbbonato = static_cast<QFrame *>(subscriber.panel);
     lblTitoloAbbonamento = subscription.title;
     lblTitoloAbbonato = subscriber.title;
-    lblAnnoRit->setText(QStringLiteral("ANNO"));
-    lblAnnoRit->setFont(QFont(QStringLiteral("Verdana"), 18, QFont::Bold));
-    lblAnnoRit->setStyleSheet(QStringLiteral("color: %1;").arg(art::blue.name()));
-    clearsHint(lblAnnoRit);
+    yearLabel(lblAnnoRit);
     txtImporto->setText(QStringLiteral("0,00"));
     lblInizio->setText(QStringLiteral("1"));
     lblSolare->setText(QStringLiteral("ANNO"));
@@ -176,19 +149,7 @@ void TfrmAbbonamenti::buildFields() {
     subscriber.column->addLayout(bottom);
     subscription.column->addStretch(1);
 
-    auto *column = new QVBoxLayout(body());
-    column->setContentsMargins(0, 6, 0, 0);
-    column->setSpacing(10);
-    auto *dates = new QHBoxLayout;
-    dates->setSpacing(10);
-    dates->addWidget(grpDataRit, 1);
-    dates->addWidget(grpDataRic, 1);
-    column->addLayout(dates);
-    auto *panels = new QHBoxLayout;
-    panels->setSpacing(10);
-    panels->addWidget(panAbbonamento, 11);
-    panels->addWidget(panAbbonato, 10);
-    column->addLayout(panels, 1);
+    placeBody(grpDataRit, grpDataRic, 1, 1, panAbbonamento, panAbbonato);
 }
 
 // ---- year, record hooks ---------------------------------------------------------

@@ -19,8 +19,7 @@ public:
     void openYear(const QString &year, const QString &filePath) override;
 
     // Toolbar buttons of this window.
-    QToolButton *cmdRiepGiornaliero = nullptr, *cmdRiepMensile = nullptr, *cmdRiepAnnuale = nullptr,
-                *cmdNumerazione = nullptr;
+    QToolButton *cmdNumerazione = nullptr;
 
     QFrame *panAbbonamento = nullptr, *panAbbonato = nullptr;
     QLabel *lblTitoloAbbonamento = nullptr, *lblTitoloAbbonato = nullptr;
@@ -51,9 +50,9 @@ public:
 public slots:
     void cmdNuovoClick() override;
     void cmdTrovaClick() override;
-    void cmdRiepGiornalieroClick();
-    void cmdRiepMensileClick();
-    void cmdRiepAnnualeClick();
+    void cmdRiepGiornalieroClick() override;
+    void cmdRiepMensileClick() override;
+    void cmdRiepAnnualeClick() override;
     void cmdEsportaClick() override;
     void cmdStampaClick() override;
     void cmdAnteprimaClick() override;

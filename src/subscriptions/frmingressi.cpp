@@ -14,8 +14,8 @@
 #include "subscriptions/frmtrovaingressi.h"
 #include "subscriptions/ingressigrids.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
+
 
 namespace {
 
@@ -37,23 +37,13 @@ const QString kClosing = S("Per poter salvare la scheda è necessario indicare u
 
 TfrmIngressi::TfrmIngressi(QWidget *parent) : DayMonthWindow(parent) {
     setObjectName(QStringLiteral("frmIngressi"));
-    Config c;
-    c.layout = &rec::TSchedaIngresso::layout();
-    c.title = QStringLiteral("Archivio ingressi");
-    c.readyHint = QStringLiteral("Pronto per stampare una nuova scheda...");
-    c.helpTitle = TfrmMenuIngressi::helpTitle();
-    c.helpText = TfrmMenuIngressi::helpText();
-    c.appendMessage = S("La scheda corrente è stata salvata in archivio.");
-    c.yearly = true;
+    Config c = dayMonthConfig(rec::TSchedaIngresso::layout(), QStringLiteral("Archivio ingressi"),
+                              TfrmMenuIngressi::helpTitle(), TfrmMenuIngressi::helpText());
     c.hints = {
         {Email, S("Invia all'Iscritto una e-mail di conferma registrazione dell'ingresso in palestra.")},
     };
-    c.panelSize = QSize(1000, 450);
-    setupArchive(c, {Nuovo, Duplica, Salva, Primo, Indietro, Avanti, Ultimo, Trova, Stampa, Anteprima, Esporta, Email,
-                     Guida, Esci});
-    buildToolbar();
+    setupDayMonth(c, QStringLiteral("ingressi"));
     buildFields();
-    showsYear(lblAnnoRit);
 
     takesMember(tags::ingressi, txtTesserato, txtCodFisc, txtRecapito, txtNumTessera, txtEmail);
 
@@ -66,21 +56,6 @@ TfrmIngressi::TfrmIngressi(QWidget *parent) : DayMonthWindow(parent) {
 
 // ---- building ---------------------------------------------------------------
 
-void TfrmIngressi::buildToolbar() {
-    const auto letter = [this](const char *name, const char *text, const char *hint) {
-        QToolButton *b = addToolbarButton(QLatin1String(name), QLatin1String(text),
-                                          QIcon(art::icon(art::Icon::Sheet, 32)), S(hint), cmdStampa);
-        b->setMinimumWidth(30);
-        return b;
-    };
-    cmdRiepGiornaliero = letter("cmdRiepGiornaliero", "G", "Visualizza il riepilogo giornaliero degli ingressi.");
-    cmdRiepMensile = letter("cmdRiepMensile", "M", "Visualizza il riepilogo mensile degli ingressi.");
-    cmdRiepAnnuale = letter("cmdRiepAnnuale", "A", "Visualizza il riepilogo annuale degli ingressi.");
-    connect(cmdRiepGiornaliero, &QToolButton::clicked, this, &TfrmIngressi::cmdRiepGiornalieroClick);
-    connect(cmdRiepMensile, &QToolButton::clicked, this, &TfrmIngressi::cmdRiepMensileClick);
-    connect(cmdRiepAnnuale, &QToolButton::clicked, this, &TfrmIngressi::cmdRiepAnnualeClick);
-}
-
 void TfrmIngressi::buildFields() {
     using R = rec::TSchedaIngresso;
     using form::Place;
@@ -88,11 +63,8 @@ void TfrmIngressi::buildFields() {
     form::Section &time = addFrame(QStringLiteral("OraRit"), QStringLiteral(" Ora ingresso: "), 3);
     form::Section &entry = addPanel(QStringLiteral("Ingresso"), QStringLiteral("DATI INGRESSO"));
     form::Section &member = addPanel(QStringLiteral("Iscritto"), QStringLiteral("DATI ISCRITTO"));
-    impRitiro = picture(QStringLiteral("impRitiro"), art::icon(art::Icon::Calendar, 28), S("Inserisci la data corrente."));
+    memberPictures(impRitiro, impCliente, btnCodFisc);
     impOraRit = picture(QStringLiteral("impOraRit"), art::icon(art::Icon::Calendar, 28), S("Inserisci l'ora corrente."));
-    impCliente = picture(QStringLiteral("impCliente"), art::areaPicture(art::Area::Iscritti, QSize(24, 24)),
-                         S("Importa i dati dall'archivio degli Iscritti."));
-    btnCodFisc = picture(QStringLiteral("btnCodFisc"), art::icon(art::Icon::Search, 22), S("Controlla il codice fiscale."));
 
     const form::Rule day = form::choice(daymonth::days()), month = form::choice(rtl::MonthNames());
     form::Table<R> t;
@@ -134,10 +106,7 @@ void TfrmIngressi::buildFields() {
     panIscritto = static_cast<QFrame *>(member.panel);
     lblTitoloIngresso = entry.title;
     lblTitoloIscritto = member.title;
-    lblAnnoRit->setText(QStringLiteral("ANNO"));
-    lblAnnoRit->setFont(QFont(QStringLiteral("Verdana"), 18, QFont::Bold));
-    lblAnnoRit->setStyleSheet(QStringLiteral("color: %1;").arg(art::blue.name()));
-    clearsHint(lblAnnoRit);
+    yearLabel(lblAnnoRit);
 
     auto *decor = new QLabel(member.panel);
     decor->setObjectName(QStringLiteral("imgIngressi"));
@@ -147,19 +116,7 @@ void TfrmIngressi::buildFields() {
     member.column->addWidget(decor, 0, Qt::AlignRight | Qt::AlignBottom);
     entry.column->addStretch(1);
 
-    auto *column = new QVBoxLayout(body());
-    column->setContentsMargins(0, 6, 0, 0);
-    column->setSpacing(10);
-    auto *top = new QHBoxLayout;
-    top->setSpacing(10);
-    top->addWidget(grpDataRit, 3);
-    top->addWidget(grpOraRit, 2);
-    column->addLayout(top);
-    auto *panels = new QHBoxLayout;
-    panels->setSpacing(10);
-    panels->addWidget(panIngresso, 11);
-    panels->addWidget(panIscritto, 10);
-    column->addLayout(panels, 1);
+    placeBody(grpDataRit, grpOraRit, 3, 2, panIngresso, panIscritto);
 }
 
 // ---- year, record hooks -------------------------------------------------------

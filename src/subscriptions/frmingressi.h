@@ -16,9 +16,6 @@ public:
 
     void openYear(const QString &year, const QString &filePath) override;
 
-    // Toolbar buttons of this window.
-    QToolButton *cmdRiepGiornaliero = nullptr, *cmdRiepMensile = nullptr, *cmdRiepAnnuale = nullptr;
-
     QFrame *panIngresso = nullptr, *panIscritto = nullptr;
     QLabel *lblTitoloIngresso = nullptr, *lblTitoloIscritto = nullptr;
     QGroupBox *grpDataRit = nullptr, *grpOraRit = nullptr;
@@ -34,9 +31,9 @@ public:
 
 public slots:
     void cmdTrovaClick() override;
-    void cmdRiepGiornalieroClick();
-    void cmdRiepMensileClick();
-    void cmdRiepAnnualeClick();
+    void cmdRiepGiornalieroClick() override;
+    void cmdRiepMensileClick() override;
+    void cmdRiepAnnualeClick() override;
     void cmdEsportaClick() override;
     void cmdStampaClick() override;
     void cmdAnteprimaClick() override;
@@ -53,6 +50,5 @@ protected:
     void duplicateClears() override;
 
 private:
-    void buildToolbar();
     void buildFields();
 };
