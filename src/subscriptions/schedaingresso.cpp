@@ -2,13 +2,7 @@
 
 namespace schedaingresso {
 
-namespace {
-// A row whose value is one control's text, its memo named after it.
-twocopy::Row row(const char *caption, const char *control) {
-    const QString name = QString::fromLatin1(control);
-    return {QString::fromUtf8(caption), name, {name}};
-}
-}  // namespace
+using sheet::controlRow;
 
 const twocopy::Form &form() {
     static const twocopy::Form f = [] {
@@ -19,16 +13,16 @@ const twocopy::Form &form() {
              {QStringLiteral("txtGiornoRit"), QStringLiteral("txtMeseRit"), QStringLiteral("lblAnnoRit")}},
             {QStringLiteral("Ora ingresso:"), QStringLiteral("txtOraRit"),
              {QStringLiteral("txtOreRit"), QStringLiteral("txtMinutiRit")}, QStringLiteral(":")},
-            row("Attività svolta:", "txtAttivita"),
-            row("Ingressi rimanenti:", "txtIngressi"),
-            row("Attrezzature utilizzate:", "txtAttrezzature"),
-            row("Cognome e nome Iscritto:", "txtTesserato"),
-            row("Codice fiscale:", "txtCodFisc"),
-            row("Recapito preferenziale:", "txtRecapito"),
-            row("Tessera n.", "txtNumTessera"),
-            row("E-mail:", "txtEmail"),
-            row("Note:", "txtNote"),
-            row("Persona incaricata:", "txtIncaricato"),
+            controlRow("Attività svolta:", "txtAttivita"),
+            controlRow("Ingressi rimanenti:", "txtIngressi"),
+            controlRow("Attrezzature utilizzate:", "txtAttrezzature"),
+            controlRow("Cognome e nome Iscritto:", "txtTesserato"),
+            controlRow("Codice fiscale:", "txtCodFisc"),
+            controlRow("Recapito preferenziale:", "txtRecapito"),
+            controlRow("Tessera n.", "txtNumTessera"),
+            controlRow("E-mail:", "txtEmail"),
+            controlRow("Note:", "txtNote"),
+            controlRow("Persona incaricata:", "txtIncaricato"),
         };
         // Upper copy: title band at 1 mm, rows 7 to 62, signature 71 (line
         // 80), copy label 75; the lower copy 108 mm further down.
