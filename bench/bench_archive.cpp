@@ -1,6 +1,7 @@
 // Archive passes over members files of 1 000, 10 000 and 50 000 records:
 // the members export, the member search, the cards-to-renew list and
-// find-next. Each pass reports, as the counter "x_read", its fastest run
+// find-next; and over a year of 10 000 and 100 000 gym entries: the entry
+// search, the daily, monthly and annual grids and the year's export. Each pass reports, as the counter "x_read", its fastest run
 // divided by the fastest raw sequential read of the same file (a read() loop
 // with a 1 MiB buffer), the two taken in turn. A pass near 1x costs little
 // more than reading the file; the rest is its own work. The counter stays
@@ -11,7 +12,12 @@
 #include "members/frmexpanagrafica.h"
 #include "members/frmsospesi.h"
 #include "members/frmtrovaanagrafica.h"
+#include "archive/periodgrid.h"
+#include "entrydata.h"
 #include "memberdata.h"
+#include "subscriptions/frmingressi.h"
+#include "subscriptions/frmtrovaingressi.h"
+#include "subscriptions/ingressigrids.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 
@@ -85,11 +91,12 @@ double timed(F &&f, bool &ok) {
 // the pass follows a raw read of the same file, so both see the same
 // machine; "x_read" is the fastest pass over the fastest raw read (the
 // fastest of each is the least disturbed by other work on the machine).
-void run(benchmark::State &state, const Pass &pass, bool isFloor = false) {
+// `fileOf` gives the file of n records (members unless said otherwise).
+void run(benchmark::State &state, const Pass &pass, bool isFloor = false, QString (*fileOf)(int) = membersFile) {
     const int n = int(state.range(0));
-    const QString path = membersFile(n);
+    const QString path = fileOf(n);
     if (path.isEmpty()) {
-        state.SkipWithError("cannot write the members file");
+        state.SkipWithError("cannot write the data file");
         return;
     }
     double floor = 1e9, best = 1e9;
@@ -225,6 +232,117 @@ BENCHMARK(BM_FindNextMiss)->Apply(sizes);
 // ->Apply(sizes) after the floor:
 //   void BM_X(benchmark::State &state) { run(state, [](const QString &path) { ...; return ok; }); }
 //   BENCHMARK(BM_X)->Apply(sizes);
+
+// ---- a year of gym entries ----------------------------------------------------
+
+// The entries file of `n` records, "2015.ing" in a program folder of its own.
+QString entriesFile(int n) {
+    static std::map<int, QString> files;
+    auto it = files.find(n);
+    if (it == files.end()) {
+        const QString folder = workDir().filePath(QStringLiteral("ing%1").arg(n));
+        const QString path = folder + QStringLiteral("/2015.ing");
+        if (!QDir().mkpath(folder) || !benchdata::writeEntries(path, n))
+            return {};
+        it = files.emplace(n, path).first;
+    }
+    return it->second;
+}
+
+void entrySizes(benchmark::internal::Benchmark *b) {
+    b->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime();
+}
+
+void BM_EntriesRawRead(benchmark::State &state) { run(state, rawRead, true, entriesFile); }
+BENCHMARK(BM_EntriesRawRead)->Apply(entrySizes);
+
+// The entry search as "Cerca" runs it, the entries window open on the file.
+void entrySearch(benchmark::State &state, const char *criterion, const QString &text) {
+    TfrmIngressi window;
+    TfrmTrovaIngressi search(&window);
+    if (criterion)
+        search.findChild<QLineEdit *>(QLatin1String(criterion))->setText(text);
+    std::size_t lines = 0;
+    run(
+        state,
+        [&](const QString &path) {
+            window.openYear(QStringLiteral("2015"), path);
+            const bool ok = search.build();
+            lines = search.entries().size();
+            return ok;
+        },
+        false, entriesFile);
+    state.counters["lines"] = double(lines);
+}
+
+void BM_EntrySearchAll(benchmark::State &state) { entrySearch(state, nullptr, {}); }
+// A card number: a few hundred entries of one member, and the cards that
+// contain its digits.
+void BM_EntrySearchCard(benchmark::State &state) { entrySearch(state, "txtNumTessera", QStringLiteral("12")); }
+BENCHMARK(BM_EntrySearchAll)->Apply(entrySizes);
+BENCHMARK(BM_EntrySearchCard)->Apply(entrySizes);
+
+// A period grid built as its window builds it (15 June, June, the year).
+bool entryGrid(const QString &path, PeriodGrid::Mode mode, exportgrid::Table &grid) {
+    const PeriodGrid::Setup setup = ingressigrids::setup(mode, nullptr);
+    return grid.build(path, setup.config.designRows,
+                      PeriodGrid::selection(mode, setup.dates, QStringLiteral("15"), QStringLiteral("giugno"),
+                                            QStringLiteral("2015"))) == exportgrid::Fill::Rows;
+}
+
+void gridPass(benchmark::State &state, PeriodGrid::Mode mode) {
+    const PeriodGrid::Setup setup = ingressigrids::setup(mode, nullptr);
+    int rows = 0;
+    run(
+        state,
+        [&](const QString &path) {
+            exportgrid::Table grid(*setup.config.layout, setup.config.columns);
+            const bool ok = entryGrid(path, mode, grid);
+            rows = grid.rowCount();
+            return ok;
+        },
+        false, entriesFile);
+    state.counters["rows"] = rows;
+}
+
+void BM_EntriesDailyGrid(benchmark::State &state) { gridPass(state, PeriodGrid::Mode::Giornaliero); }
+void BM_EntriesMonthlyGrid(benchmark::State &state) { gridPass(state, PeriodGrid::Mode::Mensile); }
+void BM_EntriesAnnualGrid(benchmark::State &state) { gridPass(state, PeriodGrid::Mode::Annuale); }
+BENCHMARK(BM_EntriesDailyGrid)->Apply(entrySizes);
+BENCHMARK(BM_EntriesMonthlyGrid)->Apply(entrySizes);
+BENCHMARK(BM_EntriesAnnualGrid)->Apply(entrySizes);
+
+// The year's export without its questions: the grid, then the file.
+bool entriesExportTo(const QString &path, const QString &target) {
+    const PeriodGrid::Setup setup = ingressigrids::setup(PeriodGrid::Mode::Esportazione, nullptr);
+    exportgrid::Table grid(*setup.config.layout, setup.config.columns);
+    return entryGrid(path, PeriodGrid::Mode::Esportazione, grid) &&
+           grid.write(target, grid.sheet(setup.config.fileName, setup.config.sheetName)) ==
+               spreadsheet::Outcome::Saved;
+}
+
+void BM_EntriesExport(benchmark::State &state) {
+    run(
+        state,
+        [](const QString &path) {
+            return entriesExportTo(path, workDir().filePath(QStringLiteral("Archivio_Ingressi.xls")));
+        },
+        false, entriesFile);
+}
+BENCHMARK(BM_EntriesExport)->Apply(entrySizes);
+
+// The same written to memory: the export's own work without the disk wait.
+void BM_EntriesExportNoDiskWait(benchmark::State &state) {
+    static const QString target =
+        QStringLiteral("/dev/shm/trivanta-bench-ing-%1.xls").arg(QCoreApplication::applicationPid());
+    if (!QFileInfo(QStringLiteral("/dev/shm")).isWritable()) {
+        state.SkipWithError("no /dev/shm");
+        return;
+    }
+    run(state, [](const QString &path) { return entriesExportTo(path, target); }, false, entriesFile);
+    QFile::remove(target);
+}
+BENCHMARK(BM_EntriesExportNoDiskWait)->Apply(entrySizes);
 
 }  // namespace
 
