@@ -95,16 +95,20 @@ void PeriodGrid::buildChoicePanel() {
     lblIstruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
     lblIstruzioni->setFont(QFont(QStringLiteral("Tahoma"), 11));
 
-    const auto picture = [this](const char *name, art::Icon icon, const QString &accessible) {
+    // The same actions as the buttons under the grid, described alike.
+    const auto picture = [this](const char *name, art::Icon icon, const QString &accessible, const QString &hint) {
         auto *p = new ClickableLabel(panAnno);
         p->setObjectName(QString::fromLatin1(name));
         p->setPixmap(art::icon(icon, 32));
         p->setAccessibleName(accessible);
+        p->setAccessibleDescription(hint);
+        hooks::onMouseEnter(p, [this, hint] { panInfo->setText(hint); });
         p->setCursor(Qt::PointingHandCursor);
         return p;
     };
-    imgGuida = picture("imgGuida", art::Icon::Help, QStringLiteral("Guida"));
-    imgEsci = picture("imgEsci", art::Icon::Exit, QStringLiteral("Esci"));
+    imgGuida = picture("imgGuida", art::Icon::Help, QStringLiteral("Guida"),
+                       QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
+    imgEsci = picture("imgEsci", art::Icon::Exit, QStringLiteral("Esci"), QStringLiteral("Esci da questo ambiente di lavoro."));
     connect(imgGuida, &ClickableLabel::clicked, this, &PeriodGrid::cmdGuidaClick);
     connect(imgEsci, &ClickableLabel::clicked, this, &PeriodGrid::cmdEsciClick);
 

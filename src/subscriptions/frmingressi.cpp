@@ -77,7 +77,7 @@ void TfrmIngressi::buildFields() {
     });
     t.in(time, {
         {"Ore:",         FORM_COMPONENT(txtOreRit),     "OreRit",    form::choice(hourList()),   64,    txtMinutiRit},
-        {":  Minuti:",   FORM_COMPONENT(txtMinutiRit),  "MinutiRit", form::choice(minuteList()), 64,    txtAttivita},
+        {"Minuti:",      FORM_COMPONENT(txtMinutiRit),  "MinutiRit", form::choice(minuteList()), 64,    txtAttivita},
         {{},             FORM_COMPONENT(impOraRit),     {},          form::widget(),             0,     nullptr, Place::Beside},
     });
     t.in(entry, {

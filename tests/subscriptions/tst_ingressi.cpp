@@ -9,7 +9,9 @@
 #include "platform/report.h"
 #include "platform/windowregistry.h"
 #include "recordfixtures.h"
+#include "platform/reportrender.h"
 #include "savechecks.h"
+#include "shots.h"
 #include "storedrecord.h"
 #include "subscriptions/frmanteprimaingresso.h"
 #include "subscriptions/frmingressi.h"
@@ -439,6 +441,17 @@ private slots:
         QVERIFY(job.page.unknownNames().isEmpty());
         QCOMPARE(env->printer.jobs[1].kind, printing::Recorder::Kind::Preview);
         QCOMPARE(env->printer.jobs[1].pages.front(), job.pages.front());
+    }
+
+    void shots() {
+        // Pictures for a look at the layout: TRIVANTA_SHOTS=folder.
+        SHOTS_OR_SKIP(folder);
+        fillValid(w.get());
+        w->resize(1280, 760);
+        QVERIFY(shots::save(w.get(), "ingressi"));
+        report::Page page = twocopy::page(schedaingresso::form());
+        twocopy::fill(page, schedaingresso::form(), twocopy::controlsOf(w.get()), sysclock::now());
+        QVERIFY(report::writePdf(page, folder + "/ingresso.pdf"));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "common/frmguida.h"
 #include "recordfixtures.h"
 #include "sheetrows.h"
+#include "shots.h"
 #include "subscriptions/abbonamentigrids.h"
 #include "subscriptions/frmabbonamenti.h"
 #include "subscriptions/frmingressi.h"
@@ -362,6 +363,19 @@ private slots:
         TfrmExpIngressi(entries.get()).cmdGuidaClick();
         QCOMPARE(titles, (QStringList{"Riepilogo abbonamenti.", "Esportazione archivio abbonamenti in Microsoft Excel.",
                                       "Riepilogo ingressi.", "Esportazione archivio ingressi in Microsoft Excel."}));
+    }
+
+    void shots() {
+        // Pictures for a look at the layout: TRIVANTA_SHOTS=folder.
+        SHOTS_OR_SKIP(folder);
+        writeEntries();
+        TfrmRiepGiornalieroIng choice(entries.get());
+        choice.FormShow();
+        choice.resize(1000, 620);
+        QVERIFY(shots::save(&choice, "riepilogo_giornaliero"));
+        auto g = shown<TfrmRiepMensileIng>(entries.get(), 0, 2);
+        g->resize(1000, 620);
+        QVERIFY(shots::save(g.get(), "riepilogo_mensile"));
     }
 };
 
