@@ -1,4 +1,5 @@
 #include "archive/records.h"
+#include "common/texts.h"
 #include "recordfixtures.h"
 #include "subscriptions/frmabbonamenti.h"
 #include "subscriptions/frmingressi.h"
@@ -7,6 +8,7 @@
 #include "testenv.h"
 #include "widgets.h"
 
+#include <QDir>
 #include <QTest>
 
 namespace {
@@ -196,6 +198,21 @@ private slots:
         QCOMPARE(window.lblAnnoRic->text(), QStringLiteral("2016"));
         QCOMPARE(window.txtMeseRic->currentText(), QStringLiteral("Gennaio"));
         QCOMPARE(window.txtImporto->text(), QStringLiteral("300,00"));
+    }
+
+    void unreadableFileIsReported() {
+        // A folder where the year file should be: the search says so and
+        // keeps its criteria.
+        QVERIFY(QDir(env->folder()).mkdir("2015.ing"));
+        TfrmIngressi window;
+        window.openYear("2015", env->file("2015.ing"));
+        TfrmTrovaIngressi search(&window);
+        search.txtTesserato->setText("rossi");
+        search.btnCercaClick();
+        QCOMPARE(env->messages().log(), QStringList{"message: " + texts::accessError()});
+        QVERIFY(search.lines().isEmpty());
+        QVERIFY(!search.panAvvio->isHidden());
+        QCOMPARE(search.txtTesserato->text(), QStringLiteral("rossi"));
     }
 
     void windowsOpenTheirSearch() {
