@@ -1,7 +1,9 @@
 // Archive passes over members files of 1 000, 10 000 and 50 000 records:
 // the members export, the member search, the cards-to-renew list and
-// find-next; and over a year of 10 000 and 100 000 gym entries: the entry
-// search, the daily, monthly and annual grids and the year's export. Each pass reports, as the counter "x_read", its fastest run
+// find-next; over deadlines files of as many records: the imminent scan of
+// the start page, the lists, the search, the grids and the export; and over
+// a year of 10 000 and 100 000 gym entries: the entry search, the daily,
+// monthly and annual grids and the year's export. Each pass reports, as the counter "x_read", its fastest run
 // divided by the fastest raw sequential read of the same file (a read() loop
 // with a 1 MiB buffer), the two taken in turn. A pass near 1x costs little
 // more than reading the file; the rest is its own work. The counter stays
@@ -9,17 +11,26 @@
 #include "archive/exportdialog.h"
 #include "archive/records.h"
 #include "archive/spreadsheet.h"
+#include "deadlinedata.h"
+#include "deadlines/deadlinegrids.h"
+#include "deadlines/deadlinelists.h"
+#include "deadlines/deadlinerules.h"
+#include "deadlines/frmscadenzario.h"
 #include "members/frmexpanagrafica.h"
 #include "members/frmsospesi.h"
 #include "members/frmtrovaanagrafica.h"
 #include "archive/periodgrid.h"
 #include "entrydata.h"
+#include "instructordata.h"
 #include "memberdata.h"
 #include "subscriptions/frmingressi.h"
 #include "subscriptions/frmtrovaingressi.h"
 #include "subscriptions/ingressigrids.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
+#include "training/frmdarinnovare.h"
+#include "training/frmexpistruttori.h"
+#include "training/frmtrovaistruttori.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,19 +55,34 @@ QTemporaryDir &workDir() {
     return dir;
 }
 
-// The members file of `n` records, generated once per run, as
-// "Iscritti.vlm" in a program folder of its own.
-QString membersFile(int n) {
-    static std::map<int, QString> files;
-    auto it = files.find(n);
+using Writer = bool (*)(const QString &path, int count, unsigned seed);
+
+// The data file `name` of `n` records, generated once per run in a program
+// folder of its own for each size.
+QString archiveFile(int n, const QString &name, Writer write, unsigned seed) {
+    static std::map<std::pair<int, QString>, QString> files;
+    auto it = files.find({n, name});
     if (it == files.end()) {
         const QString folder = workDir().filePath(QString::number(n));
-        const QString path = folder + QStringLiteral("/Iscritti.vlm");
-        if (!QDir().mkpath(folder) || !benchdata::writeMembers(path, n))
+        const QString path = folder + QLatin1Char('/') + name;
+        if (!QDir().mkpath(folder) || !write(path, n, seed))
             return {};
-        it = files.emplace(n, path).first;
+        it = files.emplace(std::pair{n, name}, path).first;
     }
     return it->second;
+}
+
+QString membersFile(int n) { return archiveFile(n, QStringLiteral("Iscritti.vlm"), &benchdata::writeMembers, 2015); }
+
+QString instructorsFile(int n) {
+    return archiveFile(n, QStringLiteral("Istruttori.vlm"), &benchdata::writeInstructors, 2016);
+}
+
+// The deadlines file "2015.sca" of `n` records.
+QString deadlinesFile(int n) {
+    return archiveFile(
+        n, QStringLiteral("2015.sca"), [](const QString &path, int count, unsigned) { return benchdata::writeDeadlines(path, count); },
+        0);
 }
 
 // Windows find their files in the program folder.
@@ -91,8 +117,8 @@ double timed(F &&f, bool &ok) {
 // the pass follows a raw read of the same file, so both see the same
 // machine; "x_read" is the fastest pass over the fastest raw read (the
 // fastest of each is the least disturbed by other work on the machine).
-// `fileOf` gives the file of n records (members unless said otherwise).
-void run(benchmark::State &state, const Pass &pass, bool isFloor = false, QString (*fileOf)(int) = membersFile) {
+void run(benchmark::State &state, const Pass &pass, bool isFloor = false,
+         const std::function<QString(int)> &fileOf = membersFile) {
     const int n = int(state.range(0));
     const QString path = fileOf(n);
     if (path.isEmpty()) {
@@ -131,11 +157,15 @@ QString exportPath() { return workDir().filePath(QStringLiteral("Iscritti.xls"))
 // The export as the window runs it, without its questions: the grid built
 // from the file, then the spreadsheet file written from the grid (synced to
 // the disk before it replaces the previous one).
-bool membersExportTo(const QString &path, const QString &target) {
-    static const ExportDialog::Config config = TfrmExpAnagrafica::exportConfig();
+bool exportTo(const ExportDialog::Config &config, const QString &path, const QString &target) {
     exportgrid::Table grid(*config.layout, config.columns);
     return grid.build(path, config.designRows) == exportgrid::Fill::Rows &&
            grid.write(target, grid.sheet(config.fileName, config.sheetName)) == spreadsheet::Outcome::Saved;
+}
+
+bool membersExportTo(const QString &path, const QString &target) {
+    static const ExportDialog::Config config = TfrmExpAnagrafica::exportConfig();
+    return exportTo(config, path, target);
 }
 
 void BM_MembersExport(benchmark::State &state) {
@@ -160,14 +190,14 @@ BENCHMARK(BM_MembersExportNoDiskWait)->Apply(sizes);
 // The lists' own build, as their handlers run it: one pass, the lines, the
 // sort, the list filled (widgets offscreen, the dialog made once).
 
-void listBuild(benchmark::State &state, ResultListDialog &list) {
+void listBuild(benchmark::State &state, ResultListDialog &list, QString (*fileOf)(int records) = &membersFile) {
     std::size_t lines = 0;
     run(state, [&](const QString &path) {
         useFolderOf(path);
         const bool ok = list.build();
         lines = list.entries().size();
         return ok;
-    });
+    }, false, fileOf);
     state.counters["lines"] = double(lines);
 }
 
@@ -225,6 +255,119 @@ void BM_FindNextMiss(benchmark::State &state) {
 }
 BENCHMARK(BM_FindNextMiss)->Apply(sizes);
 
+// ---- deadlines ---------------------------------------------------------------
+// Each pass as its handler runs it, on 15/06/2015 over the year 2015, the
+// deadlines window made once and open on that year.
+
+TfrmScadenzario &deadlinesWindow(const QString &path) {
+    // Kept to the end of the program, past the application object.
+    static TfrmScadenzario *window = new TfrmScadenzario;
+    useFolderOf(path);
+    window->txtAnno->setText(QStringLiteral("2015"));
+    window->btnApriClick();
+    return *window;
+}
+
+void deadlinesRun(benchmark::State &state, const Pass &pass) { run(state, pass, false, &deadlinesFile); }
+
+// The start page's warning.
+void BM_DeadlinesImminentScan(benchmark::State &state) {
+    deadlinesRun(state, [](const QString &path) {
+        const deadlines::Scan scan = deadlines::scanImminent(path, QDate(2015, 6, 15));
+        benchmark::DoNotOptimize(scan.imminent);
+        return scan.ok;
+    });
+}
+
+// One of the three flag lists (the payments to make: about two thirds).
+void BM_DeadlinesToPay(benchmark::State &state) {
+    std::size_t lines = 0;
+    deadlinesRun(state, [&lines](const QString &path) {
+        TfrmConfermati list(&deadlinesWindow(path));
+        const bool ok = list.build();
+        lines = list.entries().size();
+        return ok;
+    });
+    state.counters["lines"] = double(lines);
+}
+
+// The search by part of a payer's name.
+void BM_DeadlinesSearchName(benchmark::State &state) {
+    deadlinesRun(state, [](const QString &path) {
+        TfrmTrovaScadenzario search(&deadlinesWindow(path));
+        search.txtPagatore->setText(QStringLiteral("ross"));
+        return search.build();
+    });
+}
+
+// The imminent grid: the rule on every record, then the sort by date and time.
+void BM_DeadlinesImminentGrid(benchmark::State &state) {
+    deadlinesRun(state, [](const QString &path) {
+        TfrmExpImminenti grid(&deadlinesWindow(path));
+        grid.FormShow();
+        return grid.grid()->table().lastFill() == exportgrid::Fill::Rows;
+    });
+}
+
+// The month grid of March, sorted, written to its spreadsheet.
+void BM_DeadlinesMonthExport(benchmark::State &state) {
+    deadlinesRun(state, [](const QString &path) {
+        TfrmScadenzario &window = deadlinesWindow(path);
+        window.calAppuntamenti->setSelectedDate(QDate(2015, 3, 15));
+        TfrmExpMensili grid(&window);
+        grid.FormShow();
+        return grid.grid()->table().write(grid.exportPath(), grid.sheet()) == spreadsheet::Outcome::Saved;
+    });
+}
+
+// The whole year written to "Scadenzario_e_Appuntamenti.xls".
+void BM_DeadlinesExport(benchmark::State &state) {
+    deadlinesRun(state, [](const QString &path) {
+        TfrmExpScadenzario grid(&deadlinesWindow(path));
+        grid.FormShow();
+        return grid.grid()->table().write(grid.exportPath(), grid.sheet()) == spreadsheet::Outcome::Saved;
+    });
+}
+
+BENCHMARK(BM_DeadlinesImminentScan)->Apply(sizes);
+BENCHMARK(BM_DeadlinesToPay)->Apply(sizes);
+BENCHMARK(BM_DeadlinesSearchName)->Apply(sizes);
+BENCHMARK(BM_DeadlinesImminentGrid)->Apply(sizes);
+BENCHMARK(BM_DeadlinesMonthExport)->Apply(sizes);
+BENCHMARK(BM_DeadlinesExport)->Apply(sizes);
+
+// ---- instructors ------------------------------------------------------------
+// The same passes over instructors files of the same sizes, each against a
+// raw read of its own file.
+
+void BM_InstructorSearchAll(benchmark::State &state) {
+    TfrmTrovaIstruttori search;
+    listBuild(state, search, &instructorsFile);
+}
+
+void BM_InstructorSearchName(benchmark::State &state) {
+    TfrmTrovaIstruttori search;
+    search.txtCognome->setText(QStringLiteral("ross"));
+    listBuild(state, search, &instructorsFile);
+}
+
+// The contracts within their warning days or expired, on 15/06/2015.
+void BM_ContractsToRenew(benchmark::State &state) {
+    TfrmDaRinnovare list;
+    listBuild(state, list, &instructorsFile);
+}
+
+void BM_InstructorsExport(benchmark::State &state) {
+    static const ExportDialog::Config config = TfrmExpIstruttori::exportConfig();
+    const QString target = workDir().filePath(QStringLiteral("Istruttori.xls"));
+    run(state, [&](const QString &path) { return exportTo(config, path, target); }, false, &instructorsFile);
+}
+
+BENCHMARK(BM_InstructorSearchAll)->Apply(sizes);
+BENCHMARK(BM_InstructorSearchName)->Apply(sizes);
+BENCHMARK(BM_ContractsToRenew)->Apply(sizes);
+BENCHMARK(BM_InstructorsExport)->Apply(sizes);
+
 // ---- further passes over the members file ----------------------------------
 // A new pass is one function of (const QString &membersFile) -> bool that
 // does what its handler does from the file's path on (useFolderOf(path)
@@ -235,18 +378,12 @@ BENCHMARK(BM_FindNextMiss)->Apply(sizes);
 
 // ---- a year of gym entries ----------------------------------------------------
 
-// The entries file of `n` records, "2015.ing" in a program folder of its own.
+// The entries file "2015.ing" of `n` records.
 QString entriesFile(int n) {
-    static std::map<int, QString> files;
-    auto it = files.find(n);
-    if (it == files.end()) {
-        const QString folder = workDir().filePath(QStringLiteral("ing%1").arg(n));
-        const QString path = folder + QStringLiteral("/2015.ing");
-        if (!QDir().mkpath(folder) || !benchdata::writeEntries(path, n))
-            return {};
-        it = files.emplace(n, path).first;
-    }
-    return it->second;
+    return archiveFile(
+        n, QStringLiteral("2015.ing"),
+        [](const QString &path, int count, unsigned seed) { return benchdata::writeEntries(path, count, 2015, seed); },
+        2015);
 }
 
 void entrySizes(benchmark::internal::Benchmark *b) {

@@ -155,16 +155,21 @@ rec::Record member(std::mt19937 &rng) {
     return r;
 }
 
-bool writeMembers(const QString &path, int count, unsigned seed) {
+bool writeRecords(const QString &path, const rec::Layout &layout, int count, unsigned seed,
+                  const std::function<rec::Record(std::mt19937 &)> &make) {
     QFile::remove(path);
-    rec::RecordFile file(path, rec::TSchedaIscritto::layout());
+    rec::RecordFile file(path, layout);
     if (!file.open())
         return false;
     std::mt19937 rng(seed);
     for (int i = 0; i < count; ++i)
-        if (!file.append(member(rng)))
+        if (!file.append(make(rng)))
             return false;
     return file.close();
+}
+
+bool writeMembers(const QString &path, int count, unsigned seed) {
+    return writeRecords(path, rec::TSchedaIscritto::layout(), count, seed, &member);
 }
 
 }  // namespace benchdata

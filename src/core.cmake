@@ -21,4 +21,8 @@ set(TRIVANTA_CORE_FILES
   archive/recordlayout.cpp archive/recordlayout.h
   archive/recordview.cpp archive/recordview.h
   archive/records.h
+  billing/documenttotals.cpp billing/documenttotals.h
+  billing/issuer.cpp billing/issuer.h
+  deadlines/deadlinerules.cpp deadlines/deadlinerules.h
+  training/bankchecks.cpp training/bankchecks.h
 )

@@ -6,6 +6,10 @@
 #include "app/frminfo.h"
 #include "app/frmpassword.h"
 #include "app/frmsplash.h"
+#include "deadlines/deadlinegrids.h"
+#include "deadlines/deadlinelists.h"
+#include "deadlines/frminseriscisca.h"
+#include "deadlines/frmscadenzario.h"
 #include "dialogs/frmallegacartella.h"
 #include "dialogs/frmcalendario.h"
 #include "dialogs/frmcodfisc.h"
@@ -21,7 +25,11 @@
 #include "members/frmtrovaanagrafica.h"
 #include "members/frmzoom.h"
 #include "billing/frmmenupreventivi.h"
+#include "billing/frmimportapreventivi.h"
+#include "billing/frmlogo.h"
 #include "billing/frmmenuricevute.h"
+#include "billing/frmpreventivi.h"
+#include "billing/frmricevute.h"
 #include "subscriptions/abbonamentigrids.h"
 #include "subscriptions/frmabbonamenti.h"
 #include "subscriptions/frmanteprimaabbonamento.h"
@@ -34,8 +42,16 @@
 #include "subscriptions/frmtrovaabbonamenti.h"
 #include "subscriptions/frmtrovaingressi.h"
 #include "subscriptions/ingressigrids.h"
+#include "training/frmanteprimaistruttore.h"
+#include "training/frmcarta.h"
+#include "training/frmdarinnovare.h"
+#include "training/frmexpistruttori.h"
+#include "training/frmiban.h"
+#include "training/frmistruttori.h"
 #include "training/frmmenuallenamenti.h"
 #include "training/frmmenucorsi.h"
+#include "training/frmstampaistruttore.h"
+#include "training/frmtrovaistruttori.h"
 
 namespace app {
 
@@ -60,35 +76,35 @@ const std::vector<windows::Entry> &windowTable() {
         // membership cards
         later("TfrmTessera"), later("TfrmDatiEnte"), later("TfrmStampaTessera"), later("TfrmAnteprimaTessera"),
         // deadlines
-        later("TfrmScadenzario"), later("TfrmTrovaScadenzario"), later("TfrmExpScadenzario"),
-        later("TfrmDaConfermare"), later("TfrmConfermati"), later("TfrmNonConfermati"), later("TfrmExpImminenti"),
-        later("TfrmExpGiornaliere"), later("TfrmExpMensili"), make<TfrmRiepScadenze>(),
+        make<TfrmScadenzario>(), make<TfrmTrovaScadenzario>(), make<TfrmExpScadenzario>(),
+        make<TfrmDaConfermare>(), make<TfrmConfermati>(), make<TfrmNonConfermati>(), make<TfrmExpImminenti>(),
+        make<TfrmExpGiornaliere>(), make<TfrmExpMensili>(), make<TfrmRiepScadenze>(),
         // quotes menu and price list
         make<TfrmMenuPreventivi>(), later("TfrmServizi"), later("TfrmGiacenza"), later("TfrmSottoscorta"),
         later("TfrmExpServizi"), later("TfrmTrovaServizi"), later("TfrmStampaServizi"),
         // receipts
-        make<TfrmMenuRicevute>(), later("TfrmRicevute"), later("TfrmStatistiche"), later("TfrmLogo"),
+        make<TfrmMenuRicevute>(), make<TfrmRicevute>(), later("TfrmStatistiche"), make<TfrmLogo>(),
         make<TfrmNumerazione>(), later("TfrmTrovaRicevute"), later("TfrmSospese"), later("TfrmExpRicevute"),
         later("TfrmRiepMensile"), later("TfrmRiepTrimestrale"), later("TfrmRiepAnnuale"),
         later("TfrmStampaRicevuta"), later("TfrmAnteprimaRicevuta"), later("TfrmPDF_Ricevuta"),
         // quotes
-        later("TfrmPreventivi"), later("TfrmTrovaPreventivi"), later("TfrmSospesePrev"),
+        make<TfrmPreventivi>(), later("TfrmTrovaPreventivi"), later("TfrmSospesePrev"),
         later("TfrmAnteprimaPreventivo"), later("TfrmStampaPreventivo"), later("TfrmPDF_Preventivo"),
-        later("TfrmExpPreventivi"), later("TfrmImportaPreventivi"),
+        later("TfrmExpPreventivi"), make<TfrmImportaPreventivi>(),
         // subscriptions
         make<TfrmMenuAbbonamenti>(), make<TfrmAbbonamenti>(), make<TfrmRiepGiornalieroAbb>(),
         make<TfrmRiepMensileAbb>(), make<TfrmRiepAnnualeAbb>(), make<TfrmExpAbbonamenti>(),
         make<TfrmTrovaAbbonamenti>(), make<TfrmStampaVisita>(), make<TfrmAnteprimaAbbonamento>(),
-        later("TfrmInserisciSca"), make<TfrmRiepAbbonamenti>(), later("TfrmStatAbbonamenti"),
+        make<TfrmInserisciSca>(), make<TfrmRiepAbbonamenti>(), later("TfrmStatAbbonamenti"),
         // gym entries
         make<TfrmMenuIngressi>(), make<TfrmIngressi>(), make<TfrmTrovaIngressi>(), make<TfrmRiepAnnualeIng>(),
         make<TfrmRiepMensileIng>(), make<TfrmRiepGiornalieroIng>(), make<TfrmExpIngressi>(),
         make<TfrmStampaIngressi>(), make<TfrmAnteprimaIngresso>(), later("TfrmStatIngressi"),
         make<TfrmRiepIngressi>(),
         // instructors
-        later("TfrmIstruttori"), later("TfrmCarta"), later("TfrmIban"), later("TfrmTrovaIstruttori"),
-        later("TfrmDaRinnovare"), later("TfrmExpIstruttori"), later("TfrmStampaIstruttore"),
-        later("TfrmAnteprimaIstruttore"),
+        make<TfrmIstruttori>(), make<TfrmCarta>(), make<TfrmIban>(), make<TfrmTrovaIstruttori>(),
+        make<TfrmDaRinnovare>(), make<TfrmExpIstruttori>(), make<TfrmStampaIstruttore>(),
+        make<TfrmAnteprimaIstruttore>(),
         // courses
         make<TfrmMenuCorsi>(), later("TfrmCorsi"), later("TfrmExpCorsi"), later("TfrmTrovaCorsi"),
         later("TfrmCorsiAttivi"), later("TfrmCreaRTF"), later("TfrmStatCorsi"), make<TfrmRiepCorsi>(),

@@ -896,9 +896,14 @@ void ArchiveWindow::cmdDuplicaClick() {
         msg::warning(QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata inserita in archivio."), this);
         return;
     }
+    // A copy that cannot be prepared (the file cannot be read) leaves the
+    // record on screen as it was, still the stored one.
+    const auto stored = position();
     setPosition(std::nullopt);
-    if (!duplicatePrepare())
+    if (!duplicatePrepare()) {
+        setPosition(stored);
         return;
+    }
     duplicateClears();
     if (QWidget *f = firstField())
         f->setFocus();

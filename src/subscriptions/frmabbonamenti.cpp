@@ -323,6 +323,6 @@ void TfrmAbbonamenti::openSummary(Summary kind) {
 
 void TfrmAbbonamenti::openExport() { ExportDialog::run<TfrmExpAbbonamenti>(this); }
 
-void TfrmAbbonamenti::openDeadlineInsertion(const DeadlineHandover &) {
-    // TfrmInserisciSca, prefilled with the values.
+void TfrmAbbonamenti::openDeadlineInsertion(const DeadlineHandover &values) {
+    deadlinehandover::open(this, values);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "archive/daymonthwindow.h"
+#include "archive/deadlinehandover.h"
 #include "archive/yeartarget.h"
 
 #include <QGroupBox>
@@ -39,12 +40,7 @@ public:
 
     // What "Inserisci in Scadenzario" hands to the deadline insertion
     // dialog, every value trimmed.
-    struct DeadlineHandover {
-        QString lblFile;         // program folder + expiry year + ".sca"
-        QString lblScadenzario;  // "Scadenzario anno " + expiry year
-        QString txtGiorno, txtMese, lblAnno, txtPagatore, txtCodFisc, txtNumTessera, txtRecapito, txtDettagli,
-            txtCosto, txtContatto;
-    };
+    using DeadlineHandover = deadlinehandover::Values;
     DeadlineHandover deadlineHandover() const;
 
 public slots:

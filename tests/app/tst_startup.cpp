@@ -19,6 +19,17 @@
 #include <QSet>
 #include <QTest>
 
+namespace {
+// The program's table with one area taken out, as in a build that lacks it.
+std::vector<windows::Entry> withoutInstructors() {
+    std::vector<windows::Entry> table = app::windowTable();
+    for (windows::Entry &e : table)
+        if (qstrcmp(e.className, "TfrmIstruttori") == 0)
+            e.create = {};
+    return table;
+}
+}  // namespace
+
 class TestStartup : public QObject {
     Q_OBJECT
 
@@ -79,7 +90,7 @@ private slots:
     // Start-up makes only what it shows: each window is made on first use,
     // once, and keeps its state between openings.
     void windowsAreMadeOnFirstUseAndKept() {
-        windows::install(app::windowTable());
+        windows::install(withoutInstructors());
         QCOMPARE(windows::created(), QStringList());
         QWidget *login = windows::find("TfrmPassword");
         QVERIFY(login);
@@ -152,7 +163,7 @@ private slots:
     }
 
     void areaNotInThisBuildKeepsTheMenu() {
-        windows::createAll(app::windowTable());
+        windows::createAll(withoutInstructors());
         menu()->show();
         menu()->btnIstruttori->click();
         QVERIFY(menu()->isVisible());

@@ -7,6 +7,7 @@
 #include "members/frmsospesi.h"
 #include "members/frmtrovaanagrafica.h"
 #include "members/memberlists.h"
+#include "listrows.h"
 #include "members/memberpicker.h"
 #include "platform/windowregistry.h"
 #include "shots.h"
@@ -58,19 +59,7 @@ Fields member(const QString &name, const QString &expiry, const QString &warning
     return {{"Tesserato", name}, {"DataScade", expiry}, {"Preavviso", warning}, {"Annullata", cancelled}};
 }
 
-QStringList namesOf(const ResultListDialog &d) {
-    QStringList out;
-    for (const QString &l : d.lines())
-        out << l.left(30).trimmed();
-    return out;
-}
-
-int rowOf(const ResultListDialog &d, int position) {
-    for (std::size_t i = 0; i < d.entries().size(); ++i)
-        if (d.entries()[i].position == position)
-            return int(i);
-    return -1;
-}
+QStringList namesOf(const ResultListDialog &d) { return leadingNames(d, 30); }
 
 TfrmIscritti *createMembersWindow() {
     windows::createAll({{"TfrmIscritti", [] { return static_cast<QWidget *>(new TfrmIscritti); }}});

@@ -275,6 +275,20 @@ private slots:
         QCOMPARE(r.get("DataRic"), QStringLiteral("04/06/2016"));
     }
 
+    void duplicateOnAnUnreachableFileKeepsTheRecord() {
+        writeSubscriptions(yearFile(), 3);
+        w->loadRecord(2);
+        // The year's file is gone and a folder stands in its place: it cannot be read.
+        QVERIFY(QFile::remove(yearFile()));
+        QVERIFY(QDir().mkpath(yearFile()));
+        env->messages().clear();
+        w->cmdDuplicaClick();
+        QCOMPARE(log(), QStringList{"error: " + texts::accessError()});
+        QCOMPARE(w->lblPosizione->text(), QStringLiteral("2"));
+        QCOMPARE(w->txtNumRic->text(), QStringLiteral("2"));
+        QCOMPARE(w->txtMeseRit->currentText(), QStringLiteral("MARZO"));
+    }
+
     void afterARecordNewKeepsTheExpiryYear() {
         writeSubscriptions(yearFile(), 1);
         w->cmdPrimoClick();

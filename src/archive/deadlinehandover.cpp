@@ -1,0 +1,27 @@
+#include "deadlinehandover.h"
+
+#include "archive/pickers.h"
+
+namespace deadlinehandover {
+
+namespace {
+Dialog &dialog() {
+    static Dialog d;
+    return d;
+}
+}  // namespace
+
+bool setDialog(Dialog d) {
+    dialog() = std::move(d);
+    return true;
+}
+
+int open(QWidget *owner, const Values &values) {
+    if (!dialog()) {
+        pickers::reportMissingDialog(QStringLiteral("TfrmInserisciSca"));
+        return 0;
+    }
+    return dialog()(owner, values);
+}
+
+}  // namespace deadlinehandover

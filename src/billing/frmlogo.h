@@ -1,0 +1,44 @@
+#pragma once
+#include "platform/eventhooks.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+
+// The issuing company's logo for quotes and receipts: "Logo.bmp" in the
+// program folder, always written as a bitmap at the picture's own size.
+class TfrmLogo : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmLogo(QWidget *owner = nullptr);
+
+    // Creates the dialog owned by `owner`, shows it modally, destroys it.
+    static int Open(QWidget *owner);
+    // "Logo.bmp" in the program folder.
+    static QString logoPath();
+    // The euro sign shown (and printed) when there is no usable logo.
+    static QImage defaultPicture();
+
+    QLabel *imgTemp = nullptr, *imgBianco = nullptr, *imgLogo = nullptr;
+    ClickableLabel *imgEuro = nullptr, *btnCancLogo = nullptr;
+    QPushButton *btnApplica = nullptr, *btnAnnulla = nullptr, *btnSfoglia = nullptr;
+
+    // The picture on show, at its own size (what "Applica e chiudi" writes).
+    const QImage &picture() const { return m_picture; }
+
+public slots:
+    void FormShow();
+    void btnSfogliaClick();
+    void imgEuroClick();
+    void btnCancLogoClick();
+    void btnApplicaClick();
+    void btnAnnullaClick();
+
+private:
+    void setPicture(const QImage &image);
+    // The file's picture, or the default one when it cannot be read.
+    static QImage loadOrDefault(const QString &path);
+
+    QImage m_picture;
+};

@@ -1,0 +1,43 @@
+#include "frmpreventivi.h"
+
+#include "dialogs/tags.h"
+
+namespace {
+
+QString S(const char *utf8) { return QString::fromUtf8(utf8); }
+
+DocumentWindow::Kind quotes() {
+    using W = ArchiveWindow;
+    DocumentWindow::Kind k;
+    k.objectName = QStringLiteral("frmPreventivi");
+    k.title = QStringLiteral("Archivio preventivi");
+    k.readyHint = QStringLiteral("Pronto per archiviare un nuovo preventivo...");
+    k.numberCaption = QStringLiteral("Preventivo n.");
+    k.flagCaption = QStringLiteral("In sospeso");
+    k.numbering = numbering::Document::Preventivi;
+    k.memberTag = tags::preventivi;
+    k.lineTag = &tags::preventivoLine;
+    k.missingNumber = S("Attenzione: per salvare la scheda è necessario indicare il numero del preventivo.");
+    k.missingDate = S("Attenzione: per salvare la scheda è necessario indicare la data del preventivo.");
+    k.hints = {
+        {W::Nuovo, S("Predispone la schermata per l'emissione di un nuovo preventivo.")},
+        {W::Salva, S("Salva o aggiorna il preventivo corrente.")},
+        {W::Trova, S("Trova un preventivo in archivio.")},
+        {W::Anteprima, S("Visualizza l'anteprima di stampa del preventivo corrente.")},
+        {W::Stampa, S("Stampa il preventivo corrente.")},
+        {W::Primo, S("Visualizza il primo preventivo in archivio.")},
+        {W::Indietro, S("Visualizza il preventivo precedente in archivio.")},
+        {W::Avanti, S("Visualizza il preventivo successivo in archivio.")},
+        {W::Ultimo, S("Visualizza l'ultimo preventivo in archivio.")},
+        {W::Esporta, S("Esporta i preventivi in archivio in un file di Microsoft Excel.")},
+    };
+    k.hintSospese = S("Visualizza il riepilogo dei preventivi in sospeso.");
+    k.hintPdf = S("Esporta il preventivo corrente in formato PDF.");
+    k.hintNumerazione = S("Imposta il numero iniziale per la numerazione dei preventivi.");
+    k.hintFlag = S("Spunta questa casella per indicare che il preventivo è in sospeso.");
+    return k;
+}
+
+}  // namespace
+
+TfrmPreventivi::TfrmPreventivi(QWidget *parent) : DocumentWindow(quotes(), parent) {}

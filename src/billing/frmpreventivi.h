@@ -1,0 +1,9 @@
+#pragma once
+#include "billing/documentwindow.h"
+
+// The quotes of one year (year + ".pre"); the flag marks a pending quote.
+class TfrmPreventivi : public DocumentWindow {
+    Q_OBJECT
+public:
+    explicit TfrmPreventivi(QWidget *parent = nullptr);
+};

@@ -1,0 +1,81 @@
+#include "frmricevute.h"
+
+#include "billing/frmimportapreventivi.h"
+#include "dialogs/tags.h"
+#include "platform/art.h"
+
+namespace {
+
+QString S(const char *utf8) { return QString::fromUtf8(utf8); }
+
+DocumentWindow::Kind receipts() {
+    using W = ArchiveWindow;
+    DocumentWindow::Kind k;
+    k.objectName = QStringLiteral("frmRicevute");
+    k.title = QStringLiteral("Archivio ricevute");
+    k.readyHint = QStringLiteral("Pronto per archiviare una nuova ricevuta...");
+    k.numberCaption = QStringLiteral("Ricevuta n.");
+    k.flagCaption = QStringLiteral("Saldata");
+    k.numbering = numbering::Document::Ricevute;
+    k.memberTag = tags::ricevute;
+    k.lineTag = &tags::ricevutaLine;
+    k.missingNumber = S("Attenzione: per salvare la scheda è necessario indicare il numero della ricevuta.");
+    k.missingDate = S("Attenzione: per salvare la scheda è necessario indicare la data della ricevuta.");
+    k.hints = {
+        {W::Nuovo, S("Predispone la schermata per l'emissione di una nuova ricevuta.")},
+        {W::Salva, S("Salva o aggiorna la ricevuta corrente.")},
+        {W::Trova, S("Trova una ricevuta in archivio.")},
+        {W::Anteprima, S("Visualizza l'anteprima di stampa della ricevuta corrente.")},
+        {W::Stampa, S("Stampa la ricevuta corrente.")},
+        {W::Primo, S("Visualizza la prima ricevuta in archivio.")},
+        {W::Indietro, S("Visualizza la ricevuta precedente in archivio.")},
+        {W::Avanti, S("Visualizza la ricevuta successiva in archivio.")},
+        {W::Ultimo, S("Visualizza l'ultima ricevuta in archivio.")},
+        {W::Esporta, S("Esporta le ricevute in archivio in un file di Microsoft Excel.")},
+    };
+    k.hintSospese = S("Visualizza il riepilogo delle ricevute non saldate.");
+    k.hintPdf = S("Esporta la ricevuta corrente in formato PDF.");
+    k.hintNumerazione = S("Imposta il numero iniziale per la numerazione delle ricevute.");
+    k.hintFlag = S("Spunta questa casella per indicare che la ricevuta è stata saldata.");
+    return k;
+}
+
+}  // namespace
+
+TfrmRicevute::TfrmRicevute(QWidget *parent) : DocumentWindow(receipts(), parent) {
+    cmdImporta = addToolbarButton(QStringLiteral("cmdImporta"), QStringLiteral("Importa"),
+                                  QIcon(art::areaPicture(art::Area::Preventivi, QSize(24, 24))),
+                                  S("Compila la ricevuta importando i dati da un preventivo."), cmdAnteprima);
+    auto letter = [this](const char *name, const char *text, const char *hint) {
+        QToolButton *b = addToolbarButton(QLatin1String(name), QLatin1String(text),
+                                          QIcon(art::icon(art::Icon::Sheet, 32)), S(hint), cmdGuida);
+        b->setMinimumWidth(30);
+        return b;
+    };
+    cmdRiepMensile = letter("cmdRiepMensile", "M", "Visualizza il riepilogo mensile delle ricevute emesse.");
+    cmdRiepTrimestrale = letter("cmdRiepTrimestrale", "T", "Visualizza il riepilogo trimestrale delle ricevute emesse.");
+    cmdRiepAnnuale = letter("cmdRiepAnnuale", "A", "Visualizza il riepilogo annuale delle ricevute emesse.");
+    connect(cmdImporta, &QToolButton::clicked, this, &TfrmRicevute::cmdImportaClick);
+    connect(cmdRiepMensile, &QToolButton::clicked, this, &TfrmRicevute::cmdRiepMensileClick);
+    connect(cmdRiepTrimestrale, &QToolButton::clicked, this, &TfrmRicevute::cmdRiepTrimestraleClick);
+    connect(cmdRiepAnnuale, &QToolButton::clicked, this, &TfrmRicevute::cmdRiepAnnualeClick);
+
+    lblAnno = new QLabel(body());
+    lblAnno->setObjectName(QStringLiteral("lblAnno"));
+    lblAnno->hide();
+    showsYear(lblAnno);
+}
+
+void TfrmRicevute::cmdImportaClick() { TfrmImportaPreventivi::Import(this, tags::ricevute); }
+
+void TfrmRicevute::cmdRiepMensileClick() {
+    // TfrmRiepMensile with lblAnno := the trimmed year of this window.
+}
+
+void TfrmRicevute::cmdRiepTrimestraleClick() {
+    // TfrmRiepTrimestrale with lblAnno := the trimmed year of this window.
+}
+
+void TfrmRicevute::cmdRiepAnnualeClick() {
+    // TfrmRiepAnnuale, which reads lblFile and lblAnno of this window.
+}

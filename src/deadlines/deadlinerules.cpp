@@ -1,0 +1,96 @@
+#include "deadlinerules.h"
+
+#include "archive/archivefiles.h"
+#include "archive/daymonth.h"
+#include "archive/recordfile.h"
+#include "archive/records.h"
+#include "common/routines.h"
+
+namespace deadlines {
+
+using S = rec::TSchedaScadenza;
+
+namespace {
+QString latin(std::string_view bytes) { return QString::fromLatin1(bytes.data(), qsizetype(bytes.size())); }
+}  // namespace
+
+QString yearFile(int year) { return archivefiles::yearFile(year, archivefiles::Scadenze); }
+
+bool isImminent(const QDate &date, int warningDays, const QDate &today) {
+    return date.addDays(-qint64(warningDays)) <= today && today <= date;
+}
+
+std::optional<bool> isImminent(const rec::View &record, const QDate &today) {
+    static const int data = S::field("Data"), avviso = S::field("Avviso");
+    const QDate date = rtl::StrToDate(latin(record.trimmed(data)));
+    const std::optional<int> warning = rtl::StrToInt(latin(record.trimmed(avviso)));
+    if (!date.isValid() || !warning)
+        return std::nullopt;
+    return isImminent(date, *warning, today);
+}
+
+bool isWarningDays(const QString &text) {
+    if (text.isEmpty() || text.size() > S::layout().field(S::field("Avviso")).width)
+        return false;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+Scan scanImminent(const QString &path, const QDate &today) {
+    Scan out;
+    rec::RecordFile f(path, S::layout());
+    if (!f.open())
+        return out;
+    const bool read = f.scan([&](int, const rec::View &r) {
+        ++out.records;
+        const std::optional<bool> imminent = isImminent(r, today);
+        if (!imminent)
+            ++out.skipped;
+        else if (*imminent)
+            ++out.imminent;
+    });
+    out.ok = f.close() && read;
+    return out;
+}
+
+bool fitsReceipt(const QString &contatto) {
+    return rtl::Trim(contatto).size() <= S::layout().field(S::field("Contatto")).width;
+}
+
+rec::Record expiryRecord(const Expiry &e) {
+    rec::Record r(S::layout());
+    const auto put = [&r](const char *name, const QString &value) {
+        const int field = S::layout().indexOf(QString::fromLatin1(name));
+        r.setText(field, rtl::LeftStr(rtl::Trim(value), std::uint16_t(S::layout().field(field).width)));
+    };
+    put("Giorno", e.giorno);
+    put("Mese", e.mese);
+    put("Anno", e.anno);
+    put("Data", daymonth::dateText(e.giorno, e.mese, e.anno));
+    put("OreApp", QStringLiteral("00"));
+    put("MinutiApp", QStringLiteral("00"));
+    put("Ora", QStringLiteral("00:00"));
+    put("Avviso", e.avviso);
+    put("Pagatore", e.pagatore);
+    put("CodFisc", e.codFisc);
+    put("NumTessera", e.numTessera);
+    put("Recapito", e.recapito);
+    put("Dettagli", e.dettagli);
+    put("Costo", e.costo);
+    put("Contatto", e.contatto);
+    r.setFlag(S::field("DaConfermare"), false);
+    r.setFlag(S::field("Effettuata"), true);
+    return r;
+}
+
+std::optional<int> appendRecord(const QString &path, const rec::Record &record) {
+    rec::RecordFile f(path, S::layout());
+    const std::optional<int> index = f.open() ? f.append(record) : std::nullopt;
+    if (!f.close() || !index)
+        return std::nullopt;
+    return *index + 1;
+}
+
+}  // namespace deadlines

@@ -1,0 +1,13 @@
+#pragma once
+#include "archive/sheetdialog.h"
+
+// Prints the information sheet of the instructor on screen in the instructors window.
+class TfrmStampaIstruttore : public SheetDialog {
+    Q_OBJECT
+public:
+    explicit TfrmStampaIstruttore(QWidget *owner = nullptr);
+
+    // What the instructors window's button does: a new dialog owned by the
+    // window, shown modally and destroyed.
+    static int Open(QWidget *owner);
+};

@@ -1,0 +1,169 @@
+// The logo dialog: what is shown, what "Logo.bmp" becomes, and a save that
+// fails.
+#include "billing/frmlogo.h"
+#include "platform/safefile.h"
+#include "testenv.h"
+#include "widgets.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QTest>
+
+namespace {
+
+QString S(const char *utf8) { return QString::fromUtf8(utf8); }
+
+QImage stored(const TestEnv &env) {
+    QByteArray bytes = env.readFile("Logo.bmp");
+    QBuffer b(&bytes);
+    b.open(QIODevice::ReadOnly);
+    QImageReader reader(&b);
+    const QByteArray format = reader.format();
+    QImage img = reader.read();
+    if (format != "bmp")
+        return {};
+    return img;
+}
+
+QByteArray encoded(const QImage &img, const char *format) {
+    QByteArray bytes;
+    QBuffer b(&bytes);
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, format);
+    return bytes;
+}
+
+QImage picture(QSize size, QColor colour) {
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(colour);
+    return img;
+}
+
+}  // namespace
+
+class TestLogo : public QObject {
+    Q_OBJECT
+private slots:
+    void apply_data();
+    void apply();
+    void cancelKeepsFile();
+    void failedSaveIsReportedAndStaysOpen();
+};
+
+using Action = std::function<void(TfrmLogo &, TestEnv &)>;
+Q_DECLARE_METATYPE(Action)
+
+void TestLogo::apply_data() {
+    QTest::addColumn<QByteArray>("before");  // "Logo.bmp" at opening; empty: none
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QImage>("expected");
+    const QImage euro = TfrmLogo::defaultPicture();
+    const QImage jpeg = picture(QSize(400, 100), Qt::red);
+    QImage white(2, 2, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    const Action none = [](TfrmLogo &, TestEnv &) {};
+    QTest::newRow("no file: the euro sign") << QByteArray() << none << euro;
+    QTest::newRow("damaged file replaced by the euro sign") << QByteArray("BM not a picture") << none << euro;
+    QTest::newRow("existing logo kept") << encoded(picture(QSize(10, 20), Qt::green), "BMP") << none
+                                        << picture(QSize(10, 20), Qt::green);
+    QTest::newRow("jpeg chosen, stored as bitmap at its own size")
+        << QByteArray() << Action([](TfrmLogo &d, TestEnv &env) {
+               env.writeFile("scelto.jpg", encoded(picture(QSize(400, 100), Qt::red), "JPG"));
+               env.nextFileChoice = env.file("scelto.jpg");
+               d.btnSfogliaClick();
+           })
+        << jpeg;
+    QTest::newRow("chosen file that is no picture gives the euro sign")
+        << encoded(picture(QSize(10, 20), Qt::green), "BMP") << Action([](TfrmLogo &d, TestEnv &env) {
+               env.writeFile("rotto.jpg", "not a picture");
+               env.nextFileChoice = env.file("rotto.jpg");
+               d.btnSfogliaClick();
+           })
+        << euro;
+    QTest::newRow("cancelled chooser changes nothing")
+        << encoded(picture(QSize(10, 20), Qt::green), "BMP") << Action([](TfrmLogo &d, TestEnv &env) {
+               env.nextFileChoice.clear();
+               d.btnSfogliaClick();
+           })
+        << picture(QSize(10, 20), Qt::green);
+    QTest::newRow("delete button: blank 2 x 2")
+        << QByteArray() << Action([](TfrmLogo &d, TestEnv &) { d.btnCancLogoClick(); }) << white;
+    QTest::newRow("euro button") << encoded(picture(QSize(10, 20), Qt::green), "BMP")
+                                 << Action([](TfrmLogo &d, TestEnv &) { d.imgEuroClick(); }) << euro;
+}
+
+void TestLogo::apply() {
+    QFETCH(QByteArray, before);
+    QFETCH(Action, action);
+    QFETCH(QImage, expected);
+    TestEnv env;
+    if (!before.isEmpty())
+        env.writeFile("Logo.bmp", before);
+    int result = -1;
+    env.onModal([&](QDialog *dlg) {
+        auto *d = qobject_cast<TfrmLogo *>(dlg);
+        d->show();
+        action(*d, env);
+        d->btnApplicaClick();
+        result = d->result();
+        return result;
+    });
+    TfrmLogo::Open(nullptr);
+    QCOMPARE(result, int(QDialog::Accepted));
+    const QImage img = stored(env);
+    QVERIFY2(!img.isNull(), "Logo.bmp is not a bitmap");
+    QCOMPARE(img.size(), expected.size());
+    // JPEG loses a little colour; the bitmap keeps what was shown.
+    const QColor got = img.pixelColor(img.width() / 2, img.height() / 2);
+    const QColor want = expected.pixelColor(expected.width() / 2, expected.height() / 2);
+    QVERIFY(qAbs(got.red() - want.red()) < 8 && qAbs(got.green() - want.green()) < 8 &&
+            qAbs(got.blue() - want.blue()) < 8);
+    QVERIFY(!QFile::exists(env.file("Logo.jpg")));
+    QVERIFY(env.messages().entries.empty());
+}
+
+void TestLogo::cancelKeepsFile() {
+    TestEnv env;
+    const QByteArray before = encoded(picture(QSize(10, 20), Qt::green), "BMP");
+    env.writeFile("Logo.bmp", before);
+    env.onModal([&](QDialog *dlg) {
+        auto *d = qobject_cast<TfrmLogo *>(dlg);
+        d->show();
+        d->btnCancLogoClick();
+        d->btnAnnullaClick();
+        return d->result();
+    });
+    QCOMPARE(TfrmLogo::Open(nullptr), int(QDialog::Rejected));
+    QCOMPARE(env.readFile("Logo.bmp"), before);
+}
+
+void TestLogo::failedSaveIsReportedAndStaysOpen() {
+    TestEnv env;
+    const QByteArray before = encoded(picture(QSize(10, 20), Qt::green), "BMP");
+    env.writeFile("Logo.bmp", before);
+    bool stillOpen = false;
+    QSize shown;
+    env.onModal([&](QDialog *dlg) {
+        auto *d = qobject_cast<TfrmLogo *>(dlg);
+        d->show();
+        d->btnCancLogoClick();
+        safefile::setFault(safefile::Step::Write);
+        d->btnApplicaClick();
+        safefile::setFault(std::nullopt);
+        stillOpen = d->isVisible() && d->result() == 0;
+        shown = d->picture().size();
+        return int(QDialog::Rejected);
+    });
+    TfrmLogo::Open(nullptr);
+    QVERIFY(stillOpen);
+    // The picture chosen is still on show, so the user can try again.
+    QCOMPARE(shown, QSize(2, 2));
+    QCOMPARE(env.messages().log(),
+             QStringList{S("warning: Attenzione: il sistema non permette di salvare il logo.") + "\n\r\n\r" +
+                         S("Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
+                           "programma.")});
+    QCOMPARE(env.readFile("Logo.bmp"), before);
+}
+
+QTEST_MAIN(TestLogo)
+#include "tst_logo.moc"

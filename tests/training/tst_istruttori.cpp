@@ -1,0 +1,316 @@
+#include "app/windowtable.h"
+#include "archive/recordfile.h"
+#include "archive/records.h"
+#include "archive/resultlistdialog.h"
+#include "dialogs/frmcodfisc.h"
+#include "dialogs/frmpartitaiva.h"
+#include "platform/windowregistry.h"
+#include "recordfixtures.h"
+#include "savechecks.h"
+#include "shots.h"
+#include "training/frmcarta.h"
+#include "training/frmiban.h"
+#include "training/frmistruttori.h"
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+using I = rec::TSchedaIstruttore;
+using W = TfrmIstruttori;
+
+QString S(const char *utf8) { return QString::fromUtf8(utf8); }
+
+const QString kNeeded = S("Attenzione: per salvare la scheda è necessario indicare ");
+const QString kValidDate =
+    S(" non esiste.\n\r\n\rPer poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/aaaa.");
+
+QWidget *focused() { return QApplication::focusWidget(); }
+
+// Leaves the box as the user does, so its exit rule runs.
+void leave(QWidget *from, QWidget *to) {
+    from->setFocus();
+    to->setFocus();
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class TestIstruttori : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowFixture<W>> f;
+    W *w = nullptr;
+    QStringList log() { return f->env.messages().log(); }
+
+private slots:
+    void init() {
+        f = std::make_unique<WindowFixture<W>>();
+        w = f->window.get();
+        QVERIFY(f->show());
+    }
+    void cleanup() {
+        f.reset();
+        windows::destroyAll();
+    }
+
+    void showStartsAnEmptyRecord() {
+        QCOMPARE(w->windowTitle(), QStringLiteral(" Trivanta 3.0 - Anagrafica Istruttori"));
+        QCOMPARE(W().panInfo->text(), QStringLiteral("Pronto per salvare una nuova scheda..."));
+        w->txtCognome->setText("Rossi");
+        w->txtProvNasc->setCurrentText("TO");
+        w->lblFile01->setText("/tmp/contratto.pdf");
+        w->txtPreavviso->setText("30");
+        w->FormShow();
+        QCOMPARE(w->txtCognome->text(), QString());
+        QCOMPARE(w->txtProvNasc->currentText(), QString());
+        QCOMPARE(w->lblFile01->text(), QString());
+        QCOMPARE(w->txtDecorrenza->text(), QStringLiteral("15/06/2015"));
+        QCOMPARE(w->txtScadenza->text(), QStringLiteral("15/06/2015"));
+        QCOMPARE(w->txtPreavviso->text(), QStringLiteral("0"));
+        QCOMPARE(w->txtTotale->text(), QStringLiteral("0,00"));
+        QCOMPARE(w->txtRata->text(), QStringLiteral("0,00"));
+        QCOMPARE(w->txtFrazionamento->text(), QString());
+        QCOMPARE(w->lblPosizione->text(), QString());
+        QCOMPARE(focused(), w->txtCognome);
+        QVERIFY(log().isEmpty());
+        QVERIFY(!QFile::exists(f->env.file("Istruttori.vlm")));
+    }
+
+    void boxLimits() {
+        QCOMPARE(w->txtCognome->maxLength(), 50);
+        QCOMPARE(w->txtIban->maxLength(), 27);
+        QCOMPARE(w->txtPreavviso->maxLength(), 3);
+        QCOMPARE(w->txtRata->maxLength(), 15);
+        QCOMPARE(w->txtFamiliari->maxLength(), 250);
+    }
+
+    void enterFollowsTheRecord() {
+        const QStringList order = {
+            "txtCognome", "txtNome", "txtCodFisc", "txtSesso", "txtDataNasc", "txtComuneNasc", "txtProvNasc",
+            "txtIva", "txtIndirizzo", "txtCap", "txtComuneRes", "txtProvRes", "txtStato", "txtFamiliari",
+            "txtRecapito", "txtTelCasa", "txtTelCel", "txtTelUff", "txtFax", "txtEmail", "txtQualifiche",
+            "txtProfessione", "txtIban", "txtIntestatario", "txtBanca", "txtCarta", "txtScadeCarta", "txtProdotti",
+            "txtPagamento", "txtNote", "txtTipoDoc", "txtNumDoc", "txtEnteRil", "txtDataRil", "txtDataSca",
+            "txtCodice", "txtCategoria", "txtZona", "txtAcquisto", "txtDecorrenza", "txtScadenza", "txtPreavviso",
+            "txtTotale", "txtFrazionamento", "txtRata", "txtCognome"};
+        for (int i = 0; i + 1 < order.size(); ++i) {
+            QWidget *from = w->findChild<QWidget *>(order[i]);
+            QVERIFY2(from, qPrintable(order[i]));
+            QWidget *next = w->nextInChain(from);
+            QCOMPARE(next ? next->objectName() : QString(), order[i + 1]);
+        }
+    }
+
+    void typingRules() {
+        QTest::keyClicks(w->txtSesso, "f");
+        QCOMPARE(w->txtSesso->text(), QStringLiteral("F"));
+        QTest::keyClicks(w->txtIban, " it60x");
+        QCOMPARE(w->txtIban->text(), QStringLiteral("IT60X"));
+        QTest::keyClicks(w->txtPreavviso, "1a2");
+        QCOMPARE(w->txtPreavviso->text(), QStringLiteral("012"));
+        QTest::keyClicks(w->txtCarta, "41x1");
+        QCOMPARE(w->txtCarta->text(), QStringLiteral("411"));
+        QTest::keyClicks(w->txtEmail, " a@b.it ");
+        QCOMPARE(w->txtEmail->text(), QStringLiteral("a@b.it"));
+    }
+
+    void amountExit_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("whole number") << "1200" << "1200,00";
+        QTest::newRow("lone decimals") << ",5" << "0,50";
+        QTest::newRow("emptied") << "" << "0,00";
+        QTest::newRow("not a number") << ",,," << "0,00";
+    }
+    void amountExit() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        for (QLineEdit *box : {w->txtTotale, w->txtRata}) {
+            box->setText(typed);
+            leave(box, w->txtNote);
+            QCOMPARE(box->text(), shown);
+        }
+    }
+
+    void save_data() {
+        savechecks::addRows(
+            {
+                {"warning: " + kNeeded + S("il cognome del Cliente."), "txtCognome"},
+                {"warning: " + kNeeded + S("il nome del Cliente."), "txtNome"},
+                {"warning: " + kNeeded + S("la data di decorrenza dell'acquisto rateale effettuato."), "txtDecorrenza"},
+                {"warning: " + kNeeded + S("la data di scadenza della prossima rata."), "txtScadenza"},
+                {"message: " + S("Attenzione: la data di decorrenza 31/02/2016") + kValidDate, "txtDecorrenza"},
+                {"message: " + S("Attenzione: la data di scadenza 32/01/2016") + kValidDate, "txtScadenza"},
+                {"message: " + S("Attenzione: la data di scadenza della prossima rata (01/01/2016) non può essere "
+                                 "anteriore a quella di decorrenza (02/01/2016).\n\r\n\rPer poter salvare la scheda è "
+                                 "necessario indicare un intervallo di tempo valido."),
+                 "txtCognome"},
+                {"warning: " + kNeeded + S("i giorni di preavviso."), "txtPreavviso"},
+            },
+            "saved");
+    }
+    void save() {
+        for (QLineEdit *e : {w->txtDecorrenza, w->txtScadenza, w->txtPreavviso})
+            e->clear();
+        w->txtCognome->setFocus();
+        const QList<savechecks::Fix<W>> fixes = {
+            [](W *x) { x->txtCognome->setText("Rossi"); },
+            [](W *x) { x->txtNome->setText("Mario"); },
+            [](W *x) { x->txtDecorrenza->setText("31/02/2016"); },
+            [](W *x) { x->txtScadenza->setText("32/01/2016"); },
+            [](W *x) { x->txtDecorrenza->setText("02/01/2016"); },
+            [](W *x) { x->txtScadenza->setText("01/01/2016"); },
+            [](W *x) { x->txtScadenza->setText("02/01/2016"); },  // equal dates pass
+            [](W *x) { x->txtPreavviso->setText("5"); },
+        };
+        bool saved = false;
+        savechecks::run<W>(w, fixes, [this] { w->cmdSalvaClick(); }, f->env, saved);
+        QCOMPARE(QFile(f->env.file("Istruttori.vlm")).size(), saved ? 4043 : 0);
+        if (!saved)
+            return;
+        QCOMPARE(log(), QStringList{S("information: La scheda corrente è stata inserita in archivio.")});
+        QCOMPARE(w->lblPosizione->text(), QStringLiteral("1"));
+    }
+
+    void saveWritesEveryFieldAndOverwrites() {
+        w->txtCognome->setText("  Rossi ");
+        w->txtNome->setText("Mario");
+        w->txtProvNasc->setCurrentText("TO");
+        w->txtIban->setText("IT60X0542811101000000123456");
+        w->txtRata->setText("123456789012345");
+        w->lblDesc02->setText("Contratto");
+        w->cmdSalvaClick();
+        f->env.messages().clear();
+        w->txtNome->setText("Luigi");
+        w->cmdSalvaClick();
+        QCOMPARE(log(), QStringList{S("information: Le modifiche apportate alla scheda corrente sono state salvate in archivio.")});
+        QCOMPARE(w->lblPosizione->text(), QStringLiteral("1"));
+        rec::RecordFile file(f->env.file("Istruttori.vlm"), I::layout());
+        QVERIFY(file.open());
+        QCOMPARE(file.count(), 1);
+        auto r = std::make_optional<rec::Record>(I::layout());
+        QVERIFY(file.read(0, *r));
+        QCOMPARE(r->get("Cognome"), QStringLiteral("Rossi"));
+        QCOMPARE(r->get("Nome"), QStringLiteral("Luigi"));
+        QCOMPARE(r->get("ProvNasc"), QStringLiteral("TO"));
+        QCOMPARE(r->get("Iban"), QStringLiteral("IT60X0542811101000000123456"));
+        QCOMPARE(r->get("Rata"), QStringLiteral("123456789012345"));
+        QCOMPARE(r->get("Desc02"), QStringLiteral("Contratto"));
+        QCOMPARE(r->get("Decorrenza"), QStringLiteral("15/06/2015"));
+        QCOMPARE(r->get("Totale"), QStringLiteral("0,00"));
+    }
+
+    void navigationLoadsEveryField() {
+        fixtures::append<I>("Istruttori.vlm", {
+            {{"Cognome", "Bianchi"}, {"Nome", "Anna"}, {"ProvRes", "MI"}, {"Zona", "Terzo"}, {"File03", "c.pdf"}},
+        });
+        w->cmdPrimoClick();
+        QCOMPARE(w->txtCognome->text(), QStringLiteral("Bianchi"));
+        QCOMPARE(w->txtProvRes->currentText(), QStringLiteral("MI"));
+        QCOMPARE(w->txtZona->text(), QStringLiteral("Terzo"));
+        QCOMPARE(w->lblFile03->text(), QStringLiteral("c.pdf"));
+        QCOMPARE(w->lblPosizione->text(), QStringLiteral("1"));
+    }
+
+    void emailWithoutCheck_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("address") << " anna@esempio.it" << "mailto:anna@esempio.it";
+        QTest::newRow("empty: mailto alone") << "" << "mailto:";
+    }
+    void emailWithoutCheck() {
+        QFETCH(QString, address);
+        QFETCH(QString, opened);
+        w->txtEmail->setText(address);
+        w->btnEmailClick();
+        QCOMPARE(f->env.opened(), QStringList{opened});
+        QVERIFY(log().isEmpty());
+    }
+
+    void checkerButtons() {
+        QStringList opened;
+        f->env.onModal([&](QDialog *d) {
+            QString text;
+            if (auto *c = qobject_cast<TfrmIban *>(d))
+                text = c->txtIban->text();
+            else if (auto *c = qobject_cast<TfrmCarta *>(d))
+                text = c->txtNumero->text();
+            else if (auto *c = qobject_cast<TfrmCodFisc *>(d))
+                text = c->txtCodFisc->text();
+            else if (auto *c = qobject_cast<TfrmPartitaIva *>(d))
+                text = c->txtPartitaIva->text();
+            opened << QString::fromLatin1(d->metaObject()->className()) + ":" + text +
+                          (d->parentWidget() == w ? ":owned" : ":free");
+            return int(QDialog::Rejected);
+        });
+        w->txtCodFisc->setText("RSSMRA85T10A562S");
+        w->txtIva->setText("00743110157");
+        w->txtIban->setText("IT60X0542811101000000123456");
+        w->txtCarta->setText(" 4111111111111111 ");
+        w->btnCodFiscClick();
+        w->btnIvaClick();
+        w->btnIbanClick();
+        w->btnCartaClick();
+        w->txtCodFisc->setText("00743110157");
+        w->btnCodFiscClick();
+        QCOMPARE(opened, (QStringList{"TfrmCodFisc:RSSMRA85T10A562S:owned", "TfrmPartitaIva:00743110157:owned",
+                                      "TfrmIban:IT60X0542811101000000123456:owned",
+                                      "TfrmCarta:4111111111111111:owned", "TfrmPartitaIva:00743110157:owned"}));
+        // The checkers only report: the window's boxes are unchanged.
+        QCOMPARE(w->txtCarta->text(), QStringLiteral(" 4111111111111111 "));
+    }
+
+    void toolbarOpensItsDialogs() {
+        QStringList opened;
+        f->env.onModal([&](QDialog *d) {
+            auto *list = qobject_cast<ResultListDialog *>(d);
+            opened << QString::fromLatin1(d->metaObject()->className()) +
+                          (list ? ":" + list->lblMemory->text() : QString()) +
+                          (d->parentWidget() == w ? ":owned" : ":free");
+            return int(QDialog::Rejected);
+        });
+        w->cmdTrova->click();
+        w->cmdScaduti->click();
+        w->cmdEsporta->click();
+        w->cmdStampa->click();
+        w->cmdAnteprima->click();
+        w->cmdFile->click();
+        QCOMPARE(opened, (QStringList{"TfrmTrovaIstruttori:istruttori:owned", "TfrmDaRinnovare::owned",
+                                      "TfrmExpIstruttori:owned", "TfrmStampaIstruttore:owned",
+                                      "TfrmAnteprimaIstruttore:owned", "TfrmAllegaCartella:owned"}));
+    }
+
+    void hints() {
+        QCOMPARE(w->hintOf(w->cmdScaduti), S("Visualizza il riepilogo dei contratti in scadenza o scaduti."));
+        QCOMPARE(w->hintOf(w->btnIban), S("Controlla l'IBAN."));
+        QCOMPARE(w->hintOf(w->btnCarta), S("Controlla il numero di carta di credito."));
+        QCOMPARE(w->hintOf(w->btnEmail), S("Invia una e-mail all'indirizzo indicato."));
+        QCOMPARE(w->hintOf(w->cmdNuovo), S("Prepara la schermata per la registrazione di una nuova scheda."));
+        QCOMPARE(w->hintOf(w->cmdGuida), S("Visualizza la guida in linea."));
+    }
+
+    void startupTableMakesTheArea() {
+        windows::createAll(app::windowTable());
+        for (const char *name : {"TfrmIstruttori", "TfrmCarta", "TfrmIban", "TfrmTrovaIstruttori", "TfrmDaRinnovare",
+                                 "TfrmExpIstruttori", "TfrmStampaIstruttore", "TfrmAnteprimaIstruttore"})
+            QVERIFY2(windows::find(QString::fromLatin1(name)), name);
+    }
+
+    // Pictures to look at; only with TRIVANTA_SHOTS set.
+    void shots() {
+        SHOTS_OR_SKIP(folder);
+        w->resize(1240, 900);
+        QVERIFY(shots::save(w, "istruttori"));
+        TfrmIban iban;
+        QVERIFY(shots::save(&iban, "iban"));
+        TfrmCarta carta;
+        QVERIFY(shots::save(&carta, "carta"));
+    }
+};
+
+QTEST_MAIN(TestIstruttori)
+#include "tst_istruttori.moc"
