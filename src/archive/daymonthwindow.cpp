@@ -4,6 +4,7 @@
 #include "archive/pickers.h"
 #include "common/routines.h"
 #include "common/texts.h"
+#include "dialogs/frmcodfisc.h"
 #include "platform/art.h"
 #include "platform/environment.h"
 #include "platform/misc.h"
@@ -25,7 +26,8 @@ ArchiveWindow::Config DayMonthWindow::dayMonthConfig(const rec::Layout &layout, 
     return c;
 }
 
-void DayMonthWindow::setupDayMonth(const Config &config, const QString &noun) {
+void DayMonthWindow::setupDayMonth(const Config &config, const QString &noun, const QString &memberTag) {
+    m_memberTag = memberTag;
     setupArchive(config, {Nuovo, Duplica, Salva, Primo, Indietro, Avanti, Ultimo, Trova, Stampa, Anteprima, Esporta,
                           Email, Guida, Esci});
     const auto letter = [this, &noun](const char *name, const char *text, const char *period) {
@@ -41,24 +43,38 @@ void DayMonthWindow::setupDayMonth(const Config &config, const QString &noun) {
     connect(cmdRiepGiornaliero, &QToolButton::clicked, this, [this] { cmdRiepGiornalieroClick(); });
     connect(cmdRiepMensile, &QToolButton::clicked, this, [this] { cmdRiepMensileClick(); });
     connect(cmdRiepAnnuale, &QToolButton::clicked, this, [this] { cmdRiepAnnualeClick(); });
+
+    impRitiro = picture(QStringLiteral("impRitiro"), art::icon(art::Icon::Calendar, 28),
+                        QStringLiteral("Inserisci la data corrente."));
+    impCliente = picture(QStringLiteral("impCliente"), art::areaPicture(art::Area::Iscritti, QSize(24, 24)),
+                         QStringLiteral("Importa i dati dall'archivio degli Iscritti."));
+    btnCodFisc = picture(QStringLiteral("btnCodFisc"), art::icon(art::Icon::Search, 22),
+                         QStringLiteral("Controlla il codice fiscale."));
+    connect(impRitiro, &ClickableLabel::clicked, this, &DayMonthWindow::impRitiroClick);
+    connect(impCliente, &ClickableLabel::clicked, this, &DayMonthWindow::impClienteClick);
+    connect(btnCodFisc, &ClickableLabel::clicked, this, &DayMonthWindow::btnCodFiscClick);
 }
 
-void DayMonthWindow::memberPictures(ClickableLabel *&today, ClickableLabel *&member, ClickableLabel *&codeCheck) {
-    today = picture(QStringLiteral("impRitiro"), art::icon(art::Icon::Calendar, 28),
-                    QStringLiteral("Inserisci la data corrente."));
-    member = picture(QStringLiteral("impCliente"), art::areaPicture(art::Area::Iscritti, QSize(24, 24)),
-                     QStringLiteral("Importa i dati dall'archivio degli Iscritti."));
-    codeCheck = picture(QStringLiteral("btnCodFisc"), art::icon(art::Icon::Search, 22),
-                        QStringLiteral("Controlla il codice fiscale."));
+void DayMonthWindow::finishDayMonth() {
+    lblAnnoRit->setText(QStringLiteral("ANNO"));
+    lblAnnoRit->setFont(QFont(QStringLiteral("Verdana"), 18, QFont::Bold));
+    lblAnnoRit->setStyleSheet(QStringLiteral("color: %1;").arg(art::blue.name()));
+    clearsHint(lblAnnoRit);
+    showsYear(lblAnnoRit);
+    pickers::member().copyFields(m_memberTag, this,
+                                 {{txtTesserato, "Tesserato"},
+                                  {txtCodFisc, "CodFisc"},
+                                  {txtRecapito, "Recapito"},
+                                  {txtNumTessera, "NumTessera"},
+                                  {txtEmail, "Email"}});
+    trimsOnExit(txtEmail);
 }
 
-void DayMonthWindow::yearLabel(QLabel *label) {
-    label->setText(QStringLiteral("ANNO"));
-    label->setFont(QFont(QStringLiteral("Verdana"), 18, QFont::Bold));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(art::blue.name()));
-    clearsHint(label);
-    showsYear(label);
-}
+void DayMonthWindow::impRitiroClick() { putToday(txtGiornoRit, txtMeseRit); }
+
+void DayMonthWindow::impClienteClick() { pickers::member().open(this, m_memberTag); }
+
+void DayMonthWindow::btnCodFiscClick() { TfrmCodFisc::CheckField(this, txtCodFisc->text()); }
 
 void DayMonthWindow::placeBody(QWidget *leftFrame, QWidget *rightFrame, int leftStretch, int rightStretch,
                                QWidget *leftPanel, QWidget *rightPanel) {
@@ -118,16 +134,6 @@ void DayMonthWindow::putToday(QComboBox *day, QComboBox *month) {
 QStringList DayMonthWindow::hourList() { return daymonth::twoDigits(0, 23); }
 
 QStringList DayMonthWindow::minuteList() { return daymonth::twoDigits(0, 59); }
-
-void DayMonthWindow::takesMember(const QString &tag, QWidget *name, QWidget *fiscalCode, QWidget *contact,
-                                 QWidget *card, QWidget *email) {
-    pickers::member().copyFields(tag, this,
-                                 {{name, "Tesserato"},
-                                  {fiscalCode, "CodFisc"},
-                                  {contact, "Recapito"},
-                                  {card, "NumTessera"},
-                                  {email, "Email"}});
-}
 
 void DayMonthWindow::trimsOnExit(QLineEdit *edit) {
     onExit(edit, [edit] {

@@ -1,14 +1,12 @@
 #include "frmabbonamenti.h"
 
 #include "archive/archivefiles.h"
-#include "archive/pickers.h"
 #include "archive/daymonth.h"
 #include "archive/recordfile.h"
 #include "archive/records.h"
 #include "common/routines.h"
 #include "common/texts.h"
 #include "dialogs/callertags.h"
-#include "dialogs/frmcodfisc.h"
 #include "dialogs/frmnumerazione.h"
 #include "dialogs/numbering.h"
 #include "platform/art.h"
@@ -49,19 +47,12 @@ TfrmAbbonamenti::TfrmAbbonamenti(QWidget *parent) : DayMonthWindow(parent) {
         {Nuovo, S("Prepara la schermata per la registrazione di una nuova scheda.")},
         {Email, S("Invia all'Abbonato una e-mail di conferma di sottoscrizione dell'abbonamento.")},
     };
-    setupDayMonth(c, QStringLiteral("abbonamenti"));
+    setupDayMonth(c, QStringLiteral("abbonamenti"), tags::abbonamenti);
     buildToolbar();
     buildFields();
 
-    // The member picker fills the subscriber.
-    takesMember(tags::abbonamenti, txtTesserato, txtCodFisc, txtRecapito, txtNumTessera, txtEmail);
-
-    connect(impRitiro, &ClickableLabel::clicked, this, &TfrmAbbonamenti::impRitiroClick);
-    connect(impCliente, &ClickableLabel::clicked, this, &TfrmAbbonamenti::impClienteClick);
-    connect(btnCodFisc, &ClickableLabel::clicked, this, &TfrmAbbonamenti::btnCodFiscClick);
     connect(btnInserisciSca, &QPushButton::clicked, this, &TfrmAbbonamenti::btnInserisciScaClick);
     onExit(txtImporto, [this] { txtImportoExit(); });
-    trimsOnExit(txtEmail);
 }
 
 // ---- building ---------------------------------------------------------------
@@ -80,7 +71,6 @@ void TfrmAbbonamenti::buildFields() {
     form::Section &expiry = addFrame(QStringLiteral("DataRic"), QStringLiteral(" Data scadenza abbonamento: "), 3);
     form::Section &subscription = addPanel(QStringLiteral("Abbonamento"), QStringLiteral("DATI ABBONAMENTO"));
     form::Section &subscriber = addPanel(QStringLiteral("Abbonato"), QStringLiteral("DATI ABBONATO"));
-    memberPictures(impRitiro, impCliente, btnCodFisc);
     btnInserisciSca = button(QStringLiteral("btnInserisciSca"), QStringLiteral("Inserisci in Scadenzario"),
                              QIcon(art::icon(art::Icon::Calendar, 20)),
                              S("Inserisci nello Scadenzario i dati relativi al presente abbonamento per essere "
@@ -88,14 +78,9 @@ void TfrmAbbonamenti::buildFields() {
 
     const form::Rule day = form::choice(daymonth::days()), month = form::choice(rtl::MonthNames());
     form::Table<R> t;
-    t.in(start, {
-        // caption,      component,                     field,       rule,         width, Enter
-        {"Giorno:",      FORM_COMPONENT(txtGiornoRit),  "GiornoRit", day,          64,    txtMeseRit},
-        {"Mese:",        FORM_COMPONENT(txtMeseRit),    "MeseRit",   month,        130,   txtNumRic},
-        {{},             FORM_COMPONENT(lblAnnoRit),    "AnnoRit",   form::text().kept()},
-        {{},             FORM_COMPONENT(impRitiro),     {},          form::widget(), 0,   nullptr,         Place::Beside},
-    });
+    dateRows(t, start, txtNumRic);
     t.in(expiry, {
+        // caption,      component,                     field,       rule,         width, Enter
         {"Giorno:",      FORM_COMPONENT(txtGiornoRic),  "GiornoRic", day,          64,    txtMeseRic},
         {"Mese:",        FORM_COMPONENT(txtMeseRic),    "MeseRic",   month,        130,   lblAnnoRic},
         {"Anno:",        FORM_COMPONENT(lblAnnoRic),    "AnnoRic",   form::digits().centred().kept(), 64, btnInserisciSca},
@@ -109,21 +94,13 @@ void TfrmAbbonamenti::buildFields() {
         {"Tutore (in caso di minore):", FORM_COMPONENT(txtTutore),      "Tutore",      form::text(),   0,   txtRicevuta},
         {"Estremi ricevuta:",           FORM_COMPONENT(txtRicevuta),    "Ricevuta",    form::text(),   0,   txtTesserato},
         {"Persona incaricata:",         FORM_COMPONENT(txtIncaricato),  "Incaricato",  form::text(),   0,   txtGiornoRit},
-        {{},                            FORM_COMPONENT(lblDataRit),     "DataRit",     form::text(),   0,   nullptr, Place::Hidden},
         {{},                            FORM_COMPONENT(lblDataRic),     "DataRic",     form::text(),   0,   nullptr, Place::Hidden},
         {{},                            FORM_COMPONENT(lblInizio),      {},            form::text(),   0,   nullptr, Place::Hidden},
         {{},                            FORM_COMPONENT(lblSolare),      {},            form::text(),   0,   nullptr, Place::Hidden},
     });
-    t.in(subscriber, {
-        {"Cognome e nome Abbonato:",    FORM_COMPONENT(txtTesserato),   "Tesserato",   form::text(),   0,   txtCodFisc},
-        {{},                            FORM_COMPONENT(impCliente),     {},            form::widget(), 0,   nullptr, Place::Beside},
-        {"Codice fiscale:",             FORM_COMPONENT(txtCodFisc),     "CodFisc",     form::upper(),  170, txtRecapito},
-        {{},                            FORM_COMPONENT(btnCodFisc),     {},            form::widget(), 0,   nullptr, Place::Beside},
-        {"Recapito preferenziale:",     FORM_COMPONENT(txtRecapito),    "Recapito",    form::text(),   0,   txtNumTessera},
-        {"Tessera n.",                  FORM_COMPONENT(txtNumTessera),  "NumTessera",  form::text(),   170, txtEmail},
-        {"E-mail:",                     FORM_COMPONENT(txtEmail),       "Email",       form::email(),  0,   txtGiornoRic},
-    });
+    memberRows(t, subscriber, QStringLiteral("Cognome e nome Abbonato:"), txtGiornoRic);
     buildForm(t);
+    finishDayMonth();
 
     grpDataRit = static_cast<QGroupBox *>(start.panel);
     grpDataRic = static_cast<QGroupBox *>(expiry.panel);
@@ -131,7 +108,6 @@ void TfrmAbbonamenti::buildFields() {
     panAbbonato = static_cast<QFrame *>(subscriber.panel);
     lblTitoloAbbonamento = subscription.title;
     lblTitoloAbbonato = subscriber.title;
-    yearLabel(lblAnnoRit);
     txtImporto->setText(QStringLiteral("0,00"));
     lblInizio->setText(QStringLiteral("1"));
     lblSolare->setText(QStringLiteral("ANNO"));
@@ -235,12 +211,6 @@ bool TfrmAbbonamenti::saveChecks() {
 // ---- own buttons ---------------------------------------------------------------
 
 void TfrmAbbonamenti::txtImportoExit() { txtImporto->setText(rtl::AmountText(txtImporto->text(), 4)); }
-
-void TfrmAbbonamenti::impRitiroClick() { putToday(txtGiornoRit, txtMeseRit); }
-
-void TfrmAbbonamenti::impClienteClick() { pickers::member().open(this, tags::abbonamenti); }
-
-void TfrmAbbonamenti::btnCodFiscClick() { TfrmCodFisc::CheckField(this, txtCodFisc->text()); }
 
 void TfrmAbbonamenti::cmdNumerazioneClick() { TfrmNumerazione::Edit(this, numbering::Document::Abbonamenti); }
 

@@ -25,18 +25,15 @@ public:
     QFrame *panAbbonamento = nullptr, *panAbbonato = nullptr;
     QLabel *lblTitoloAbbonamento = nullptr, *lblTitoloAbbonato = nullptr;
     QGroupBox *grpDataRit = nullptr, *grpDataRic = nullptr;
-    QComboBox *txtGiornoRit = nullptr, *txtMeseRit = nullptr, *txtGiornoRic = nullptr, *txtMeseRic = nullptr;
-    QLabel *lblAnnoRit = nullptr;
+    // The start date, the subscriber and their boxes are DayMonthWindow's.
+    QComboBox *txtGiornoRic = nullptr, *txtMeseRic = nullptr;
     QLineEdit *lblAnnoRic = nullptr;  // the editable expiry year
-    ClickableLabel *impRitiro = nullptr, *impCliente = nullptr, *btnCodFisc = nullptr;
     QLineEdit *txtNumRic = nullptr, *txtData = nullptr, *txtImporto = nullptr, *txtDescrizione = nullptr,
-              *txtIngressi = nullptr, *txtTutore = nullptr, *txtRicevuta = nullptr, *txtTesserato = nullptr,
-              *txtCodFisc = nullptr, *txtRecapito = nullptr, *txtNumTessera = nullptr, *txtEmail = nullptr,
-              *txtIncaricato = nullptr;
+              *txtIngressi = nullptr, *txtTutore = nullptr, *txtRicevuta = nullptr, *txtIncaricato = nullptr;
     QPushButton *btnInserisciSca = nullptr;
-    // Hidden (besides lblFile): the dates built at save, the numbering
-    // settings read by New and Duplicate.
-    QLabel *lblDataRit = nullptr, *lblDataRic = nullptr, *lblInizio = nullptr, *lblSolare = nullptr;
+    // Hidden (besides lblFile and lblDataRit): the expiry date built at
+    // save, the numbering settings read by New and Duplicate.
+    QLabel *lblDataRic = nullptr, *lblInizio = nullptr, *lblSolare = nullptr;
 
     // What "Inserisci in Scadenzario" hands to the deadline insertion
     // dialog, every value trimmed.
@@ -54,9 +51,6 @@ public slots:
     void cmdAnteprimaClick() override;
     void cmdNumerazioneClick();
     void cmdEmailClick() override;
-    void impClienteClick();
-    void btnCodFiscClick();
-    void impRitiroClick();
     void btnInserisciScaClick();
     void txtImportoExit();
 

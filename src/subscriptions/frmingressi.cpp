@@ -1,10 +1,8 @@
 #include "frmingressi.h"
 
 #include "archive/daymonth.h"
-#include "archive/pickers.h"
 #include "archive/records.h"
 #include "common/routines.h"
-#include "dialogs/frmcodfisc.h"
 #include "dialogs/tags.h"
 #include "platform/art.h"
 #include "platform/environment.h"
@@ -42,16 +40,9 @@ TfrmIngressi::TfrmIngressi(QWidget *parent) : DayMonthWindow(parent) {
     c.hints = {
         {Email, S("Invia all'Iscritto una e-mail di conferma registrazione dell'ingresso in palestra.")},
     };
-    setupDayMonth(c, QStringLiteral("ingressi"));
+    setupDayMonth(c, QStringLiteral("ingressi"), tags::ingressi);
     buildFields();
-
-    takesMember(tags::ingressi, txtTesserato, txtCodFisc, txtRecapito, txtNumTessera, txtEmail);
-
-    connect(impRitiro, &ClickableLabel::clicked, this, &TfrmIngressi::impRitiroClick);
     connect(impOraRit, &ClickableLabel::clicked, this, &TfrmIngressi::impOraRitClick);
-    connect(impCliente, &ClickableLabel::clicked, this, &TfrmIngressi::impClienteClick);
-    connect(btnCodFisc, &ClickableLabel::clicked, this, &TfrmIngressi::btnCodFiscClick);
-    trimsOnExit(txtEmail);
 }
 
 // ---- building ---------------------------------------------------------------
@@ -63,19 +54,12 @@ void TfrmIngressi::buildFields() {
     form::Section &time = addFrame(QStringLiteral("OraRit"), QStringLiteral(" Ora ingresso: "), 3);
     form::Section &entry = addPanel(QStringLiteral("Ingresso"), QStringLiteral("DATI INGRESSO"));
     form::Section &member = addPanel(QStringLiteral("Iscritto"), QStringLiteral("DATI ISCRITTO"));
-    memberPictures(impRitiro, impCliente, btnCodFisc);
     impOraRit = picture(QStringLiteral("impOraRit"), art::icon(art::Icon::Calendar, 28), S("Inserisci l'ora corrente."));
 
-    const form::Rule day = form::choice(daymonth::days()), month = form::choice(rtl::MonthNames());
     form::Table<R> t;
-    t.in(date, {
-        // caption,      component,                     field,       rule,                       width, Enter
-        {"Giorno:",      FORM_COMPONENT(txtGiornoRit),  "GiornoRit", day,                        64,    txtMeseRit},
-        {"Mese:",        FORM_COMPONENT(txtMeseRit),    "MeseRit",   month,                      130,   txtOreRit},
-        {{},             FORM_COMPONENT(lblAnnoRit),    "AnnoRit",   form::text().kept()},
-        {{},             FORM_COMPONENT(impRitiro),     {},          form::widget(),             0,     nullptr, Place::Beside},
-    });
+    dateRows(t, date, txtOreRit);
     t.in(time, {
+        // caption,      component,                     field,       rule,                       width, Enter
         {"Ore:",         FORM_COMPONENT(txtOreRit),     "OreRit",    form::choice(hourList()),   64,    txtMinutiRit},
         {"Minuti:",      FORM_COMPONENT(txtMinutiRit),  "MinutiRit", form::choice(minuteList()), 64,    txtAttivita},
         {{},             FORM_COMPONENT(impOraRit),     {},          form::widget(),             0,     nullptr, Place::Beside},
@@ -86,19 +70,11 @@ void TfrmIngressi::buildFields() {
         {"Attrezzature utilizzate:",    FORM_COMPONENT(txtAttrezzature), "Attrezzature", form::text(),   0,   txtTesserato},
         {"Note:",                       FORM_COMPONENT(txtNote),         "Note",         form::text(),   0,   txtIncaricato},
         {"Persona incaricata:",         FORM_COMPONENT(txtIncaricato),   "Incaricato",   form::text(),   0,   txtGiornoRit},
-        {{},                            FORM_COMPONENT(lblDataRit),      "DataRit",      form::text(),   0,   nullptr, Place::Hidden},
         {{},                            FORM_COMPONENT(lblOraRit),       "OraRit",       form::text(),   0,   nullptr, Place::Hidden},
     });
-    t.in(member, {
-        {"Cognome e nome Iscritto:",    FORM_COMPONENT(txtTesserato),    "Tesserato",    form::text(),   0,   txtCodFisc},
-        {{},                            FORM_COMPONENT(impCliente),      {},             form::widget(), 0,   nullptr, Place::Beside},
-        {"Codice fiscale:",             FORM_COMPONENT(txtCodFisc),      "CodFisc",      form::upper(),  170, txtRecapito},
-        {{},                            FORM_COMPONENT(btnCodFisc),      {},             form::widget(), 0,   nullptr, Place::Beside},
-        {"Recapito preferenziale:",     FORM_COMPONENT(txtRecapito),     "Recapito",     form::text(),   0,   txtNumTessera},
-        {"Tessera n.",                  FORM_COMPONENT(txtNumTessera),   "NumTessera",   form::text(),   170, txtEmail},
-        {"E-mail:",                     FORM_COMPONENT(txtEmail),        "Email",        form::email(),  0,   txtNote},
-    });
+    memberRows(t, member, QStringLiteral("Cognome e nome Iscritto:"), txtNote);
     buildForm(t);
+    finishDayMonth();
 
     grpDataRit = static_cast<QGroupBox *>(date.panel);
     grpOraRit = static_cast<QGroupBox *>(time.panel);
@@ -106,7 +82,6 @@ void TfrmIngressi::buildFields() {
     panIscritto = static_cast<QFrame *>(member.panel);
     lblTitoloIngresso = entry.title;
     lblTitoloIscritto = member.title;
-    yearLabel(lblAnnoRit);
 
     auto *decor = new QLabel(member.panel);
     decor->setObjectName(QStringLiteral("imgIngressi"));
@@ -159,17 +134,11 @@ bool TfrmIngressi::saveChecks() {
 
 // ---- own buttons ------------------------------------------------------------------
 
-void TfrmIngressi::impRitiroClick() { putToday(txtGiornoRit, txtMeseRit); }
-
 void TfrmIngressi::impOraRitClick() {
     const QTime now = sysclock::now().time();
     setTextOf(txtOreRit, twoDigits(now.hour()));
     setTextOf(txtMinutiRit, twoDigits(now.minute()));
 }
-
-void TfrmIngressi::impClienteClick() { pickers::member().open(this, tags::ingressi); }
-
-void TfrmIngressi::btnCodFiscClick() { TfrmCodFisc::CheckField(this, txtCodFisc->text()); }
 
 void TfrmIngressi::cmdEmailClick() {
     if (!requireAll({{txtTesserato, kMailNeeds + S("cognome e nome dell'Iscritto.")},

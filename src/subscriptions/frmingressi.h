@@ -19,15 +19,13 @@ public:
     QFrame *panIngresso = nullptr, *panIscritto = nullptr;
     QLabel *lblTitoloIngresso = nullptr, *lblTitoloIscritto = nullptr;
     QGroupBox *grpDataRit = nullptr, *grpOraRit = nullptr;
-    QComboBox *txtGiornoRit = nullptr, *txtMeseRit = nullptr, *txtOreRit = nullptr, *txtMinutiRit = nullptr;
-    QLabel *lblAnnoRit = nullptr;
-    ClickableLabel *impRitiro = nullptr, *impOraRit = nullptr, *impCliente = nullptr, *btnCodFisc = nullptr;
-    QLineEdit *txtAttivita = nullptr, *txtIngressi = nullptr, *txtAttrezzature = nullptr, *txtTesserato = nullptr,
-              *txtCodFisc = nullptr, *txtRecapito = nullptr, *txtNumTessera = nullptr, *txtEmail = nullptr,
-              *txtNote = nullptr, *txtIncaricato = nullptr;
-    // Hidden (besides lblFile): the date built at save, the time read
-    // from a record.
-    QLabel *lblDataRit = nullptr, *lblOraRit = nullptr;
+    // The date, the member and their boxes are DayMonthWindow's.
+    QComboBox *txtOreRit = nullptr, *txtMinutiRit = nullptr;
+    ClickableLabel *impOraRit = nullptr;
+    QLineEdit *txtAttivita = nullptr, *txtIngressi = nullptr, *txtAttrezzature = nullptr, *txtNote = nullptr,
+              *txtIncaricato = nullptr;
+    // Hidden (besides lblFile and lblDataRit): the time read from a record.
+    QLabel *lblOraRit = nullptr;
 
 public slots:
     void cmdTrovaClick() override;
@@ -38,9 +36,6 @@ public slots:
     void cmdStampaClick() override;
     void cmdAnteprimaClick() override;
     void cmdEmailClick() override;
-    void impClienteClick();
-    void btnCodFiscClick();
-    void impRitiroClick();
     void impOraRitClick();
 
 protected:
