@@ -1,9 +1,12 @@
 // Archive passes over members files of 1 000, 10 000 and 50 000 records:
 // the members export, the member search, the cards-to-renew list and
 // find-next; over deadlines files of as many records: the imminent scan of
-// the start page, the lists, the search, the grids and the export; and over
-// a year of 10 000 and 100 000 gym entries: the entry search, the daily,
-// monthly and annual grids and the year's export. Each pass reports, as the counter "x_read", its fastest run
+// the start page, the lists, the search, the grids and the export; over
+// instructors files: the searches, the contracts to renew and the export;
+// over course and training-sheet files of 1 000 and 10 000 records: their
+// searches, active lists and exports; and over a year of 10 000 and
+// 100 000 gym entries: the entry search, the daily, monthly and annual
+// grids and the year's export. Each pass reports, as the counter "x_read", its fastest run
 // divided by the fastest raw sequential read of the same file (a read() loop
 // with a 1 MiB buffer), the two taken in turn. A pass near 1x costs little
 // more than reading the file; the rest is its own work. The counter stays
@@ -22,10 +25,16 @@
 #include "archive/periodgrid.h"
 #include "entrydata.h"
 #include "instructordata.h"
+#include "app/windowtable.h"
 #include "memberdata.h"
+#include "platform/windowregistry.h"
+#include "sheetdata.h"
 #include "subscriptions/frmingressi.h"
 #include "subscriptions/frmtrovaingressi.h"
 #include "subscriptions/ingressigrids.h"
+#include "training/frmallenamenti.h"
+#include "training/frmcorsi.h"
+#include "training/sheetdialogs.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "training/frmdarinnovare.h"
@@ -85,6 +94,18 @@ QString deadlinesFile(int n) {
         0);
 }
 
+enum class SheetFile { Courses, TrainingSheets };
+
+// The year file of `n` courses or training sheets.
+QString sheetFile(SheetFile kind, int n) {
+    if (kind == SheetFile::Courses)
+        return archiveFile(
+            n, QStringLiteral("2015.cor"), [](const QString &path, int count, unsigned) { return benchdata::writeCourses(path, count); }, 0);
+    return archiveFile(
+        n, QStringLiteral("2015.all"), [](const QString &path, int count, unsigned) { return benchdata::writeTrainingSheets(path, count); },
+        0);
+}
+
 // Windows find their files in the program folder.
 void useFolderOf(const QString &membersFile) { progdir::setPath(QFileInfo(membersFile).absolutePath()); }
 
@@ -117,8 +138,8 @@ double timed(F &&f, bool &ok) {
 // the pass follows a raw read of the same file, so both see the same
 // machine; "x_read" is the fastest pass over the fastest raw read (the
 // fastest of each is the least disturbed by other work on the machine).
-void run(benchmark::State &state, const Pass &pass, bool isFloor = false,
-         const std::function<QString(int)> &fileOf = membersFile) {
+using FileOf = std::function<QString(int records)>;
+void run(benchmark::State &state, const Pass &pass, bool isFloor = false, const FileOf &fileOf = membersFile) {
     const int n = int(state.range(0));
     const QString path = fileOf(n);
     if (path.isEmpty()) {
@@ -368,6 +389,101 @@ BENCHMARK(BM_InstructorSearchName)->Apply(sizes);
 BENCHMARK(BM_ContractsToRenew)->Apply(sizes);
 BENCHMARK(BM_InstructorsExport)->Apply(sizes);
 
+// ---- courses and training sheets ---------------------------------------------
+// The year file opened in its window, as the year menu does; the dialogs
+// read it from there.
+
+void sheetSizes(benchmark::internal::Benchmark *b) {
+    b->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime();
+}
+
+FileOf filesOf(SheetFile kind) {
+    return [kind](int n) { return sheetFile(kind, n); };
+}
+
+void openInWindow(SheetFile kind, const QString &path) {
+    SheetWindow *w = sheetdialogs::window(kind == SheetFile::Courses ? sheetdialogs::Sheet::Corsi
+                                                                      : sheetdialogs::Sheet::Allenamenti);
+    if (w->filePath() != path)
+        w->openYear(QStringLiteral("2015"), path);
+}
+
+void sheetListBuild(benchmark::State &state, SheetFile kind, ResultListDialog &list) {
+    std::size_t lines = 0;
+    run(
+        state,
+        [&](const QString &path) {
+            openInWindow(kind, path);
+            const bool ok = list.build();
+            lines = list.entries().size();
+            return ok;
+        },
+        false, filesOf(kind));
+    state.counters["lines"] = double(lines);
+}
+
+void sheetExport(benchmark::State &state, SheetFile kind) {
+    const auto sheet = kind == SheetFile::Courses ? sheetdialogs::Sheet::Corsi : sheetdialogs::Sheet::Allenamenti;
+    const ExportDialog::Config config = sheetdialogs::exportConfig(sheet);
+    const QString target = workDir().filePath(config.fileName);
+    run(
+        state,
+        [&](const QString &path) {
+            exportgrid::Table grid(*config.layout, config.columns);
+            return grid.build(path, config.designRows) == exportgrid::Fill::Rows &&
+                   grid.write(target, grid.sheet(config.fileName, config.sheetName)) == spreadsheet::Outcome::Saved;
+        },
+        false, filesOf(kind));
+}
+
+void BM_CourseSearchAll(benchmark::State &state) {
+    TfrmTrovaCorsi search;
+    sheetListBuild(state, SheetFile::Courses, search);
+}
+
+// A participant's name looked for in the participants memo.
+void BM_CourseSearchParticipant(benchmark::State &state) {
+    TfrmTrovaCorsi search;
+    search.txtFrequentatori->setText(QStringLiteral("verdi"));
+    sheetListBuild(state, SheetFile::Courses, search);
+}
+
+// The courses still running on 15/06/2015.
+void BM_CoursesActive(benchmark::State &state) {
+    TfrmCorsiAttivi list;
+    sheetListBuild(state, SheetFile::Courses, list);
+}
+
+void BM_CoursesExport(benchmark::State &state) { sheetExport(state, SheetFile::Courses); }
+
+void BM_TrainingSearchAll(benchmark::State &state) {
+    TfrmTrovaAllenamenti search;
+    sheetListBuild(state, SheetFile::TrainingSheets, search);
+}
+
+// An exercise looked for in the exercises memo.
+void BM_TrainingSearchExercise(benchmark::State &state) {
+    TfrmTrovaAllenamenti search;
+    search.txtEsercizi->setText(QStringLiteral("trazioni"));
+    sheetListBuild(state, SheetFile::TrainingSheets, search);
+}
+
+void BM_TrainingActive(benchmark::State &state) {
+    TfrmAllenamentiAttivi list;
+    sheetListBuild(state, SheetFile::TrainingSheets, list);
+}
+
+void BM_TrainingExport(benchmark::State &state) { sheetExport(state, SheetFile::TrainingSheets); }
+
+BENCHMARK(BM_CourseSearchAll)->Apply(sheetSizes);
+BENCHMARK(BM_CourseSearchParticipant)->Apply(sheetSizes);
+BENCHMARK(BM_CoursesActive)->Apply(sheetSizes);
+BENCHMARK(BM_CoursesExport)->Apply(sheetSizes);
+BENCHMARK(BM_TrainingSearchAll)->Apply(sheetSizes);
+BENCHMARK(BM_TrainingSearchExercise)->Apply(sheetSizes);
+BENCHMARK(BM_TrainingActive)->Apply(sheetSizes);
+BENCHMARK(BM_TrainingExport)->Apply(sheetSizes);
+
 // ---- further passes over the members file ----------------------------------
 // A new pass is one function of (const QString &membersFile) -> bool that
 // does what its handler does from the file's path on (useFolderOf(path)
@@ -490,10 +606,13 @@ int main(int argc, char **argv) {
     // Nothing may wait for a click, and the cards to renew need a fixed today.
     msg::install(std::make_unique<msg::Recorder>());
     sysclock::setNow(QDateTime(QDate(2015, 6, 15), QTime(10, 30)));
+    // The course and training-sheet dialogs read their window's year file.
+    windows::install(app::windowTable());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    windows::destroyAll();
     return 0;
 }

@@ -16,6 +16,7 @@ set(TRIVANTA_CORE_FILES
   dialogs/tags.cpp dialogs/tags.h
   archive/archivefiles.cpp archive/archivefiles.h
   archive/daymonth.cpp archive/daymonth.h
+  archive/monthlytotals.cpp archive/monthlytotals.h
   archive/record.cpp archive/record.h
   archive/recordfile.cpp archive/recordfile.h
   archive/recordlayout.cpp archive/recordlayout.h
@@ -24,5 +25,8 @@ set(TRIVANTA_CORE_FILES
   billing/documenttotals.cpp billing/documenttotals.h
   billing/issuer.cpp billing/issuer.h
   deadlines/deadlinerules.cpp deadlines/deadlinerules.h
+  members/cardsettings.cpp members/cardsettings.h
   training/bankchecks.cpp training/bankchecks.h
+  training/rtfsheet.cpp training/rtfsheet.h
+  training/sheetrules.cpp training/sheetrules.h
 )

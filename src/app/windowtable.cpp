@@ -24,6 +24,10 @@
 #include "members/frmstampaiscritto.h"
 #include "members/frmtrovaanagrafica.h"
 #include "members/frmzoom.h"
+#include "members/frmanteprimatessera.h"
+#include "members/frmdatiente.h"
+#include "members/frmstampatessera.h"
+#include "members/frmtessera.h"
 #include "billing/frmmenupreventivi.h"
 #include "billing/frmimportapreventivi.h"
 #include "billing/frmlogo.h"
@@ -39,11 +43,15 @@
 #include "subscriptions/frmingressi.h"
 #include "subscriptions/frmmenuingressi.h"
 #include "subscriptions/frmstampaingressi.h"
+#include "subscriptions/frmstats.h"
 #include "subscriptions/frmtrovaabbonamenti.h"
 #include "subscriptions/frmtrovaingressi.h"
 #include "subscriptions/ingressigrids.h"
+#include "training/frmallenamenti.h"
 #include "training/frmanteprimaistruttore.h"
 #include "training/frmcarta.h"
+#include "training/frmcorsi.h"
+#include "training/frmcreartf.h"
 #include "training/frmdarinnovare.h"
 #include "training/frmexpistruttori.h"
 #include "training/frmiban.h"
@@ -51,7 +59,9 @@
 #include "training/frmmenuallenamenti.h"
 #include "training/frmmenucorsi.h"
 #include "training/frmstampaistruttore.h"
+#include "training/frmstats.h"
 #include "training/frmtrovaistruttori.h"
+#include "training/sheetdialogs.h"
 
 namespace app {
 
@@ -74,7 +84,7 @@ const std::vector<windows::Entry> &windowTable() {
         make<TfrmAllegaCartella>(), make<TfrmTrovaAnagrafica>(), make<TfrmSospesi>(), make<TfrmExpAnagrafica>(),
         make<TfrmStampaIscritto>(), make<TfrmAnteprimaIscritto>(), make<TfrmImc>(),
         // membership cards
-        later("TfrmTessera"), later("TfrmDatiEnte"), later("TfrmStampaTessera"), later("TfrmAnteprimaTessera"),
+        make<TfrmTessera>(), make<TfrmDatiEnte>(), make<TfrmStampaTessera>(), make<TfrmAnteprimaTessera>(),
         // deadlines
         make<TfrmScadenzario>(), make<TfrmTrovaScadenzario>(), make<TfrmExpScadenzario>(),
         make<TfrmDaConfermare>(), make<TfrmConfermati>(), make<TfrmNonConfermati>(), make<TfrmExpImminenti>(),
@@ -95,22 +105,22 @@ const std::vector<windows::Entry> &windowTable() {
         make<TfrmMenuAbbonamenti>(), make<TfrmAbbonamenti>(), make<TfrmRiepGiornalieroAbb>(),
         make<TfrmRiepMensileAbb>(), make<TfrmRiepAnnualeAbb>(), make<TfrmExpAbbonamenti>(),
         make<TfrmTrovaAbbonamenti>(), make<TfrmStampaVisita>(), make<TfrmAnteprimaAbbonamento>(),
-        make<TfrmInserisciSca>(), make<TfrmRiepAbbonamenti>(), later("TfrmStatAbbonamenti"),
+        make<TfrmInserisciSca>(), make<TfrmRiepAbbonamenti>(), make<TfrmStatAbbonamenti>(),
         // gym entries
         make<TfrmMenuIngressi>(), make<TfrmIngressi>(), make<TfrmTrovaIngressi>(), make<TfrmRiepAnnualeIng>(),
         make<TfrmRiepMensileIng>(), make<TfrmRiepGiornalieroIng>(), make<TfrmExpIngressi>(),
-        make<TfrmStampaIngressi>(), make<TfrmAnteprimaIngresso>(), later("TfrmStatIngressi"),
+        make<TfrmStampaIngressi>(), make<TfrmAnteprimaIngresso>(), make<TfrmStatIngressi>(),
         make<TfrmRiepIngressi>(),
         // instructors
         make<TfrmIstruttori>(), make<TfrmCarta>(), make<TfrmIban>(), make<TfrmTrovaIstruttori>(),
         make<TfrmDaRinnovare>(), make<TfrmExpIstruttori>(), make<TfrmStampaIstruttore>(),
         make<TfrmAnteprimaIstruttore>(),
         // courses
-        make<TfrmMenuCorsi>(), later("TfrmCorsi"), later("TfrmExpCorsi"), later("TfrmTrovaCorsi"),
-        later("TfrmCorsiAttivi"), later("TfrmCreaRTF"), later("TfrmStatCorsi"), make<TfrmRiepCorsi>(),
+        make<TfrmMenuCorsi>(), make<TfrmCorsi>(), make<TfrmExpCorsi>(), make<TfrmTrovaCorsi>(),
+        make<TfrmCorsiAttivi>(), make<TfrmCreaRTF>(), make<TfrmStatCorsi>(), make<TfrmRiepCorsi>(),
         // training sheets
-        make<TfrmMenuAllenamenti>(), later("TfrmAllenamenti"), later("TfrmExpAllenamenti"),
-        later("TfrmTrovaAllenamenti"), later("TfrmAllenamentiAttivi"), later("TfrmStatAllenamenti"),
+        make<TfrmMenuAllenamenti>(), make<TfrmAllenamenti>(), make<TfrmExpAllenamenti>(),
+        make<TfrmTrovaAllenamenti>(), make<TfrmAllenamentiAttivi>(), make<TfrmStatAllenamenti>(),
         make<TfrmRiepAllenamenti>()};
     return table;
 }

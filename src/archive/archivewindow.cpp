@@ -717,10 +717,16 @@ QString ArchiveWindow::memoText(const QPlainTextEdit *memo) {
 }
 
 void ArchiveWindow::setMemoText(QPlainTextEdit *memo, const QString &text) {
-    memo->setPlainText(text);
+    // Shown one paragraph per break: a "\n\r" shown as it is would become
+    // two, and an edit would then store every break twice.
+    const QString lineBreak = breakOf(text);
+    QString shown = text;
+    shown.replace(lineBreak, QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    memo->setPlainText(shown);
     memo->setProperty(kStored, text);
     memo->setProperty(kShown, memo->toPlainText());
-    memo->setProperty(kBreak, breakOf(text));
+    memo->setProperty(kBreak, lineBreak);
 }
 
 QString ArchiveWindow::textOf(const QWidget *control) {
@@ -781,6 +787,8 @@ void ArchiveWindow::showRecord(int pos, const rec::Record &record) {
         if (auto *chk = qobject_cast<QCheckBox *>(b.control)) {
             if (const auto on = record.flag(b.field))
                 chk->setChecked(*on);
+            else if (m_config.flagsOnlyFromYesNo)
+                chk->setChecked(false);
             continue;
         }
         const bool trim = layout().field(b.field).trimOnRead;

@@ -70,6 +70,9 @@ public:
         bool newRecordOnShow = true;
         // A yearly archive: the hidden label lblFile shows its file.
         bool yearly = false;
+        // A stored flag that is neither "Sì" nor "No" unticks its box
+        // (false: the box keeps its state).
+        bool flagsOnlyFromYesNo = false;
         // Hint sentences that differ from the standard ones.
         QHash<Button, QString> hints;
         QSize panelSize{1000, 600};

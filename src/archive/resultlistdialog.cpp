@@ -172,7 +172,7 @@ void ResultListDialog::setupList(const Config &config) {
     lstRecords = new QListView(panContainer);
     lstRecords->setObjectName(QStringLiteral("lstRecords"));
     m_model = new ResultListModel(lstRecords);
-    const QFont listFont = report::qfont({QStringLiteral("Courier New"), 12});
+    const QFont listFont = report::qfont({QStringLiteral("Courier New"), config.fontSize});
     m_model->setItemLook(listFont, QSize(config.itemWidth, QFontMetrics(listFont).height() + 2));
     lstRecords->setFont(listFont);
     lstRecords->setModel(m_model);

@@ -146,7 +146,14 @@ private slots:
         QCOMPARE(members->txtTesserato->text(), QStringLiteral("Neri Carla"));
         QCOMPARE(members->position(), std::optional<int>(7));
         // A tag whose window the program does not have yet finds nothing.
-        QVERIFY(!pickers::member().find(tags::tessera));
+        for (const callertags::Known &k : pickers::member().knownWindows()) {
+            const auto &table = app::windowTable();
+            const auto entry = std::find_if(table.begin(), table.end(), [&](const windows::Entry &e) {
+                return QLatin1String(e.className) == QLatin1String(k.window);
+            });
+            if (entry != table.end() && !entry->create)
+                QVERIFY2(!pickers::member().find(k.tag), qPrintable(k.tag));
+        }
     }
 
     void areaPictureAndButtonDoTheSame() {

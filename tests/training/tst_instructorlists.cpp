@@ -117,6 +117,11 @@ private slots:
             d.findChild<QLineEdit *>(filters[i])->setText(filters[i + 1]);
         d.btnCercaClick();
         QCOMPARE(namesOf(d), names);
+        if (!names.isEmpty()) {
+            // The instructors' lines are a size smaller than the other lists'.
+            const QFont font = d.lstRecords->model()->index(0, 0).data(Qt::FontRole).value<QFont>();
+            QCOMPARE(font.pointSizeF(), 11.0);
+        }
         QCOMPARE(d.lblTrovate->text(),
                  QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(names.size()));
         QVERIFY(env.messages().log().isEmpty());

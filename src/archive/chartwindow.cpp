@@ -1,0 +1,519 @@
+#include "chartwindow.h"
+
+#include "common/frmguida.h"
+#include "common/routines.h"
+#include "platform/art.h"
+#include "platform/environment.h"
+#include "platform/messages.h"
+#include "platform/modal.h"
+#include "platform/printer.h"
+#include "platform/ui.h"
+#include "platform/windowregistry.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCloseEvent>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QPainter>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QRegularExpressionValidator>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kInk(0x1F, 0x3A, 0x5F);
+
+QString valueText(double v) { return QString::number(qint64(v)); }
+
+QLabel *textLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font,
+                  const QColor &colour = kInk) {
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setFont(font);
+    l->setWordWrap(true);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    l->setPalette(pal);
+    return l;
+}
+
+ClickableLabel *pictureButton(QWidget *parent, const QString &name, art::Icon icon, const QString &accessibleName) {
+    auto *l = new ClickableLabel(parent);
+    l->setObjectName(name);
+    l->setPixmap(art::icon(icon, 32));
+    l->setFixedSize(36, 36);
+    l->setAlignment(Qt::AlignCenter);
+    l->setCursor(Qt::PointingHandCursor);
+    l->setAccessibleName(accessibleName);
+    return l;
+}
+
+// The legend: its title, then each month with its colour.
+QWidget *legend(QWidget *parent, const QString &title, QLabel **titleLabel) {
+    auto *w = new QWidget(parent);
+    w->setObjectName(QStringLiteral("panLegenda"));
+    auto *row = new QHBoxLayout(w);
+    row->setContentsMargins(4, 0, 4, 0);
+    row->setSpacing(6);
+    *titleLabel = textLabel(w, QStringLiteral("lblLegenda"), title, ui::font(QStringLiteral("Verdana"), 9, true));
+    (*titleLabel)->setWordWrap(false);
+    row->addStretch(1);
+    row->addWidget(*titleLabel);
+    for (int m = 0; m < 12; ++m) {
+        auto *swatch = new QLabel(w);
+        swatch->setFixedSize(12, 12);
+        swatch->setStyleSheet(QStringLiteral("background:%1;border:1px solid #555;")
+                                  .arg(ChartWindow::monthColours()[std::size_t(m)].name()));
+        row->addWidget(swatch);
+        auto *name = new QLabel(ChartWindow::monthLabels()[m], w);
+        name->setFont(ui::font(QStringLiteral("Verdana"), 8));
+        row->addWidget(name);
+    }
+    row->addStretch(1);
+    return w;
+}
+
+// The chart drawn in 3-D with an orthogonal projection: every bar gets a top
+// and a side face, receding by the same offset, with its value above it;
+// the pie stands on a rim of its own colours.
+class ChartView3D : public QChartView {
+public:
+    explicit ChartView3D(QWidget *parent) : QChartView(parent) {}
+
+protected:
+    void drawBackground(QPainter *painter, const QRectF &rect) override {
+        QChartView::drawBackground(painter, rect);
+        auto *pie = chart() ? findSeries<QPieSeries>() : nullptr;
+        if (!pie || pie->sum() <= 0)
+            return;
+        const QRectF area = chart()->mapToScene(chart()->plotArea()).boundingRect();
+        const qreal radius = std::min(area.width(), area.height()) * pie->pieSize() / 2;
+        const QPointF centre(area.left() + area.width() * pie->horizontalPosition(),
+                             area.top() + area.height() * pie->verticalPosition());
+        const QRectF disc(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+        const int depth = std::max(4, int(radius * 0.12));
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        for (int d = depth; d > 0; --d) {
+            for (QPieSlice *slice : pie->slices()) {
+                if (slice->angleSpan() <= 0)
+                    continue;
+                painter->setBrush(slice->color().darker(d == depth ? 160 : 135));
+                const qreal start = 90 - slice->startAngle() - slice->angleSpan();
+                painter->drawPie(disc.translated(d * 0.6, d), int(start * 16), int(slice->angleSpan() * 16));
+            }
+        }
+        painter->restore();
+    }
+
+    void drawForeground(QPainter *painter, const QRectF &rect) override {
+        QChartView::drawForeground(painter, rect);
+        auto *bars = chart() ? findSeries<QBarSeries>() : nullptr;
+        if (!bars)
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        for (QBarSet *set : bars->barSets()) {
+            const QRectF bar = barRect(set->color());
+            if (bar.isEmpty())
+                continue;
+            const qreal dx = bar.width() * 0.35, dy = -bar.width() * 0.25;
+            const QColor frame = set->color().darker(170);
+            painter->setPen(QPen(frame, 0.8));
+            painter->setBrush(set->color().lighter(112));
+            painter->drawPolygon(QPolygonF({bar.topLeft(), bar.topRight(), bar.topRight() + QPointF(dx, dy),
+                                            bar.topLeft() + QPointF(dx, dy)}));
+            painter->setBrush(set->color().darker(135));
+            painter->drawPolygon(QPolygonF({bar.topRight(), bar.topRight() + QPointF(dx, dy),
+                                            bar.bottomRight() + QPointF(dx, dy), bar.bottomRight()}));
+            painter->setPen(Qt::black);
+            painter->setFont(bars->barSets().first()->labelFont());
+            const QRectF label(bar.left() - 30, bar.top() + dy - 20, bar.width() + dx + 60, 18);
+            painter->drawText(label, Qt::AlignHCenter | Qt::AlignBottom, valueText(set->at(0)));
+        }
+        painter->restore();
+    }
+
+private:
+    template <class T>
+    T *findSeries() const {
+        for (QAbstractSeries *s : chart()->series())
+            if (auto *t = qobject_cast<T *>(s))
+                return t;
+        return nullptr;
+    }
+
+    // The drawn bar of a set, found by its colour among the chart's rectangles.
+    QRectF barRect(const QColor &colour) const {
+        for (QGraphicsItem *item : scene()->items()) {
+            auto *r = qgraphicsitem_cast<QGraphicsRectItem *>(item);
+            if (r && r->isVisible() && r->brush().color() == colour && r->rect().height() > 0.5)
+                return r->sceneBoundingRect().adjusted(0.5, 0.5, -0.5, -0.5);
+        }
+        return {};
+    }
+};
+
+}  // namespace
+
+const QStringList &ChartWindow::monthLabels() { return rtl::MonthNames(); }
+
+const std::array<QColor, 12> &ChartWindow::monthColours() {
+    static const std::array<QColor, 12> colours = {
+        QColor::fromRgba(0xFFFF0000), QColor::fromRgba(0xFF0000FF), QColor::fromRgba(0xFFFFE4C4),
+        QColor::fromRgba(0xFFFF00FF), QColor::fromRgba(0xFFC0DCC0), QColor::fromRgba(0xFFFFFF00),
+        QColor::fromRgba(0xFF00FF00), QColor::fromRgba(0xFFC0C0C0), QColor::fromRgba(0xFFF0FBFF),
+        QColor::fromRgba(0xFF87CEEB), QColor::fromRgba(0xFF800000), QColor::fromRgba(0xFF008000)};
+    return colours;
+}
+
+int ChartWindow::copiesFrom(const QString &answer) {
+    if (rtl::Trim(answer).isEmpty())
+        return 1;
+    // Blanks count as anything else that is not a digit: one copy.
+    for (const QChar c : answer)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 1;
+    QString digits = answer;
+    while (digits.size() > 1 && digits.front() == QLatin1Char('0'))
+        digits.remove(0, 1);
+    // More digits than a whole number holds is still "many".
+    if (digits.size() > 6)
+        return kMaxCopies;
+    return std::clamp(digits.toInt(), 1, kMaxCopies);
+}
+
+ChartWindow::ChartWindow(Config config, QWidget *parent) : QWidget(parent), m_config(std::move(config)) {
+    setWindowTitle(ui::caption(m_config.title));
+    setMinimumSize(1016, 713);
+    art::setGradientBackground(this, art::palette::windowTop);
+    buildStartPage();
+    buildChartPage();
+    auto *outer = new QGridLayout(this);
+    outer->addWidget(panAvvio, 0, 0, Qt::AlignCenter);
+    outer->addWidget(panContainer, 0, 0, Qt::AlignCenter);
+    panContainer->hide();
+    hooks::onShow(this, [this] { FormShow(); });
+    setWindowState(Qt::WindowMaximized);
+}
+
+void ChartWindow::buildStartPage() {
+    panAvvio = new QFrame(this);
+    panAvvio->setObjectName(QStringLiteral("panAvvio"));
+    panAvvio->setFixedSize(520, 230);
+    panAvvio->setStyleSheet(art::palette::panelStyle(QStringLiteral("panAvvio"), Qt::white, 8));
+    auto *heading = textLabel(panAvvio, QStringLiteral("lblIntestazione"), m_config.chartTitle,
+                              ui::font(QStringLiteral("Verdana"), 14, true));
+    lblAvvio = textLabel(panAvvio, QStringLiteral("lblAvvio"), QStringLiteral("Indicare l'anno solare e premere Apri."),
+                         ui::font(QStringLiteral("Verdana"), 11));
+    txtAnno = new QLineEdit(panAvvio);
+    txtAnno->setObjectName(QStringLiteral("txtAnno"));
+    txtAnno->setMaxLength(4);
+    // Key filters do not stop pasted text.
+    txtAnno->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtAnno));
+    txtAnno->setFixedWidth(90);
+    txtAnno->setFont(ui::font(QStringLiteral("Verdana"), 14, true));
+    txtAnno->setAlignment(Qt::AlignCenter);
+    txtAnno->setAccessibleName(QStringLiteral("Anno"));
+    lblAvvio->setBuddy(txtAnno);
+    hooks::onKeyPress(txtAnno, [this](QKeyEvent *e) { return txtAnnoKeyDown(e); });
+    btnApri = new QPushButton(QStringLiteral("Apri"), panAvvio);
+    btnApri->setObjectName(QStringLiteral("btnApri"));
+    btnApri->setAutoDefault(true);
+    connect(btnApri, &QPushButton::clicked, this, &ChartWindow::btnApriClick);
+    imgGuida = pictureButton(panAvvio, QStringLiteral("imgGuida"), art::Icon::Help, QStringLiteral("Guida"));
+    imgEsci = pictureButton(panAvvio, QStringLiteral("imgEsci"), art::Icon::Exit, QStringLiteral("Esci"));
+    connect(imgGuida, &ClickableLabel::clicked, this, &ChartWindow::cmdGuidaClick);
+    connect(imgEsci, &ClickableLabel::clicked, this, &ChartWindow::btnEsciClick);
+    lblFile = new QLabel(panAvvio);
+    lblFile->setObjectName(QStringLiteral("lblFile"));
+    lblFile->hide();
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(heading, 1);
+    top->addWidget(imgGuida);
+    top->addWidget(imgEsci);
+    auto *entry = new QHBoxLayout;
+    entry->addStretch(1);
+    entry->addWidget(txtAnno);
+    entry->addWidget(btnApri);
+    entry->addStretch(1);
+    auto *column = new QVBoxLayout(panAvvio);
+    column->setContentsMargins(20, 16, 20, 20);
+    column->addLayout(top);
+    column->addStretch(1);
+    column->addWidget(lblAvvio);
+    column->addLayout(entry);
+    column->addStretch(1);
+}
+
+void ChartWindow::buildChartPage() {
+    panContainer = new QFrame(this);
+    panContainer->setObjectName(QStringLiteral("panContainer"));
+    panContainer->setFixedSize(1000, 690);
+    panContainer->setStyleSheet(art::palette::panelStyle(QStringLiteral("panContainer"), Qt::white, 8));
+
+    lblTitolo = textLabel(panContainer, QStringLiteral("lblTitolo"), m_config.heading + QStringLiteral("solare."),
+                          ui::font(QStringLiteral("Verdana"), 13, true));
+    lblRigo04 = textLabel(panContainer, QStringLiteral("lblRigo04"), m_config.description,
+                          ui::font(QStringLiteral("Verdana"), 9));
+    lblRigo05 = textLabel(panContainer, QStringLiteral("lblRigo05"),
+                          QStringLiteral("Servirsi dei pulsanti in calce per visualizzare il tipo di grafico desiderato e per mandarlo in stampa."),
+                          ui::font(QStringLiteral("Verdana"), 9));
+
+    // What is printed: the chart with its title, the legend and the foot.
+    panGrafico = new QFrame(panContainer);
+    panGrafico->setObjectName(QStringLiteral("panGrafico"));
+    panGrafico->setStyleSheet(QStringLiteral("QFrame#panGrafico{background:white;border:1px solid #99AABB;}"));
+    ChartStats = new ChartView3D(panGrafico);
+    newChart();
+    ChartStats->setObjectName(QStringLiteral("ChartStats"));
+    ChartStats->setRenderHint(QPainter::Antialiasing);
+    ChartStats->setFrameShape(QFrame::NoFrame);
+    ChartStats->setBackgroundBrush(Qt::white);
+    QWidget *legendRow = legend(panGrafico, m_config.legendTitle, &lblLegenda);
+    lblPiede = textLabel(panGrafico, QStringLiteral("lblPiede"), m_config.foot, ui::font(QStringLiteral("Verdana"), 9, true));
+    lblPiede->setAlignment(Qt::AlignCenter);
+    auto *chartColumn = new QVBoxLayout(panGrafico);
+    chartColumn->setContentsMargins(4, 4, 4, 6);
+    chartColumn->addWidget(ChartStats, 1);
+    chartColumn->addWidget(legendRow);
+    chartColumn->addWidget(lblPiede);
+
+    btnTorta = new QPushButton(QStringLiteral("Visualizza grafico a torta"), panContainer);
+    btnTorta->setObjectName(QStringLiteral("btnTorta"));
+    btnBarre = new QPushButton(QStringLiteral("Visualizza grafico a barre"), panContainer);
+    btnBarre->setObjectName(QStringLiteral("btnBarre"));
+    btnStampa = new QPushButton(QStringLiteral("Stampa grafico"), panContainer);
+    btnStampa->setObjectName(QStringLiteral("btnStampa"));
+    btnEsci = new QPushButton(QStringLiteral("Esci"), panContainer);
+    btnEsci->setObjectName(QStringLiteral("btnEsci"));
+    cmdGuida = pictureButton(panContainer, QStringLiteral("cmdGuida"), art::Icon::Help, QStringLiteral("Guida"));
+    connect(btnTorta, &QPushButton::clicked, this, &ChartWindow::btnTortaClick);
+    connect(btnBarre, &QPushButton::clicked, this, &ChartWindow::btnBarreClick);
+    connect(btnStampa, &QPushButton::clicked, this, &ChartWindow::btnStampaClick);
+    connect(btnEsci, &QPushButton::clicked, this, &ChartWindow::btnEsciClick);
+    connect(cmdGuida, &ClickableLabel::clicked, this, &ChartWindow::cmdGuidaClick);
+
+    panInfo = new QLabel(m_config.readyHint, panContainer);
+    panInfo->setObjectName(QStringLiteral("panInfo"));
+    panInfo->setStyleSheet(art::palette::hintLineStyle());
+    panInfo->setFont(QFont(QStringLiteral("Tahoma"), 12));
+    panInfo->setFixedHeight(30);
+
+    const QString m = m_config.measure;
+    setHint(btnBarre, QStringLiteral("Visualizza le statistiche %1 sotto forma di grafico a barre tridimensionali.").arg(m));
+    setHint(btnTorta, QStringLiteral("Visualizza le statistiche %1 sotto forma di grafico a torta tridimensionale.").arg(m));
+    setHint(btnStampa, QStringLiteral("Stampa il grafico corrente."));
+    setHint(btnEsci, QStringLiteral("Esci da questo ambiente di lavoro."));
+    setHint(cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
+    for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(panContainer)})
+        hooks::onMouseEnter(w, [this] { panInfo->clear(); });
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(cmdGuida);
+    buttons->addStretch(1);
+    for (QPushButton *b : {btnTorta, btnBarre, btnStampa, btnEsci})
+        buttons->addWidget(b);
+    auto *column = new QVBoxLayout(panContainer);
+    column->setContentsMargins(12, 10, 12, 8);
+    column->setSpacing(4);
+    column->addWidget(lblTitolo);
+    column->addWidget(lblRigo04);
+    column->addWidget(lblRigo05);
+    column->addWidget(panGrafico, 1);
+    column->addLayout(buttons);
+    column->addWidget(panInfo);
+}
+
+void ChartWindow::setHint(QWidget *w, const QString &sentence) {
+    m_hints.insert(w, sentence);
+    w->setAccessibleDescription(sentence);
+    hooks::onMouseEnter(w, [this, sentence] { panInfo->setText(sentence); });
+}
+
+QList<ChartWindow::Point> ChartWindow::points() const {
+    QList<Point> out;
+    if (auto *bars = qobject_cast<QBarSeries *>(Series1)) {
+        for (QBarSet *set : bars->barSets())
+            out.append({set->label(), set->at(0), set->color()});
+    } else if (auto *pie = qobject_cast<QPieSeries *>(Series1)) {
+        const QList<QLegendMarker *> markers = m_chart->legend()->markers(pie);
+        for (int i = 0; i < pie->count(); ++i) {
+            QPieSlice *s = pie->slices().at(i);
+            out.append({i < markers.size() ? markers.at(i)->label() : QString(), s->value(), s->color()});
+        }
+    }
+    return out;
+}
+
+void ChartWindow::newChart() {
+    // A fresh chart for every drawing: a chart whose series and axes were
+    // removed keeps drawing the old axes.
+    QChart *old = ChartStats->chart();
+    m_chart = new QChart;
+    m_chart->setTitle(m_config.chartTitle);
+    m_chart->setTitleFont(ui::font(QStringLiteral("Verdana"), 14, true));
+    m_chart->legend()->hide();
+    m_chart->setBackgroundRoundness(0);
+    // The view paints the white ground (and the pie's rim on it).
+    m_chart->setBackgroundVisible(false);
+    m_chart->setMargins(QMargins(4, 4, 4, 4));
+    ChartStats->setChart(m_chart);
+    delete old;
+}
+
+void ChartWindow::drawSeries() {
+    Series1 = nullptr;
+    newChart();
+    if (!m_hasValues)
+        return;
+    if (m_kind == Kind::Bars) {
+        auto *bars = new QBarSeries;
+        double top = 0;
+        for (int m = 0; m < 12; ++m) {
+            auto *set = new QBarSet(monthLabels()[m]);
+            set->append(m_values[std::size_t(m)]);
+            set->setColor(monthColours()[std::size_t(m)]);
+            set->setBorderColor(monthColours()[std::size_t(m)].darker(140));
+            set->setLabelColor(Qt::black);
+            bars->append(set);
+            top = std::max(top, m_values[std::size_t(m)]);
+        }
+        // The values are drawn by the view, above each bar's top face.
+        bars->setBarWidth(0.75);
+        m_chart->addSeries(bars);
+        auto *months = new QBarCategoryAxis;
+        months->append(QStringLiteral(" "));
+        auto *values = new QValueAxis;
+        values->setRange(0, top > 0 ? top * 1.2 : 1);
+        values->applyNiceNumbers();
+        values->setLabelFormat(QStringLiteral("%.0f"));
+        m_chart->addAxis(months, Qt::AlignBottom);
+        m_chart->addAxis(values, Qt::AlignLeft);
+        bars->attachAxis(months);
+        bars->attachAxis(values);
+        Series1 = bars;
+    } else {
+        auto *pie = new QPieSeries;
+        for (int m = 0; m < 12; ++m) {
+            QPieSlice *s = pie->append(valueText(m_values[std::size_t(m)]), m_values[std::size_t(m)]);
+            s->setColor(monthColours()[std::size_t(m)]);
+            s->setLabelVisible(m_values[std::size_t(m)] > 0);
+        }
+        pie->setPieSize(0.7);
+        m_chart->addSeries(pie);
+        // The slices show their values; the legend names their months.
+        const QList<QLegendMarker *> markers = m_chart->legend()->markers(pie);
+        for (int i = 0; i < markers.size() && i < 12; ++i)
+            markers.at(i)->setLabel(monthLabels()[i]);
+        Series1 = pie;
+    }
+    Series1->setObjectName(QStringLiteral("Series1"));
+}
+
+QImage ChartWindow::chartImage() const {
+    const qreal ratio = 3;
+    QImage image(panGrafico->size() * ratio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    panGrafico->render(&image);
+    return image;
+}
+
+// ---- handlers -----------------------------------------------------------
+
+void ChartWindow::FormShow() {
+    txtAnno->setText(QString::number(sysclock::today().year()).rightJustified(4, QLatin1Char('0')));
+    m_hasValues = false;
+    drawSeries();
+    panContainer->hide();
+    panAvvio->show();
+    txtAnno->setFocus();
+}
+
+bool ChartWindow::txtAnnoKeyDown(QKeyEvent *e) {
+    const int key = e->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        btnApri->setFocus();
+        return true;
+    }
+    if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left || key == Qt::Key_Right ||
+        key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape)
+        return false;
+    const QString t = e->text();
+    return !(t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9'));
+}
+
+void ChartWindow::btnApriClick() {
+    if (txtAnno->text().size() != 4) {
+        msg::warning(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."), this);
+        txtAnno->setFocus();
+        return;
+    }
+    const QString year = rtl::Trim(txtAnno->text());
+    lblFile->setText(progdir::file(year + m_config.extension));
+    lblTitolo->setText(m_config.heading + year + QLatin1Char('.'));
+    const auto totals = monthly::totals(lblFile->text(), m_config.source, year);
+    // A file that cannot be read leaves the start page as it is.
+    if (!totals)
+        return;
+    m_values = totals->values;
+    m_hasValues = true;
+    drawSeries();
+    panAvvio->hide();
+    panContainer->show();
+}
+
+void ChartWindow::btnBarreClick() {
+    m_kind = Kind::Bars;
+    drawSeries();
+}
+
+void ChartWindow::btnTortaClick() {
+    m_kind = Kind::Pie;
+    drawSeries();
+}
+
+void ChartWindow::btnStampaClick() {
+    if (!msg::question(QStringLiteral("Si vuole stampare il presente grafico statistico?"), this))
+        return;
+    QInputDialog ask(this);
+    ask.setObjectName(QStringLiteral("dlgCopie"));
+    ask.setWindowTitle(QStringLiteral("Numero copie da stampare"));
+    ask.setLabelText(QStringLiteral("Copie:"));
+    ask.setTextValue(QStringLiteral("1"));
+    if (modal::exec(&ask) != QDialog::Accepted)
+        return;
+    const int copies = copiesFrom(ask.textValue());
+
+    report::Page page(QStringLiteral("ChartStats"), QPageLayout::Landscape);
+    page.title = m_config.chartTitle;
+    const QSizeF area = page.paperSize() - QSizeF(page.margins.left() + page.margins.right(),
+                                                  page.margins.top() + page.margins.bottom());
+    page.add(report::Picture(QStringLiteral("imgGrafico"), QRectF(QPointF(0, 0), area)));
+    page.setPicture(QStringLiteral("imgGrafico"), chartImage());
+    printing::print(page, this, {copies, true});
+}
+
+void ChartWindow::btnEsciClick() { close(); }
+
+void ChartWindow::cmdGuidaClick() { TfrmGuida::showHelp(this, m_config.helpTitle, m_config.helpText); }
+
+void ChartWindow::closeEvent(QCloseEvent *e) {
+    e->accept();
+    hide();
+    windows::showStartMenu();
+}

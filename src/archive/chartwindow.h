@@ -1,0 +1,115 @@
+#pragma once
+#include "archive/monthlytotals.h"
+#include "platform/eventhooks.h"
+
+#include <QColor>
+#include <QFrame>
+#include <QHash>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QPushButton>
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+
+class QAbstractSeries;
+class QChart;
+class QChartView;
+class QKeyEvent;
+
+// The monthly chart of one year's archive: the window asks for a year,
+// reads that year's file (archive/monthlytotals.h), draws twelve values as
+// bars or pie with the month colours, and prints the chart. Each archive's
+// chart is a small subclass that only passes its Config; the area's year
+// menu shows it by class name.
+class ChartWindow : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { Bars, Pie };
+
+    struct Config {
+        QString title;           // caption " Trivanta 3.0 - " + title
+        QString extension;       // of the year file, ".abb"
+        monthly::Source source;  // record type, date field, amount field or count
+        QString heading;         // lblTitolo: heading + year + "."
+        QString chartTitle;
+        QString legendTitle;
+        QString foot;
+        QString readyHint;    // panInfo at start
+        QString description;  // lblRigo04
+        QString measure;      // "degli incassi": the bars and pie hints name it
+        QString helpTitle;
+        QStringList helpText;
+    };
+
+    // One value of the series as drawn.
+    struct Point {
+        QString label;
+        double value = 0;
+        QColor colour;
+    };
+
+    static const QStringList &monthLabels();
+    static const std::array<QColor, 12> &monthColours();
+    // Copies from the answer to "Copie:": a number of digits only, held
+    // between one and kMaxCopies; an empty answer or one with anything but
+    // digits (blanks included) is one copy.
+    static int copiesFrom(const QString &answer);
+    static constexpr int kMaxCopies = 99;
+
+    const Config &config() const { return m_config; }
+    Kind kind() const { return m_kind; }
+    // The series as it stands, in month order (empty before a year is opened).
+    QList<Point> points() const;
+    // The chart as printed.
+    QImage chartImage() const;
+    QString hintOf(QWidget *w) const { return m_hints.value(w); }
+
+    // Start page.
+    QFrame *panAvvio;
+    QLabel *lblAvvio, *lblFile;
+    QLineEdit *txtAnno;
+    QPushButton *btnApri;
+    ClickableLabel *imgGuida, *imgEsci;
+    // Chart page.
+    QFrame *panContainer;
+    QLabel *lblTitolo, *lblRigo04, *lblRigo05, *lblLegenda, *lblPiede, *panInfo;
+    QFrame *panGrafico;
+    QChartView *ChartStats;
+    QAbstractSeries *Series1 = nullptr;
+    QPushButton *btnTorta, *btnBarre, *btnStampa, *btnEsci;
+    ClickableLabel *cmdGuida;
+
+public slots:
+    void FormShow();
+    // True when the key is swallowed.
+    bool txtAnnoKeyDown(QKeyEvent *e);
+    void btnApriClick();
+    void btnBarreClick();
+    void btnTortaClick();
+    void btnStampaClick();
+    void btnEsciClick();
+    void cmdGuidaClick();
+
+protected:
+    ChartWindow(Config config, QWidget *parent);
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void buildStartPage();
+    void buildChartPage();
+    void setHint(QWidget *w, const QString &sentence);
+    void newChart();
+    // Draws the values as the current kind of series.
+    void drawSeries();
+
+    Config m_config;
+    Kind m_kind = Kind::Bars;
+    std::array<double, 12> m_values{};
+    bool m_hasValues = false;
+    QChart *m_chart = nullptr;
+    QHash<QWidget *, QString> m_hints;
+};

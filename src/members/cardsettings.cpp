@@ -1,0 +1,65 @@
+#include "cardsettings.h"
+
+#include "common/routines.h"
+#include "platform/environment.h"
+#include "platform/inifile.h"
+
+namespace cardsettings {
+
+namespace {
+const QString kDatiEnte = QStringLiteral("Dati Ente");
+const QString kMargini = QStringLiteral("Margini Stampa");
+const QString kDenominazione = QStringLiteral("Denominazione");
+const QString kSottotitolo1 = QStringLiteral("Sottotitolo 1");
+const QString kSottotitolo2 = QStringLiteral("Sottotitolo 2");
+const QString kAnnotazioni = QStringLiteral("Annotazioni");
+}  // namespace
+
+QString path() { return progdir::file(QStringLiteral("Tesserini.ini")); }
+
+Header readHeader() {
+    IniFile ini(path());
+    ini.load();
+    return {ini.readString(kDatiEnte, kDenominazione), ini.readString(kDatiEnte, kSottotitolo1),
+            ini.readString(kDatiEnte, kSottotitolo2), ini.readString(kDatiEnte, kAnnotazioni)};
+}
+
+bool writeHeader(const Header &header) {
+    IniFile ini(path());
+    // A file that exists but cannot be read is not replaced by the header alone.
+    if (!ini.load())
+        return false;
+    ini.writeString(kDatiEnte, kDenominazione, rtl::Trim(header.denominazione));
+    ini.writeString(kDatiEnte, kSottotitolo1, rtl::Trim(header.sottotitolo1));
+    ini.writeString(kDatiEnte, kSottotitolo2, rtl::Trim(header.sottotitolo2));
+    ini.writeString(kDatiEnte, kAnnotazioni, rtl::Trim(header.annotazioni));
+    return ini.save();
+}
+
+QString keyOf(Margin margin) {
+    return margin == Margin::Top ? QStringLiteral("Superiore") : QStringLiteral("Sinistro");
+}
+
+int marginValue(const QString &text) { return rtl::StrToInt(text).value_or(0); }
+
+QString readMargin(Margin margin) {
+    IniFile ini(path());
+    ini.load();
+    return QString::number(marginValue(ini.readString(kMargini, keyOf(margin))));
+}
+
+bool writeMargin(Margin margin, const QString &value) {
+    IniFile ini(path());
+    if (!ini.load())
+        return false;
+    ini.writeString(kMargini, keyOf(margin), rtl::Trim(value));
+    return ini.save();
+}
+
+QString saveError() {
+    return QStringLiteral("Attenzione: il sistema non permette di salvare le impostazioni della tessera.") +
+           QStringLiteral("\n\r\n\r") +
+           QStringLiteral("Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+}
+
+}  // namespace cardsettings

@@ -1,0 +1,39 @@
+#pragma once
+#include "dialogs/callertags.h"
+#include "members/cardsettings.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+
+// The card-header dialog: the organisation's name, two subtitle lines and
+// the footer note, written on "Applica e chiudi" into the window its caller
+// tag names.
+class TfrmDatiEnte : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmDatiEnte(QWidget *owner = nullptr);
+
+    // A new dialog owned by `owner`, tagged and prefilled, shown modally.
+    static int Open(QWidget *owner, const QString &tag, const cardsettings::Header &prefill);
+
+    QFrame *shpHeader, *shpFooter, *shpCornice;
+    QLabel *imgFoto, *lblIstruzioni, *lblMemory;
+    QLineEdit *txtAssociazione, *txtSottotitolo01, *txtSottotitolo02, *txtAnnotazioni;
+    QFrame *effAssociazione, *effSottotitolo01, *effSottotitolo02, *effAnnotazioni;
+    QPushButton *btnApplica, *btnAnnulla;
+
+public slots:
+    void FormShow();
+    void btnApplicaClick();
+    void btnAnnullaClick();
+};
+
+namespace frmdatiente {
+// What a tag's window does with the header.
+using Target = std::function<void(const cardsettings::Header &)>;
+callertags::Registry<Target> &targets();
+}  // namespace frmdatiente

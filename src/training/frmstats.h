@@ -1,0 +1,16 @@
+#pragma once
+#include "archive/chartwindow.h"
+
+// Monthly income from the year's courses.
+class TfrmStatCorsi : public ChartWindow {
+    Q_OBJECT
+public:
+    explicit TfrmStatCorsi(QWidget *parent = nullptr);
+};
+
+// Monthly count of the year's training sheets.
+class TfrmStatAllenamenti : public ChartWindow {
+    Q_OBJECT
+public:
+    explicit TfrmStatAllenamenti(QWidget *parent = nullptr);
+};
