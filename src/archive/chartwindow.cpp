@@ -505,7 +505,7 @@ void ChartWindow::btnStampaClick() {
                                                   page.margins.top() + page.margins.bottom());
     page.add(report::Picture(QStringLiteral("imgGrafico"), QRectF(QPointF(0, 0), area)));
     page.setPicture(QStringLiteral("imgGrafico"), chartImage());
-    printing::print(page, this, {copies, true});
+    printing::print(page, this, {copies, true, true});
 }
 
 void ChartWindow::btnEsciClick() { close(); }

@@ -1,5 +1,6 @@
 #include "documentwindow.h"
 
+#include "archive/nextnumber.h"
 #include "archive/pickers.h"
 #include "archive/recordfile.h"
 #include "archive/records.h"
@@ -382,22 +383,8 @@ void DocumentWindow::newRecordDefaults() {
 }
 
 std::optional<QString> DocumentWindow::newNumber() {
-    const auto settings = numbering::read(m_kind.numbering);
-    if (!settings) {
-        msg::error(numbering::settingsError(), this);
-        return std::nullopt;
-    }
-    rec::RecordFile f(filePath(), layout());
-    const bool opened = f.open();
-    const auto count = opened ? f.count() : std::nullopt;
-    if (!f.close() || !count) {
-        msg::error(texts::accessError(), this);
-        return std::nullopt;
-    }
-    lblInizio->setText(rtl::Trim(settings->inizio).isEmpty() ? QStringLiteral("1") : settings->inizio);
-    lblSolare->setText(settings->annoSolare);
-    // Today's year follows the number, whatever the year of the archive.
-    return numbering::format(*settings, *count, sysclock::today());
+    return nextnumber::propose(this, filePath(), layout(), m_kind.numbering, lblInizio, lblSolare,
+                               nextnumber::Order::SettingsFirst);
 }
 
 void DocumentWindow::cmdNuovoClick() {

@@ -77,9 +77,15 @@ bool DeviceSink::print(const report::Page &page, const Options &options, QWidget
     } else if (!printer.isValid()) {
         return false;
     }
-    if (!report::render(page, &printer))
-        return false;
-    return printer.printerState() != QPrinter::Error;
+    const int jobs = options.jobPerCopy ? qMax(1, printer.copyCount()) : 1;
+    if (options.jobPerCopy)
+        printer.setCopyCount(1);
+    // Each render begins and ends a job of its own.
+    for (int i = 0; i < jobs; ++i) {
+        if (!report::render(page, &printer) || printer.printerState() == QPrinter::Error)
+            return false;
+    }
+    return true;
 }
 
 void DeviceSink::preview(const report::Page &page, QWidget *parent) {
@@ -105,7 +111,7 @@ Recorder::Recorder() : m_previous(install(this)) {}
 Recorder::~Recorder() { install(m_previous); }
 
 Recorder::Job &Recorder::record(Kind kind, const report::Page &page) {
-    Job job{kind, page.name, jobTitle(page), 1, true, {}, false, page, {}};
+    Job job{kind, page.name, jobTitle(page), 1, true, false, {}, false, page, {}};
     if (renderDpi > 0) {
         for (int i = 0; i < page.pageCount(); ++i)
             job.pages << report::renderImage(page, i, renderDpi);
@@ -118,6 +124,7 @@ bool Recorder::print(const report::Page &page, const Options &options, QWidget *
     Job &job = record(Kind::Print, page);
     job.copies = options.copies;
     job.showDialog = options.showDialog;
+    job.jobPerCopy = options.jobPerCopy;
     job.sent = acceptPrint || !options.showDialog;
     return job.sent;
 }

@@ -18,6 +18,9 @@ struct Options {
     int copies = 1;
     // false: straight to the default printer, no print dialog.
     bool showDialog = true;
+    // The copies the print dialog finally holds go out as that many jobs of
+    // one copy each, rather than one job of several copies.
+    bool jobPerCopy = false;
 };
 
 class Sink {
@@ -58,6 +61,7 @@ public:
         QString title;
         int copies = 1;
         bool showDialog = true;
+        bool jobPerCopy = false;
         QString path;       // PDF only
         bool sent = false;  // printed, shown or written
         report::Page page;  // the report as filled by the caller

@@ -1,5 +1,6 @@
 #include "frmabbonamenti.h"
 
+#include "archive/nextnumber.h"
 #include "archive/archivefiles.h"
 #include "archive/daymonth.h"
 #include "archive/recordfile.h"
@@ -138,21 +139,8 @@ void TfrmAbbonamenti::openYear(const QString &year, const QString &path) {
 void TfrmAbbonamenti::newRecordDefaults() { txtImporto->setText(QStringLiteral("0,00")); }
 
 std::optional<QString> TfrmAbbonamenti::newNumber() {
-    rec::RecordFile f(filePath(), layout());
-    const bool opened = f.open();
-    const auto count = opened ? f.count() : std::nullopt;
-    if (!f.close() || !count) {
-        msg::error(texts::accessError(), this);
-        return std::nullopt;
-    }
-    const auto settings = numbering::read(numbering::Document::Abbonamenti);
-    if (!settings) {
-        msg::error(numbering::settingsError(), this);
-        return std::nullopt;
-    }
-    lblInizio->setText(rtl::Trim(settings->inizio).isEmpty() ? QStringLiteral("1") : settings->inizio);
-    lblSolare->setText(settings->annoSolare);
-    return numbering::format(*settings, *count, sysclock::today());
+    return nextnumber::propose(this, filePath(), layout(), numbering::Document::Abbonamenti, lblInizio, lblSolare,
+                               nextnumber::Order::FileFirst);
 }
 
 void TfrmAbbonamenti::cmdNuovoClick() {

@@ -328,6 +328,7 @@ private slots:
         const auto &job = f.env.printer.last();
         QCOMPARE(job.copies, copies);
         QVERIFY(job.showDialog);
+        QVERIFY(job.jobPerCopy);  // the copies the dialog holds go out one job each
         QCOMPARE(job.page.orientation, QPageLayout::Landscape);
         const report::Picture *chart = job.page.picture("imgGrafico");
         QVERIFY(chart);

@@ -1,0 +1,42 @@
+#include "nextnumber.h"
+
+#include "archive/recordfile.h"
+#include "common/routines.h"
+#include "common/texts.h"
+#include "platform/environment.h"
+#include "platform/messages.h"
+
+#include <QLabel>
+
+namespace nextnumber {
+
+std::optional<QString> propose(QWidget *owner, const QString &file, const rec::Layout &layout,
+                               numbering::Document doc, QLabel *inizio, QLabel *solare, Order order) {
+    std::optional<numbering::Settings> settings;
+    auto readSettings = [&] {
+        settings = numbering::read(doc);
+        if (!settings)
+            msg::error(numbering::settingsError(), owner);
+        return settings.has_value();
+    };
+    std::optional<int> count;
+    auto countRecords = [&] {
+        rec::RecordFile f(file, layout);
+        const bool opened = f.open();
+        count = opened ? f.count() : std::nullopt;
+        if (!f.close() || !count) {
+            msg::error(texts::accessError(), owner);
+            return false;
+        }
+        return true;
+    };
+    const bool ok = order == Order::SettingsFirst ? readSettings() && countRecords() : countRecords() && readSettings();
+    if (!ok)
+        return std::nullopt;
+    inizio->setText(rtl::Trim(settings->inizio).isEmpty() ? QStringLiteral("1") : settings->inizio);
+    solare->setText(settings->annoSolare);
+    // Today's year follows the number, whatever the year of the archive.
+    return numbering::format(*settings, *count, sysclock::today());
+}
+
+}  // namespace nextnumber
