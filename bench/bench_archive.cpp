@@ -3,8 +3,10 @@
 // find-next; over deadlines files of as many records: the imminent scan of
 // the start page, the lists, the search, the grids and the export; over
 // instructors files: the searches, the contracts to renew and the export;
-// and over course and training-sheet files of 1 000 and 10 000 records:
-// their searches, active lists and exports. Each pass reports, as the counter "x_read", its fastest run
+// over course and training-sheet files of 1 000 and 10 000 records: their
+// searches, active lists and exports; and over a year of 10 000 and
+// 100 000 gym entries: the entry search, the daily, monthly and annual
+// grids and the year's export. Each pass reports, as the counter "x_read", its fastest run
 // divided by the fastest raw sequential read of the same file (a read() loop
 // with a 1 MiB buffer), the two taken in turn. A pass near 1x costs little
 // more than reading the file; the rest is its own work. The counter stays
@@ -20,11 +22,16 @@
 #include "members/frmexpanagrafica.h"
 #include "members/frmsospesi.h"
 #include "members/frmtrovaanagrafica.h"
+#include "archive/periodgrid.h"
+#include "entrydata.h"
 #include "instructordata.h"
 #include "app/windowtable.h"
 #include "memberdata.h"
 #include "platform/windowregistry.h"
 #include "sheetdata.h"
+#include "subscriptions/frmingressi.h"
+#include "subscriptions/frmtrovaingressi.h"
+#include "subscriptions/ingressigrids.h"
 #include "training/frmallenamenti.h"
 #include "training/frmcorsi.h"
 #include "training/sheetdialogs.h"
@@ -484,6 +491,111 @@ BENCHMARK(BM_TrainingExport)->Apply(sheetSizes);
 // ->Apply(sizes) after the floor:
 //   void BM_X(benchmark::State &state) { run(state, [](const QString &path) { ...; return ok; }); }
 //   BENCHMARK(BM_X)->Apply(sizes);
+
+// ---- a year of gym entries ----------------------------------------------------
+
+// The entries file "2015.ing" of `n` records.
+QString entriesFile(int n) {
+    return archiveFile(
+        n, QStringLiteral("2015.ing"),
+        [](const QString &path, int count, unsigned seed) { return benchdata::writeEntries(path, count, 2015, seed); },
+        2015);
+}
+
+void entrySizes(benchmark::internal::Benchmark *b) {
+    b->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime();
+}
+
+void BM_EntriesRawRead(benchmark::State &state) { run(state, rawRead, true, entriesFile); }
+BENCHMARK(BM_EntriesRawRead)->Apply(entrySizes);
+
+// The entry search as "Cerca" runs it, the entries window open on the file.
+void entrySearch(benchmark::State &state, const char *criterion, const QString &text) {
+    TfrmIngressi window;
+    TfrmTrovaIngressi search(&window);
+    if (criterion)
+        search.findChild<QLineEdit *>(QLatin1String(criterion))->setText(text);
+    std::size_t lines = 0;
+    run(
+        state,
+        [&](const QString &path) {
+            window.openYear(QStringLiteral("2015"), path);
+            const bool ok = search.build();
+            lines = search.entries().size();
+            return ok;
+        },
+        false, entriesFile);
+    state.counters["lines"] = double(lines);
+}
+
+void BM_EntrySearchAll(benchmark::State &state) { entrySearch(state, nullptr, {}); }
+// A card number: a few hundred entries of one member, and the cards that
+// contain its digits.
+void BM_EntrySearchCard(benchmark::State &state) { entrySearch(state, "txtNumTessera", QStringLiteral("12")); }
+BENCHMARK(BM_EntrySearchAll)->Apply(entrySizes);
+BENCHMARK(BM_EntrySearchCard)->Apply(entrySizes);
+
+// A period grid built as its window builds it (15 June, June, the year).
+bool entryGrid(const QString &path, PeriodGrid::Mode mode, exportgrid::Table &grid) {
+    const PeriodGrid::Setup setup = ingressigrids::setup(mode, nullptr);
+    return grid.build(path, setup.config.designRows,
+                      PeriodGrid::selection(mode, setup.dates, QStringLiteral("15"), QStringLiteral("giugno"),
+                                            QStringLiteral("2015"))) == exportgrid::Fill::Rows;
+}
+
+void gridPass(benchmark::State &state, PeriodGrid::Mode mode) {
+    const PeriodGrid::Setup setup = ingressigrids::setup(mode, nullptr);
+    int rows = 0;
+    run(
+        state,
+        [&](const QString &path) {
+            exportgrid::Table grid(*setup.config.layout, setup.config.columns);
+            const bool ok = entryGrid(path, mode, grid);
+            rows = grid.rowCount();
+            return ok;
+        },
+        false, entriesFile);
+    state.counters["rows"] = rows;
+}
+
+void BM_EntriesDailyGrid(benchmark::State &state) { gridPass(state, PeriodGrid::Mode::Giornaliero); }
+void BM_EntriesMonthlyGrid(benchmark::State &state) { gridPass(state, PeriodGrid::Mode::Mensile); }
+void BM_EntriesAnnualGrid(benchmark::State &state) { gridPass(state, PeriodGrid::Mode::Annuale); }
+BENCHMARK(BM_EntriesDailyGrid)->Apply(entrySizes);
+BENCHMARK(BM_EntriesMonthlyGrid)->Apply(entrySizes);
+BENCHMARK(BM_EntriesAnnualGrid)->Apply(entrySizes);
+
+// The year's export without its questions: the grid, then the file.
+bool entriesExportTo(const QString &path, const QString &target) {
+    const PeriodGrid::Setup setup = ingressigrids::setup(PeriodGrid::Mode::Esportazione, nullptr);
+    exportgrid::Table grid(*setup.config.layout, setup.config.columns);
+    return entryGrid(path, PeriodGrid::Mode::Esportazione, grid) &&
+           grid.write(target, grid.sheet(setup.config.fileName, setup.config.sheetName)) ==
+               spreadsheet::Outcome::Saved;
+}
+
+void BM_EntriesExport(benchmark::State &state) {
+    run(
+        state,
+        [](const QString &path) {
+            return entriesExportTo(path, workDir().filePath(QStringLiteral("Archivio_Ingressi.xls")));
+        },
+        false, entriesFile);
+}
+BENCHMARK(BM_EntriesExport)->Apply(entrySizes);
+
+// The same written to memory: the export's own work without the disk wait.
+void BM_EntriesExportNoDiskWait(benchmark::State &state) {
+    static const QString target =
+        QStringLiteral("/dev/shm/trivanta-bench-ing-%1.xls").arg(QCoreApplication::applicationPid());
+    if (!QFileInfo(QStringLiteral("/dev/shm")).isWritable()) {
+        state.SkipWithError("no /dev/shm");
+        return;
+    }
+    run(state, [](const QString &path) { return entriesExportTo(path, target); }, false, entriesFile);
+    QFile::remove(target);
+}
+BENCHMARK(BM_EntriesExportNoDiskWait)->Apply(entrySizes);
 
 }  // namespace
 

@@ -34,12 +34,19 @@
 #include "billing/frmmenuricevute.h"
 #include "billing/frmpreventivi.h"
 #include "billing/frmricevute.h"
+#include "subscriptions/abbonamentigrids.h"
 #include "subscriptions/frmabbonamenti.h"
 #include "subscriptions/frmanteprimaabbonamento.h"
 #include "subscriptions/frmmenuabbonamenti.h"
 #include "subscriptions/frmstampavisita.h"
-#include "subscriptions/frmstats.h"
+#include "subscriptions/frmanteprimaingresso.h"
+#include "subscriptions/frmingressi.h"
 #include "subscriptions/frmmenuingressi.h"
+#include "subscriptions/frmstampaingressi.h"
+#include "subscriptions/frmstats.h"
+#include "subscriptions/frmtrovaabbonamenti.h"
+#include "subscriptions/frmtrovaingressi.h"
+#include "subscriptions/ingressigrids.h"
 #include "training/frmallenamenti.h"
 #include "training/frmanteprimaistruttore.h"
 #include "training/frmcarta.h"
@@ -95,14 +102,14 @@ const std::vector<windows::Entry> &windowTable() {
         later("TfrmAnteprimaPreventivo"), later("TfrmStampaPreventivo"), later("TfrmPDF_Preventivo"),
         later("TfrmExpPreventivi"), make<TfrmImportaPreventivi>(),
         // subscriptions
-        make<TfrmMenuAbbonamenti>(), make<TfrmAbbonamenti>(), later("TfrmRiepGiornalieroAbb"),
-        later("TfrmRiepMensileAbb"), later("TfrmRiepAnnualeAbb"), later("TfrmExpAbbonamenti"),
-        later("TfrmTrovaAbbonamenti"), make<TfrmStampaVisita>(), make<TfrmAnteprimaAbbonamento>(),
+        make<TfrmMenuAbbonamenti>(), make<TfrmAbbonamenti>(), make<TfrmRiepGiornalieroAbb>(),
+        make<TfrmRiepMensileAbb>(), make<TfrmRiepAnnualeAbb>(), make<TfrmExpAbbonamenti>(),
+        make<TfrmTrovaAbbonamenti>(), make<TfrmStampaVisita>(), make<TfrmAnteprimaAbbonamento>(),
         make<TfrmInserisciSca>(), make<TfrmRiepAbbonamenti>(), make<TfrmStatAbbonamenti>(),
         // gym entries
-        make<TfrmMenuIngressi>(), later("TfrmIngressi"), later("TfrmTrovaIngressi"), later("TfrmRiepAnnualeIng"),
-        later("TfrmRiepMensileIng"), later("TfrmRiepGiornalieroIng"), later("TfrmExpIngressi"),
-        later("TfrmStampaIngressi"), later("TfrmAnteprimaIngresso"), make<TfrmStatIngressi>(),
+        make<TfrmMenuIngressi>(), make<TfrmIngressi>(), make<TfrmTrovaIngressi>(), make<TfrmRiepAnnualeIng>(),
+        make<TfrmRiepMensileIng>(), make<TfrmRiepGiornalieroIng>(), make<TfrmExpIngressi>(),
+        make<TfrmStampaIngressi>(), make<TfrmAnteprimaIngresso>(), make<TfrmStatIngressi>(),
         make<TfrmRiepIngressi>(),
         // instructors
         make<TfrmIstruttori>(), make<TfrmCarta>(), make<TfrmIban>(), make<TfrmTrovaIstruttori>(),

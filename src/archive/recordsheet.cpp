@@ -4,6 +4,11 @@
 #include "common/routines.h"
 
 namespace sheet {
+
+Row controlRow(const char *label, const char *control, int units) {
+    const QString name = QString::fromLatin1(control);
+    return {QString::fromUtf8(label), name, {name}, QStringLiteral(" "), units};
+}
 namespace {
 const QColor kTitleBand(0xB0, 0xC4, 0xDE);  // light steel blue
 const QColor kFooterBand(0xFF, 0xD7, 0x00);  // gold

@@ -27,6 +27,9 @@ struct Row {
     int units = 1;
 };
 
+// A row whose value is one control's text, its memo named after the control.
+Row controlRow(const char *label, const char *control, int units = 1);
+
 // Millimetres from the printable origin.
 struct Geometry {
     qreal left = 1;

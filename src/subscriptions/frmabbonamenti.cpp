@@ -2,22 +2,22 @@
 
 #include "archive/nextnumber.h"
 #include "archive/archivefiles.h"
-#include "archive/pickers.h"
 #include "archive/daymonth.h"
 #include "archive/recordfile.h"
 #include "archive/records.h"
 #include "common/routines.h"
 #include "common/texts.h"
 #include "dialogs/callertags.h"
-#include "dialogs/frmcodfisc.h"
 #include "dialogs/frmnumerazione.h"
 #include "dialogs/numbering.h"
 #include "platform/art.h"
 #include "platform/environment.h"
 #include "platform/misc.h"
+#include "subscriptions/abbonamentigrids.h"
 #include "subscriptions/frmanteprimaabbonamento.h"
 #include "subscriptions/frmmenuabbonamenti.h"
 #include "subscriptions/frmstampavisita.h"
+#include "subscriptions/frmtrovaabbonamenti.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -28,7 +28,6 @@ QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 
 QString trimmed(const QWidget *w) { return rtl::Trim(ArchiveWindow::textOf(w)); }
 
-const QString kEmptyLine = texts::LFCR + texts::LFCR;
 const QString kSaveNeeds = S("Attenzione: per salvare la scheda è necessario indicare ");
 const QString kSaveClosing = S("Per poter salvare la scheda è necessario indicare una data valida.");
 const QString kDeadlineNeeds = S("Attenzione: per salvare la scheda nello Scadenzario è necessario indicare ");
@@ -41,64 +40,28 @@ const QString kDescription = S("la descrizione dell'abbonamento.");
 
 }  // namespace
 
-TfrmAbbonamenti::TfrmAbbonamenti(QWidget *parent) : ArchiveWindow(parent) {
+TfrmAbbonamenti::TfrmAbbonamenti(QWidget *parent) : DayMonthWindow(parent) {
     setObjectName(QStringLiteral("frmAbbonamenti"));
-    Config c;
-    c.layout = &rec::TSchedaAbbonamento::layout();
-    c.title = QStringLiteral("Archivio abbonamenti");
-    c.readyHint = QStringLiteral("Pronto per stampare una nuova scheda...");
-    c.helpTitle = TfrmMenuAbbonamenti::helpTitle();
-    c.helpText = TfrmMenuAbbonamenti::helpText();
-    c.appendMessage = S("La scheda corrente è stata salvata in archivio.");
-    c.yearly = true;
+    Config c = dayMonthConfig(rec::TSchedaAbbonamento::layout(), QStringLiteral("Archivio abbonamenti"),
+                              TfrmMenuAbbonamenti::helpTitle(), TfrmMenuAbbonamenti::helpText());
     c.hints = {
         {Nuovo, S("Prepara la schermata per la registrazione di una nuova scheda.")},
         {Email, S("Invia all'Abbonato una e-mail di conferma di sottoscrizione dell'abbonamento.")},
     };
-    c.panelSize = QSize(1000, 450);
-    setupArchive(c, {Nuovo, Duplica, Salva, Primo, Indietro, Avanti, Ultimo, Trova, Stampa, Anteprima, Esporta, Email,
-                     Guida, Esci});
+    setupDayMonth(c, QStringLiteral("abbonamenti"), tags::abbonamenti);
     buildToolbar();
     buildFields();
-    showsYear(lblAnnoRit);
 
-    // The member picker fills the subscriber.
-    pickers::member().copyFields(tags::abbonamenti, this,
-                                 {{txtTesserato, "Tesserato"},
-                                  {txtCodFisc, "CodFisc"},
-                                  {txtRecapito, "Recapito"},
-                                  {txtNumTessera, "NumTessera"},
-                                  {txtEmail, "Email"}});
-
-    connect(impRitiro, &ClickableLabel::clicked, this, &TfrmAbbonamenti::impRitiroClick);
-    connect(impCliente, &ClickableLabel::clicked, this, &TfrmAbbonamenti::impClienteClick);
-    connect(btnCodFisc, &ClickableLabel::clicked, this, &TfrmAbbonamenti::btnCodFiscClick);
     connect(btnInserisciSca, &QPushButton::clicked, this, &TfrmAbbonamenti::btnInserisciScaClick);
     onExit(txtImporto, [this] { txtImportoExit(); });
-    onExit(txtEmail, [this] {
-        if (trimmed(txtEmail) != txtEmail->text())
-            txtEmail->setText(trimmed(txtEmail));
-    });
 }
 
 // ---- building ---------------------------------------------------------------
 
 void TfrmAbbonamenti::buildToolbar() {
-    auto letter = [this](const char *name, const char *text, const char *hint) {
-        QToolButton *b = addToolbarButton(QLatin1String(name), QLatin1String(text),
-                                          QIcon(art::icon(art::Icon::Sheet, 32)), S(hint), cmdStampa);
-        b->setMinimumWidth(30);
-        return b;
-    };
-    cmdRiepGiornaliero = letter("cmdRiepGiornaliero", "G", "Visualizza il riepilogo giornaliero degli abbonamenti.");
-    cmdRiepMensile = letter("cmdRiepMensile", "M", "Visualizza il riepilogo mensile degli abbonamenti.");
-    cmdRiepAnnuale = letter("cmdRiepAnnuale", "A", "Visualizza il riepilogo annuale degli abbonamenti.");
     cmdNumerazione = addToolbarButton(QStringLiteral("cmdNumerazione"), QStringLiteral("Numera"),
                                       QIcon(art::wordButton(QStringLiteral("N\u00B0"), art::orange, QSize(28, 28))),
                                       S("Imposta il numero iniziale per la numerazione degli abbonamenti."), cmdGuida);
-    connect(cmdRiepGiornaliero, &QToolButton::clicked, this, &TfrmAbbonamenti::cmdRiepGiornalieroClick);
-    connect(cmdRiepMensile, &QToolButton::clicked, this, &TfrmAbbonamenti::cmdRiepMensileClick);
-    connect(cmdRiepAnnuale, &QToolButton::clicked, this, &TfrmAbbonamenti::cmdRiepAnnualeClick);
     connect(cmdNumerazione, &QToolButton::clicked, this, &TfrmAbbonamenti::cmdNumerazioneClick);
 }
 
@@ -109,10 +72,6 @@ void TfrmAbbonamenti::buildFields() {
     form::Section &expiry = addFrame(QStringLiteral("DataRic"), QStringLiteral(" Data scadenza abbonamento: "), 3);
     form::Section &subscription = addPanel(QStringLiteral("Abbonamento"), QStringLiteral("DATI ABBONAMENTO"));
     form::Section &subscriber = addPanel(QStringLiteral("Abbonato"), QStringLiteral("DATI ABBONATO"));
-    impRitiro = picture(QStringLiteral("impRitiro"), art::icon(art::Icon::Calendar, 28), S("Inserisci la data corrente."));
-    impCliente = picture(QStringLiteral("impCliente"), art::areaPicture(art::Area::Iscritti, QSize(24, 24)),
-                         S("Importa i dati dall'archivio degli Iscritti."));
-    btnCodFisc = picture(QStringLiteral("btnCodFisc"), art::icon(art::Icon::Search, 22), S("Controlla il codice fiscale."));
     btnInserisciSca = button(QStringLiteral("btnInserisciSca"), QStringLiteral("Inserisci in Scadenzario"),
                              QIcon(art::icon(art::Icon::Calendar, 20)),
                              S("Inserisci nello Scadenzario i dati relativi al presente abbonamento per essere "
@@ -120,14 +79,9 @@ void TfrmAbbonamenti::buildFields() {
 
     const form::Rule day = form::choice(daymonth::days()), month = form::choice(rtl::MonthNames());
     form::Table<R> t;
-    t.in(start, {
-        // caption,      component,                     field,       rule,         width, Enter
-        {"Giorno:",      FORM_COMPONENT(txtGiornoRit),  "GiornoRit", day,          64,    txtMeseRit},
-        {"Mese:",        FORM_COMPONENT(txtMeseRit),    "MeseRit",   month,        130,   txtNumRic},
-        {{},             FORM_COMPONENT(lblAnnoRit),    "AnnoRit",   form::text().kept()},
-        {{},             FORM_COMPONENT(impRitiro),     {},          form::widget(), 0,   nullptr,         Place::Beside},
-    });
+    dateRows(t, start, txtNumRic);
     t.in(expiry, {
+        // caption,      component,                     field,       rule,         width, Enter
         {"Giorno:",      FORM_COMPONENT(txtGiornoRic),  "GiornoRic", day,          64,    txtMeseRic},
         {"Mese:",        FORM_COMPONENT(txtMeseRic),    "MeseRic",   month,        130,   lblAnnoRic},
         {"Anno:",        FORM_COMPONENT(lblAnnoRic),    "AnnoRic",   form::digits().centred().kept(), 64, btnInserisciSca},
@@ -141,21 +95,13 @@ void TfrmAbbonamenti::buildFields() {
         {"Tutore (in caso di minore):", FORM_COMPONENT(txtTutore),      "Tutore",      form::text(),   0,   txtRicevuta},
         {"Estremi ricevuta:",           FORM_COMPONENT(txtRicevuta),    "Ricevuta",    form::text(),   0,   txtTesserato},
         {"Persona incaricata:",         FORM_COMPONENT(txtIncaricato),  "Incaricato",  form::text(),   0,   txtGiornoRit},
-        {{},                            FORM_COMPONENT(lblDataRit),     "DataRit",     form::text(),   0,   nullptr, Place::Hidden},
         {{},                            FORM_COMPONENT(lblDataRic),     "DataRic",     form::text(),   0,   nullptr, Place::Hidden},
         {{},                            FORM_COMPONENT(lblInizio),      {},            form::text(),   0,   nullptr, Place::Hidden},
         {{},                            FORM_COMPONENT(lblSolare),      {},            form::text(),   0,   nullptr, Place::Hidden},
     });
-    t.in(subscriber, {
-        {"Cognome e nome Abbonato:",    FORM_COMPONENT(txtTesserato),   "Tesserato",   form::text(),   0,   txtCodFisc},
-        {{},                            FORM_COMPONENT(impCliente),     {},            form::widget(), 0,   nullptr, Place::Beside},
-        {"Codice fiscale:",             FORM_COMPONENT(txtCodFisc),     "CodFisc",     form::upper(),  170, txtRecapito},
-        {{},                            FORM_COMPONENT(btnCodFisc),     {},            form::widget(), 0,   nullptr, Place::Beside},
-        {"Recapito preferenziale:",     FORM_COMPONENT(txtRecapito),    "Recapito",    form::text(),   0,   txtNumTessera},
-        {"Tessera n.",                  FORM_COMPONENT(txtNumTessera),  "NumTessera",  form::text(),   170, txtEmail},
-        {"E-mail:",                     FORM_COMPONENT(txtEmail),       "Email",       form::email(),  0,   txtGiornoRic},
-    });
+    memberRows(t, subscriber, QStringLiteral("Cognome e nome Abbonato:"), txtGiornoRic);
     buildForm(t);
+    finishDayMonth();
 
     grpDataRit = static_cast<QGroupBox *>(start.panel);
     grpDataRic = static_cast<QGroupBox *>(expiry.panel);
@@ -163,10 +109,6 @@ void TfrmAbbonamenti::buildFields() {
     panAbbonato = static_cast<QFrame *>(subscriber.panel);
     lblTitoloAbbonamento = subscription.title;
     lblTitoloAbbonato = subscriber.title;
-    lblAnnoRit->setText(QStringLiteral("ANNO"));
-    lblAnnoRit->setFont(QFont(QStringLiteral("Verdana"), 18, QFont::Bold));
-    lblAnnoRit->setStyleSheet(QStringLiteral("color: %1;").arg(art::blue.name()));
-    clearsHint(lblAnnoRit);
     txtImporto->setText(QStringLiteral("0,00"));
     lblInizio->setText(QStringLiteral("1"));
     lblSolare->setText(QStringLiteral("ANNO"));
@@ -184,19 +126,7 @@ void TfrmAbbonamenti::buildFields() {
     subscriber.column->addLayout(bottom);
     subscription.column->addStretch(1);
 
-    auto *column = new QVBoxLayout(body());
-    column->setContentsMargins(0, 6, 0, 0);
-    column->setSpacing(10);
-    auto *dates = new QHBoxLayout;
-    dates->setSpacing(10);
-    dates->addWidget(grpDataRit, 1);
-    dates->addWidget(grpDataRic, 1);
-    column->addLayout(dates);
-    auto *panels = new QHBoxLayout;
-    panels->setSpacing(10);
-    panels->addWidget(panAbbonamento, 11);
-    panels->addWidget(panAbbonato, 10);
-    column->addLayout(panels, 1);
+    placeBody(grpDataRit, grpDataRic, 1, 1, panAbbonamento, panAbbonato);
 }
 
 // ---- year, record hooks ---------------------------------------------------------
@@ -238,37 +168,17 @@ void TfrmAbbonamenti::duplicateClears() {
 
 // ---- checks -------------------------------------------------------------------
 
-bool TfrmAbbonamenti::requireDay(QComboBox *day, const QString &missing) {
-    if (!requireText(day, missing + QLatin1Char('.')))
-        return false;
-    return trimmed(day).size() >= 2 || fail(msg::Kind::Warning, missing + S(" usando due cifre."), day);
-}
-
-bool TfrmAbbonamenti::requireMonthName(QComboBox *month, const QString &closing) {
-    return daymonth::monthNumber(month->currentText()) != 0 ||
-           fail(msg::Kind::Warning, S("Attenzione: selezionare il mese dal menu a cascata.") + kEmptyLine + closing,
-                month);
-}
-
 bool TfrmAbbonamenti::requireExpiryYear() {
     return lblAnnoRic->text().size() == 4 ||
            fail(msg::Kind::Warning, S("Attenzione: indicare l'anno di scadenza abbonamento utilizzando quattro cifre."),
                 lblAnnoRic);
 }
 
-bool TfrmAbbonamenti::requireBuiltDate(QLabel *target, QComboBox *day, QComboBox *month, const QString &year,
-                                       const QString &closing) {
-    target->setText(daymonth::dateText(day->currentText(), month->currentText(), year));
-    const QString date = trimmed(target);
-    return rtl::IsDate(date) ||
-           fail(msg::Kind::Plain, S("Attenzione: la data ") + date + S(" non esiste.") + kEmptyLine + closing, day);
-}
-
 bool TfrmAbbonamenti::requireSubscriptionData(const QString &needs) {
-    return requireText(txtImporto, needs + S("l'importo in euro dell'abbonamento.")) &&
-           requireText(txtDescrizione, needs + kDescription) &&
-           requireText(txtTesserato, needs + S("il nome dell'Abbonato.")) &&
-           requireText(txtCodFisc, needs + S("il codice fiscale dell'Abbonato."));
+    return requireAll({{txtImporto, needs + S("l'importo in euro dell'abbonamento.")},
+                       {txtDescrizione, needs + kDescription},
+                       {txtTesserato, needs + S("il nome dell'Abbonato.")},
+                       {txtCodFisc, needs + S("il codice fiscale dell'Abbonato.")}});
 }
 
 bool TfrmAbbonamenti::requireExpiryDayAndMonth(const QString &needs) {
@@ -290,16 +200,6 @@ bool TfrmAbbonamenti::saveChecks() {
 
 void TfrmAbbonamenti::txtImportoExit() { txtImporto->setText(rtl::AmountText(txtImporto->text(), 4)); }
 
-void TfrmAbbonamenti::impRitiroClick() {
-    const QDate today = sysclock::today();
-    txtGiornoRit->setCurrentIndex(today.day() - 1);
-    txtMeseRit->setCurrentIndex(today.month() - 1);
-}
-
-void TfrmAbbonamenti::impClienteClick() { pickers::member().open(this, tags::abbonamenti); }
-
-void TfrmAbbonamenti::btnCodFiscClick() { TfrmCodFisc::CheckField(this, txtCodFisc->text()); }
-
 void TfrmAbbonamenti::cmdNumerazioneClick() { TfrmNumerazione::Edit(this, numbering::Document::Abbonamenti); }
 
 void TfrmAbbonamenti::cmdStampaClick() { TfrmStampaVisita::Open(this); }
@@ -308,13 +208,14 @@ void TfrmAbbonamenti::cmdAnteprimaClick() { TfrmAnteprimaAbbonamento::Open(this)
 
 void TfrmAbbonamenti::cmdEmailClick() {
     const QString needs = S("Attenzione: per inviare l'e-mail è necessario indicare ");
-    if (!requireText(txtTesserato, needs + S("cognome e nome dell'Abbonato.")) ||
-        !requireText(txtNumTessera, needs + S("il numero di tessera.")) ||
-        !requireText(txtGiornoRit, needs + kStartDay + QLatin1Char('.')) ||
-        !requireText(txtMeseRit, needs + kStartMonth) ||
-        !requireText(txtGiornoRic, needs + kExpiryDay + QLatin1Char('.')) ||
-        !requireText(txtMeseRic, needs + kExpiryMonth) || !requireText(txtDescrizione, needs + kDescription) ||
-        !requireText(txtEmail, needs + S("l'indirizzo e-mail dell'Iscritto.")))
+    if (!requireAll({{txtTesserato, needs + S("cognome e nome dell'Abbonato.")},
+                     {txtNumTessera, needs + S("il numero di tessera.")},
+                     {txtGiornoRit, needs + kStartDay + QLatin1Char('.')},
+                     {txtMeseRit, needs + kStartMonth},
+                     {txtGiornoRic, needs + kExpiryDay + QLatin1Char('.')},
+                     {txtMeseRic, needs + kExpiryMonth},
+                     {txtDescrizione, needs + kDescription},
+                     {txtEmail, needs + S("l'indirizzo e-mail dell'Iscritto.")}}))
         return;
     const QString body =
         S("Gentile Sig. ") + trimmed(txtTesserato) +
@@ -323,9 +224,7 @@ void TfrmAbbonamenti::cmdEmailClick() {
         trimmed(txtGiornoRit) + QLatin1Char(' ') + trimmed(txtMeseRit) + QLatin1Char(' ') + trimmed(lblAnnoRit) +
         S(" e scade in data ") + trimmed(txtGiornoRic) + QLatin1Char(' ') + trimmed(txtMeseRic) + QLatin1Char(' ') +
         trimmed(lblAnnoRic) + S(". Ringraziandola per la preferenza accordataci, le porgiamo cordiali saluti.");
-    // The opener percent-encodes subject and body, so "&" or "#" in a
-    // description cannot cut the message short.
-    TMisc::Open(TMisc::mailto(trimmed(txtEmail), QStringLiteral("Conferma sottoscrizione abbonamento"), body));
+    sendMail(txtEmail, QStringLiteral("Conferma sottoscrizione abbonamento"), body);
 }
 
 TfrmAbbonamenti::DeadlineHandover TfrmAbbonamenti::deadlineHandover() const {
@@ -360,28 +259,27 @@ void TfrmAbbonamenti::btnInserisciScaClick() {
 
 void TfrmAbbonamenti::cmdTrovaClick() { openSearch(); }
 
-void TfrmAbbonamenti::cmdRiepGiornalieroClick() { openSummary(Summary::Giornaliero, state().year); }
+void TfrmAbbonamenti::cmdRiepGiornalieroClick() { openSummary(Summary::Giornaliero); }
 
-void TfrmAbbonamenti::cmdRiepMensileClick() { openSummary(Summary::Mensile, state().year); }
+void TfrmAbbonamenti::cmdRiepMensileClick() { openSummary(Summary::Mensile); }
 
-void TfrmAbbonamenti::cmdRiepAnnualeClick() { openSummary(Summary::Annuale, state().year); }
+void TfrmAbbonamenti::cmdRiepAnnualeClick() { openSummary(Summary::Annuale); }
 
 void TfrmAbbonamenti::cmdEsportaClick() { openExport(); }
 
 // ---- dialogs of the search, summaries, export and deadlines ---------------------
 
-void TfrmAbbonamenti::openSearch() {
-    // TfrmTrovaAbbonamenti with the caller tag "abbonamenti".
+void TfrmAbbonamenti::openSearch() { TfrmTrovaAbbonamenti::Open(this); }
+
+void TfrmAbbonamenti::openSummary(Summary kind) {
+    switch (kind) {
+    case Summary::Giornaliero: return ExportDialog::run<TfrmRiepGiornalieroAbb>(this);
+    case Summary::Mensile: return ExportDialog::run<TfrmRiepMensileAbb>(this);
+    case Summary::Annuale: return ExportDialog::run<TfrmRiepAnnualeAbb>(this);
+    }
 }
 
-void TfrmAbbonamenti::openSummary(Summary, const QString &) {
-    // TfrmRiepGiornalieroAbb and TfrmRiepMensileAbb with lblAnno := the
-    // year; TfrmRiepAnnualeAbb.
-}
-
-void TfrmAbbonamenti::openExport() {
-    // TfrmExpAbbonamenti.
-}
+void TfrmAbbonamenti::openExport() { ExportDialog::run<TfrmExpAbbonamenti>(this); }
 
 void TfrmAbbonamenti::openDeadlineInsertion(const DeadlineHandover &values) {
     deadlinehandover::open(this, values);

@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/archivewindow.h"
+#include "archive/daymonthwindow.h"
 #include "archive/deadlinehandover.h"
 #include "archive/yeartarget.h"
 
@@ -12,7 +12,7 @@
 // dates taken from day and month lists, the subscriber copied from the
 // members archive, the confirmation e-mail, the two-copy print and the
 // expiry's insertion into the deadlines.
-class TfrmAbbonamenti : public ArchiveWindow, public YearTarget {
+class TfrmAbbonamenti : public DayMonthWindow, public YearTarget {
     Q_OBJECT
 public:
     explicit TfrmAbbonamenti(QWidget *parent = nullptr);
@@ -20,24 +20,20 @@ public:
     void openYear(const QString &year, const QString &filePath) override;
 
     // Toolbar buttons of this window.
-    QToolButton *cmdRiepGiornaliero = nullptr, *cmdRiepMensile = nullptr, *cmdRiepAnnuale = nullptr,
-                *cmdNumerazione = nullptr;
+    QToolButton *cmdNumerazione = nullptr;
 
     QFrame *panAbbonamento = nullptr, *panAbbonato = nullptr;
     QLabel *lblTitoloAbbonamento = nullptr, *lblTitoloAbbonato = nullptr;
     QGroupBox *grpDataRit = nullptr, *grpDataRic = nullptr;
-    QComboBox *txtGiornoRit = nullptr, *txtMeseRit = nullptr, *txtGiornoRic = nullptr, *txtMeseRic = nullptr;
-    QLabel *lblAnnoRit = nullptr;
+    // The start date, the subscriber and their boxes are DayMonthWindow's.
+    QComboBox *txtGiornoRic = nullptr, *txtMeseRic = nullptr;
     QLineEdit *lblAnnoRic = nullptr;  // the editable expiry year
-    ClickableLabel *impRitiro = nullptr, *impCliente = nullptr, *btnCodFisc = nullptr;
     QLineEdit *txtNumRic = nullptr, *txtData = nullptr, *txtImporto = nullptr, *txtDescrizione = nullptr,
-              *txtIngressi = nullptr, *txtTutore = nullptr, *txtRicevuta = nullptr, *txtTesserato = nullptr,
-              *txtCodFisc = nullptr, *txtRecapito = nullptr, *txtNumTessera = nullptr, *txtEmail = nullptr,
-              *txtIncaricato = nullptr;
+              *txtIngressi = nullptr, *txtTutore = nullptr, *txtRicevuta = nullptr, *txtIncaricato = nullptr;
     QPushButton *btnInserisciSca = nullptr;
-    // Hidden (besides lblFile): the dates built at save, the numbering
-    // settings read by New and Duplicate.
-    QLabel *lblDataRit = nullptr, *lblDataRic = nullptr, *lblInizio = nullptr, *lblSolare = nullptr;
+    // Hidden (besides lblFile and lblDataRit): the expiry date built at
+    // save, the numbering settings read by New and Duplicate.
+    QLabel *lblDataRic = nullptr, *lblInizio = nullptr, *lblSolare = nullptr;
 
     // What "Inserisci in Scadenzario" hands to the deadline insertion
     // dialog, every value trimmed.
@@ -47,17 +43,14 @@ public:
 public slots:
     void cmdNuovoClick() override;
     void cmdTrovaClick() override;
-    void cmdRiepGiornalieroClick();
-    void cmdRiepMensileClick();
-    void cmdRiepAnnualeClick();
+    void cmdRiepGiornalieroClick() override;
+    void cmdRiepMensileClick() override;
+    void cmdRiepAnnualeClick() override;
     void cmdEsportaClick() override;
     void cmdStampaClick() override;
     void cmdAnteprimaClick() override;
     void cmdNumerazioneClick();
     void cmdEmailClick() override;
-    void impClienteClick();
-    void btnCodFiscClick();
-    void impRitiroClick();
     void btnInserisciScaClick();
     void txtImportoExit();
 
@@ -79,25 +72,17 @@ private:
     std::optional<QString> newNumber();
 
     // Checks shared by Save and "Inserisci in Scadenzario", whose messages
-    // differ only in their wording. A day: `missing` + "." when empty,
-    // `missing` + " usando due cifre." when shorter than two characters.
-    bool requireDay(QComboBox *day, const QString &missing);
-    // `needs` opens each missing-field warning. Amount, description,
-    // subscriber's name and fiscal code, in this order.
+    // differ only in their wording. `needs` opens each missing-field
+    // warning. Amount, description, subscriber's name and fiscal code, in
+    // this order.
     bool requireSubscriptionData(const QString &needs);
     // The expiry day, then the expiry month.
     bool requireExpiryDayAndMonth(const QString &needs);
-    // `closing` ends the month and date messages.
-    bool requireMonthName(QComboBox *month, const QString &closing);
     bool requireExpiryYear();
-    // Builds `target` from day, month and year; plain message when the date
-    // does not exist.
-    bool requireBuiltDate(QLabel *target, QComboBox *day, QComboBox *month, const QString &year,
-                          const QString &closing);
 
     // Dialogs that come with the search, summaries, export and deadlines.
     void openSearch();
-    void openSummary(Summary kind, const QString &year);
+    void openSummary(Summary kind);
     void openExport();
     void openDeadlineInsertion(const DeadlineHandover &values);
 };

@@ -1,0 +1,11 @@
+#pragma once
+#include "archive/twocopydialog.h"
+
+// Previews the two-copy form of the entry on screen.
+class TfrmAnteprimaIngresso : public TwoCopyDialog {
+    Q_OBJECT
+public:
+    explicit TfrmAnteprimaIngresso(QWidget *owner = nullptr);
+
+    static int Open(QWidget *owner) { return open<TfrmAnteprimaIngresso>(owner); }
+};

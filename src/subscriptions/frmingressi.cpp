@@ -1,0 +1,176 @@
+#include "frmingressi.h"
+
+#include "archive/daymonth.h"
+#include "archive/records.h"
+#include "common/routines.h"
+#include "dialogs/tags.h"
+#include "platform/art.h"
+#include "platform/environment.h"
+#include "subscriptions/frmanteprimaingresso.h"
+#include "subscriptions/frmmenuingressi.h"
+#include "subscriptions/frmstampaingressi.h"
+#include "subscriptions/frmtrovaingressi.h"
+#include "subscriptions/ingressigrids.h"
+
+#include <QVBoxLayout>
+
+
+namespace {
+
+QString S(const char *utf8) { return QString::fromUtf8(utf8); }
+
+QString trimmed(const QWidget *w) { return rtl::Trim(ArchiveWindow::textOf(w)); }
+
+QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+const QString kSaveNeeds = S("Attenzione: per salvare la scheda è necessario indicare ");
+const QString kMailNeeds = S("Attenzione: per inviare l'e-mail è necessario indicare ");
+const QString kDay = S("il giorno della data di ingresso");
+const QString kMonth = S("il mese della data di ingresso.");
+const QString kHour = S("l'ora di ingresso");
+const QString kActivity = S("l'attività svolta dall'Iscritto.");
+const QString kClosing = S("Per poter salvare la scheda è necessario indicare una data valida.");
+
+}  // namespace
+
+TfrmIngressi::TfrmIngressi(QWidget *parent) : DayMonthWindow(parent) {
+    setObjectName(QStringLiteral("frmIngressi"));
+    Config c = dayMonthConfig(rec::TSchedaIngresso::layout(), QStringLiteral("Archivio ingressi"),
+                              TfrmMenuIngressi::helpTitle(), TfrmMenuIngressi::helpText());
+    c.hints = {
+        {Email, S("Invia all'Iscritto una e-mail di conferma registrazione dell'ingresso in palestra.")},
+    };
+    setupDayMonth(c, QStringLiteral("ingressi"), tags::ingressi);
+    buildFields();
+    connect(impOraRit, &ClickableLabel::clicked, this, &TfrmIngressi::impOraRitClick);
+}
+
+// ---- building ---------------------------------------------------------------
+
+void TfrmIngressi::buildFields() {
+    using R = rec::TSchedaIngresso;
+    using form::Place;
+    form::Section &date = addFrame(QStringLiteral("DataRit"), QStringLiteral(" Data ingresso: "), 3);
+    form::Section &time = addFrame(QStringLiteral("OraRit"), QStringLiteral(" Ora ingresso: "), 3);
+    form::Section &entry = addPanel(QStringLiteral("Ingresso"), QStringLiteral("DATI INGRESSO"));
+    form::Section &member = addPanel(QStringLiteral("Iscritto"), QStringLiteral("DATI ISCRITTO"));
+    impOraRit = picture(QStringLiteral("impOraRit"), art::icon(art::Icon::Calendar, 28), S("Inserisci l'ora corrente."));
+
+    form::Table<R> t;
+    dateRows(t, date, txtOreRit);
+    t.in(time, {
+        // caption,      component,                     field,       rule,                       width, Enter
+        {"Ore:",         FORM_COMPONENT(txtOreRit),     "OreRit",    form::choice(hourList()),   64,    txtMinutiRit},
+        {"Minuti:",      FORM_COMPONENT(txtMinutiRit),  "MinutiRit", form::choice(minuteList()), 64,    txtAttivita},
+        {{},             FORM_COMPONENT(impOraRit),     {},          form::widget(),             0,     nullptr, Place::Beside},
+    });
+    t.in(entry, {
+        {S("Attività svolta:"),         FORM_COMPONENT(txtAttivita),     "Attivita",     form::text(),   0,   txtIngressi},
+        {"Ingressi rimanenti:",         FORM_COMPONENT(txtIngressi),     "Ingressi",     form::digits(), 64,  txtAttrezzature},
+        {"Attrezzature utilizzate:",    FORM_COMPONENT(txtAttrezzature), "Attrezzature", form::text(),   0,   txtTesserato},
+        {"Note:",                       FORM_COMPONENT(txtNote),         "Note",         form::text(),   0,   txtIncaricato},
+        {"Persona incaricata:",         FORM_COMPONENT(txtIncaricato),   "Incaricato",   form::text(),   0,   txtGiornoRit},
+        {{},                            FORM_COMPONENT(lblOraRit),       "OraRit",       form::text(),   0,   nullptr, Place::Hidden},
+    });
+    memberRows(t, member, QStringLiteral("Cognome e nome Iscritto:"), txtNote);
+    buildForm(t);
+    finishDayMonth();
+
+    grpDataRit = static_cast<QGroupBox *>(date.panel);
+    grpOraRit = static_cast<QGroupBox *>(time.panel);
+    panIngresso = static_cast<QFrame *>(entry.panel);
+    panIscritto = static_cast<QFrame *>(member.panel);
+    lblTitoloIngresso = entry.title;
+    lblTitoloIscritto = member.title;
+
+    auto *decor = new QLabel(member.panel);
+    decor->setObjectName(QStringLiteral("imgIngressi"));
+    decor->setPixmap(art::areaPicture(art::Area::Ingressi, QSize(120, 120)));
+    clearsHint(decor);
+    member.column->addStretch(1);
+    member.column->addWidget(decor, 0, Qt::AlignRight | Qt::AlignBottom);
+    entry.column->addStretch(1);
+
+    placeBody(grpDataRit, grpOraRit, 3, 2, panIngresso, panIscritto);
+}
+
+// ---- year, record hooks -------------------------------------------------------
+
+void TfrmIngressi::openYear(const QString &year, const QString &path) { setArchiveFile(path, year); }
+
+void TfrmIngressi::newRecordDefaults() {
+    // Dated and timed now; the year stays the archive's.
+    const QDateTime now = sysclock::now();
+    setTextOf(txtGiornoRit, twoDigits(now.date().day()));
+    setTextOf(txtMeseRit, rtl::MonthNames().at(now.date().month() - 1));
+    setTextOf(txtOreRit, twoDigits(now.time().hour()));
+    setTextOf(txtMinutiRit, twoDigits(now.time().minute()));
+}
+
+void TfrmIngressi::duplicateClears() {
+    for (QComboBox *c : {txtGiornoRit, txtMeseRit, txtOreRit, txtMinutiRit})
+        setTextOf(c, QString());
+}
+
+bool TfrmIngressi::saveChecks() {
+    const bool ok =
+        requireDay(txtGiornoRit, kSaveNeeds + kDay) &&
+        requireAll({{txtMeseRit, kSaveNeeds + kMonth},
+                    {txtOreRit, kSaveNeeds + kHour + QLatin1Char('.')},
+                    {txtMinutiRit, kSaveNeeds + S("i minuti dell'ora di ingresso.")}}) &&
+        (trimmed(txtOreRit).size() >= 2 ||
+         fail(msg::Kind::Warning, kSaveNeeds + kHour + S(" usando due cifre."), txtOreRit)) &&
+        (trimmed(txtMinutiRit).size() >= 2 ||
+         fail(msg::Kind::Warning, kSaveNeeds + S("i minuti dell'ora di ingresso usando due cifre."), txtMinutiRit)) &&
+        requireAll({{txtAttivita, kSaveNeeds + kActivity},
+                    {txtTesserato, kSaveNeeds + S("il nome dell'Iscritto.")},
+                    {txtCodFisc, kSaveNeeds + S("il codice fiscale dell'Iscritto.")}}) &&
+        requireMonthName(txtMeseRit, kClosing) &&
+        requireBuiltDate(lblDataRit, txtGiornoRit, txtMeseRit, lblAnnoRit->text(), kClosing);
+    if (ok)
+        lblOraRit->setText(trimmed(txtOreRit) + QLatin1Char(':') + trimmed(txtMinutiRit));
+    return ok;
+}
+
+// ---- own buttons ------------------------------------------------------------------
+
+void TfrmIngressi::impOraRitClick() {
+    const QTime now = sysclock::now().time();
+    setTextOf(txtOreRit, twoDigits(now.hour()));
+    setTextOf(txtMinutiRit, twoDigits(now.minute()));
+}
+
+void TfrmIngressi::cmdEmailClick() {
+    if (!requireAll({{txtTesserato, kMailNeeds + S("cognome e nome dell'Iscritto.")},
+                     {txtNumTessera, kMailNeeds + S("il numero di tessera.")},
+                     {txtGiornoRit, kMailNeeds + kDay + QLatin1Char('.')},
+                     {txtMeseRit, kMailNeeds + kMonth},
+                     {txtOreRit, kMailNeeds + kHour + QLatin1Char('.')},
+                     {txtMinutiRit, kMailNeeds + S("i minuti primi dell'ora di ingresso.")},
+                     {txtAttivita, kMailNeeds + kActivity},
+                     {txtEmail, kMailNeeds + S("l'indirizzo e-mail dell'Iscritto.")}}))
+        return;
+    const QString body =
+        S("Gentile Sig. ") + trimmed(txtTesserato) +
+        S(", con la presente le confermiamo la corretta registrazione del suo ingresso in palestra avvenuto in data ") +
+        txtGiornoRit->currentText() + QLatin1Char(' ') + txtMeseRit->currentText() + QLatin1Char(' ') +
+        lblAnnoRit->text() + S(" alle ore ") + txtOreRit->currentText() + QLatin1Char(':') +
+        txtMinutiRit->currentText() + S(" esibendo la sua tessera n. ") + trimmed(txtNumTessera) +
+        S(" per svolgere l'attività di ") + trimmed(txtAttivita) +
+        S(". Ringraziandola per la preferenza accordataci, le porgiamo cordiali saluti.");
+    sendMail(txtEmail, QStringLiteral("Conferma registrazione ingresso in palestra"), body);
+}
+
+void TfrmIngressi::cmdStampaClick() { TfrmStampaIngressi::Open(this); }
+
+void TfrmIngressi::cmdAnteprimaClick() { TfrmAnteprimaIngresso::Open(this); }
+
+void TfrmIngressi::cmdTrovaClick() { TfrmTrovaIngressi::Open(this); }
+
+void TfrmIngressi::cmdRiepGiornalieroClick() { ExportDialog::run<TfrmRiepGiornalieroIng>(this); }
+
+void TfrmIngressi::cmdRiepMensileClick() { ExportDialog::run<TfrmRiepMensileIng>(this); }
+
+void TfrmIngressi::cmdRiepAnnualeClick() { ExportDialog::run<TfrmRiepAnnualeIng>(this); }
+
+void TfrmIngressi::cmdEsportaClick() { ExportDialog::run<TfrmExpIngressi>(this); }

@@ -1,0 +1,11 @@
+#pragma once
+#include "archive/twocopydialog.h"
+
+// Prints the two-copy form of the entry on screen.
+class TfrmStampaIngressi : public TwoCopyDialog {
+    Q_OBJECT
+public:
+    explicit TfrmStampaIngressi(QWidget *owner = nullptr);
+
+    static int Open(QWidget *owner) { return open<TfrmStampaIngressi>(owner); }
+};

@@ -1,0 +1,10 @@
+#pragma once
+#include "archive/twocopyprint.h"
+
+// The entry form printed in two copies: its rows take their values from
+// the entries window's controls.
+namespace schedaingresso {
+
+const twocopy::Form &form();
+
+}  // namespace schedaingresso
