@@ -77,6 +77,14 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent) {
         *a.btn = clickable(panContainer, a.btnName, art::wordButton(QString::fromLatin1(a.word), colour), QRect(x, y + 170, 180, 36));
         connect(*a.img, &ClickableLabel::clicked, this, a.slot);
         connect(*a.btn, &ClickableLabel::clicked, this, a.slot);
+        // One stop per area for the keyboard: the picture, named by its
+        // caption; the caption bar under it is that caption.
+        const QString word = QString::fromLatin1(a.word);
+        const QString name = word.left(1) + word.mid(1).toLower();
+        (*a.img)->setAccessibleName(name);
+        (*a.btn)->setAccessibleName(name);
+        (*a.btn)->setFocusPolicy(Qt::NoFocus);
+        m_stops << *a.img;
     }
 
     imgInfo = clickable(panContainer, "imgInfo", art::icon(art::Icon::Info, 40), QRect(16, 16, 44, 44));
@@ -87,12 +95,35 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent) {
     imgInfo->setToolTip(QStringLiteral("Informazioni"));
     imgGuida->setToolTip(QStringLiteral("Guida"));
     imgEsci->setToolTip(QStringLiteral("Esci"));
+    imgCopyright->setAccessibleName(QStringLiteral("Copyright"));
+    imgSito->setAccessibleName(QString::fromUtf8(install::webAddress));
+    // Tab: the areas in reading order, then the corners and the web bar.
+    m_stops << imgInfo << imgGuida << imgCopyright << imgSito << imgEsci;
+    for (qsizetype i = 0; i + 1 < m_stops.size(); ++i)
+        setTabOrder(m_stops[i], m_stops[i + 1]);
+    for (ClickableLabel *stop : m_stops)
+        hooks::onKeyPress(stop, [this, stop](QKeyEvent *e) { return moveByArrow(stop, e->key()); });
     connect(imgInfo, &ClickableLabel::clicked, this, &TfrmAvvio::imgInfoClick);
     connect(imgGuida, &ClickableLabel::clicked, this, &TfrmAvvio::imgGuidaClick);
     connect(imgCopyright, &ClickableLabel::clicked, this, &TfrmAvvio::imgCopyrightClick);
     connect(imgSito, &ClickableLabel::clicked, this, &TfrmAvvio::imgSitoClick);
     connect(imgEsci, &ClickableLabel::clicked, this, &TfrmAvvio::imgEsciClick);
     setWindowState(Qt::WindowMaximized);
+}
+
+bool TfrmAvvio::moveByArrow(ClickableLabel *from, int key) {
+    const qsizetype n = m_stops.size(), at = m_stops.indexOf(from);
+    qsizetype to = -1;
+    switch (key) {
+    case Qt::Key_Left: to = (at + n - 1) % n; break;
+    case Qt::Key_Right: to = (at + 1) % n; break;
+    // Up and down keep to the column among the two rows of areas.
+    case Qt::Key_Up: to = at >= kAreasPerRow && at < kAreas ? at - kAreasPerRow : (at + n - 1) % n; break;
+    case Qt::Key_Down: to = at < kAreas - kAreasPerRow ? at + kAreasPerRow : (at + 1) % n; break;
+    default: return false;
+    }
+    m_stops[to]->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void TfrmAvvio::openArea(const char *windowClass) {

@@ -3,6 +3,7 @@
 #include "platform/ui.h"
 
 #include <QFrame>
+#include <QList>
 #include <QWidget>
 
 // The start menu: the hub from which every area opens.
@@ -45,4 +46,11 @@ private:
     // Shows the area's start-up window and hides the menu. An area whose
     // window is not part of this build leaves the menu where it is.
     void openArea(const char *windowClass);
+    // The arrows move the focus among the areas (up and down by row) and
+    // the corner pictures; true when the key moved it.
+    bool moveByArrow(ClickableLabel *from, int key);
+
+    static constexpr qsizetype kAreas = 10, kAreasPerRow = 5;
+    // The pictures Tab stops at, in order: the ten areas, then the rest.
+    QList<ClickableLabel *> m_stops;
 };
