@@ -85,6 +85,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent) {
         (*a.btn)->setAccessibleName(name);
         (*a.btn)->setFocusPolicy(Qt::NoFocus);
         m_stops << *a.img;
+        m_bars << *a.btn;
     }
 
     imgInfo = clickable(panContainer, "imgInfo", art::icon(art::Icon::Info, 40), QRect(16, 16, 44, 44));
@@ -101,8 +102,24 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent) {
     m_stops << imgInfo << imgGuida << imgCopyright << imgSito << imgEsci;
     for (qsizetype i = 0; i + 1 < m_stops.size(); ++i)
         setTabOrder(m_stops[i], m_stops[i + 1]);
-    for (ClickableLabel *stop : m_stops)
+    // The focused area is marked as the focused field is elsewhere: a
+    // highlight behind the picture and its caption bar.
+    effArea = new QFrame(panContainer);
+    effArea->setObjectName(QStringLiteral("effArea"));
+    effArea->setStyleSheet(QStringLiteral("background: %1; border: 2px solid %2; border-radius: 10px;")
+                               .arg(art::palette::focus.name(), art::palette::bar.name()));
+    effArea->hide();
+    for (qsizetype i = 0; i < m_stops.size(); ++i) {
+        ClickableLabel *stop = m_stops[i];
         hooks::onKeyPress(stop, [this, stop](QKeyEvent *e) { return moveByArrow(stop, e->key()); });
+        const QRect area = i < kAreas ? stop->geometry().united(m_bars[i]->geometry()) : stop->geometry();
+        hooks::onFocusIn(stop, [this, stop, area] {
+            effArea->setGeometry(area.adjusted(-7, -7, 7, 7));
+            effArea->stackUnder(stop);
+            effArea->show();
+        });
+        hooks::onFocusOut(stop, [this] { effArea->hide(); });
+    }
     connect(imgInfo, &ClickableLabel::clicked, this, &TfrmAvvio::imgInfoClick);
     connect(imgGuida, &ClickableLabel::clicked, this, &TfrmAvvio::imgGuidaClick);
     connect(imgCopyright, &ClickableLabel::clicked, this, &TfrmAvvio::imgCopyrightClick);

@@ -18,6 +18,8 @@ public:
         *btnCorsi, *imgAllenamenti, *btnAllenamenti, *imgPreventivi, *btnPreventivi, *imgRicevute, *btnRicevute;
     ClickableLabel *imgInfo, *imgGuida, *imgCopyright, *imgSito, *imgEsci;
     QLabel *icoTitolo, *imgSottotitolo, *icoVersione, *icoLogo;
+    // The highlight behind the area that has the focus.
+    QFrame *effArea = nullptr;
 
     static QString helpTitle() { return QStringLiteral("Uno sguardo a ") + ui::programName + QLatin1Char('.'); }
 
@@ -53,4 +55,6 @@ private:
     static constexpr qsizetype kAreas = 10, kAreasPerRow = 5;
     // The pictures Tab stops at, in order: the ten areas, then the rest.
     QList<ClickableLabel *> m_stops;
+    // The caption bars of the ten areas, in the same order.
+    QList<ClickableLabel *> m_bars;
 };

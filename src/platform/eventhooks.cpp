@@ -145,9 +145,19 @@ void ClickableLabel::focusOutEvent(QFocusEvent *e) {
 }
 
 void ClickableLabel::paintEvent(QPaintEvent *e) {
-    QLabel::paintEvent(e);
-    if (!hasFocus())
+    if (!hasFocus()) {
+        QLabel::paintEvent(e);
         return;
+    }
+    // The program's focus highlight behind the picture, and a frame round it.
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(art::palette::focus);
+        p.drawRoundedRect(QRectF(rect()), 4, 4);
+    }
+    QLabel::paintEvent(e);
     QPainter p(this);
     art::focusFrame(p, rect(), palette().color(QPalette::Active, QPalette::Highlight));
 }
