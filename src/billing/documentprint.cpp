@@ -242,7 +242,7 @@ void fill(report::Page &page, Document document, const sheet::Lookup &lookup, co
     page.setPicture(QStringLiteral("imgLogo_A"), logo);
     page.setPicture(QStringLiteral("imgLogo_B"), logo);
     const QList<Field> all = fields(document);
-    for (const QString suffix : {QStringLiteral("_A"), QStringLiteral("_B")})
+    for (const QString &suffix : {QStringLiteral("_A"), QStringLiteral("_B")})
         for (const Field &f : all)
             page.setText(f.row.memo + suffix, valueOf(f, lookup));
 }

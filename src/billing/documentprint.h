@@ -1,6 +1,6 @@
 #pragma once
 #include "archive/recordsheet.h"
-#include "platform/report.h"
+#include "platform/reportrender.h"
 
 #include <QImage>
 #include <QString>

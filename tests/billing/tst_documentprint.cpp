@@ -1,5 +1,6 @@
 // The two-copy quote and receipt: the page, its filling from the window on
 // screen, print and preview, the PDF file and its failures.
+#include "app/windowtable.h"
 #include "billing/documentprint.h"
 #include "billing/documentprintdialog.h"
 #include "billing/frmlogo.h"
@@ -153,7 +154,7 @@ void TestDocumentPrint::pageOfEachDocument() {
         QCOMPARE(p.pageCount(), 1);
         QCOMPARE(p.textOf("lblCopia_A"), QStringLiteral("COPIA PER IL CLIENTE"));
         QCOMPARE(p.textOf("lblCopia_B"), QStringLiteral("COPIA PER LA DITTA EMITTENTE"));
-        for (const QString s : {QStringLiteral("_A"), QStringLiteral("_B")}) {
+        for (const QString &s : {QStringLiteral("_A"), QStringLiteral("_B")}) {
             QTEST(p.textOf("lblTotale" + s), "total");
             QTEST(p.textOf("lblFirma" + s), "signature");
             QVERIFY(p.picture("imgLogo" + s));
@@ -235,6 +236,7 @@ void TestDocumentPrint::buttonsOpenTheirDialogs() {
     QCOMPARE(env.printer.jobs.size(), std::size_t(1));
     const Kind kinds[] = {Kind::Print, Kind::Preview, Kind::Pdf};
     QCOMPARE(env.printer.last().kind, kinds[button]);
+    windows::install(app::windowTable());
     QVERIFY(windows::find(className));
 }
 
