@@ -73,9 +73,12 @@ SheetDialog::SheetDialog(QWidget *owner, const QString &window, const QString &c
     shpContainer = dialogkit::rect(this, QStringLiteral("shpContainer"), Qt::white);
     imgStampa = new QLabel(shpContainer);
     imgStampa->setObjectName(QStringLiteral("imgStampa"));
-    imgStampa->setPixmap(art::icon(art::Icon::Print, 48));
+    imgStampa->setPixmap(art::icon(output == Output::Pdf ? art::Icon::Pdf : art::Icon::Print, 48));
     lblTitolo =
         dialogkit::label(shpContainer, QStringLiteral("lblTitolo"), look.title, QStringLiteral("Verdana"), 12, true);
+    // A long title ("Stampa preventivo corrente") takes two lines rather
+    // than being cut.
+    lblTitolo->setWordWrap(true);
     QPalette pal = lblTitolo->palette();
     pal.setColor(QPalette::WindowText, kBrown);
     lblTitolo->setPalette(pal);
