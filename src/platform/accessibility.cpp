@@ -120,8 +120,16 @@ void tellApart(const QString &base, const QList<QWidget *> &group, QWidget *wind
         if (!distinct)
             continue;
         for (qsizetype i = 0; i < group.size(); ++i) {
+            const QString name = bare(base) + QStringLiteral(" (") + found[i] + QLatin1Char(')');
             group[i]->setProperty(kBaseName, base);
-            group[i]->setAccessibleName(bare(base) + QStringLiteral(" (") + found[i] + QLatin1Char(')'));
+            group[i]->setAccessibleName(name);
+            // On Linux a screen reader names a combo by its caption (the
+            // labelled-by relation): the caption, unchanged on screen, is
+            // read with the same name.
+            for (const auto &[label, relation] :
+                 QAccessible::queryAccessibleInterface(group[i])->relations(QAccessible::Label))
+                if (auto *caption = qobject_cast<QLabel *>(label->object()))
+                    caption->setAccessibleName(name);
         }
         return;
     }

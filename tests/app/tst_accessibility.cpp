@@ -203,7 +203,11 @@ private slots:
         QVERIFY(nameOf(sub->txtMeseRit) != nameOf(sub->txtMeseRic));
         QVERIFY(nameOf(sub->txtGiornoRit).contains(QStringLiteral("Data inizio abbonamento")));
         QVERIFY(nameOf(sub->txtMeseRic).contains(QStringLiteral("Data scadenza abbonamento")));
-        QCOMPARE(sub->txtGiornoRit->parentWidget()->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly) != nullptr, true);
+        // What a screen reader on Linux reads: the caption, by the relation.
+        const auto captions = accessible(sub->txtGiornoRit)->relations(QAccessible::Label);
+        QVERIFY(!captions.isEmpty());
+        QCOMPARE(captions.first().first->text(QAccessible::Name), nameOf(sub->txtGiornoRit));
+        QCOMPARE(qobject_cast<QLabel *>(captions.first().first->object())->text(), QStringLiteral("Giorno:"));
         QCOMPARE(nameOf(sub->cmdRiepGiornaliero), sub->hintOf(sub->cmdRiepGiornaliero));
         QCOMPARE(sub->cmdRiepGiornaliero->text(), QStringLiteral("G"));
         // Picture-buttons: a name, and the hint sentence as description.
