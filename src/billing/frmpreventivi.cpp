@@ -1,5 +1,6 @@
 #include "frmpreventivi.h"
 
+#include "billing/documentlists.h"
 #include "dialogs/tags.h"
 
 namespace {
@@ -41,3 +42,9 @@ DocumentWindow::Kind quotes() {
 }  // namespace
 
 TfrmPreventivi::TfrmPreventivi(QWidget *parent) : DocumentWindow(quotes(), parent) {}
+
+void TfrmPreventivi::openSearch() { documentlists::openSearch(documentlists::Archive::Preventivi, this); }
+
+void TfrmPreventivi::openPending() { documentlists::openPending(documentlists::Archive::Preventivi, this); }
+
+void TfrmPreventivi::openExport() { documentlists::openExport(documentlists::Archive::Preventivi, this); }

@@ -6,4 +6,9 @@ class TfrmPreventivi : public DocumentWindow {
     Q_OBJECT
 public:
     explicit TfrmPreventivi(QWidget *parent = nullptr);
+
+protected:
+    void openSearch() override;
+    void openPending() override;
+    void openExport() override;
 };

@@ -18,4 +18,9 @@ public slots:
     void cmdRiepMensileClick();
     void cmdRiepTrimestraleClick();
     void cmdRiepAnnualeClick();
+
+protected:
+    void openSearch() override;
+    void openPending() override;
+    void openExport() override;
 };
