@@ -46,7 +46,7 @@ Dialog::Config pendingConfig(Archive archive, QWidget *owner) {
     const bool q = quotes(archive);
     c.name = q ? QStringLiteral("frmSospesePrev") : QStringLiteral("frmSospese");
     c.printTitle = q ? QStringLiteral("Riepilogo preventivi in sospeso") : QStringLiteral("Riepilogo ricevute non saldate");
-    c.caption = QLatin1Char(' ') + c.printTitle;
+    c.caption = QStringLiteral(" ") + c.printTitle;
     c.kind = Dialog::Kind::List;
     c.sorted = false;
     c.layout = &R::layout();
