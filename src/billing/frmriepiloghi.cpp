@@ -104,12 +104,17 @@ ReceiptSummaryDialog::ReceiptSummaryDialog(Period period, QWidget *owner) : Resu
     titleRow->addWidget(imgGuida);
     static_cast<QVBoxLayout *>(header->layout())->addLayout(titleRow);
 
-    auto *totals = new QWidget(panContainer);
+    // On a light panel: the window's gradient is nearly white down here.
+    auto *totals = new QFrame(panContainer);
     totals->setObjectName(QStringLiteral("panTotali"));
+    totals->setStyleSheet(QStringLiteral("QFrame#panTotali { background: %1; border: 1px solid %2; }")
+                              .arg(art::palette::panel.name(), art::palette::panelBorder.name()));
     auto *grid = new QGridLayout(totals);
-    grid->setContentsMargins(0, 4, 0, 4);
+    grid->setContentsMargins(10, 6, 10, 6);
+    grid->setVerticalSpacing(3);
     grid->setColumnStretch(2, 1);
-    panInfo = label(totals, "panInfo", QStringLiteral("Il presente riepilogo contiene 0 ricevute."), 10, true);
+    const QString ink = art::darkBlue.name();
+    panInfo = label(totals, "panInfo", QStringLiteral("Il presente riepilogo contiene 0 ricevute."), 10, true, ink);
     grid->addWidget(panInfo, 0, 0, 1, 3);
     const struct {
         const char *caption;
@@ -121,8 +126,8 @@ ReceiptSummaryDialog::ReceiptSummaryDialog(Period period, QWidget *owner) : Resu
                 {"Totale saldato:", "lblTotale", &lblTotale}};
     int r = 1;
     for (const auto &row : rows) {
-        grid->addWidget(label(totals, "", QString::fromLatin1(row.caption), 10, r == 1), r, 0);
-        *row.target = label(totals, row.name, kZero, 10, true);
+        grid->addWidget(label(totals, "", QString::fromLatin1(row.caption), 10, r == 1, QStringLiteral("black")), r, 0);
+        *row.target = label(totals, row.name, kZero, 10, true, QStringLiteral("black"));
         grid->addWidget(*row.target, r, 1);
         ++r;
     }
@@ -149,6 +154,7 @@ ReceiptSummaryDialog::ReceiptSummaryDialog(Period period, QWidget *owner) : Resu
     top->addWidget(icoGuida);
     top->addWidget(icoEsci);
     v->addLayout(top);
+    v->addStretch(1);
     lblAnno = label(panSelezione, "lblAnno", QStringLiteral("ANNO"), 28, true);
     lblAnno->setAlignment(Qt::AlignCenter);
     v->addWidget(lblAnno);
@@ -175,7 +181,7 @@ ReceiptSummaryDialog::ReceiptSummaryDialog(Period period, QWidget *owner) : Resu
     choose->addWidget(btnVisualizza);
     choose->addStretch();
     v->addLayout(choose);
-    v->addStretch();
+    v->addStretch(2);
     static_cast<QGridLayout *>(layout())->addWidget(panSelezione, 0, 0);
     panContainer->hide();
     connect(btnVisualizza, &QPushButton::clicked, this, &ReceiptSummaryDialog::btnVisualizzaClick);
