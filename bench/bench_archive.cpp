@@ -216,10 +216,14 @@ BENCHMARK(BM_MembersExportNoDiskWait)->Apply(sizes);
 // The lists' own build, as their handlers run it: one pass, the lines, the
 // sort, the list filled (widgets offscreen, the dialog made once).
 
-void listBuild(benchmark::State &state, ResultListDialog &list, QString (*fileOf)(int records) = &membersFile) {
+// `open` points the program at the file first (a yearly archive opens it in
+// its window, as the year menu does).
+using OpenFile = std::function<void(const QString &path)>;
+void listBuild(benchmark::State &state, ResultListDialog &list, const FileOf &fileOf = membersFile,
+               const OpenFile &open = useFolderOf) {
     std::size_t lines = 0;
     run(state, [&](const QString &path) {
-        useFolderOf(path);
+        open(path);
         const bool ok = list.build();
         lines = list.entries().size();
         return ok;
@@ -414,22 +418,11 @@ void openInWindow(SheetFile kind, const QString &path) {
 }
 
 void sheetListBuild(benchmark::State &state, SheetFile kind, ResultListDialog &list) {
-    std::size_t lines = 0;
-    run(
-        state,
-        [&](const QString &path) {
-            openInWindow(kind, path);
-            const bool ok = list.build();
-            lines = list.entries().size();
-            return ok;
-        },
-        false, filesOf(kind));
-    state.counters["lines"] = double(lines);
+    listBuild(state, list, filesOf(kind), [kind](const QString &path) { openInWindow(kind, path); });
 }
 
-void sheetExport(benchmark::State &state, SheetFile kind) {
-    const auto sheet = kind == SheetFile::Courses ? sheetdialogs::Sheet::Corsi : sheetdialogs::Sheet::Allenamenti;
-    const ExportDialog::Config config = sheetdialogs::exportConfig(sheet);
+// An export window's grid built and written, from the file on.
+void gridExport(benchmark::State &state, const ExportDialog::Config &config, const FileOf &fileOf) {
     const QString target = workDir().filePath(config.fileName);
     run(
         state,
@@ -438,7 +431,12 @@ void sheetExport(benchmark::State &state, SheetFile kind) {
             return grid.build(path, config.designRows) == exportgrid::Fill::Rows &&
                    grid.write(target, grid.sheet(config.fileName, config.sheetName)) == spreadsheet::Outcome::Saved;
         },
-        false, filesOf(kind));
+        false, fileOf);
+}
+
+void sheetExport(benchmark::State &state, SheetFile kind) {
+    const auto sheet = kind == SheetFile::Courses ? sheetdialogs::Sheet::Corsi : sheetdialogs::Sheet::Allenamenti;
+    gridExport(state, sheetdialogs::exportConfig(sheet), filesOf(kind));
 }
 
 void BM_CourseSearchAll(benchmark::State &state) {
@@ -626,19 +624,7 @@ void openReceipts(const QString &path) {
         w->openYear(QStringLiteral("2015"), path);
 }
 
-void receiptList(benchmark::State &state, ResultListDialog &list) {
-    std::size_t lines = 0;
-    run(
-        state,
-        [&](const QString &path) {
-            openReceipts(path);
-            const bool ok = list.build();
-            lines = list.entries().size();
-            return ok;
-        },
-        false, receiptsFile);
-    state.counters["lines"] = double(lines);
-}
+void receiptList(benchmark::State &state, ResultListDialog &list) { listBuild(state, list, receiptsFile, openReceipts); }
 
 void BM_ReceiptSearchAll(benchmark::State &state) {
     TfrmTrovaRicevute search;
@@ -657,16 +643,7 @@ void BM_ReceiptsUnpaid(benchmark::State &state) {
 }
 
 void BM_ReceiptsExport(benchmark::State &state) {
-    const ExportDialog::Config config = documentlists::exportConfig(documentlists::Archive::Ricevute);
-    const QString target = workDir().filePath(config.fileName);
-    run(
-        state,
-        [&](const QString &path) {
-            exportgrid::Table grid(*config.layout, config.columns);
-            return grid.build(path, config.designRows) == exportgrid::Fill::Rows &&
-                   grid.write(target, grid.sheet(config.fileName, config.sheetName)) == spreadsheet::Outcome::Saved;
-        },
-        false, receiptsFile);
+    gridExport(state, documentlists::exportConfig(documentlists::Archive::Ricevute), receiptsFile);
 }
 
 // The sums of the annual summary alone, without its lines.

@@ -8,6 +8,7 @@
 #include "common/routines.h"
 #include "platform/art.h"
 #include "platform/messages.h"
+#include "platform/ui.h"
 #include "platform/windowregistry.h"
 
 #include <QGridLayout>
@@ -34,17 +35,6 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, int pointS
     f.setBold(bold);
     l->setFont(f);
     l->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
-    return l;
-}
-
-ClickableLabel *picture(QWidget *parent, const char *name, art::Icon icon, const QString &accessibleName) {
-    auto *l = new ClickableLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setPixmap(art::icon(icon, 32));
-    l->setFixedSize(36, 36);
-    l->setAlignment(Qt::AlignCenter);
-    l->setCursor(Qt::PointingHandCursor);
-    l->setAccessibleName(accessibleName);
     return l;
 }
 
@@ -100,7 +90,7 @@ ReceiptSummaryDialog::ReceiptSummaryDialog(Period period, QWidget *owner) : Resu
     titleRow->addWidget(label(header, "lblTipologia", QStringLiteral("Tipologia riepilogo:"), 11, true));
     titTipologia = label(header, "titTipologia", designTitle(period), 11, true, QStringLiteral("#FFD700"));
     titleRow->addWidget(titTipologia, 1);
-    imgGuida = picture(header, "imgGuida", art::Icon::Help, QStringLiteral("Guida"));
+    imgGuida = ui::iconButton(header, QStringLiteral("imgGuida"), art::Icon::Help, QStringLiteral("Guida"));
     titleRow->addWidget(imgGuida);
     static_cast<QVBoxLayout *>(header->layout())->addLayout(titleRow);
 
@@ -149,8 +139,8 @@ ReceiptSummaryDialog::ReceiptSummaryDialog(Period period, QWidget *owner) : Resu
     v->setContentsMargins(40, 30, 40, 20);
     auto *top = new QHBoxLayout;
     top->addStretch();
-    icoGuida = picture(panSelezione, "icoGuida", art::Icon::Help, QStringLiteral("Guida"));
-    icoEsci = picture(panSelezione, "icoEsci", art::Icon::Exit, QStringLiteral("Esci"));
+    icoGuida = ui::iconButton(panSelezione, QStringLiteral("icoGuida"), art::Icon::Help, QStringLiteral("Guida"));
+    icoEsci = ui::iconButton(panSelezione, QStringLiteral("icoEsci"), art::Icon::Exit, QStringLiteral("Esci"));
     top->addWidget(icoGuida);
     top->addWidget(icoEsci);
     v->addLayout(top);
