@@ -4,6 +4,7 @@
 #include "archive/records.h"
 #include "common/routines.h"
 #include "memberdata.h"
+#include "randompick.h"
 
 #include <QDate>
 #include <QFile>
@@ -15,13 +16,6 @@ const char *const kServices[] = {"Abbonamento mensile sala pesi", "Abbonamento t
                                   "Tessera associativa", "Personal trainer (5 sedute)", "Integratore proteico",
                                   "Corso di pilates", "Borraccia", "Asciugamano"};
 const char *const kPayments[] = {"Contanti", "Bancomat", "Bonifico bancario", "Carta di credito"};
-
-template <std::size_t N>
-const char *pick(std::mt19937 &rng, const char *const (&list)[N]) {
-    return list[std::uniform_int_distribution<std::size_t>(0, N - 1)(rng)];
-}
-
-int between(std::mt19937 &rng, int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); }
 
 }  // namespace
 
