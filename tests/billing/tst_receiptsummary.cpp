@@ -2,6 +2,7 @@
 #include "archive/records.h"
 #include "billing/frmricevute.h"
 #include "billing/frmriepiloghi.h"
+#include "billing/frmstatistiche.h"
 #include "billing/receiptsummary.h"
 #include "recordfixtures.h"
 #include "shots.h"
@@ -246,6 +247,12 @@ private slots:
         d.cboSelezione->setCurrentIndex(2);
         d.btnVisualizzaClick();
         QVERIFY(shots::save(&d, "riepmensile-lista"));
+
+        WindowFixture<TfrmStatistiche> chart(QDateTime(QDate(2016, 5, 2), QTime(9, 0)));
+        writeYear("2016.ric");
+        QVERIFY(chart.show());
+        chart->btnApriClick();
+        QVERIFY(shots::save(chart.window.get(), "statistiche"));
     }
 };
 
