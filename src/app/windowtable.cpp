@@ -29,6 +29,7 @@
 #include "members/frmstampatessera.h"
 #include "members/frmtessera.h"
 #include "billing/frmmenupreventivi.h"
+#include "billing/documentprintdialog.h"
 #include "billing/frmimportapreventivi.h"
 #include "billing/documentlists.h"
 #include "billing/frmlogo.h"
@@ -99,10 +100,10 @@ const std::vector<windows::Entry> &windowTable() {
         make<TfrmMenuRicevute>(), make<TfrmRicevute>(), make<TfrmStatistiche>(), make<TfrmLogo>(),
         make<TfrmNumerazione>(), make<TfrmTrovaRicevute>(), make<TfrmSospese>(), make<TfrmExpRicevute>(),
         make<TfrmRiepMensile>(), make<TfrmRiepTrimestrale>(), make<TfrmRiepAnnuale>(),
-        later("TfrmStampaRicevuta"), later("TfrmAnteprimaRicevuta"), later("TfrmPDF_Ricevuta"),
+        make<TfrmStampaRicevuta>(), make<TfrmAnteprimaRicevuta>(), make<TfrmPDF_Ricevuta>(),
         // quotes
         make<TfrmPreventivi>(), make<TfrmTrovaPreventivi>(), make<TfrmSospesePrev>(),
-        later("TfrmAnteprimaPreventivo"), later("TfrmStampaPreventivo"), later("TfrmPDF_Preventivo"),
+        make<TfrmAnteprimaPreventivo>(), make<TfrmStampaPreventivo>(), make<TfrmPDF_Preventivo>(),
         make<TfrmExpPreventivi>(), make<TfrmImportaPreventivi>(),
         // subscriptions
         make<TfrmMenuAbbonamenti>(), make<TfrmAbbonamenti>(), make<TfrmRiepGiornalieroAbb>(),

@@ -1,6 +1,7 @@
 #include "frmpreventivi.h"
 
 #include "billing/documentlists.h"
+#include "billing/documentprintdialog.h"
 #include "dialogs/tags.h"
 
 namespace {
@@ -48,3 +49,11 @@ void TfrmPreventivi::openSearch() { documentlists::openSearch(documentlists::Arc
 void TfrmPreventivi::openPending() { documentlists::openPending(documentlists::Archive::Preventivi, this); }
 
 void TfrmPreventivi::openExport() { documentlists::openExport(documentlists::Archive::Preventivi, this); }
+void TfrmPreventivi::openPrint(bool preview) {
+    if (preview)
+        TfrmAnteprimaPreventivo::Open(this);
+    else
+        TfrmStampaPreventivo::Open(this);
+}
+
+void TfrmPreventivi::openPdf() { TfrmPDF_Preventivo::Open(this); }

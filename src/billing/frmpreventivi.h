@@ -11,4 +11,6 @@ protected:
     void openSearch() override;
     void openPending() override;
     void openExport() override;
+    void openPrint(bool preview) override;
+    void openPdf() override;
 };

@@ -1,6 +1,7 @@
 #include "frmricevute.h"
 
 #include "billing/documentlists.h"
+#include "billing/documentprintdialog.h"
 #include "billing/frmimportapreventivi.h"
 #include "billing/frmriepiloghi.h"
 #include "common/routines.h"
@@ -71,6 +72,15 @@ TfrmRicevute::TfrmRicevute(QWidget *parent) : DocumentWindow(receipts(), parent)
 }
 
 void TfrmRicevute::cmdImportaClick() { TfrmImportaPreventivi::Import(this, tags::ricevute); }
+
+void TfrmRicevute::openPrint(bool preview) {
+    if (preview)
+        TfrmAnteprimaRicevuta::Open(this);
+    else
+        TfrmStampaRicevuta::Open(this);
+}
+
+void TfrmRicevute::openPdf() { TfrmPDF_Ricevuta::Open(this); }
 
 void TfrmRicevute::cmdRiepMensileClick() {
     TfrmRiepMensile dialog(this);

@@ -23,4 +23,6 @@ protected:
     void openSearch() override;
     void openPending() override;
     void openExport() override;
+    void openPrint(bool preview) override;
+    void openPdf() override;
 };
