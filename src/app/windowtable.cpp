@@ -31,10 +31,13 @@
 #include "billing/frmmenupreventivi.h"
 #include "billing/documentprintdialog.h"
 #include "billing/frmimportapreventivi.h"
+#include "billing/documentlists.h"
 #include "billing/frmlogo.h"
 #include "billing/frmmenuricevute.h"
 #include "billing/frmpreventivi.h"
 #include "billing/frmricevute.h"
+#include "billing/frmriepiloghi.h"
+#include "billing/frmstatistiche.h"
 #include "subscriptions/abbonamentigrids.h"
 #include "subscriptions/frmabbonamenti.h"
 #include "subscriptions/frmanteprimaabbonamento.h"
@@ -94,14 +97,14 @@ const std::vector<windows::Entry> &windowTable() {
         make<TfrmMenuPreventivi>(), later("TfrmServizi"), later("TfrmGiacenza"), later("TfrmSottoscorta"),
         later("TfrmExpServizi"), later("TfrmTrovaServizi"), later("TfrmStampaServizi"),
         // receipts
-        make<TfrmMenuRicevute>(), make<TfrmRicevute>(), later("TfrmStatistiche"), make<TfrmLogo>(),
-        make<TfrmNumerazione>(), later("TfrmTrovaRicevute"), later("TfrmSospese"), later("TfrmExpRicevute"),
-        later("TfrmRiepMensile"), later("TfrmRiepTrimestrale"), later("TfrmRiepAnnuale"),
+        make<TfrmMenuRicevute>(), make<TfrmRicevute>(), make<TfrmStatistiche>(), make<TfrmLogo>(),
+        make<TfrmNumerazione>(), make<TfrmTrovaRicevute>(), make<TfrmSospese>(), make<TfrmExpRicevute>(),
+        make<TfrmRiepMensile>(), make<TfrmRiepTrimestrale>(), make<TfrmRiepAnnuale>(),
         make<TfrmStampaRicevuta>(), make<TfrmAnteprimaRicevuta>(), make<TfrmPDF_Ricevuta>(),
         // quotes
-        make<TfrmPreventivi>(), later("TfrmTrovaPreventivi"), later("TfrmSospesePrev"),
+        make<TfrmPreventivi>(), make<TfrmTrovaPreventivi>(), make<TfrmSospesePrev>(),
         make<TfrmAnteprimaPreventivo>(), make<TfrmStampaPreventivo>(), make<TfrmPDF_Preventivo>(),
-        later("TfrmExpPreventivi"), make<TfrmImportaPreventivi>(),
+        make<TfrmExpPreventivi>(), make<TfrmImportaPreventivi>(),
         // subscriptions
         make<TfrmMenuAbbonamenti>(), make<TfrmAbbonamenti>(), make<TfrmRiepGiornalieroAbb>(),
         make<TfrmRiepMensileAbb>(), make<TfrmRiepAnnualeAbb>(), make<TfrmExpAbbonamenti>(),
