@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -181,7 +182,36 @@ QList<QWidget *> controls(QWidget *window) {
 
 void markPage(QWidget *page, const QString &group) { page->setProperty(kPageGroup, group); }
 
+namespace {
+// Two panels in one cell of their parent's grid: pages shown by turns.
+bool stacked(const QWidget *pa, const QWidget *pb) {
+    const auto *grid = pa->parentWidget() ? qobject_cast<const QGridLayout *>(pa->parentWidget()->layout()) : nullptr;
+    if (!grid || pb->parentWidget() != pa->parentWidget())
+        return false;
+    const int ia = grid->indexOf(pa), ib = grid->indexOf(pb);
+    if (ia < 0 || ib < 0)
+        return false;
+    int ra = 0, ca = 0, rb = 0, cb = 0, span = 0;
+    grid->getItemPosition(ia, &ra, &ca, &span, &span);
+    grid->getItemPosition(ib, &rb, &cb, &span, &span);
+    return ra == rb && ca == cb;
+}
+}  // namespace
+
 bool seenTogether(const QWidget *a, const QWidget *b) {
+    // The children of the nearest common ancestor on the way to each.
+    QList<const QWidget *> pathA;
+    for (const QWidget *p = a; p; p = p->parentWidget())
+        pathA << p;
+    const QWidget *belowB = b;
+    for (const QWidget *p = b; p; belowB = p, p = p->parentWidget()) {
+        const qsizetype at = pathA.indexOf(p);
+        if (at < 0)
+            continue;
+        if (at > 0 && belowB != p && stacked(pathA[at - 1], belowB))
+            return false;
+        break;
+    }
     QHash<QString, const QWidget *> pagesOfA;
     for (const QWidget *p = a; p; p = p->parentWidget())
         if (const QString g = p->property(kPageGroup).toString(); !g.isEmpty())

@@ -24,7 +24,8 @@ void install(QApplication &app);
 // window, the start page and the body of a chart window): the pages of a
 // group show one at a time, so their controls may share names.
 void markPage(QWidget *page, const QString &group);
-// False when the two controls sit on different pages of one group.
+// False when the two controls sit on different pages of one group, or on
+// two panels stacked in one cell of a grid (pages switched by hand).
 bool seenTogether(const QWidget *a, const QWidget *b);
 
 // The pass itself, for one window; running it again changes nothing.
