@@ -34,6 +34,12 @@
 #include "billing/frmmenuricevute.h"
 #include "billing/frmpreventivi.h"
 #include "billing/frmricevute.h"
+#include "billing/frmexpservizi.h"
+#include "billing/frmgiacenza.h"
+#include "billing/frmservizi.h"
+#include "billing/frmsottoscorta.h"
+#include "billing/frmstampaservizi.h"
+#include "billing/frmtrovaservizi.h"
 #include "subscriptions/abbonamentigrids.h"
 #include "subscriptions/frmabbonamenti.h"
 #include "subscriptions/frmanteprimaabbonamento.h"
@@ -90,8 +96,8 @@ const std::vector<windows::Entry> &windowTable() {
         make<TfrmDaConfermare>(), make<TfrmConfermati>(), make<TfrmNonConfermati>(), make<TfrmExpImminenti>(),
         make<TfrmExpGiornaliere>(), make<TfrmExpMensili>(), make<TfrmRiepScadenze>(),
         // quotes menu and price list
-        make<TfrmMenuPreventivi>(), later("TfrmServizi"), later("TfrmGiacenza"), later("TfrmSottoscorta"),
-        later("TfrmExpServizi"), later("TfrmTrovaServizi"), later("TfrmStampaServizi"),
+        make<TfrmMenuPreventivi>(), make<TfrmServizi>(), make<TfrmGiacenza>(), make<TfrmSottoscorta>(),
+        make<TfrmExpServizi>(), make<TfrmTrovaServizi>(), make<TfrmStampaServizi>(),
         // receipts
         make<TfrmMenuRicevute>(), make<TfrmRicevute>(), later("TfrmStatistiche"), make<TfrmLogo>(),
         make<TfrmNumerazione>(), later("TfrmTrovaRicevute"), later("TfrmSospese"), later("TfrmExpRicevute"),
