@@ -23,14 +23,14 @@ QLineEdit *quantityBox(QWidget *parent, const QString &name) {
     e->setAlignment(Qt::AlignCenter);
     e->setMaxLength(stock::kQuantityWidth);
     e->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
-    e->setFixedWidth(180);
+    e->setFixedWidth(170);
     return e;
 }
 }  // namespace
 
 TfrmGiacenza::TfrmGiacenza(QWidget *owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmGiacenza"));
-    dialogkit::setupWindow(this, S(" Aggiornamento giacenza"), 380, 250, QColor(0xBF, 0xD8, 0xEF));
+    dialogkit::setupWindow(this, S(" Aggiornamento giacenza"), 440, 250, QColor(0xBF, 0xD8, 0xEF));
     dialogkit::noDefaultButton(this);
 
     lblGiacenza = dialogkit::label(this, QStringLiteral("lblGiacenza"), S("Giacenza attuale:"), QStringLiteral("Verdana"), 10, true);

@@ -13,9 +13,9 @@
 #include "common/routines.h"
 #include "common/texts.h"
 #include "dialogs/tags.h"
-#include "platform/art.h"
 
 #include <QGridLayout>
+#include <QPainter>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -48,6 +48,21 @@ QStringList helpText() {
 
 QString trimmed(const QLineEdit *e) { return rtl::Trim(e->text()); }
 
+// The under-stock button is known to users as the one with the letter S.
+QIcon letterIcon(const QString &letter, const QColor &colour) {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(QRectF(2, 2, 28, 28));
+    p.setPen(Qt::white);
+    p.setFont(QFont(QStringLiteral("Verdana"), 14, QFont::Bold));
+    p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, letter);
+    return QIcon(pm);
+}
+
 }  // namespace
 
 TfrmServizi::TfrmServizi(QWidget *parent) : ArchiveWindow(parent) {
@@ -79,7 +94,7 @@ TfrmServizi::TfrmServizi(QWidget *parent) : ArchiveWindow(parent) {
                      Esci});
     setArchiveFile(archivefiles::masterFile(archivefiles::Magazzino));
     cmdSottoscorta = addToolbarButton(QStringLiteral("cmdSottoscorta"), QStringLiteral("S"),
-                                      QIcon(art::icon(art::Icon::Sheet, 32)),
+                                      letterIcon(QStringLiteral("S"), QColor(0xE0, 0x7B, 0x00)),
                                       S("Visualizza l'elenco dei prodotti in esaurimento."), cmdGuida);
     connect(cmdSottoscorta, &QToolButton::clicked, this, &TfrmServizi::cmdSottoscortaClick);
     buildFields();

@@ -15,6 +15,7 @@
 #include "billing/servicesheet.h"
 #include "dialogs/tags.h"
 #include "platform/desktop.h"
+#include "platform/reportrender.h"
 #include "platform/windowregistry.h"
 #include "recordfixtures.h"
 #include "savechecks.h"
@@ -635,8 +636,10 @@ private slots:
         TfrmExpServizi exp;
         exp.FormShow();
         QVERIFY(shots::save(&exp, "expservizi"));
-        TfrmStampaServizi print;
+        TfrmStampaServizi print(w);
         QVERIFY(shots::save(&print, "stampaservizi"));
+        print.btnStampaClick();
+        QVERIFY(report::renderImage(f->env.printer.last().page, 0, 120).save(folder + "/scheda_servizio.png"));
     }
 };
 
