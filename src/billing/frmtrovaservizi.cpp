@@ -4,7 +4,6 @@
 #include "archive/records.h"
 #include "billing/pricelists.h"
 #include "common/routines.h"
-#include "platform/modal.h"
 
 namespace {
 // The price-list window and the 60 document lines open the picker through
@@ -43,8 +42,4 @@ TfrmTrovaServizi::TfrmTrovaServizi(QWidget *owner) : ResultListDialog(owner) {
     txtOrdine = addCriterion("txtOrdine", S8("Modalità di ordine merce:"), S::field("Ordine"));
 }
 
-int TfrmTrovaServizi::Pick(QWidget *owner, const QString &tag) {
-    TfrmTrovaServizi dialog(owner);
-    dialog.lblMemory->setText(tag);
-    return modal::exec(&dialog);
-}
+int TfrmTrovaServizi::Pick(QWidget *owner, const QString &tag) { return pick<TfrmTrovaServizi>(owner, tag); }

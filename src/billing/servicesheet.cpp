@@ -2,7 +2,6 @@
 
 #include "common/routines.h"
 #include "platform/environment.h"
-#include "platform/windowregistry.h"
 
 namespace servicesheet {
 
@@ -59,10 +58,7 @@ void fill(report::Page &page, const sheet::Lookup &controls, const QDateTime &mo
 }
 
 void fillNow(report::Page &page, const QWidget *owner) {
-    const QWidget *window = windows::find(QStringLiteral("TfrmServizi"));
-    if (!window)
-        window = owner;
-    fill(page, sheet::controlsOf(window), sysclock::now());
+    fill(page, sheet::controlsOfWindow(QStringLiteral("TfrmServizi"), owner), sysclock::now());
 }
 
 }  // namespace servicesheet
