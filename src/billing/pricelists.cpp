@@ -23,6 +23,12 @@ const resultlist::LineFormat &line() {
 }
 
 bool underStock(const rec::View &card) {
+    // Stored quantities are whole numbers: compared from their bytes, the
+    // rest read as numbers.
+    const auto stock = stock::storedWhole(card.trimmed(S::field("Giacenza")));
+    const auto warning = stock::storedWhole(card.trimmed(S::field("Sottoscorta")));
+    if (stock && warning)
+        return *stock <= *warning;
     return stock::underStock(card.text(S::field("Giacenza")), card.text(S::field("Sottoscorta")));
 }
 

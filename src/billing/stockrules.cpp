@@ -106,4 +106,19 @@ bool underStock(const QString &stockText, const QString &warningText) {
     return s && w && *s <= *w;
 }
 
+std::optional<qint64> storedWhole(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative)
+        text.remove_prefix(1);
+    if (text.empty() || text.size() > 18)
+        return std::nullopt;
+    qint64 v = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        v = v * 10 + (c - '0');
+    }
+    return negative ? -v : v;
+}
+
 }  // namespace stock

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include <optional>
+#include <string_view>
 
 // The number rules of the price list, with no widgets: how its amount and
 // quantity fields are normalised, the stock value (cost x stock), the stock
@@ -50,5 +51,9 @@ ChangeResult change(const QString &stock, const QString &quantity, Change how);
 // A card is under stock when its stock is at or below its warning level,
 // both read as numbers; a card whose numbers cannot be read is not.
 bool underStock(const QString &stock, const QString &warning);
+// The stored text of a whole number ("-8", "12"), read straight from its
+// bytes; nullopt for anything else (decimals, blanks inside, over 18
+// digits), which the lists then read through underStock().
+std::optional<qint64> storedWhole(std::string_view text);
 
 }  // namespace stock

@@ -132,6 +132,31 @@ private slots:
         QFETCH(QString, warning);
         QFETCH(bool, under);
         QCOMPARE(stock::underStock(stock, warning), under);
+        // The lists read plain whole numbers from their bytes: same answer.
+        const auto s = stock::storedWhole(stock.toStdString());
+        const auto w = stock::storedWhole(warning.toStdString());
+        if (s && w)
+            QCOMPARE(*s <= *w, under);
+    }
+
+    void storedWholeNumbers_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("read");  // "?" for none
+        QTest::newRow("plain") << "12" << "12";
+        QTest::newRow("negative") << "-8" << "-8";
+        QTest::newRow("leading zeros") << "007" << "7";
+        QTest::newRow("eighteen digits") << "999999999999999999" << "999999999999999999";
+        QTest::newRow("nineteen digits") << "9999999999999999999" << "?";
+        QTest::newRow("empty") << "" << "?";
+        QTest::newRow("lone minus") << "-" << "?";
+        QTest::newRow("decimals") << "2,5" << "?";
+        QTest::newRow("plus sign") << "+3" << "?";
+    }
+    void storedWholeNumbers() {
+        QFETCH(QString, stored);
+        QFETCH(QString, read);
+        const auto v = stock::storedWhole(stored.toStdString());
+        QCOMPARE(v ? QString::number(*v) : QStringLiteral("?"), read);
     }
 };
 
