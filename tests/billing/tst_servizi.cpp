@@ -254,6 +254,21 @@ private slots:
         QVERIFY(!QFile::exists(file()) || QFile(file()).size() == 0);
     }
 
+    // "Calcola valore" on a cost that is not a number says so and zeroes
+    // neither the cost nor the stock.
+    void valueButtonKeepsUnreadableNumbers() {
+        w->txtCosto->setText("1,2,3");
+        w->txtGiacenza->setText("12");
+        w->txtValore->setText("5,00");
+        w->btnValoreClick();
+        QCOMPARE(log(), QStringList{S("warning: Attenzione: il costo indicato non è un numero valido.\n\r\n\rPer poter "
+                                      "calcolare il valore della merce è necessario correggere il valore.")});
+        QCOMPARE(w->txtCosto->text(), QStringLiteral("1,2,3"));
+        QCOMPARE(w->txtGiacenza->text(), QStringLiteral("12"));
+        QCOMPARE(w->txtValore->text(), QStringLiteral("5,00"));
+        QCOMPARE(focused(), w->txtCosto);
+    }
+
     void duplicate() {
         w->cmdDuplicaClick();
         QCOMPARE(log(), QStringList{S("warning: Attenzione: la duplicazione di una scheda può avvenire soltanto dopo "
