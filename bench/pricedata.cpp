@@ -3,6 +3,7 @@
 #include "archive/recordfile.h"
 #include "archive/records.h"
 #include "common/routines.h"
+#include "randompick.h"
 
 #include <QFile>
 
@@ -14,13 +15,6 @@ const char *const kItems[] = {"Massaggio sportivo", "Borraccia", "Tappetino yoga
                               "Guanti da palestra", "Corda per saltare", "Fascia per capelli"};
 const char *const kKinds[] = {"Servizio", "Accessori", "Abbigliamento", "Alimentazione", "Attrezzatura"};
 const char *const kSuppliers[] = {"Sport Srl", "Fitness Italia", "Distribuzione Nord", "Atleta Più", ""};
-
-template <std::size_t N>
-const char *pick(std::mt19937 &rng, const char *const (&list)[N]) {
-    return list[std::uniform_int_distribution<std::size_t>(0, N - 1)(rng)];
-}
-
-int between(std::mt19937 &rng, int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); }
 
 }  // namespace
 
