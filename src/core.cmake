@@ -7,6 +7,7 @@ set(TRIVANTA_CORE_FILES
   platform/cp1252.cpp platform/cp1252.h
   platform/environment.cpp platform/environment.h
   platform/inifile.cpp platform/inifile.h
+  platform/keyrules.cpp platform/keyrules.h
   platform/safefile.cpp platform/safefile.h
   platform/wiring.cpp platform/wiring.h
   common/routines.cpp common/routines.h

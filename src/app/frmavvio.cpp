@@ -77,6 +77,15 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent) {
         *a.btn = clickable(panContainer, a.btnName, art::wordButton(QString::fromLatin1(a.word), colour), QRect(x, y + 170, 180, 36));
         connect(*a.img, &ClickableLabel::clicked, this, a.slot);
         connect(*a.btn, &ClickableLabel::clicked, this, a.slot);
+        // One stop per area for the keyboard: the picture, named by its
+        // caption; the caption bar under it is that caption.
+        const QString word = QString::fromLatin1(a.word);
+        const QString name = word.left(1) + word.mid(1).toLower();
+        (*a.img)->setAccessibleName(name);
+        (*a.btn)->setAccessibleName(name);
+        (*a.btn)->setFocusPolicy(Qt::NoFocus);
+        m_stops << *a.img;
+        m_bars << *a.btn;
     }
 
     imgInfo = clickable(panContainer, "imgInfo", art::icon(art::Icon::Info, 40), QRect(16, 16, 44, 44));
@@ -87,12 +96,51 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent) {
     imgInfo->setToolTip(QStringLiteral("Informazioni"));
     imgGuida->setToolTip(QStringLiteral("Guida"));
     imgEsci->setToolTip(QStringLiteral("Esci"));
+    imgCopyright->setAccessibleName(QStringLiteral("Copyright"));
+    imgSito->setAccessibleName(QString::fromUtf8(install::webAddress));
+    // Tab: the areas in reading order, then the corners and the web bar.
+    m_stops << imgInfo << imgGuida << imgCopyright << imgSito << imgEsci;
+    for (qsizetype i = 0; i + 1 < m_stops.size(); ++i)
+        setTabOrder(m_stops[i], m_stops[i + 1]);
+    // The focused area is marked as the focused field is elsewhere: a
+    // highlight behind the picture and its caption bar.
+    effArea = new QFrame(panContainer);
+    effArea->setObjectName(QStringLiteral("effArea"));
+    effArea->setStyleSheet(QStringLiteral("background: %1; border: 2px solid %2; border-radius: 10px;")
+                               .arg(art::palette::focus.name(), art::palette::bar.name()));
+    effArea->hide();
+    for (qsizetype i = 0; i < m_stops.size(); ++i) {
+        ClickableLabel *stop = m_stops[i];
+        hooks::onKeyPress(stop, [this, stop](QKeyEvent *e) { return moveByArrow(stop, e->key()); });
+        const QRect area = i < kAreas ? stop->geometry().united(m_bars[i]->geometry()) : stop->geometry();
+        hooks::onFocusIn(stop, [this, stop, area] {
+            effArea->setGeometry(area.adjusted(-7, -7, 7, 7));
+            effArea->stackUnder(stop);
+            effArea->show();
+        });
+        hooks::onFocusOut(stop, [this] { effArea->hide(); });
+    }
     connect(imgInfo, &ClickableLabel::clicked, this, &TfrmAvvio::imgInfoClick);
     connect(imgGuida, &ClickableLabel::clicked, this, &TfrmAvvio::imgGuidaClick);
     connect(imgCopyright, &ClickableLabel::clicked, this, &TfrmAvvio::imgCopyrightClick);
     connect(imgSito, &ClickableLabel::clicked, this, &TfrmAvvio::imgSitoClick);
     connect(imgEsci, &ClickableLabel::clicked, this, &TfrmAvvio::imgEsciClick);
     setWindowState(Qt::WindowMaximized);
+}
+
+bool TfrmAvvio::moveByArrow(ClickableLabel *from, int key) {
+    const qsizetype n = m_stops.size(), at = m_stops.indexOf(from);
+    qsizetype to = -1;
+    switch (key) {
+    case Qt::Key_Left: to = (at + n - 1) % n; break;
+    case Qt::Key_Right: to = (at + 1) % n; break;
+    // Up and down keep to the column among the two rows of areas.
+    case Qt::Key_Up: to = at >= kAreasPerRow && at < kAreas ? at - kAreasPerRow : (at + n - 1) % n; break;
+    case Qt::Key_Down: to = at < kAreas - kAreasPerRow ? at + kAreasPerRow : (at + 1) % n; break;
+    default: return false;
+    }
+    m_stops[to]->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void TfrmAvvio::openArea(const char *windowClass) {

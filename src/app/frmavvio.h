@@ -3,6 +3,7 @@
 #include "platform/ui.h"
 
 #include <QFrame>
+#include <QList>
 #include <QWidget>
 
 // The start menu: the hub from which every area opens.
@@ -17,6 +18,8 @@ public:
         *btnCorsi, *imgAllenamenti, *btnAllenamenti, *imgPreventivi, *btnPreventivi, *imgRicevute, *btnRicevute;
     ClickableLabel *imgInfo, *imgGuida, *imgCopyright, *imgSito, *imgEsci;
     QLabel *icoTitolo, *imgSottotitolo, *icoVersione, *icoLogo;
+    // The highlight behind the area that has the focus.
+    QFrame *effArea = nullptr;
 
     static QString helpTitle() { return QStringLiteral("Uno sguardo a ") + ui::programName + QLatin1Char('.'); }
 
@@ -45,4 +48,13 @@ private:
     // Shows the area's start-up window and hides the menu. An area whose
     // window is not part of this build leaves the menu where it is.
     void openArea(const char *windowClass);
+    // The arrows move the focus among the areas (up and down by row) and
+    // the corner pictures; true when the key moved it.
+    bool moveByArrow(ClickableLabel *from, int key);
+
+    static constexpr qsizetype kAreas = 10, kAreasPerRow = 5;
+    // The pictures Tab stops at, in order: the ten areas, then the rest.
+    QList<ClickableLabel *> m_stops;
+    // The caption bars of the ten areas, in the same order.
+    QList<ClickableLabel *> m_bars;
 };

@@ -38,6 +38,10 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent) : QWidget(parent) {
     txtPasswordNew = ui::edit(this, "txtPasswordNew", QRect(225, 228, 290, 34), edits);
     lblRigo07 = ui::label(this, "lblRigo07", QStringLiteral("Conferma nuova PW:"), QRect(30, 278, 180, 34), labels, Qt::black, Qt::AlignRight | Qt::AlignVCenter);
     txtConferma = ui::edit(this, "txtConferma", QRect(225, 278, 290, 34), edits);
+    // The captions name the boxes for screen readers.
+    lblRigo05->setBuddy(txtPasswordOld);
+    lblRigo06->setBuddy(txtPasswordNew);
+    lblRigo07->setBuddy(txtConferma);
     effPasswordOld = ui::highlight(this, "effPasswordOld", txtPasswordOld);
     effPasswordNew = ui::highlight(this, "effPasswordNew", txtPasswordNew);
     effConferma = ui::highlight(this, "effConferma", txtConferma);

@@ -45,7 +45,10 @@ TfrmInfo::TfrmInfo(QWidget *parent) : QDialog(parent) {
     imgEmail->setObjectName(QStringLiteral("imgEmail"));
     imgEmail->setGeometry(30, 510, 44, 44);
     imgEmail->setPixmap(art::icon(art::Icon::Envelope, 40));
+    // The picture beside the address only repeats it for the mouse.
+    imgEmail->setFocusPolicy(Qt::NoFocus);
     lnkWeb = linkText(this, QString::fromUtf8(install::supportEmail), QRect(84, 514, 370, 34));
+    imgEmail->setAccessibleName(lnkWeb->text());
     for (ClickableLabel *l : {imgEmail, lnkWeb}) {
         connect(l, &ClickableLabel::clicked, this, &TfrmInfo::lnkWebClick);
         bindLink(l, this, [this] { lnkWebMouseDown(); }, [this] { lnkWebMouseUp(); });

@@ -36,6 +36,8 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent) {
     txtPassword = ui::edit(this, "txtPassword", QRect(150, 274, 320, 36), ui::font(QStringLiteral("Verdana"), 14, true));
     txtPassword->setEchoMode(QLineEdit::Password);
     effPassword = ui::highlight(this, "effPassword", txtPassword);
+    // The instruction above the box is what names it for a screen reader.
+    lblRigo05->setBuddy(txtPassword);
 
     cmdOK = ui::button(this, "cmdOK", QStringLiteral("OK"), QRect(60, 360, 130, 38));
     cmdEsci = ui::button(this, "cmdEsci", QStringLiteral("Esci"), QRect(215, 360, 130, 38));

@@ -15,6 +15,8 @@ TfrmSplash::TfrmSplash(QWidget *parent) : QDialog(parent) {
     imgWeb->setObjectName(QStringLiteral("imgWeb"));
     imgWeb->setGeometry(22, 408, 44, 44);
     imgWeb->setPixmap(art::icon(art::Icon::Globe, 40));
+    // The picture beside the address only repeats it for the mouse.
+    imgWeb->setFocusPolicy(Qt::NoFocus);
     lnkWeb = new ClickableLabel(this);
     lnkWeb->setObjectName(QStringLiteral("lnkWeb"));
     lnkWeb->setText(QString::fromUtf8(install::webAddress));
@@ -23,6 +25,7 @@ TfrmSplash::TfrmSplash(QWidget *parent) : QDialog(parent) {
     setLinkColour(lnkWeb, art::darkBlue);
     btnChiudi = ui::button(this, "btnChiudi", QStringLiteral("Chiudi"), QRect(521, 410, 120, 36));
     btnChiudi->setFont(ui::font(QStringLiteral("Verdana"), 12));
+    imgWeb->setAccessibleName(lnkWeb->text());
     for (ClickableLabel *l : {imgWeb, lnkWeb}) {
         connect(l, &ClickableLabel::clicked, this, &TfrmSplash::lnkWebClick);
         bindLink(l, this, [this] { lnkWebMouseDown(); }, [this] { lnkWebMouseUp(); });

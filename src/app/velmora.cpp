@@ -1,6 +1,7 @@
 #include "velmora.h"
 
 #include "app/windowtable.h"
+#include "platform/accessibility.h"
 #include "platform/desktop.h"
 #include "platform/windowregistry.h"
 
@@ -10,6 +11,7 @@
 void prepareApplication(QApplication &app) {
     desktop::loadQtTranslations(app);  // without them Qt's own dialogs stay in English
     desktop::enableButtonKeys(app);
+    a11y::install(app);
 }
 
 int Velmora(int argc, char *argv[]) {

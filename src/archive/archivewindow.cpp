@@ -7,7 +7,9 @@
 #include "dialogs/callertags.h"
 #include "dialogs/frmallegacartella.h"
 #include "dialogs/frmcalendario.h"
+#include "platform/accessibility.h"
 #include "platform/art.h"
+#include "platform/keyrules.h"
 #include "platform/ui.h"
 #include "platform/windowregistry.h"
 #include "platform/wiring.h"
@@ -70,16 +72,6 @@ QIcon iconFor(ArchiveWindow::Button b) {
     case ArchiveWindow::Esci: return QIcon(art::icon(art::Icon::Exit, 32));
     }
     return {};
-}
-
-bool isNavigationKey(int key) {
-    return key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left || key == Qt::Key_Right;
-}
-
-// Keys that type nothing and change no value: modifiers alone and Tab.
-bool isNeutralKey(int key) {
-    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
-           key == Qt::Key_Tab || key == Qt::Key_Backtab;
 }
 
 // Focus leaving a control for another control of the same window.
@@ -222,7 +214,11 @@ QToolButton *ArchiveWindow::makeToolButton(const QString &name, const QString &c
     QFont f = btn->font();
     f.setPointSize(8);
     btn->setFont(f);
-    btn->setFocusPolicy(Qt::NoFocus);
+    // Reachable by Tab; a click leaves the focus in the field being edited.
+    btn->setFocusPolicy(Qt::TabFocus);
+    // A caption of one letter ("G", "M", "A") says nothing: the hint names it.
+    if (caption.size() < 2)
+        btn->setAccessibleName(hint);
     setHint(btn, hint);
     return btn;
 }
@@ -363,8 +359,8 @@ bool ArchiveWindow::filterKey(QWidget *field, int key, const QString &text) {
             setTextOf(field, QString());
             return true;
         }
-        // Modifier keys alone do not open the picker.
-        if (isNeutralKey(key))
+        // Moving on (Tab, the arrows) or a modifier alone does not open the picker.
+        if (keyrules::passes(key))
             return false;
         openDatePicker(field);
         return true;
@@ -374,26 +370,16 @@ bool ArchiveWindow::filterKey(QWidget *field, int key, const QString &text) {
             setTextOf(field, QString());
             return true;
         }
-        // The value comes from the drop-down list only.
-        return !(key == Qt::Key_Left || key == Qt::Key_Right || isNeutralKey(key));
+        // The value comes from the drop-down list only (Up and Down walk it).
+        return !keyrules::passes(key);
     }
     if (enter && !qobject_cast<QPlainTextEdit *>(field)) {
         if (QWidget *next = m_chain.value(field))
             next->setFocus();
         return true;
     }
-    if (entry == Entry::Digits || entry == Entry::Amount) {
-        if (isNavigationKey(key))
-            return false;
-        if (text.size() == 1) {
-            const QChar c = text.at(0);
-            if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (entry == Entry::Amount && c == QLatin1Char(',')))
-                return false;
-        }
-        // Arrow keys up/down, Home, End and the like carry no text and
-        // change nothing: let them through; any character is discarded.
-        return !text.isEmpty() || key == Qt::Key_Space;
-    }
+    if (entry == Entry::Digits || entry == Entry::Amount)
+        return keyrules::digitKey(key, text, entry == Entry::Amount) == keyrules::Digit::Drop;
     return false;
 }
 
@@ -417,6 +403,8 @@ void ArchiveWindow::chain(std::initializer_list<QWidget *> order, QWidget *wrapT
 void ArchiveWindow::setHint(QWidget *w, const QString &sentence) {
     const bool known = m_hints.contains(w);
     m_hints.insert(w, sentence);
+    // What the mouse shows in the hint line, a screen reader reads.
+    w->setAccessibleDescription(sentence);
     if (!known)
         hooks::onMouseEnter(w, [this, w] { panInfo->setText(m_hints.value(w)); });
 }
@@ -430,6 +418,7 @@ void ArchiveWindow::clearsHint(QWidget *w) {
 
 void ArchiveWindow::addSection(QAbstractButton *button, QWidget *icon, QWidget *panel, QWidget *firstField) {
     m_sections.push_back({panel, firstField});
+    a11y::markPage(panel, QStringLiteral("sections"));
     clearsHint(panel);
     auto show = [this, panel, firstField] {
         showSection(panel);
@@ -437,8 +426,12 @@ void ArchiveWindow::addSection(QAbstractButton *button, QWidget *icon, QWidget *
             firstField->setFocus();
     };
     connect(button, &QAbstractButton::clicked, this, show);
-    if (auto *c = qobject_cast<ClickableLabel *>(icon))
+    if (auto *c = qobject_cast<ClickableLabel *>(icon)) {
         connect(c, &ClickableLabel::clicked, this, show);
+        // The button is the keyboard's way to the section; the icon is its picture.
+        c->setFocusPolicy(Qt::NoFocus);
+        c->setAccessibleName(button->text());
+    }
     if (icon)
         setHint(icon, m_hints.value(button));
 }
@@ -465,7 +458,7 @@ QPushButton *ArchiveWindow::sectionButton(const form::Section &section, const QS
     auto *b = new QPushButton(caption, m_body);
     b->setObjectName(QStringLiteral("btn") + name);
     b->setMinimumHeight(32);
-    b->setFocusPolicy(Qt::NoFocus);
+    b->setFocusPolicy(Qt::TabFocus);
     setHint(b, hint);
     addSection(b, ico, section.panel, firstField);
     if (icon)

@@ -2,6 +2,8 @@
 
 #include "common/frmguida.h"
 #include "common/routines.h"
+#include "dialogs/dialogkit.h"
+#include "platform/accessibility.h"
 #include "platform/art.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
@@ -201,6 +203,7 @@ ChartWindow::ChartWindow(Config config, QWidget *parent) : QWidget(parent), m_co
 void ChartWindow::buildStartPage() {
     panAvvio = new QFrame(this);
     panAvvio->setObjectName(QStringLiteral("panAvvio"));
+    a11y::markPage(panAvvio, QStringLiteral("pages"));
     panAvvio->setFixedSize(520, 230);
     panAvvio->setStyleSheet(art::palette::panelStyle(QStringLiteral("panAvvio"), Qt::white, 8));
     auto *heading = textLabel(panAvvio, QStringLiteral("lblIntestazione"), m_config.chartTitle,
@@ -251,6 +254,7 @@ void ChartWindow::buildStartPage() {
 void ChartWindow::buildChartPage() {
     panContainer = new QFrame(this);
     panContainer->setObjectName(QStringLiteral("panContainer"));
+    a11y::markPage(panContainer, QStringLiteral("pages"));
     panContainer->setFixedSize(1000, 690);
     panContainer->setStyleSheet(art::palette::panelStyle(QStringLiteral("panContainer"), Qt::white, 8));
 
@@ -269,6 +273,7 @@ void ChartWindow::buildChartPage() {
     ChartStats = new ChartView3D(panGrafico);
     newChart();
     ChartStats->setObjectName(QStringLiteral("ChartStats"));
+    ChartStats->setAccessibleName(QStringLiteral("Grafico"));
     ChartStats->setRenderHint(QPainter::Antialiasing);
     ChartStats->setFrameShape(QFrame::NoFrame);
     ChartStats->setBackgroundBrush(Qt::white);
@@ -433,18 +438,7 @@ void ChartWindow::FormShow() {
     txtAnno->setFocus();
 }
 
-bool ChartWindow::txtAnnoKeyDown(QKeyEvent *e) {
-    const int key = e->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        btnApri->setFocus();
-        return true;
-    }
-    if (key == Qt::Key_Backspace || key == Qt::Key_Delete || key == Qt::Key_Left || key == Qt::Key_Right ||
-        key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape)
-        return false;
-    const QString t = e->text();
-    return !(t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('9'));
-}
+bool ChartWindow::txtAnnoKeyDown(QKeyEvent *e) { return dialogkit::digitFieldKeyDown(e, btnApri); }
 
 void ChartWindow::btnApriClick() {
     if (txtAnno->text().size() != 4) {

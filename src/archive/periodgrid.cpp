@@ -104,6 +104,8 @@ void PeriodGrid::buildChoicePanel() {
         p->setAccessibleDescription(hint);
         hooks::onMouseEnter(p, [this, hint] { panInfo->setText(hint); });
         p->setCursor(Qt::PointingHandCursor);
+        // The keyboard has the buttons under the grid for these.
+        p->setFocusPolicy(Qt::NoFocus);
         return p;
     };
     imgGuida = picture("imgGuida", art::Icon::Help, QStringLiteral("Guida"),

@@ -2,6 +2,7 @@
 
 #include "archive/listreport.h"
 #include "common/texts.h"
+#include "platform/accessibility.h"
 #include "platform/art.h"
 #include "platform/eventhooks.h"
 #include "platform/report.h"
@@ -129,6 +130,7 @@ void ResultListDialog::setupList(const Config &config) {
         row->addWidget(btnAnnulla);
         v->addLayout(row);
         pages->addWidget(panAvvio, 0, 0);
+        a11y::markPage(panAvvio, QStringLiteral("pages"));
         connect(btnCerca, &QPushButton::clicked, this, &ResultListDialog::btnCercaClick);
         connect(btnAnnulla, &QPushButton::clicked, this, &ResultListDialog::btnChiudiClick);
         hooks::onMousePress(btnCerca, [this] { btnCercaMouseDown(); });
@@ -160,6 +162,9 @@ void ResultListDialog::setupList(const Config &config) {
     }
     txtTrova = new QLineEdit(panContainer);
     txtTrova->setObjectName(QStringLiteral("txtTrova"));
+    // The first instruction is about this box: it names it.
+    if (auto *first = panContainer->findChild<QLabel *>(QStringLiteral("lblIstruzioni01")))
+        first->setBuddy(txtTrova);
     txtTrova->setFont(QFont(QStringLiteral("Verdana"), 10));
     txtTrova->setFixedWidth(420);
     btnTrova = pushButton(panContainer, QStringLiteral("btnTrova"), QStringLiteral("Trova"));
@@ -171,6 +176,7 @@ void ResultListDialog::setupList(const Config &config) {
 
     lstRecords = new QListView(panContainer);
     lstRecords->setObjectName(QStringLiteral("lstRecords"));
+    lstRecords->setAccessibleName(config.caption.trimmed());
     m_model = new ResultListModel(lstRecords);
     const QFont listFont = report::qfont({QStringLiteral("Courier New"), config.fontSize});
     m_model->setItemLook(listFont, QSize(config.itemWidth, QFontMetrics(listFont).height() + 2));
@@ -197,6 +203,7 @@ void ResultListDialog::setupList(const Config &config) {
     bottom->addWidget(btnChiudi);
     v->addLayout(bottom);
     pages->addWidget(panContainer, 0, 0);
+    a11y::markPage(panContainer, QStringLiteral("pages"));
     panContainer->setVisible(!search);
 
     connect(btnTrova, &QPushButton::clicked, this, &ResultListDialog::btnTrovaClick);
@@ -223,6 +230,7 @@ QLineEdit *ResultListDialog::addCriterion(const char *name, const QString &label
     edit->setMinimumWidth(460);
     QLabel *caption = textLabel(m_criteria, QStringLiteral("lbl") + QString::fromLatin1(name).mid(3), label, 10, true);
     grid->addWidget(caption, row, 0, Qt::AlignRight);
+    caption->setBuddy(edit);
     grid->addWidget(edit, row, 1);
 
     auto *eff = new QFrame(m_criteria);

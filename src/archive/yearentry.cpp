@@ -1,6 +1,7 @@
 #include "yearentry.h"
 
 #include "common/routines.h"
+#include "platform/keyrules.h"
 
 #include <Qt>
 
@@ -19,20 +20,11 @@ std::optional<QString> check(const QString &typed) {
 }
 
 Key classify(int key, const QString &text) {
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return Key::Next;
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        return Key::Pass;
-    default:
-        break;
+    switch (keyrules::digitKey(key, text)) {
+    case keyrules::Digit::Enter: return Key::Next;
+    case keyrules::Digit::Pass: return Key::Pass;
+    case keyrules::Digit::Drop: break;
     }
-    if (text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9'))
-        return Key::Pass;
     return Key::Swallow;
 }
 

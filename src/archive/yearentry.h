@@ -18,7 +18,7 @@ std::optional<QString> check(const QString &typed);
 // Key rule of a year box.
 enum class Key {
     Next,     // Return: the focus moves on, the key itself is passed on
-    Pass,     // Backspace, Delete, Left, Right and the digits
+    Pass,     // the digits and the keys the digit rule passes (platform/keyrules.h)
     Swallow,  // everything else has no effect
 };
 Key classify(int key, const QString &text);

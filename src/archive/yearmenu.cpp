@@ -62,6 +62,11 @@ YearMenu::YearMenu(Config config, QWidget *parent) : QWidget(parent), m_config(s
     btnApriRiepStats = ui::button(panContainer, "btnApriRiepStats", QStringLiteral("Apri"), QRect(412, 372, 96, 36));
     for (QPushButton *b : {btnApriFatture, btnApriRiepStats})
         b->setFont(ui::font(QStringLiteral("Verdana"), 12));
+    // For screen readers: the caption names the year box, and the heading
+    // of each row says which of the two "Apri" it is.
+    titAnnoFatture->setBuddy(txtAnnoFatture);
+    btnApriFatture->setAccessibleDescription(m_config.archiveHeading);
+    btnApriRiepStats->setAccessibleDescription(m_config.secondHeading);
 
     imgEsci = pictureButton(panContainer, "imgEsci", art::Icon::Exit, QRect(590, 390, 36, 36), QStringLiteral("Esci"));
 

@@ -12,6 +12,7 @@
 #include "dialogs/frmcodfisc.h"
 #include "dialogs/frmnumerazione.h"
 #include "dialogs/frmpartitaiva.h"
+#include "platform/accessibility.h"
 #include "platform/art.h"
 #include "platform/environment.h"
 
@@ -244,6 +245,8 @@ void DocumentWindow::buildFields() {
     grpPage01 = static_cast<QGroupBox *>(pages[0]->panel);
     grpPage02 = static_cast<QGroupBox *>(pages[1]->panel);
     grpPage03 = static_cast<QGroupBox *>(pages[2]->panel);
+    for (QGroupBox *page : {grpPage01, grpPage02, grpPage03})
+        a11y::markPage(page, QStringLiteral("lines"));
     for (QLabel *total : {txtTotCorrispettivi, txtTotale}) {
         total->setFrameShape(QFrame::StyledPanel);
         total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

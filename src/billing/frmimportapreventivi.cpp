@@ -5,6 +5,7 @@
 #include "common/routines.h"
 #include "dialogs/dialogkit.h"
 #include "dialogs/tags.h"
+#include "platform/accessibility.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "platform/modal.h"
@@ -76,6 +77,7 @@ TfrmImportaPreventivi::TfrmImportaPreventivi(QWidget *owner)
     v->addLayout(dialogkit::buttonRow({btnCercaAnno, btnApri, btnClose}));
     if (auto *pages = qobject_cast<QGridLayout *>(layout()))
         pages->addWidget(panAnno, 0, 0);
+    a11y::markPage(panAnno, QStringLiteral("pages"));
 
     hooks::onKeyPress(txtAnno, [this](QKeyEvent *e) { return dialogkit::digitFieldKeyDown(e, btnApri); });
     connect(btnApri, &QPushButton::clicked, this, &TfrmImportaPreventivi::btnApriClick);

@@ -35,11 +35,15 @@ TfrmGuida::TfrmGuida(QWidget *parent) : QDialog(parent) {
     txtGuida->setReadOnly(true);
     txtGuida->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtGuida->setFont(ui::font(QStringLiteral("Verdana"), 12, true));
+    // The topic above the text names it.
+    lblTitolo->setBuddy(txtGuida);
 
     imgPDF = new ClickableLabel(this);
     imgPDF->setObjectName(QStringLiteral("imgPDF"));
     imgPDF->setGeometry(22, 505, 40, 40);
     imgPDF->setPixmap(art::icon(art::Icon::Pdf, 36));
+    // The picture beside the link only repeats it for the mouse.
+    imgPDF->setFocusPolicy(Qt::NoFocus);
     lnkWeb = new ClickableLabel(this);
     lnkWeb->setObjectName(QStringLiteral("lnkWeb"));
     lnkWeb->setText(QStringLiteral("Visualizza guida in formato PDF"));
@@ -49,6 +53,7 @@ TfrmGuida::TfrmGuida(QWidget *parent) : QDialog(parent) {
     btnChiudi = ui::button(this, "btnChiudi", QStringLiteral("Chiudi"), QRect(527, 506, 120, 36));
     btnChiudi->setFont(ui::font(QStringLiteral("Verdana"), 12));
 
+    imgPDF->setAccessibleName(lnkWeb->text());
     for (ClickableLabel *l : {imgPDF, lnkWeb}) {
         connect(l, &ClickableLabel::clicked, this, &TfrmGuida::lnkWebClick);
         bindLink(l, this, [this] { lnkWebMouseDown(); }, [this] { lnkWebMouseUp(); });

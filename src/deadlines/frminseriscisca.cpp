@@ -99,6 +99,10 @@ TfrmInserisciSca::TfrmInserisciSca(QWidget *owner) : QDialog(owner) {
         l->setBuddy(*widgets.begin());
     };
     line("lblData1", "Data scadenza:", {txtGiorno, txtMese, lblAnno});
+    // Three boxes after one caption: each its own name.
+    txtGiorno->setAccessibleName(S("Giorno di scadenza"));
+    txtMese->setAccessibleName(S("Mese di scadenza"));
+    lblAnno->setAccessibleName(S("Anno di scadenza"));
     QLabel *after = label("lblAvviso2", S("giorni prima della scadenza"));
     line("lblAvviso1", "Avvisa n.", {txtAvviso, after});
     line("lblPagatore", "Cognome e nome Iscritto:", {txtPagatore});

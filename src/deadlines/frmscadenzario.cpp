@@ -9,6 +9,8 @@
 #include "common/texts.h"
 #include "deadlines/deadlinegrids.h"
 #include "deadlines/deadlinelists.h"
+#include "dialogs/dialogkit.h"
+#include "platform/accessibility.h"
 #include "deadlines/deadlinerules.h"
 #include "dialogs/callertags.h"
 #include "dialogs/frmcodfisc.h"
@@ -257,6 +259,8 @@ void TfrmScadenzario::buildFields() {
 
 void TfrmScadenzario::buildStartPage() {
     panAvvio = new QFrame(this);
+    a11y::markPage(panAvvio, QStringLiteral("pages"));
+    a11y::markPage(panContainer, QStringLiteral("pages"));
     panAvvio->setObjectName(QStringLiteral("panAvvio"));
     panAvvio->setFixedWidth(900);
     panAvvio->setStyleSheet(art::palette::panelStyle(QStringLiteral("panAvvio"), Qt::white, 8));
@@ -278,15 +282,7 @@ void TfrmScadenzario::buildStartPage() {
     txtAnno->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtAnno));
     btnApri = new QPushButton(QStringLiteral("Apri"), panAvvio);
     btnApri->setObjectName(QStringLiteral("btnApri"));
-    hooks::onKeyPress(txtAnno, [this](QKeyEvent *e) {
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            btnApri->setFocus();
-            return true;
-        }
-        const QString t = e->text();
-        // Digits and the editing keys only.
-        return t.size() == 1 && !t.at(0).isDigit() && t.at(0) != QChar(8) && t.at(0) != QChar(127);
-    });
+    hooks::onKeyPress(txtAnno, [this](QKeyEvent *e) { return dialogkit::digitFieldKeyDown(e, btnApri); });
     lblApri->setBuddy(txtAnno);
     lblInfo06 = textLabel(panAvvio, "lblInfo06", S("Visualizza le scadenze imminenti."), 10);
     lblOK = textLabel(panAvvio, "lblOK", S("Premere OK per ottenere l'elenco delle scadenze."), 10);

@@ -30,6 +30,8 @@ CheckerDialog::CheckerDialog(QWidget *owner, const Names &names) : QDialog(owner
     m_shape = dialogkit::gradientRect(shpContainer, names.fieldShape, kMidnightBlue);
     m_field = new QLineEdit(m_shape);
     m_field->setObjectName(names.field);
+    // The title says what to type: it names the field.
+    m_field->setAccessibleName(names.title);
     QFont courier(QStringLiteral("Courier New"), 20);
     courier.setBold(true);
     courier.setStyleHint(QFont::Monospace);

@@ -1,6 +1,7 @@
 #include "dialogkit.h"
 
 #include "platform/eventhooks.h"
+#include "platform/keyrules.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -98,23 +99,14 @@ void noDefaultButton(QDialog *dialog) {
 }
 
 bool digitFieldKeyDown(const QKeyEvent *e, QWidget *next) {
-    switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    switch (keyrules::digitKey(e->key(), e->text())) {
+    case keyrules::Digit::Enter:
         next->setFocus();
         return true;
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return false;
-    default:
-        break;
+    case keyrules::Digit::Pass: return false;
+    case keyrules::Digit::Drop: break;
     }
-    const QString t = e->text();
-    return !(t.size() == 1 && t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9'));
+    return true;
 }
 
 }  // namespace dialogkit

@@ -34,8 +34,9 @@ QLabel *memoryLabel(QWidget *parent);
 // takes does nothing, instead of pressing the dialog's first button.
 void noDefaultButton(QDialog *dialog);
 
-// The key rule of a digits-only field: Return (and Enter) moves the focus
-// to `next`; Backspace, Delete, Left, Right, the digits and Tab pass; every
+// The key rule of a digits-only field (platform/keyrules.h): Return (and
+// Enter) moves the focus to `next`; the digits, Backspace, Delete and the
+// keys every filter passes (Tab, Escape, the navigation keys) pass; every
 // other key has no effect. True when the key is taken, not typed.
 bool digitFieldKeyDown(const QKeyEvent *e, QWidget *next);
 

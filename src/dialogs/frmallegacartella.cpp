@@ -129,6 +129,9 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner) : QDialog(owner) {
         ClickableLabel *clear = *cancella[i] = new ClickableLabel(frame);
         clear->setObjectName(QStringLiteral("imgCancella") + n);
         clear->setPixmap(clearPicture);
+        clear->setAccessibleName(QStringLiteral("Cancella"));
+        (*campoFile[i])->setBuddy(path);
+        (*campoDesc[i])->setBuddy(description);
         m_slot[i] = {path, description, openButton};
 
         auto *grid = new QGridLayout(frame);

@@ -58,6 +58,10 @@ TfrmImc::TfrmImc(QWidget *owner) : QDialog(owner) {
     txtStatura = numberField(shpContainer, QStringLiteral("txtStatura"));
     txtImc = new QLineEdit(shpContainer);
     txtImc->setObjectName(QStringLiteral("txtImc"));
+    // The captions name the boxes for screen readers.
+    lblPeso->setBuddy(txtPeso);
+    lblStatura->setBuddy(txtStatura);
+    lblImc->setBuddy(txtImc);
     txtImc->setReadOnly(true);
     txtImc->setAlignment(Qt::AlignCenter);
     txtImc->setFont(QFont(QStringLiteral("Verdana"), 14, QFont::Bold));

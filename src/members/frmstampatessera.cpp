@@ -72,6 +72,8 @@ TfrmStampaTessera::TfrmStampaTessera(QWidget *owner) : QDialog(owner), repTesser
     btnTopPlus->setAccessibleName(QStringLiteral("Aumenta margine superiore"));
     btnLeftMinus->setAccessibleName(QStringLiteral("Riduci margine sinistro"));
     btnLeftPlus->setAccessibleName(QStringLiteral("Aumenta margine sinistro"));
+    btnApplicaTop->setAccessibleName(QStringLiteral("Applica margine superiore"));
+    btnApplicaLeft->setAccessibleName(QStringLiteral("Applica margine sinistro"));
 
     QFont waiting = ui::font(QStringLiteral("Verdana"), 10);
     waiting.setItalic(true);

@@ -233,6 +233,11 @@ void TfrmTessera::buildCard() {
     lblInfo003->setWordWrap(true);
     lblInfo003->setText(S("Il logo e i dati testuali relativi alla Palestra o Associazione sportiva sono salvati in automatico all'uscita da questo ambiente di lavoro."));
 
+    // Named after the header texts they show, as the header dialog names them.
+    titAssociazione->setAccessibleName(S("Denominazione"));
+    titSottotitolo01->setAccessibleName(S("Sottotitolo 1"));
+    titSottotitolo02->setAccessibleName(S("Sottotitolo 2"));
+    titAnnotazioni->setAccessibleName(S("Annotazioni"));
     for (ClickableLabel *t : {titAssociazione, titSottotitolo01, titSottotitolo02, titAnnotazioni}) {
         t->setCursor(Qt::PointingHandCursor);
         connect(t, &ClickableLabel::clicked, this, &TfrmTessera::titAssociazioneClick);

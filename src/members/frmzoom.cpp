@@ -18,6 +18,9 @@ TfrmZoom::TfrmZoom(QWidget *owner) : QDialog(owner) {
     imgFoto = new ClickableLabel(panFoto);
     imgFoto->setObjectName(QStringLiteral("imgFoto"));
     imgFoto->setAlignment(Qt::AlignCenter);
+    // A click on the photo closes the view.
+    imgFoto->setAccessibleName(QStringLiteral("Chiudi"));
+    imgFoto->setAccessibleDescription(QStringLiteral("Foto"));
     // Placed by hand: a layout would let the picture hold the window open.
     panFoto->setGeometry(rect());
 

@@ -456,6 +456,15 @@ QPixmap splash(QSize size) {
     return pm;
 }
 
+void focusFrame(QPainter &p, const QRectF &r, const QColor &colour) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colour, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 3, 3);
+    p.restore();
+}
+
 void setGradientBackground(QWidget *w, const QColor &top) {
     QLinearGradient g(0, 0, 0, 1);
     g.setCoordinateMode(QGradient::ObjectMode);

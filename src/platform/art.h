@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 // The program's pictures, drawn in code: banners, area pictures, word
 // buttons and small icons. Nothing is taken from elsewhere.
 namespace art {
@@ -66,6 +68,9 @@ QList<PlacedText> logoBannerTexts(QSize size, const QString &subtitle = {});
 QRectF logoBannerEmblem(QSize size);
 QList<PlacedText> splashTexts(QSize size);
 QRectF splashRings(QSize size);
+
+// The frame around a focused button or picture-button, inside `r`.
+void focusFrame(QPainter &p, const QRectF &r, const QColor &colour);
 
 // A window background: vertical gradient from `top` to white.
 void setGradientBackground(QWidget *w, const QColor &top);

@@ -1,5 +1,7 @@
 #include "desktop.h"
 
+#include "platform/art.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -70,12 +72,7 @@ private:
     static void drawFocus(const QStyleOption *option, QPainter *painter, const QWidget *widget) {
         if (!(option->state & State_HasFocus) || !isPressable(widget))
             return;
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->setPen(QPen(option->palette.color(QPalette::Active, QPalette::Highlight), 2));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRoundedRect(QRectF(option->rect).adjusted(1, 1, -1, -1), 3, 3);
-        painter->restore();
+        art::focusFrame(*painter, option->rect, option->palette.color(QPalette::Active, QPalette::Highlight));
     }
 };
 

@@ -1,7 +1,13 @@
 #include "eventhooks.h"
 
+#include "platform/art.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QTextDocumentFragment>
 
 namespace hooks {
 namespace {
@@ -58,7 +64,103 @@ void onKeyRelease(QWidget *w, std::function<void(QKeyEvent *)> fn) {
 
 }  // namespace hooks
 
-ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent) { setCursor(Qt::PointingHandCursor); }
+namespace {
+
+bool reachable(const QWidget *w) { return w->focusPolicy() & Qt::TabFocus; }
+
+class PictureButtonAccessible : public QAccessibleWidget {
+public:
+    explicit PictureButtonAccessible(ClickableLabel *w) : QAccessibleWidget(w, QAccessible::Button) {}
+
+    QAccessible::Role role() const override {
+        if (!reachable(widget()))
+            return QAccessible::StaticText;
+        return widget()->objectName().startsWith(QLatin1String("lnk")) ? QAccessible::Link : QAccessible::Button;
+    }
+    QString text(QAccessible::Text t) const override {
+        QString s = QAccessibleWidget::text(t);
+        if (t != QAccessible::Name || !s.isEmpty())
+            return s;
+        const auto *l = static_cast<const QLabel *>(widget());
+        s = Qt::mightBeRichText(l->text()) ? QTextDocumentFragment::fromHtml(l->text()).toPlainText() : l->text();
+        s = s.simplified();
+        if (s.isEmpty())
+            s = l->toolTip().trimmed();
+        if (s.isEmpty()) {
+            s = l->accessibleDescription().trimmed();
+            if (s.endsWith(QLatin1Char('.')))
+                s.chop(1);
+        }
+        return s;
+    }
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (reachable(widget()))
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString &action) override {
+        if (action == pressAction())
+            static_cast<ClickableLabel *>(widget())->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface *pictureButtons(const QString &key, QObject *o) {
+    if (key == QLatin1String("ClickableLabel"))
+        return new PictureButtonAccessible(static_cast<ClickableLabel *>(o));
+    return nullptr;
+}
+
+}  // namespace
+
+ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent) {
+    static const bool factory = (QAccessible::installFactory(pictureButtons), true);
+    Q_UNUSED(factory);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void ClickableLabel::keyPressEvent(QKeyEvent *e) {
+    const int k = e->key();
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        // Holding the key down presses once.
+        if (!e->isAutoRepeat())
+            emit clicked();
+        e->accept();
+        return;
+    }
+    QLabel::keyPressEvent(e);
+}
+
+void ClickableLabel::focusInEvent(QFocusEvent *e) {
+    QLabel::focusInEvent(e);
+    update();
+}
+
+void ClickableLabel::focusOutEvent(QFocusEvent *e) {
+    QLabel::focusOutEvent(e);
+    update();
+}
+
+void ClickableLabel::paintEvent(QPaintEvent *e) {
+    if (!hasFocus()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    // The program's focus highlight behind the picture, and a frame round it.
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(art::palette::focus);
+        p.drawRoundedRect(QRectF(rect()), 4, 4);
+    }
+    QLabel::paintEvent(e);
+    QPainter p(this);
+    art::focusFrame(p, rect(), palette().color(QPalette::Active, QPalette::Highlight));
+}
 
 void ClickableLabel::mousePressEvent(QMouseEvent *e) {
     m_pressed = e->button() == Qt::LeftButton;

@@ -25,6 +25,13 @@ void onShow(QWidget *w, std::function<void()> fn);
 }  // namespace hooks
 
 // A picture or text that acts as a button ("cmd", "img", "lnk" components).
+// Tab reaches it (a click leaves the focus where it was), Enter or Space
+// presses it, it shows a frame while it has the focus, and a screen reader
+// sees a button (a link for "lnk"), named by its accessible name, its text,
+// its tooltip or its hint sentence, in that order.
+// A picture that only repeats a control the keyboard reaches already (the
+// caption bar under a start-menu tile, the icon beside a section button)
+// is taken out of the Tab order and is then read as that control's caption.
 class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
@@ -38,6 +45,10 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     bool m_pressed = false;

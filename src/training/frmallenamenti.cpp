@@ -154,6 +154,12 @@ void TfrmAllenamenti::buildFields() {
         {"Frequenza:",            FORM_COMPONENT(txtFrequenza),    "Frequenza",   form::text(),                      0,   txtRiscaldamento},
     });
     buildForm(t);
+    // The two columns of measures share their captions: the headings over
+    // the columns tell a screen reader which is which.
+    for (QLineEdit *e : {txtPeso, txtGirovita, txtFianchi, txtTorace, txtAddome})
+        e->setAccessibleDescription(intInizio->text());
+    for (QLineEdit *e : {txtPeso_Fine, txtGirovita_Fine, txtFianchi_Fine, txtTorace_Fine, txtAddome_Fine})
+        e->setAccessibleDescription(intFine->text());
     // The muscle groups sit under the dates, before the diet.
     programma().column->insertWidget(programma().column->indexOf(programma().grid) + 1, muscles.panel);
     finishSections(txtAllenamento, txtTesserato, txtRiscaldamento);

@@ -288,11 +288,11 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("201"));
         QTest::keyClick(box, Qt::Key_Left);
         QCOMPARE(box->cursorPosition(), 2);
+        // The navigation keys move the cursor as in any box.
         QTest::keyClick(box, Qt::Key_Home);
+        QCOMPARE(box->cursorPosition(), 0);
         QTest::keyClick(box, Qt::Key_End);
-        QCOMPARE(box->cursorPosition(), 2);
-        QTest::keyClick(box, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(box->cursorPosition(), 3);
         // Pasted or inserted text is held to digits too.
         box->insert("ab");
         QCOMPARE(box->text(), QStringLiteral("201"));
@@ -302,6 +302,13 @@ private slots:
         QVERIFY(menu->isVisible());
         QCOMPARE(archive()->calls, 0);
         QVERIFY(env->messages().log().isEmpty());
+        // Tab and Shift+Tab leave the box.
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != box);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(QApplication::focusWidget() != box);
     }
 
     void screenshot() {

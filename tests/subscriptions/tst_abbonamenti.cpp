@@ -605,7 +605,11 @@ private slots:
         QCOMPARE(day->currentText(), QString());
         day->setCurrentIndex(6);
         QTest::keyClick(day, Qt::Key_Left);
+        QCOMPARE(day->currentText(), QStringLiteral("07"));
+        // Up and Down walk the list.
         QTest::keyClick(day, Qt::Key_Down);
+        QCOMPARE(day->currentText(), QStringLiteral("08"));
+        QTest::keyClick(day, Qt::Key_Up);
         QCOMPARE(day->currentText(), QStringLiteral("07"));
         QTest::keyClick(day, Qt::Key_Backspace);
         QCOMPARE(day->currentText(), QString());
