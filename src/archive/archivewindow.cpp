@@ -378,8 +378,10 @@ bool ArchiveWindow::filterKey(QWidget *field, int key, const QString &text) {
         return !(key == Qt::Key_Left || key == Qt::Key_Right || isNeutralKey(key));
     }
     if (enter && !qobject_cast<QPlainTextEdit *>(field)) {
+        // As Tab does: the next field's text comes selected, so what is
+        // typed replaces a shown default instead of joining it.
         if (QWidget *next = m_chain.value(field))
-            next->setFocus();
+            next->setFocus(Qt::TabFocusReason);
         return true;
     }
     if (entry == Entry::Digits || entry == Entry::Amount) {
