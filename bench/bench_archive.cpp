@@ -6,8 +6,10 @@
 // over course and training-sheet files of 1 000 and 10 000 records: their
 // searches, active lists and exports; and over a year of 10 000 and
 // 100 000 gym entries: the entry search, the daily, monthly and annual
-// grids and the year's export; over a year of 10 000 and 50 000 receipts:
-// the receipt search, the unpaid list, the export and the annual summary. Each pass reports, as the counter "x_read", its fastest run
+// grids and the year's export; over price lists of 10 000 and 50 000 cards:
+// the search, the under-stock list and the export; over a year of 10 000
+// and 50 000 receipts: the receipt search, the unpaid list, the export and
+// the annual summary. Each pass reports, as the counter "x_read", its fastest run
 // divided by the fastest raw sequential read of the same file (a read() loop
 // with a 1 MiB buffer), the two taken in turn. A pass near 1x costs little
 // more than reading the file; the rest is its own work. The counter stays
@@ -29,6 +31,10 @@
 #include "archive/periodgrid.h"
 #include "entrydata.h"
 #include "instructordata.h"
+#include "pricedata.h"
+#include "billing/frmexpservizi.h"
+#include "billing/frmsottoscorta.h"
+#include "billing/frmtrovaservizi.h"
 #include "receiptdata.h"
 #include "app/windowtable.h"
 #include "memberdata.h"
@@ -90,6 +96,10 @@ QString membersFile(int n) { return archiveFile(n, QStringLiteral("Iscritti.vlm"
 
 QString instructorsFile(int n) {
     return archiveFile(n, QStringLiteral("Istruttori.vlm"), &benchdata::writeInstructors, 2016);
+}
+
+QString priceListFile(int n) {
+    return archiveFile(n, QStringLiteral("Magazzino.vlm"), &benchdata::writePriceList, 2017);
 }
 
 // The deadlines file "2015.sca" of `n` records.
@@ -662,6 +672,38 @@ BENCHMARK(BM_ReceiptSearchCustomer)->Apply(receiptSizes);
 BENCHMARK(BM_ReceiptsUnpaid)->Apply(receiptSizes);
 BENCHMARK(BM_ReceiptsExport)->Apply(receiptSizes);
 BENCHMARK(BM_ReceiptsYearSums)->Apply(receiptSizes);
+
+// ---- price list ---------------------------------------------------------------
+// The search with no criterion and with one, the under-stock list and the
+// export, each against a raw read of its own price list, at the sizes of
+// the receipts.
+
+void BM_PriceSearchAll(benchmark::State &state) {
+    TfrmTrovaServizi search;
+    listBuild(state, search, &priceListFile);
+}
+
+void BM_PriceSearchDescription(benchmark::State &state) {
+    TfrmTrovaServizi search;
+    search.txtDescrizione->setText(QStringLiteral("BORRACCIA"));
+    listBuild(state, search, &priceListFile);
+}
+
+void BM_PriceUnderStock(benchmark::State &state) {
+    TfrmSottoscorta list;
+    listBuild(state, list, &priceListFile);
+}
+
+void BM_PriceListExport(benchmark::State &state) {
+    static const ExportDialog::Config config = TfrmExpServizi::exportConfig();
+    const QString target = workDir().filePath(QStringLiteral("Magazzino.xls"));
+    run(state, [&](const QString &path) { return exportTo(config, path, target); }, false, &priceListFile);
+}
+
+BENCHMARK(BM_PriceSearchAll)->Apply(receiptSizes);
+BENCHMARK(BM_PriceSearchDescription)->Apply(receiptSizes);
+BENCHMARK(BM_PriceUnderStock)->Apply(receiptSizes);
+BENCHMARK(BM_PriceListExport)->Apply(receiptSizes);
 
 }  // namespace
 
