@@ -374,8 +374,10 @@ bool ArchiveWindow::filterKey(QWidget *field, int key, const QString &text) {
         return !keyrules::passes(key);
     }
     if (enter && !qobject_cast<QPlainTextEdit *>(field)) {
+        // As Tab does: the next field's text comes selected, so what is
+        // typed replaces a shown default instead of joining it.
         if (QWidget *next = m_chain.value(field))
-            next->setFocus();
+            next->setFocus(Qt::TabFocusReason);
         return true;
     }
     if (entry == Entry::Digits || entry == Entry::Amount)

@@ -153,6 +153,8 @@ void PeriodGrid::FormShow() {
         cboSelezione->setCurrentIndex(0);
         if (cboGiorno)
             cboGiorno->setCurrentIndex(0);
+        // The choice comes first; the export waits for a built grid.
+        (cboGiorno ? cboGiorno : cboSelezione)->setFocus();
         return;
     }
     buildPeriod({}, {});

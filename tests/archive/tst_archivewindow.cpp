@@ -401,6 +401,17 @@ private slots:
         QCOMPARE(opened, 0);
     }
 
+    void enterSelectsTheNextFieldsText() {
+        // A value typed after Enter replaces the shown default ("0",
+        // "0,00") instead of being glued to it, as after Tab.
+        w->txtPreavviso->setText(QStringLiteral("0"));
+        w->txtTesserato->setFocus();
+        QTest::keyClick(w->txtTesserato, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->txtPreavviso);
+        QTest::keyClicks(w->txtPreavviso, QStringLiteral("7"));
+        QCOMPARE(w->txtPreavviso->text(), QStringLiteral("7"));
+    }
+
     void focusHighlightFollowsTheFocus() {
         auto *eff = w->findChild<QFrame *>("effTesserato");
         auto *eff2 = w->findChild<QFrame *>("effPreavviso");

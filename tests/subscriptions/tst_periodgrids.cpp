@@ -242,6 +242,20 @@ private slots:
         QCOMPARE(m->lblIstruzioni->text(), S("Selezionare un mese dell'anno e premere Visualizza."));
     }
 
+    void choiceHasTheFocusWhenShown() {
+        // The keyboard starts on the first drop-down, not on Esporta: a key
+        // pressed at once must not export the empty design rows.
+        auto g = std::make_unique<TfrmRiepGiornalieroIng>(entries.get());
+        g->show();
+        QVERIFY(QTest::qWaitForWindowActive(g.get()));
+        QCOMPARE(QApplication::focusWidget(), g->cboGiorno);
+        g->close();
+        auto m = std::make_unique<TfrmRiepMensileIng>(entries.get());
+        m->show();
+        QVERIFY(QTest::qWaitForWindowActive(m.get()));
+        QCOMPARE(QApplication::focusWidget(), m->cboSelezione);
+    }
+
     void dailyCodeColumn() {
         fixtures::append("2015.abb", {subscription("1", "05", "Marzo", "2015"), subscription("2", "05", "MARZO", "2015")});
         // The code takes the month from the stored start date.
