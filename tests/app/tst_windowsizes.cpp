@@ -1,0 +1,263 @@
+#include "app/windowtable.h"
+#include "platform/eventhooks.h"
+#include "platform/windowregistry.h"
+#include "shots.h"
+#include "testenv.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextEdit>
+
+// Every window of the program that opens on the program's minimum window
+// size (the start menu, the archive, card and chart windows) shows each of
+// its controls whole at that size, on every page it can switch to: no
+// control is cut by the window or by a panel that holds it, and none lies
+// over another.
+namespace {
+
+const QSize kMinimum(1016, 713);
+
+// How to reach each page of a window from the one it opens on, step by
+// step: a step names a control to click, or "field=text" to type first.
+struct Page {
+    QString name;
+    QStringList steps;
+};
+struct Pages {
+    const char *window;
+    std::vector<Page> pages;
+};
+
+const Page kYear = {QStringLiteral("archivio"), {QStringLiteral("txtAnno=2015"), QStringLiteral("btnApri")}};
+
+std::vector<Pages> pageTable() {
+    const auto chart = [](const char *window) { return Pages{window, {{QStringLiteral("avvio"), {}}, kYear}}; };
+    const auto sheet = [](const char *window) {
+        return Pages{window,
+                     {{QStringLiteral("programma"), {QStringLiteral("btnProgramma")}},
+                      {QStringLiteral("partecipanti"), {QStringLiteral("btnPartecipanti")}},
+                      {QStringLiteral("attivita"), {QStringLiteral("btnAttivita")}}}};
+    };
+    const auto document = [](const char *window) {
+        return Pages{window,
+                     {{QStringLiteral("righe01"), {}},
+                      {QStringLiteral("righe02"), {QStringLiteral("imgAvanti_A")}},
+                      {QStringLiteral("righe03"), {QStringLiteral("imgAvanti_A"), QStringLiteral("imgAvanti_B")}}}};
+    };
+    std::vector<Page> members;
+    for (const char *section : {"Anagrafica", "Antropometria", "Abbonamenti", "Ingressi", "Scadenze", "Corsi",
+                                "Allenamenti"})
+        members.push_back({QString::fromLatin1(section).toLower(), {QStringLiteral("btn") + QLatin1String(section)}});
+    return {
+        {"TfrmAvvio", {{QStringLiteral("menu"), {}}}},
+        {"TfrmIscritti", members},
+        {"TfrmTessera", {{QStringLiteral("tessera"), {}}}},
+        {"TfrmScadenzario", {{QStringLiteral("avvio"), {}}, kYear}},
+        document("TfrmRicevute"),
+        document("TfrmPreventivi"),
+        {"TfrmAbbonamenti", {{QStringLiteral("abbonamento"), {}}}},
+        chart("TfrmStatAbbonamenti"),
+        {"TfrmIngressi", {{QStringLiteral("ingresso"), {}}}},
+        chart("TfrmStatIngressi"),
+        {"TfrmIstruttori", {{QStringLiteral("istruttore"), {}}}},
+        sheet("TfrmCorsi"),
+        chart("TfrmStatCorsi"),
+        sheet("TfrmAllenamenti"),
+        chart("TfrmStatAllenamenti"),
+    };
+}
+
+// The widgets a compound control is made of are its own business.
+bool insideCompound(const QWidget *w, const QWidget *window) {
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QComboBox *>(p) || qobject_cast<const QAbstractSpinBox *>(p) ||
+            qobject_cast<const QAbstractItemView *>(p) || qobject_cast<const QTextEdit *>(p) ||
+            qobject_cast<const QPlainTextEdit *>(p))
+            return true;
+    return false;
+}
+
+QRect inWindow(const QWidget *w, const QWidget *window) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); }
+
+QString nameOf(const QWidget *w) {
+    const QString name = w->objectName();
+    return name.isEmpty() ? QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('@') +
+                                (w->parentWidget() ? w->parentWidget()->objectName() : QString())
+                          : name;
+}
+
+// Shown controls: whatever the user sees and uses, not the plain panels and
+// frames that only hold or paint behind them.
+std::vector<QWidget *> shownControls(QWidget *window) {
+    std::vector<QWidget *> out;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window) || w->isWindow() || insideCompound(w, window) || w->size().isEmpty())
+            continue;
+        const bool control = qobject_cast<QLabel *>(w) || qobject_cast<QLineEdit *>(w) ||
+                             qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractButton *>(w) ||
+                             qobject_cast<QAbstractSpinBox *>(w) ||
+                             (qobject_cast<QAbstractScrollArea *>(w) && !qobject_cast<QScrollArea *>(w));
+        if (control)
+            out.push_back(w);
+    }
+    return out;
+}
+
+// Controls cut by the window or by one of the widgets that hold them.
+QStringList cutControls(QWidget *window, const std::vector<QWidget *> &controls) {
+    QStringList cut;
+    for (QWidget *w : controls) {
+        const QRect r = inWindow(w, window);
+        QRect seen = r & window->rect();
+        for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+            seen &= inWindow(p, window);
+        if (seen != r)
+            cut << QStringLiteral("%1 at %2,%3 %4x%5 shows only %6x%7")
+                       .arg(nameOf(w))
+                       .arg(r.x())
+                       .arg(r.y())
+                       .arg(r.width())
+                       .arg(r.height())
+                       .arg(seen.width())
+                       .arg(seen.height());
+    }
+    return cut;
+}
+
+// Pairs of controls that lie over each other (a control inside another
+// one, such as a label on a button, is part of it).
+QStringList overlappingControls(QWidget *window, const std::vector<QWidget *> &controls) {
+    QStringList over;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            QWidget *a = controls[i], *b = controls[j];
+            if (a->isAncestorOf(b) || b->isAncestorOf(a))
+                continue;
+            if (inWindow(a, window).intersects(inWindow(b, window)))
+                over << nameOf(a) + QStringLiteral(" / ") + nameOf(b);
+        }
+    return over;
+}
+
+// Panels given less room than their contents need (their controls are
+// squeezed below their own size: cut texts, crowded rows), and scrolling
+// frames that have to scroll.
+QStringList crampedPanels(QWidget *window) {
+    QStringList cramped;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window) || insideCompound(w, window))
+            continue;
+        if (auto *scroller = qobject_cast<QScrollArea *>(w)) {
+            if (scroller->verticalScrollBar()->isVisibleTo(window) ||
+                scroller->horizontalScrollBar()->isVisibleTo(window))
+                cramped << nameOf(w) + QStringLiteral(" scrolls");
+            continue;
+        }
+        const QSize need = w->layout() ? w->layout()->minimumSize() : QSize();
+        if (need.isValid() && (w->width() < need.width() || w->height() < need.height()))
+            cramped << QStringLiteral("%1 is %2x%3 and needs %4x%5")
+                           .arg(nameOf(w))
+                           .arg(w->width())
+                           .arg(w->height())
+                           .arg(need.width())
+                           .arg(need.height());
+    }
+    return cramped;
+}
+
+bool runStep(QWidget *window, const QString &step) {
+    const int eq = step.indexOf(QLatin1Char('='));
+    if (eq > 0) {
+        auto *edit = window->findChild<QLineEdit *>(step.left(eq));
+        if (!edit)
+            return false;
+        edit->setText(step.mid(eq + 1));
+        return true;
+    }
+    if (auto *button = window->findChild<QAbstractButton *>(step)) {
+        button->click();
+        return true;
+    }
+    if (auto *picture = window->findChild<ClickableLabel *>(step)) {
+        picture->click();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+class TestWindowSizes : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestEnv> env;
+
+private slots:
+    void init() { env = std::make_unique<TestEnv>(); }
+    void cleanup() {
+        windows::destroyAll();
+        env.reset();
+    }
+
+    // The windows of the table that open on the minimum size are the ones
+    // the page table lists, so a new one is not left out.
+    void pageTableListsEveryWindowAtTheMinimumSize() {
+        windows::install(app::windowTable());
+        QStringList atMinimum, listed;
+        for (const QString &name : app::creationOrder())
+            if (QWidget *w = windows::find(name); w && w->minimumSize() == kMinimum)
+                atMinimum << name;
+        for (const Pages &p : pageTable())
+            listed << QString::fromLatin1(p.window);
+        QCOMPARE(atMinimum, listed);
+    }
+
+    void everyAreaWindowFitsTheMinimumSize_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("steps");
+        for (const Pages &p : pageTable())
+            for (const Page &page : p.pages)
+                QTest::newRow(qPrintable(QLatin1String(p.window) + QLatin1Char('/') + page.name))
+                    << QString::fromLatin1(p.window) << page.name << page.steps;
+    }
+
+    void everyAreaWindowFitsTheMinimumSize() {
+        QFETCH(QString, window);
+        QFETCH(QString, page);
+        QFETCH(QStringList, steps);
+        windows::install(app::windowTable());
+        QWidget *w = windows::find(window);
+        QVERIFY(w);
+        w->setWindowState(Qt::WindowNoState);
+        w->resize(kMinimum);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        for (const QString &step : steps)
+            QVERIFY2(runStep(w, step), qPrintable(step));
+        QApplication::processEvents();
+        QCOMPARE(w->size(), kMinimum);
+        if (!shots::folder().isEmpty())
+            QVERIFY(shots::save(w, QStringLiteral("minimum_") + window + QLatin1Char('_') + page));
+
+        const std::vector<QWidget *> controls = shownControls(w);
+        const QStringList cut = cutControls(w, controls);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+        const QStringList over = overlappingControls(w, controls);
+        QVERIFY2(over.isEmpty(), qPrintable(over.join(QStringLiteral("\n"))));
+        const QStringList cramped = crampedPanels(w);
+        QVERIFY2(cramped.isEmpty(), qPrintable(cramped.join(QStringLiteral("\n"))));
+
+    }
+};
+
+QTEST_MAIN(TestWindowSizes)
+#include "tst_windowsizes.moc"
