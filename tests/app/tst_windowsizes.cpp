@@ -1,8 +1,11 @@
 #include "app/windowtable.h"
+#include "archive/archivewindow.h"
+#include "archive/records.h"
 #include "platform/eventhooks.h"
 #include "platform/windowregistry.h"
 #include "shots.h"
 #include "testenv.h"
+#include "widgets.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -15,12 +18,14 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 // Every window of the program that opens on the program's minimum window
 // size (the start menu, the archive, card and chart windows) shows each of
 // its controls whole at that size, on every page it can switch to: no
-// control is cut by the window or by a panel that holds it, and none lies
-// over another.
+// control is cut by the window or by a panel that holds it, none lies over
+// another, no panel is squeezed below what its controls need and no body
+// has to scroll.
 namespace {
 
 const QSize kMinimum(1016, 713);
@@ -193,6 +198,29 @@ bool runStep(QWidget *window, const QString &step) {
     return false;
 }
 
+// An archive window whose body is `height` high, with a field at its top
+// and one at its bottom.
+class BodyOf : public ArchiveWindow {
+public:
+    explicit BodyOf(int height) {
+        Config c;
+        c.layout = &rec::TSchedaIstruttore::layout();
+        c.title = QStringLiteral("Prova");
+        c.panelSize = QSize(1000, height);
+        setupArchive(c, {Nuovo, Salva, Esci});
+        top = new QLineEdit(body());
+        bottom = new QLineEdit(body());
+        auto *column = new QVBoxLayout(body());
+        column->addWidget(top);
+        column->addStretch(1);
+        column->addWidget(bottom);
+    }
+    QLineEdit *top = nullptr, *bottom = nullptr;
+
+protected:
+    QWidget *firstField() const override { return top; }
+};
+
 }  // namespace
 
 class TestWindowSizes : public QObject {
@@ -249,13 +277,47 @@ private slots:
             QVERIFY(shots::save(w, QStringLiteral("minimum_") + window + QLatin1Char('_') + page));
 
         const std::vector<QWidget *> controls = shownControls(w);
+        QVERIFY(controls.size() > 1);
         const QStringList cut = cutControls(w, controls);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
         const QStringList over = overlappingControls(w, controls);
         QVERIFY2(over.isEmpty(), qPrintable(over.join(QStringLiteral("\n"))));
         const QStringList cramped = crampedPanels(w);
         QVERIFY2(cramped.isEmpty(), qPrintable(cramped.join(QStringLiteral("\n"))));
+    }
 
+    // A body taller than the room the minimum window leaves keeps its
+    // height and scrolls, and a field reached from the keyboard comes into
+    // view; one that fits shows no scroll bar.
+    void tallBodyScrollsInsteadOfBeingCut_data() {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("fits") << 560 << false;
+        QTest::newRow("too tall") << 900 << true;
+    }
+    void tallBodyScrollsInsteadOfBeingCut() {
+        QFETCH(int, height);
+        QFETCH(bool, scrolls);
+        BodyOf w(height);
+        w.setWindowState(Qt::WindowNoState);
+        w.resize(kMinimum);
+        QVERIFY(activate(&w));
+        QApplication::processEvents();
+        QCOMPARE(w.size(), kMinimum);
+        QCOMPARE(w.body()->height(), height);
+        auto *scroller = w.findChild<QScrollArea *>();
+        QVERIFY(scroller);
+        QCOMPARE(scroller->verticalScrollBar()->isVisible(), scrolls);
+        QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+        // The panel holding the body ends above the hint line.
+        QVERIFY(inWindow(scroller, &w).bottom() < inWindow(w.panInfo, &w).top());
+
+        const QRect view = QRect(scroller->viewport()->mapTo(&w, QPoint(0, 0)), scroller->viewport()->size());
+        QCOMPARE(view.contains(inWindow(w.bottom, &w)), !scrolls);
+        w.bottom->setFocus();
+        QApplication::processEvents();
+        QVERIFY(w.bottom->hasFocus());
+        QVERIFY(view.contains(inWindow(w.bottom, &w)));
     }
 };
 
