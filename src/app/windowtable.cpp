@@ -29,6 +29,7 @@
 #include "members/frmstampatessera.h"
 #include "members/frmtessera.h"
 #include "billing/frmmenupreventivi.h"
+#include "billing/documentprintdialog.h"
 #include "billing/frmimportapreventivi.h"
 #include "billing/frmlogo.h"
 #include "billing/frmmenuricevute.h"
@@ -96,10 +97,10 @@ const std::vector<windows::Entry> &windowTable() {
         make<TfrmMenuRicevute>(), make<TfrmRicevute>(), later("TfrmStatistiche"), make<TfrmLogo>(),
         make<TfrmNumerazione>(), later("TfrmTrovaRicevute"), later("TfrmSospese"), later("TfrmExpRicevute"),
         later("TfrmRiepMensile"), later("TfrmRiepTrimestrale"), later("TfrmRiepAnnuale"),
-        later("TfrmStampaRicevuta"), later("TfrmAnteprimaRicevuta"), later("TfrmPDF_Ricevuta"),
+        make<TfrmStampaRicevuta>(), make<TfrmAnteprimaRicevuta>(), make<TfrmPDF_Ricevuta>(),
         // quotes
         make<TfrmPreventivi>(), later("TfrmTrovaPreventivi"), later("TfrmSospesePrev"),
-        later("TfrmAnteprimaPreventivo"), later("TfrmStampaPreventivo"), later("TfrmPDF_Preventivo"),
+        make<TfrmAnteprimaPreventivo>(), make<TfrmStampaPreventivo>(), make<TfrmPDF_Preventivo>(),
         later("TfrmExpPreventivi"), make<TfrmImportaPreventivi>(),
         // subscriptions
         make<TfrmMenuAbbonamenti>(), make<TfrmAbbonamenti>(), make<TfrmRiepGiornalieroAbb>(),

@@ -1,9 +1,14 @@
 #include "sheetdialog.h"
 
+#include "common/texts.h"
 #include "dialogs/dialogkit.h"
 #include "platform/art.h"
+#include "platform/environment.h"
 #include "platform/eventhooks.h"
+#include "platform/messages.h"
+#include "platform/misc.h"
 #include "platform/printer.h"
+#include "platform/windowregistry.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -29,6 +34,32 @@ const QStringList &previewLines() {
         QStringLiteral("la stampa su carta.")};
     return l;
 }
+const QStringList &pdfLines() {
+    static const QStringList l = {
+        QStringLiteral("Questa operazione provvederà a"), QStringLiteral("esportare la scheda corrente in un"),
+        QStringLiteral("documento in formato PDF."),      QStringLiteral("Premere il pulsante Crea PDF per"),
+        QStringLiteral("dare avvio all'esportazione"),    QStringLiteral("oppure premere Annulla per"),
+        QStringLiteral("annullare l'operazione.")};
+    return l;
+}
+
+struct Texts {
+    QString title;
+    const QStringList &lines;
+    QString action;
+};
+
+Texts textsOf(SheetDialog::Output output) {
+    switch (output) {
+    case SheetDialog::Output::Print:
+        return {QStringLiteral("Stampa scheda corrente"), printLines(), QStringLiteral("Stampa")};
+    case SheetDialog::Output::Preview:
+        return {QStringLiteral("Anteprima di stampa"), previewLines(), QStringLiteral("Mostra anteprima")};
+    case SheetDialog::Output::Pdf:
+        break;
+    }
+    return {QStringLiteral("Esporta in PDF"), pdfLines(), QStringLiteral("Crea PDF")};
+}
 }  // namespace
 
 SheetDialog::SheetDialog(QWidget *owner, const QString &window, const QString &caption, Output output,
@@ -37,24 +68,25 @@ SheetDialog::SheetDialog(QWidget *owner, const QString &window, const QString &c
     setObjectName(window);
     dialogkit::setupWindow(this, caption, 364, 287, kCadetBlue);
     hooks::onShow(this, [this] { btnStampa->setFocus(); });
-    const bool print = output == Output::Print;
+    const Texts look = textsOf(output);
 
     shpContainer = dialogkit::rect(this, QStringLiteral("shpContainer"), Qt::white);
     imgStampa = new QLabel(shpContainer);
     imgStampa->setObjectName(QStringLiteral("imgStampa"));
-    imgStampa->setPixmap(art::icon(art::Icon::Print, 48));
-    const QString title = print ? QStringLiteral("Stampa scheda corrente") : QStringLiteral("Anteprima di stampa");
-    lblTitolo = dialogkit::label(shpContainer, QStringLiteral("lblTitolo"), title, QStringLiteral("Verdana"), 12, true);
+    imgStampa->setPixmap(art::icon(output == Output::Pdf ? art::Icon::Pdf : art::Icon::Print, 48));
+    lblTitolo =
+        dialogkit::label(shpContainer, QStringLiteral("lblTitolo"), look.title, QStringLiteral("Verdana"), 12, true);
+    // A long title ("Stampa preventivo corrente") takes two lines rather
+    // than being cut.
+    lblTitolo->setWordWrap(true);
     QPalette pal = lblTitolo->palette();
     pal.setColor(QPalette::WindowText, kBrown);
     lblTitolo->setPalette(pal);
-    lblInfo = dialogkit::label(shpContainer, QStringLiteral("lblInfo"),
-                               (print ? printLines() : previewLines()).join(QLatin1Char('\n')),
+    lblInfo = dialogkit::label(shpContainer, QStringLiteral("lblInfo"), look.lines.join(QLatin1Char('\n')),
                                QStringLiteral("Verdana"), 9);
 
     btnAnnulla = dialogkit::button(shpContainer, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
-    btnStampa = dialogkit::button(shpContainer, QStringLiteral("btnStampa"),
-                                  print ? QStringLiteral("Stampa") : QStringLiteral("Mostra anteprima"));
+    btnStampa = dialogkit::button(shpContainer, QStringLiteral("btnStampa"), look.action);
     connect(btnAnnulla, &QPushButton::clicked, this, &SheetDialog::btnAnnullaClick);
     connect(btnStampa, &QPushButton::clicked, this, &SheetDialog::btnStampaClick);
 
@@ -76,13 +108,46 @@ SheetDialog::SheetDialog(QWidget *owner, const QString &window, const QString &c
     outer->addWidget(shpContainer);
 }
 
+void SheetDialog::setPdfTarget(const QString &fileName, const report::PdfOptions &options) {
+    m_pdfFile = fileName;
+    m_pdfOptions = options;
+}
+
+const QWidget *SheetDialog::sourceWindow(const QWidget *owner, const char *windowClass) {
+    return owner && owner->inherits(windowClass) ? owner : windows::find(QString::fromLatin1(windowClass));
+}
+
 void SheetDialog::btnStampaClick() {
     m_filler(repDocumento, parentWidget());
-    if (m_output == Output::Print)
+    switch (m_output) {
+    case Output::Print:
         printing::print(repDocumento, this);
-    else
+        break;
+    case Output::Preview:
         printing::preview(repDocumento, this);
+        break;
+    case Output::Pdf:
+        writePdf();
+        return;
+    }
     accept();
+}
+
+// Success is announced, and the file offered, only once the PDF is whole on
+// disk; a failed write keeps any previous file and leaves the dialog open
+// for another try, as "No" does.
+void SheetDialog::writePdf() {
+    const QString path = progdir::file(m_pdfFile);
+    if (!printing::exportPdf(repDocumento, path, m_pdfOptions)) {
+        msg::message(texts::documentNotExported(), this);
+        return;
+    }
+    if (msg::question(QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.") + texts::CRLF +
+                          texts::CRLF + QStringLiteral("Si vuole aprire il file?"),
+                      this)) {
+        TMisc::Open(path);
+        accept();
+    }
 }
 
 void SheetDialog::btnAnnullaClick() { reject(); }

@@ -1,7 +1,6 @@
 #pragma once
 #include "archive/twocopyprint.h"
 #include "archive/sheetdialog.h"
-#include "platform/modal.h"
 
 // The print or preview dialog of a two-copy form (subscriptions, entries):
 // its action fills the form from the area's archive window, the dialog's
@@ -13,12 +12,4 @@ protected:
     // `name`: object name; `windowClass`: class of the archive window.
     TwoCopyDialog(QWidget *owner, const QString &name, const QString &caption, Output output,
                   const twocopy::Form &form, const char *windowClass);
-
-    // What the archive window's button does: a new dialog owned by the
-    // window, shown modally and destroyed.
-    template <class Dialog>
-    static int open(QWidget *owner) {
-        Dialog dialog(owner);
-        return modal::exec(&dialog);
-    }
 };

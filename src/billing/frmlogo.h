@@ -19,6 +19,9 @@ public:
     static QString logoPath();
     // The euro sign shown (and printed) when there is no usable logo.
     static QImage defaultPicture();
+    // What quotes and receipts print: the logo file's picture, or the
+    // default one when the file is missing or unreadable.
+    static QImage documentLogo() { return loadOrDefault(logoPath()); }
 
     QLabel *imgTemp = nullptr, *imgBianco = nullptr, *imgLogo = nullptr;
     ClickableLabel *imgEuro = nullptr, *btnCancLogo = nullptr;

@@ -1,5 +1,6 @@
 #include "frmpreventivi.h"
 
+#include "billing/documentprintdialog.h"
 #include "dialogs/tags.h"
 
 namespace {
@@ -41,3 +42,12 @@ DocumentWindow::Kind quotes() {
 }  // namespace
 
 TfrmPreventivi::TfrmPreventivi(QWidget *parent) : DocumentWindow(quotes(), parent) {}
+
+void TfrmPreventivi::openPrint(bool preview) {
+    if (preview)
+        TfrmAnteprimaPreventivo::Open(this);
+    else
+        TfrmStampaPreventivo::Open(this);
+}
+
+void TfrmPreventivi::openPdf() { TfrmPDF_Preventivo::Open(this); }

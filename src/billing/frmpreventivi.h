@@ -6,4 +6,8 @@ class TfrmPreventivi : public DocumentWindow {
     Q_OBJECT
 public:
     explicit TfrmPreventivi(QWidget *parent = nullptr);
+
+protected:
+    void openPrint(bool preview) override;
+    void openPdf() override;
 };

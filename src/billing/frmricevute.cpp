@@ -1,5 +1,6 @@
 #include "frmricevute.h"
 
+#include "billing/documentprintdialog.h"
 #include "billing/frmimportapreventivi.h"
 #include "dialogs/tags.h"
 #include "platform/art.h"
@@ -67,6 +68,15 @@ TfrmRicevute::TfrmRicevute(QWidget *parent) : DocumentWindow(receipts(), parent)
 }
 
 void TfrmRicevute::cmdImportaClick() { TfrmImportaPreventivi::Import(this, tags::ricevute); }
+
+void TfrmRicevute::openPrint(bool preview) {
+    if (preview)
+        TfrmAnteprimaRicevuta::Open(this);
+    else
+        TfrmStampaRicevuta::Open(this);
+}
+
+void TfrmRicevute::openPdf() { TfrmPDF_Ricevuta::Open(this); }
 
 void TfrmRicevute::cmdRiepMensileClick() {
     // TfrmRiepMensile with lblAnno := the trimmed year of this window.

@@ -18,4 +18,8 @@ public slots:
     void cmdRiepMensileClick();
     void cmdRiepTrimestraleClick();
     void cmdRiepAnnualeClick();
+
+protected:
+    void openPrint(bool preview) override;
+    void openPdf() override;
 };

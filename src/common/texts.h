@@ -17,6 +17,12 @@ inline QString accessError() {
 // A file of an archive that a summary or an export could not read.
 inline QString archiveUnreadable() { return QStringLiteral("Attenzione: il file di archivio non risulta accessibile."); }
 
+// A document export (RTF, PDF) whose file could not be written.
+inline QString documentNotExported() {
+    return QStringLiteral("Attenzione: il sistema non permette di esportare i dati.") + LFCR + LFCR +
+           QStringLiteral("Accertarsi che il documento non sia già aperto.");
+}
+
 inline QString emptyArchive() { return QStringLiteral("L'archivio non contiene nessuna scheda."); }
 
 }  // namespace texts

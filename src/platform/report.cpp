@@ -39,6 +39,22 @@ bool isMonospaced(const QString &family) {
     return QFontDatabase::families().contains(family) && QFontDatabase::isFixedPitch(family);
 }
 
+QString escapeTags(const QString &text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('&'))
+            out += QStringLiteral("&amp;");
+        else if (c == QLatin1Char('<'))
+            out += QStringLiteral("&lt;");
+        else if (c == QLatin1Char('>'))
+            out += QStringLiteral("&gt;");
+        else
+            out += c;
+    }
+    return out;
+}
+
 QString resolveFamily(const QString &family) {
     static QHash<QString, QString> cache;
     const auto hit = cache.constFind(family);

@@ -38,6 +38,10 @@ QString resolveFamily(const QString &family);
 bool isMonospaced(const QString &family);
 QFont qfont(const Font &font);
 
+// Typed text placed inside a tagged memo: "<", ">" and "&" become entities,
+// so "3<5" or a typed "<b>" prints as typed and switches no style.
+QString escapeTags(const QString &text);
+
 // Objects are built from their usual properties and refined with the
 // chained setters, e.g.
 //   Text("txtTitolo", {0, 0, 277, 8}, "Riepilogo", {"Verdana", 11, true}, Qt::AlignCenter)
@@ -55,7 +59,9 @@ struct Text {
     Font font;
     Qt::Alignment align;
     bool wordWrap = false;  // without it, text is cut at the box's edges
-    bool tags = false;      // <b>, <i>, <u> switch the style instead of printing
+    // <b>, <i>, <u> switch the style instead of printing; "&lt;", "&gt;"
+    // and "&amp;" print as "<", ">" and "&" (see escapeTags).
+    bool tags = false;
     QColor color = Qt::black;
     QColor fill;   // invalid: transparent
     QColor frame;  // invalid: no frame

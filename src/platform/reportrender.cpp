@@ -34,6 +34,27 @@ struct Run {
     bool underline;
 };
 
+// Text between tags as printed: the three entities of escapeTags decoded in
+// one pass, so "&amp;lt;" stays "&lt;".
+QString decodeEntities(const QString &piece) {
+    static const QRegularExpression entity(QStringLiteral("&(amp|lt|gt);"));
+    if (!piece.contains(QLatin1Char('&')))
+        return piece;
+    QString out;
+    qsizetype pos = 0;
+    for (auto it = entity.globalMatch(piece); it.hasNext();) {
+        const auto m = it.next();
+        out += piece.mid(pos, m.capturedStart() - pos);
+        const QString name = m.captured(1);
+        if (name == QLatin1String("amp"))
+            out += QLatin1Char('&');
+        else
+            out += name == QLatin1String("lt") ? QLatin1Char('<') : QLatin1Char('>');
+        pos = m.capturedEnd();
+    }
+    return out + piece.mid(pos);
+}
+
 // Splits a text with <b>, <i>, <u> tags into lines of styled runs; any other
 // markup is ordinary text.
 QList<QList<Run>> taggedLines(const QString &text, const Font &base) {
@@ -41,7 +62,7 @@ QList<QList<Run>> taggedLines(const QString &text, const Font &base) {
     QList<QList<Run>> lines{{}};
     bool b = base.bold, i = base.italic, u = false;
     auto addPiece = [&](const QString &piece) {
-        const QStringList parts = piece.split(QLatin1Char('\n'));
+        const QStringList parts = decodeEntities(piece).split(QLatin1Char('\n'));
         for (int k = 0; k < parts.size(); ++k) {
             if (k > 0)
                 lines.append(QList<Run>());
@@ -230,6 +251,17 @@ void drawBand(QPainter &p, const DeviceMap &map, const Page &page, int index) {
 }
 
 }  // namespace
+
+QString taggedPlainText(const QString &tagged) {
+    QStringList out;
+    for (const auto &line : taggedLines(linebreaks::unified(tagged), Font())) {
+        QString text;
+        for (const Run &run : line)
+            text += run.text;
+        out << text;
+    }
+    return out.join(QLatin1Char('\n'));
+}
 
 WrappedText wrappedText(const Text &t, const QString &text, QPaintDevice *device) {
     const qreal perMm = device->logicalDpiX() / 25.4;

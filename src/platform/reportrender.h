@@ -39,6 +39,10 @@ struct WrappedText {
 };
 WrappedText wrappedText(const Text &t, const QString &text, QPaintDevice *device);
 
+// What a tagged memo reads on paper, lines joined by "\n": tags dropped,
+// entities decoded.
+QString taggedPlainText(const QString &tagged);
+
 // Draws page `index` (0-based) of the report with the painter.
 void drawPage(QPainter &painter, const Page &page, int index, const QPointF &originMm = {});
 

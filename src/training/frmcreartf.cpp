@@ -101,9 +101,7 @@ void TfrmCreaRTF::exportSheet(const QString &fileName, const QByteArray &documen
     // The verified writer: a failed write leaves the previous document whole
     // and is never reported as success.
     if (!safefile::write(path, document)) {
-        msg::message(S("Attenzione: il sistema non permette di esportare i dati.") + texts::LFCR + texts::LFCR +
-                         S("Accertarsi che il documento non sia già aperto."),
-                     this);
+        msg::message(texts::documentNotExported(), this);
         reject();
         return;
     }

@@ -413,6 +413,11 @@ void TestReport::taggedTextDrawsLikeStyledText() {
     QVERIFY(tagged != pageWith(QStringLiteral("Ricevuta n. 7"), false, false));
     // Without tags the markup is text like any other.
     QVERIFY(pageWith(QStringLiteral("<b>Ricevuta n. 7</b>"), false, false) != tagged);
+    // Escaped typed text inside tags prints as typed, switching nothing.
+    const QString typed = QStringLiteral("3<5 & <i>x</i> &lt;");
+    QCOMPARE(pageWith(escapeTags(typed), true, false), pageWith(typed, false, false));
+    QCOMPARE(taggedPlainText(QStringLiteral("<b>n. ") + escapeTags(typed) + QStringLiteral("</b>")),
+             QStringLiteral("n. ") + typed);
 }
 
 void TestReport::wrappedTextShowsWhole_data() {

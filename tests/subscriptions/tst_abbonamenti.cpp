@@ -6,12 +6,11 @@
 #include "common/frmguida.h"
 #include "common/routines.h"
 #include "common/texts.h"
+#include "daymonthchecks.h"
 #include "dialogs/callertags.h"
 #include "mailparts.h"
 #include "dialogs/frmcalendario.h"
 #include "dialogs/frmnumerazione.h"
-#include "members/frmtrovaanagrafica.h"
-#include "members/memberpicker.h"
 #include "platform/cp1252.h"
 #include "platform/report.h"
 #include "platform/reportrender.h"
@@ -461,35 +460,7 @@ private slots:
     }
 
     void memberPickerFillsTheSubscriber() {
-        QString dialogClass, tag;
-        env->onModal([&](QDialog *d) {
-            dialogClass = QString::fromLatin1(d->metaObject()->className());
-            if (auto *picker = qobject_cast<TfrmTrovaAnagrafica *>(d))
-                tag = picker->lblMemory->text();
-            return QDialog::Rejected;
-        });
-        w->impCliente->click();
-        QCOMPARE(dialogClass, QStringLiteral("TfrmTrovaAnagrafica"));
-        QCOMPARE(tag, QStringLiteral("abbonamenti"));
-
-        w->txtDescrizione->setText("resta");
-        rec::Record m(rec::TSchedaIscritto::layout());
-        m.set("Tesserato", " Neri Carla ");
-        m.set("CodFisc", "NRECRL85C41L219K");
-        m.set("Recapito", "011 555");
-        m.set("NumTessera", "T-99");
-        m.set("Email", "carla@example.it");
-        m.set("TelCel", "non copiato");
-        const auto target = memberpicker::targets().find(QStringLiteral("abbonamenti"));
-        QVERIFY(target);
-        (*target)(7, m);
-        QCOMPARE(w->txtTesserato->text(), QStringLiteral("Neri Carla"));
-        QCOMPARE(w->txtCodFisc->text(), QStringLiteral("NRECRL85C41L219K"));
-        QCOMPARE(w->txtRecapito->text(), QStringLiteral("011 555"));
-        QCOMPARE(w->txtNumTessera->text(), QStringLiteral("T-99"));
-        QCOMPARE(w->txtEmail->text(), QStringLiteral("carla@example.it"));
-        QCOMPARE(w->txtDescrizione->text(), QStringLiteral("resta"));
-        QCOMPARE(w->lblPosizione->text(), QString());
+        daymonthchecks::memberPickerFills(*env, w.get(), QStringLiteral("abbonamenti"), w->txtDescrizione);
     }
 
     void ownDialogs() {

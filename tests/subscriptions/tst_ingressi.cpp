@@ -1,10 +1,10 @@
 #include "app/windowtable.h"
+#include "daymonthchecks.h"
 #include "archive/pickers.h"
 #include "archive/recordfile.h"
 #include "archive/records.h"
 #include "archive/twocopydialog.h"
 #include "mailparts.h"
-#include "members/frmtrovaanagrafica.h"
 #include "platform/cp1252.h"
 #include "platform/report.h"
 #include "platform/windowregistry.h"
@@ -335,32 +335,7 @@ private slots:
     }
 
     void memberPickerFillsTheMember() {
-        QString tag;
-        env->onModal([&](QDialog *d) {
-            if (auto *picker = qobject_cast<TfrmTrovaAnagrafica *>(d))
-                tag = picker->lblMemory->text();
-            return QDialog::Rejected;
-        });
-        w->impCliente->click();
-        QCOMPARE(tag, QStringLiteral("ingressi"));
-
-        w->txtNote->setText("resta");
-        rec::Record m(rec::TSchedaIscritto::layout());
-        m.set("Tesserato", " Neri Carla ");
-        m.set("CodFisc", "NRECRL85C41L219K");
-        m.set("Recapito", "011 555");
-        m.set("NumTessera", "T-99");
-        m.set("Email", "carla@example.it");
-        m.set("Note", "non copiato");
-        const auto target = pickers::member().find(QStringLiteral("ingressi"));
-        QVERIFY(target);
-        (*target)(7, m);
-        QCOMPARE(w->txtTesserato->text(), QStringLiteral("Neri Carla"));
-        QCOMPARE(w->txtCodFisc->text(), QStringLiteral("NRECRL85C41L219K"));
-        QCOMPARE(w->txtRecapito->text(), QStringLiteral("011 555"));
-        QCOMPARE(w->txtNumTessera->text(), QStringLiteral("T-99"));
-        QCOMPARE(w->txtEmail->text(), QStringLiteral("carla@example.it"));
-        QCOMPARE(w->txtNote->text(), QStringLiteral("resta"));
+        daymonthchecks::memberPickerFills(*env, w.get(), QStringLiteral("ingressi"), w->txtNote);
     }
 
     void hints_data() {

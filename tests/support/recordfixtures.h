@@ -56,6 +56,16 @@ void append(const QString &name, std::initializer_list<Fields<R>> records) {
     append(name, out);
 }
 
+// The stored text of a field of record `record` (0-based) in the bytes of
+// a file: its bytes up to the terminator, untrimmed.
+template <class R>
+QByteArray stored(const QByteArray &file, int record, const char *field) {
+    const rec::Field &f = R::layout().field(R::layout().indexOf(QLatin1String(field)));
+    const QByteArray bytes = file.mid(qsizetype(record) * R::size() + f.offset, f.bytes());
+    const qsizetype end = bytes.indexOf('\0');
+    return end < 0 ? bytes : bytes.left(end);
+}
+
 }  // namespace fixtures
 
 // The same with field names known only when the test runs (tables of

@@ -24,10 +24,7 @@ QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 const QString kNeeds = S("Attenzione: per salvare la scheda è necessario indicare ");
 
 QByteArray stored(const QByteArray &file, int record, const char *field) {
-    const rec::Field &f = A::layout().field(A::layout().indexOf(QLatin1String(field)));
-    const QByteArray bytes = file.mid(qsizetype(record) * A::size() + f.offset, f.bytes());
-    const qsizetype end = bytes.indexOf('\0');
-    return end < 0 ? bytes : bytes.left(end);
+    return fixtures::stored<A>(file, record, field);
 }
 
 }  // namespace

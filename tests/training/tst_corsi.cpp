@@ -29,12 +29,8 @@ QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 const QString kNeeds = S("Attenzione: per salvare la scheda è necessario indicare ");
 const QByteArray kRecordLfCr = "\n\r";
 
-// The stored text of a field: its bytes up to the terminator.
 QByteArray stored(const QByteArray &file, int record, const char *field) {
-    const rec::Field &f = C::layout().field(C::layout().indexOf(QLatin1String(field)));
-    const QByteArray bytes = file.mid(qsizetype(record) * C::size() + f.offset, f.bytes());
-    const qsizetype end = bytes.indexOf('\0');
-    return end < 0 ? bytes : bytes.left(end);
+    return fixtures::stored<C>(file, record, field);
 }
 
 }  // namespace

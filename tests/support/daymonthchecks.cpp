@@ -1,0 +1,45 @@
+#include "daymonthchecks.h"
+
+#include "archive/pickers.h"
+#include "archive/records.h"
+#include "members/frmtrovaanagrafica.h"
+
+#include <QTest>
+
+namespace daymonthchecks {
+
+void memberPickerFills(TestEnv &env, DayMonthWindow *w, const QString &tag, QLineEdit *untouched) {
+    QString dialogClass, openedWith;
+    env.onModal([&](QDialog *d) {
+        dialogClass = QString::fromLatin1(d->metaObject()->className());
+        if (auto *picker = qobject_cast<TfrmTrovaAnagrafica *>(d))
+            openedWith = picker->lblMemory->text();
+        return QDialog::Rejected;
+    });
+    w->impCliente->click();
+    QCOMPARE(dialogClass, QStringLiteral("TfrmTrovaAnagrafica"));
+    QCOMPARE(openedWith, tag);
+
+    untouched->setText("resta");
+    const QString position = w->lblPosizione->text();
+    rec::Record m(rec::TSchedaIscritto::layout());
+    m.set("Tesserato", " Neri Carla ");
+    m.set("CodFisc", "NRECRL85C41L219K");
+    m.set("Recapito", "011 555");
+    m.set("NumTessera", "T-99");
+    m.set("Email", "carla@example.it");
+    m.set("Note", "non copiato");
+    m.set("TelCel", "non copiato");
+    const auto target = pickers::member().find(tag);
+    QVERIFY(target);
+    (*target)(7, m);
+    QCOMPARE(w->txtTesserato->text(), QStringLiteral("Neri Carla"));
+    QCOMPARE(w->txtCodFisc->text(), QStringLiteral("NRECRL85C41L219K"));
+    QCOMPARE(w->txtRecapito->text(), QStringLiteral("011 555"));
+    QCOMPARE(w->txtNumTessera->text(), QStringLiteral("T-99"));
+    QCOMPARE(w->txtEmail->text(), QStringLiteral("carla@example.it"));
+    QCOMPARE(untouched->text(), QStringLiteral("resta"));
+    QCOMPARE(w->lblPosizione->text(), position);
+}
+
+}  // namespace daymonthchecks
