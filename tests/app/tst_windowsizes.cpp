@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 // Every window of the program that opens on the program's minimum window
 // size (the start menu, the archive, card and chart windows) shows each of
@@ -235,27 +236,31 @@ private slots:
         env.reset();
     }
 
-    // The windows of the table that open on the minimum size are the ones
-    // the page table lists, so a new one is not left out.
-    void pageTableListsEveryWindowAtTheMinimumSize() {
-        windows::install(app::windowTable());
-        QStringList atMinimum, listed;
-        for (const QString &name : app::creationOrder())
-            if (QWidget *w = windows::find(name); w && w->minimumSize() == kMinimum)
-                atMinimum << name;
-        for (const Pages &p : pageTable())
-            listed << QString::fromLatin1(p.window);
-        QCOMPARE(atMinimum, listed);
-    }
-
+    // Every window of the table that opens on the minimum size is checked:
+    // on the pages the page table gives, or else on the page it opens on.
+    // A window listed there that no longer opens on that size is reported.
     void everyAreaWindowFitsTheMinimumSize_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("page");
         QTest::addColumn<QStringList>("steps");
-        for (const Pages &p : pageTable())
-            for (const Page &page : p.pages)
-                QTest::newRow(qPrintable(QLatin1String(p.window) + QLatin1Char('/') + page.name))
-                    << QString::fromLatin1(p.window) << page.name << page.steps;
+        windows::install(app::windowTable());
+        QStringList atMinimum;
+        for (const QString &name : app::creationOrder())
+            if (QWidget *w = windows::find(name); w && w->minimumSize() == kMinimum)
+                atMinimum << name;
+        windows::destroyAll();
+        const std::vector<Pages> table = pageTable();
+        for (const Pages &p : table)
+            if (!atMinimum.contains(QLatin1String(p.window)))
+                QTest::newRow(p.window) << QString::fromLatin1(p.window) << QStringLiteral("assente") << QStringList();
+        for (const QString &name : atMinimum) {
+            const auto listed = std::find_if(table.begin(), table.end(),
+                                             [&](const Pages &p) { return name == QLatin1String(p.window); });
+            const std::vector<Page> pages =
+                listed != table.end() ? listed->pages : std::vector<Page>{{QStringLiteral("apertura"), {}}};
+            for (const Page &page : pages)
+                QTest::newRow(qPrintable(name + QLatin1Char('/') + page.name)) << name << page.name << page.steps;
+        }
     }
 
     void everyAreaWindowFitsTheMinimumSize() {
@@ -264,7 +269,7 @@ private slots:
         QFETCH(QStringList, steps);
         windows::install(app::windowTable());
         QWidget *w = windows::find(window);
-        QVERIFY(w);
+        QVERIFY2(w && w->minimumSize() == kMinimum, "a window of the page table opens on the minimum size");
         w->setWindowState(Qt::WindowNoState);
         w->resize(kMinimum);
         w->show();
