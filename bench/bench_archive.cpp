@@ -6,13 +6,19 @@
 // over course and training-sheet files of 1 000 and 10 000 records: their
 // searches, active lists and exports; and over a year of 10 000 and
 // 100 000 gym entries: the entry search, the daily, monthly and annual
-// grids and the year's export. Each pass reports, as the counter "x_read", its fastest run
+// grids and the year's export; over price lists of 10 000 and 50 000 cards:
+// the search, the under-stock list and the export; over a year of 10 000
+// and 50 000 receipts: the receipt search, the unpaid list, the export and
+// the annual summary. Each pass reports, as the counter "x_read", its fastest run
 // divided by the fastest raw sequential read of the same file (a read() loop
 // with a 1 MiB buffer), the two taken in turn. A pass near 1x costs little
 // more than reading the file; the rest is its own work. The counter stays
 // flat across the three sizes when the cost per record does.
 #include "archive/exportdialog.h"
 #include "archive/records.h"
+#include "billing/documentlists.h"
+#include "billing/frmricevute.h"
+#include "billing/receiptsummary.h"
 #include "archive/spreadsheet.h"
 #include "deadlinedata.h"
 #include "deadlines/deadlinegrids.h"
@@ -25,6 +31,11 @@
 #include "archive/periodgrid.h"
 #include "entrydata.h"
 #include "instructordata.h"
+#include "pricedata.h"
+#include "billing/frmexpservizi.h"
+#include "billing/frmsottoscorta.h"
+#include "billing/frmtrovaservizi.h"
+#include "receiptdata.h"
 #include "app/windowtable.h"
 #include "memberdata.h"
 #include "platform/windowregistry.h"
@@ -85,6 +96,10 @@ QString membersFile(int n) { return archiveFile(n, QStringLiteral("Iscritti.vlm"
 
 QString instructorsFile(int n) {
     return archiveFile(n, QStringLiteral("Istruttori.vlm"), &benchdata::writeInstructors, 2016);
+}
+
+QString priceListFile(int n) {
+    return archiveFile(n, QStringLiteral("Magazzino.vlm"), &benchdata::writePriceList, 2017);
 }
 
 // The deadlines file "2015.sca" of `n` records.
@@ -211,10 +226,14 @@ BENCHMARK(BM_MembersExportNoDiskWait)->Apply(sizes);
 // The lists' own build, as their handlers run it: one pass, the lines, the
 // sort, the list filled (widgets offscreen, the dialog made once).
 
-void listBuild(benchmark::State &state, ResultListDialog &list, QString (*fileOf)(int records) = &membersFile) {
+// `open` points the program at the file first (a yearly archive opens it in
+// its window, as the year menu does).
+using OpenFile = std::function<void(const QString &path)>;
+void listBuild(benchmark::State &state, ResultListDialog &list, const FileOf &fileOf = membersFile,
+               const OpenFile &open = useFolderOf) {
     std::size_t lines = 0;
     run(state, [&](const QString &path) {
-        useFolderOf(path);
+        open(path);
         const bool ok = list.build();
         lines = list.entries().size();
         return ok;
@@ -409,22 +428,11 @@ void openInWindow(SheetFile kind, const QString &path) {
 }
 
 void sheetListBuild(benchmark::State &state, SheetFile kind, ResultListDialog &list) {
-    std::size_t lines = 0;
-    run(
-        state,
-        [&](const QString &path) {
-            openInWindow(kind, path);
-            const bool ok = list.build();
-            lines = list.entries().size();
-            return ok;
-        },
-        false, filesOf(kind));
-    state.counters["lines"] = double(lines);
+    listBuild(state, list, filesOf(kind), [kind](const QString &path) { openInWindow(kind, path); });
 }
 
-void sheetExport(benchmark::State &state, SheetFile kind) {
-    const auto sheet = kind == SheetFile::Courses ? sheetdialogs::Sheet::Corsi : sheetdialogs::Sheet::Allenamenti;
-    const ExportDialog::Config config = sheetdialogs::exportConfig(sheet);
+// An export window's grid built and written, from the file on.
+void gridExport(benchmark::State &state, const ExportDialog::Config &config, const FileOf &fileOf) {
     const QString target = workDir().filePath(config.fileName);
     run(
         state,
@@ -433,7 +441,12 @@ void sheetExport(benchmark::State &state, SheetFile kind) {
             return grid.build(path, config.designRows) == exportgrid::Fill::Rows &&
                    grid.write(target, grid.sheet(config.fileName, config.sheetName)) == spreadsheet::Outcome::Saved;
         },
-        false, filesOf(kind));
+        false, fileOf);
+}
+
+void sheetExport(benchmark::State &state, SheetFile kind) {
+    const auto sheet = kind == SheetFile::Courses ? sheetdialogs::Sheet::Corsi : sheetdialogs::Sheet::Allenamenti;
+    gridExport(state, sheetdialogs::exportConfig(sheet), filesOf(kind));
 }
 
 void BM_CourseSearchAll(benchmark::State &state) {
@@ -596,6 +609,101 @@ void BM_EntriesExportNoDiskWait(benchmark::State &state) {
     QFile::remove(target);
 }
 BENCHMARK(BM_EntriesExportNoDiskWait)->Apply(entrySizes);
+
+// ---- a year of receipts ---------------------------------------------------------
+// The receipts window open on the year file, as the year menu leaves it;
+// the dialogs read the file from there.
+
+QString receiptsFile(int n) {
+    return archiveFile(
+        n, QStringLiteral("2015.ric"),
+        [](const QString &path, int count, unsigned seed) { return benchdata::writeReceipts(path, count, 2015, seed); },
+        2015);
+}
+
+void receiptSizes(benchmark::internal::Benchmark *b) {
+    b->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseManualTime();
+}
+
+void BM_ReceiptsRawRead(benchmark::State &state) { run(state, rawRead, true, receiptsFile); }
+BENCHMARK(BM_ReceiptsRawRead)->Apply(receiptSizes);
+
+void openReceipts(const QString &path) {
+    auto *w = windows::get<TfrmRicevute>();
+    if (w->filePath() != path)
+        w->openYear(QStringLiteral("2015"), path);
+}
+
+void receiptList(benchmark::State &state, ResultListDialog &list) { listBuild(state, list, receiptsFile, openReceipts); }
+
+void BM_ReceiptSearchAll(benchmark::State &state) {
+    TfrmTrovaRicevute search;
+    receiptList(state, search);
+}
+
+void BM_ReceiptSearchCustomer(benchmark::State &state) {
+    TfrmTrovaRicevute search;
+    search.txtCliente->setText(QStringLiteral("rossi"));
+    receiptList(state, search);
+}
+
+void BM_ReceiptsUnpaid(benchmark::State &state) {
+    TfrmSospese list;
+    receiptList(state, list);
+}
+
+void BM_ReceiptsExport(benchmark::State &state) {
+    gridExport(state, documentlists::exportConfig(documentlists::Archive::Ricevute), receiptsFile);
+}
+
+// The sums of the annual summary alone, without its lines.
+void BM_ReceiptsYearSums(benchmark::State &state) {
+    run(
+        state,
+        [](const QString &path) {
+            const auto s = receiptsummary::summarise(path, {receiptsummary::Period::Year, 1, QStringLiteral("2015")});
+            return s && s->listed() > 0;
+        },
+        false, receiptsFile);
+}
+
+BENCHMARK(BM_ReceiptSearchAll)->Apply(receiptSizes);
+BENCHMARK(BM_ReceiptSearchCustomer)->Apply(receiptSizes);
+BENCHMARK(BM_ReceiptsUnpaid)->Apply(receiptSizes);
+BENCHMARK(BM_ReceiptsExport)->Apply(receiptSizes);
+BENCHMARK(BM_ReceiptsYearSums)->Apply(receiptSizes);
+
+// ---- price list ---------------------------------------------------------------
+// The search with no criterion and with one, the under-stock list and the
+// export, each against a raw read of its own price list, at the sizes of
+// the receipts.
+
+void BM_PriceSearchAll(benchmark::State &state) {
+    TfrmTrovaServizi search;
+    listBuild(state, search, &priceListFile);
+}
+
+void BM_PriceSearchDescription(benchmark::State &state) {
+    TfrmTrovaServizi search;
+    search.txtDescrizione->setText(QStringLiteral("BORRACCIA"));
+    listBuild(state, search, &priceListFile);
+}
+
+void BM_PriceUnderStock(benchmark::State &state) {
+    TfrmSottoscorta list;
+    listBuild(state, list, &priceListFile);
+}
+
+void BM_PriceListExport(benchmark::State &state) {
+    static const ExportDialog::Config config = TfrmExpServizi::exportConfig();
+    const QString target = workDir().filePath(QStringLiteral("Magazzino.xls"));
+    run(state, [&](const QString &path) { return exportTo(config, path, target); }, false, &priceListFile);
+}
+
+BENCHMARK(BM_PriceSearchAll)->Apply(receiptSizes);
+BENCHMARK(BM_PriceSearchDescription)->Apply(receiptSizes);
+BENCHMARK(BM_PriceUnderStock)->Apply(receiptSizes);
+BENCHMARK(BM_PriceListExport)->Apply(receiptSizes);
 
 }  // namespace
 

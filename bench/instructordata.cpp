@@ -4,6 +4,7 @@
 #include "archive/records.h"
 #include "common/routines.h"
 #include "memberdata.h"
+#include "randompick.h"
 
 #include <QDate>
 #include <QFile>
@@ -17,13 +18,6 @@ const char *const kContracts[] = {"Collaborazione sportiva", "Dipendente a tempo
                                   "Dipendente a tempo indeterminato", "Prestazione occasionale", "Partita IVA"};
 const char *const kDays[] = {"Lunedì e mercoledì 18-21", "Martedì e giovedì 9-13", "Sabato mattina",
                              "Dal lunedì al venerdì, pomeriggio", "Su appuntamento"};
-
-template <std::size_t N>
-const char *pick(std::mt19937 &rng, const char *const (&list)[N]) {
-    return list[std::uniform_int_distribution<std::size_t>(0, N - 1)(rng)];
-}
-
-int between(std::mt19937 &rng, int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); }
 
 }  // namespace
 

@@ -24,6 +24,8 @@ set(TRIVANTA_CORE_FILES
   archive/records.h
   billing/documenttotals.cpp billing/documenttotals.h
   billing/issuer.cpp billing/issuer.h
+  billing/stockrules.cpp billing/stockrules.h
+  billing/receiptsummary.cpp billing/receiptsummary.h
   deadlines/deadlinerules.cpp deadlines/deadlinerules.h
   members/cardsettings.cpp members/cardsettings.h
   training/bankchecks.cpp training/bankchecks.h

@@ -31,10 +31,19 @@
 #include "billing/frmmenupreventivi.h"
 #include "billing/documentprintdialog.h"
 #include "billing/frmimportapreventivi.h"
+#include "billing/documentlists.h"
 #include "billing/frmlogo.h"
 #include "billing/frmmenuricevute.h"
 #include "billing/frmpreventivi.h"
 #include "billing/frmricevute.h"
+#include "billing/frmexpservizi.h"
+#include "billing/frmgiacenza.h"
+#include "billing/frmservizi.h"
+#include "billing/frmsottoscorta.h"
+#include "billing/frmstampaservizi.h"
+#include "billing/frmtrovaservizi.h"
+#include "billing/frmriepiloghi.h"
+#include "billing/frmstatistiche.h"
 #include "subscriptions/abbonamentigrids.h"
 #include "subscriptions/frmabbonamenti.h"
 #include "subscriptions/frmanteprimaabbonamento.h"
@@ -71,8 +80,6 @@ template <class T>
 windows::Entry make() {
     return {T::staticMetaObject.className(), [] { return static_cast<QWidget *>(new T); }};
 }
-// A window of a later area, not in the program yet.
-windows::Entry later(const char *className) { return {className, {}}; }
 }  // namespace
 
 const std::vector<windows::Entry> &windowTable() {
@@ -91,17 +98,17 @@ const std::vector<windows::Entry> &windowTable() {
         make<TfrmDaConfermare>(), make<TfrmConfermati>(), make<TfrmNonConfermati>(), make<TfrmExpImminenti>(),
         make<TfrmExpGiornaliere>(), make<TfrmExpMensili>(), make<TfrmRiepScadenze>(),
         // quotes menu and price list
-        make<TfrmMenuPreventivi>(), later("TfrmServizi"), later("TfrmGiacenza"), later("TfrmSottoscorta"),
-        later("TfrmExpServizi"), later("TfrmTrovaServizi"), later("TfrmStampaServizi"),
+        make<TfrmMenuPreventivi>(), make<TfrmServizi>(), make<TfrmGiacenza>(), make<TfrmSottoscorta>(),
+        make<TfrmExpServizi>(), make<TfrmTrovaServizi>(), make<TfrmStampaServizi>(),
         // receipts
-        make<TfrmMenuRicevute>(), make<TfrmRicevute>(), later("TfrmStatistiche"), make<TfrmLogo>(),
-        make<TfrmNumerazione>(), later("TfrmTrovaRicevute"), later("TfrmSospese"), later("TfrmExpRicevute"),
-        later("TfrmRiepMensile"), later("TfrmRiepTrimestrale"), later("TfrmRiepAnnuale"),
+        make<TfrmMenuRicevute>(), make<TfrmRicevute>(), make<TfrmStatistiche>(), make<TfrmLogo>(),
+        make<TfrmNumerazione>(), make<TfrmTrovaRicevute>(), make<TfrmSospese>(), make<TfrmExpRicevute>(),
+        make<TfrmRiepMensile>(), make<TfrmRiepTrimestrale>(), make<TfrmRiepAnnuale>(),
         make<TfrmStampaRicevuta>(), make<TfrmAnteprimaRicevuta>(), make<TfrmPDF_Ricevuta>(),
         // quotes
-        make<TfrmPreventivi>(), later("TfrmTrovaPreventivi"), later("TfrmSospesePrev"),
+        make<TfrmPreventivi>(), make<TfrmTrovaPreventivi>(), make<TfrmSospesePrev>(),
         make<TfrmAnteprimaPreventivo>(), make<TfrmStampaPreventivo>(), make<TfrmPDF_Preventivo>(),
-        later("TfrmExpPreventivi"), make<TfrmImportaPreventivi>(),
+        make<TfrmExpPreventivi>(), make<TfrmImportaPreventivi>(),
         // subscriptions
         make<TfrmMenuAbbonamenti>(), make<TfrmAbbonamenti>(), make<TfrmRiepGiornalieroAbb>(),
         make<TfrmRiepMensileAbb>(), make<TfrmRiepAnnualeAbb>(), make<TfrmExpAbbonamenti>(),

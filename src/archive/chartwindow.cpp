@@ -48,17 +48,6 @@ QLabel *textLabel(QWidget *parent, const QString &name, const QString &text, con
     return l;
 }
 
-ClickableLabel *pictureButton(QWidget *parent, const QString &name, art::Icon icon, const QString &accessibleName) {
-    auto *l = new ClickableLabel(parent);
-    l->setObjectName(name);
-    l->setPixmap(art::icon(icon, 32));
-    l->setFixedSize(36, 36);
-    l->setAlignment(Qt::AlignCenter);
-    l->setCursor(Qt::PointingHandCursor);
-    l->setAccessibleName(accessibleName);
-    return l;
-}
-
 // The legend: its title, then the months with their colours in two rows of
 // six, so that the longest title and the twelve names fit the chart's width.
 QWidget *legend(QWidget *parent, const QString &title, QLabel **titleLabel) {
@@ -238,8 +227,8 @@ void ChartWindow::buildStartPage() {
     btnApri->setObjectName(QStringLiteral("btnApri"));
     btnApri->setAutoDefault(true);
     connect(btnApri, &QPushButton::clicked, this, &ChartWindow::btnApriClick);
-    imgGuida = pictureButton(panAvvio, QStringLiteral("imgGuida"), art::Icon::Help, QStringLiteral("Guida"));
-    imgEsci = pictureButton(panAvvio, QStringLiteral("imgEsci"), art::Icon::Exit, QStringLiteral("Esci"));
+    imgGuida = ui::iconButton(panAvvio, QStringLiteral("imgGuida"), art::Icon::Help, QStringLiteral("Guida"));
+    imgEsci = ui::iconButton(panAvvio, QStringLiteral("imgEsci"), art::Icon::Exit, QStringLiteral("Esci"));
     connect(imgGuida, &ClickableLabel::clicked, this, &ChartWindow::cmdGuidaClick);
     connect(imgEsci, &ClickableLabel::clicked, this, &ChartWindow::btnEsciClick);
     lblFile = new QLabel(panAvvio);
@@ -305,7 +294,7 @@ void ChartWindow::buildChartPage() {
     btnStampa->setObjectName(QStringLiteral("btnStampa"));
     btnEsci = new QPushButton(QStringLiteral("Esci"), panContainer);
     btnEsci->setObjectName(QStringLiteral("btnEsci"));
-    cmdGuida = pictureButton(panContainer, QStringLiteral("cmdGuida"), art::Icon::Help, QStringLiteral("Guida"));
+    cmdGuida = ui::iconButton(panContainer, QStringLiteral("cmdGuida"), art::Icon::Help, QStringLiteral("Guida"));
     connect(btnTorta, &QPushButton::clicked, this, &ChartWindow::btnTortaClick);
     connect(btnBarre, &QPushButton::clicked, this, &ChartWindow::btnBarreClick);
     connect(btnStampa, &QPushButton::clicked, this, &ChartWindow::btnStampaClick);

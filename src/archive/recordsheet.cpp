@@ -2,6 +2,7 @@
 
 #include "archive/archivewindow.h"
 #include "common/routines.h"
+#include "platform/windowregistry.h"
 
 namespace sheet {
 
@@ -59,6 +60,11 @@ QString footerText(const QDateTime &moment) {
 
 Lookup controlsOf(const QWidget *window) {
     return [window](const QString &name) { return ArchiveWindow::textOf(controlIn(window, name)); };
+}
+
+Lookup controlsOfWindow(const QString &windowClass, const QWidget *fallback) {
+    const QWidget *window = windows::find(windowClass);
+    return controlsOf(window ? window : fallback);
 }
 
 QStringList missingControls(const QWidget *window, const QList<Row> &rows) {

@@ -64,6 +64,9 @@ QString footerText(const QDateTime &moment);
 using Lookup = std::function<QString(const QString &control)>;
 // The controls of one window (not those of other windows it owns).
 Lookup controlsOf(const QWidget *window);
+// The controls of the start-up instance of `windowClass` ("TfrmIscritti"),
+// or of `fallback` when the program has none: what a sheet dialog prints.
+Lookup controlsOfWindow(const QString &windowClass, const QWidget *fallback);
 // Source names of the rows that the window does not have.
 QStringList missingControls(const QWidget *window, const QList<Row> &rows);
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "archive/resultlist.h"
 #include "platform/messages.h"
+#include "platform/modal.h"
 
 #include <QAbstractListModel>
 #include <QDialog>
@@ -97,6 +98,16 @@ public:
     };
 
     explicit ResultListDialog(QWidget *owner = nullptr);
+
+    // How a picker is opened by every caller: a new dialog of class T owned
+    // by the caller, with the caller tag written in, shown modally and
+    // destroyed.
+    template <class T>
+    static int pick(QWidget *owner, const QString &tag) {
+        T dialog(owner);
+        dialog.lblMemory->setText(tag);
+        return modal::exec(&dialog);
+    }
 
     // Criteria page (searches only; null otherwise).
     QWidget *panAvvio = nullptr;

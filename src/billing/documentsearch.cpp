@@ -24,7 +24,8 @@ resultlist::LineFormat DocumentSearch::lineFormat(Archive archive) {
 DocumentSearch::DocumentSearch(Archive archive, Config c, QWidget *owner) : ResultListDialog(owner) {
     using R = rec::TSchedaDocumento;
     c.kind = Kind::Search;
-    c.sorted = false;
+    // Sorted by the whole line, as every search of the program.
+    c.sorted = true;
     c.layout = &R::layout();
     c.line = lineFormat(archive);
     c.countText = QStringLiteral("Il presente riepilogo contiene %1 schede.");

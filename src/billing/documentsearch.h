@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 // The search over a year's quotes or receipts: ten text criteria, one line
-// per document in file order ("Prev. n. " or "Ric. n. " + number, date,
+// per document, sorted by its text ("Prev. n. " or "Ric. n. " + number, date,
 // customer, fiscal code, advances, stamp duty and the sum of the lines).
 // The quote and receipt searches and the quote import are this dialog.
 class DocumentSearch : public ResultListDialog {

@@ -1,5 +1,6 @@
 #include "frmpreventivi.h"
 
+#include "billing/documentlists.h"
 #include "billing/documentprintdialog.h"
 #include "dialogs/tags.h"
 
@@ -43,6 +44,11 @@ DocumentWindow::Kind quotes() {
 
 TfrmPreventivi::TfrmPreventivi(QWidget *parent) : DocumentWindow(quotes(), parent) {}
 
+void TfrmPreventivi::openSearch() { documentlists::openSearch(documentlists::Archive::Preventivi, this); }
+
+void TfrmPreventivi::openPending() { documentlists::openPending(documentlists::Archive::Preventivi, this); }
+
+void TfrmPreventivi::openExport() { documentlists::openExport(documentlists::Archive::Preventivi, this); }
 void TfrmPreventivi::openPrint(bool preview) {
     if (preview)
         TfrmAnteprimaPreventivo::Open(this);

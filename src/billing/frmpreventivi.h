@@ -8,6 +8,9 @@ public:
     explicit TfrmPreventivi(QWidget *parent = nullptr);
 
 protected:
+    void openSearch() override;
+    void openPending() override;
+    void openExport() override;
     void openPrint(bool preview) override;
     void openPdf() override;
 };

@@ -1,9 +1,13 @@
 #include "frmricevute.h"
 
+#include "billing/documentlists.h"
 #include "billing/documentprintdialog.h"
 #include "billing/frmimportapreventivi.h"
+#include "billing/frmriepiloghi.h"
+#include "common/routines.h"
 #include "dialogs/tags.h"
 #include "platform/art.h"
+#include "platform/modal.h"
 
 namespace {
 
@@ -79,13 +83,25 @@ void TfrmRicevute::openPrint(bool preview) {
 void TfrmRicevute::openPdf() { TfrmPDF_Ricevuta::Open(this); }
 
 void TfrmRicevute::cmdRiepMensileClick() {
-    // TfrmRiepMensile with lblAnno := the trimmed year of this window.
+    TfrmRiepMensile dialog(this);
+    dialog.lblAnno->setText(rtl::Trim(lblAnno->text()));
+    modal::exec(&dialog);
 }
 
 void TfrmRicevute::cmdRiepTrimestraleClick() {
-    // TfrmRiepTrimestrale with lblAnno := the trimmed year of this window.
+    TfrmRiepTrimestrale dialog(this);
+    dialog.lblAnno->setText(rtl::Trim(lblAnno->text()));
+    modal::exec(&dialog);
 }
 
 void TfrmRicevute::cmdRiepAnnualeClick() {
-    // TfrmRiepAnnuale, which reads lblFile and lblAnno of this window.
+    // Reads this window's file and year while it is made.
+    TfrmRiepAnnuale dialog(this);
+    modal::exec(&dialog);
 }
+
+void TfrmRicevute::openSearch() { documentlists::openSearch(documentlists::Archive::Ricevute, this); }
+
+void TfrmRicevute::openPending() { documentlists::openPending(documentlists::Archive::Ricevute, this); }
+
+void TfrmRicevute::openExport() { documentlists::openExport(documentlists::Archive::Ricevute, this); }

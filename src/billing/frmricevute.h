@@ -20,6 +20,9 @@ public slots:
     void cmdRiepAnnualeClick();
 
 protected:
+    void openSearch() override;
+    void openPending() override;
+    void openExport() override;
     void openPrint(bool preview) override;
     void openPdf() override;
 };

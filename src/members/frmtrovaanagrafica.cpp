@@ -4,7 +4,6 @@
 #include "common/routines.h"
 #include "members/memberlists.h"
 #include "archive/pickers.h"
-#include "platform/modal.h"
 
 namespace {
 // Every area opens the member picker through its registry.
@@ -42,8 +41,4 @@ TfrmTrovaAnagrafica::TfrmTrovaAnagrafica(QWidget *owner) : ResultListDialog(owne
     txtNote = addCriterion("txtNote", QStringLiteral("Note:"), M::field("Note"));
 }
 
-int TfrmTrovaAnagrafica::Pick(QWidget *owner, const QString &tag) {
-    TfrmTrovaAnagrafica dialog(owner);
-    dialog.lblMemory->setText(tag);
-    return modal::exec(&dialog);
-}
+int TfrmTrovaAnagrafica::Pick(QWidget *owner, const QString &tag) { return pick<TfrmTrovaAnagrafica>(owner, tag); }

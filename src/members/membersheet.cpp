@@ -1,7 +1,6 @@
 #include "membersheet.h"
 
 #include "platform/environment.h"
-#include "platform/windowregistry.h"
 
 namespace membersheet {
 
@@ -86,8 +85,5 @@ void fillMemberSheet(report::Page &page, const QWidget &membersWindow, const QDa
 }
 
 void fillMemberSheetNow(report::Page &page, const QWidget *owner) {
-    const QWidget *window = windows::find(QStringLiteral("TfrmIscritti"));
-    if (!window)
-        window = owner;
-    fillMemberSheet(page, sheet::controlsOf(window), sysclock::now());
+    fillMemberSheet(page, sheet::controlsOfWindow(QStringLiteral("TfrmIscritti"), owner), sysclock::now());
 }

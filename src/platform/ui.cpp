@@ -74,4 +74,15 @@ void centreOnScreen(QWidget *w) {
     }
 }
 
+ClickableLabel *iconButton(QWidget *parent, const QString &name, art::Icon icon, const QString &accessibleName) {
+    auto *l = new ClickableLabel(parent);
+    l->setObjectName(name);
+    l->setPixmap(art::icon(icon, 32));
+    l->setFixedSize(36, 36);
+    l->setAlignment(Qt::AlignCenter);
+    l->setCursor(Qt::PointingHandCursor);
+    l->setAccessibleName(accessibleName);
+    return l;
+}
+
 }  // namespace ui

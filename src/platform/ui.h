@@ -1,4 +1,7 @@
 #pragma once
+#include "platform/art.h"
+#include "platform/eventhooks.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFrame>
@@ -22,6 +25,9 @@ QFont font(const QString &family, int pointSize, bool bold = false, bool underli
 QLabel *label(QWidget *parent, const char *name, const QString &text, QRect geometry, const QFont &font,
               const QColor &colour = Qt::black, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 QLabel *picture(QWidget *parent, const char *name, const QPixmap &pm, QRect geometry);
+// A 32-pixel picture that works as a button (help, exit), named for
+// screen readers.
+ClickableLabel *iconButton(QWidget *parent, const QString &name, art::Icon icon, const QString &accessibleName);
 QLineEdit *edit(QWidget *parent, const char *name, QRect geometry, const QFont &font);
 // A yellow focus highlight drawn behind an edit, hidden at start.
 QFrame *highlight(QWidget *parent, const char *name, QWidget *edit);

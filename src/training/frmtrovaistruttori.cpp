@@ -3,7 +3,6 @@
 #include "archive/pickers.h"
 #include "archive/records.h"
 #include "common/routines.h"
-#include "platform/modal.h"
 #include "training/instructorlists.h"
 
 namespace {
@@ -46,8 +45,4 @@ TfrmTrovaIstruttori::TfrmTrovaIstruttori(QWidget *owner) : ResultListDialog(owne
     txtNote = addCriterion("txtNote", QStringLiteral("Note:"), I::field("Note"));
 }
 
-int TfrmTrovaIstruttori::Pick(QWidget *owner, const QString &tag) {
-    TfrmTrovaIstruttori dialog(owner);
-    dialog.lblMemory->setText(tag);
-    return modal::exec(&dialog);
-}
+int TfrmTrovaIstruttori::Pick(QWidget *owner, const QString &tag) { return pick<TfrmTrovaIstruttori>(owner, tag); }

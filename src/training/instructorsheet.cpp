@@ -1,7 +1,6 @@
 #include "instructorsheet.h"
 
 #include "platform/environment.h"
-#include "platform/windowregistry.h"
 
 namespace instructorsheet {
 
@@ -83,10 +82,7 @@ void fill(report::Page &page, const sheet::Lookup &controls, const QDateTime &mo
 }
 
 void fillNow(report::Page &page, const QWidget *owner) {
-    const QWidget *window = windows::find(QStringLiteral("TfrmIstruttori"));
-    if (!window)
-        window = owner;
-    fill(page, sheet::controlsOf(window), sysclock::now());
+    fill(page, sheet::controlsOfWindow(QStringLiteral("TfrmIstruttori"), owner), sysclock::now());
 }
 
 }  // namespace instructorsheet

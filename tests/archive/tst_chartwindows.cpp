@@ -1,6 +1,7 @@
 #include "app/windowtable.h"
 #include "archive/records.h"
 #include "archive/yearmenu.h"
+#include "billing/frmstatistiche.h"
 #include "platform/windowregistry.h"
 #include "platform/messages.h"
 #include "recordfixtures.h"
@@ -97,6 +98,16 @@ private slots:
                      "2015.all", {{{"Data", "07/07/2015"}, {"DataFine", "07/08/2015"}}, {{"Data", "08/07/2015"}}});
              },
              "2015.all", "Rappresentazione grafica delle schede di allenamento dell'anno 2015.", months({{7, 2}})},
+            // Receipts: the sum of the lines, not the amount due.
+            {[] { return std::make_unique<TfrmStatistiche>(); },
+             [] {
+                 fixtures::append<rec::TSchedaDocumento>(
+                     "2015.ric", {{{"Data", "05/03/2015"}, {"TotCorrispettivi", "70,00"}, {"Totale", "62,00"}},
+                                  {{"Data", "31/03/2015"}, {"TotCorrispettivi", "10,60"}, {"Totale", "1,00"}},
+                                  {{"Data", "5/3/2015"}, {"TotCorrispettivi", "500,00"}},
+                                  {{"Data", "01/11/2014"}, {"TotCorrispettivi", "900,00"}}});
+             },
+             "2015.ric", "Rappresentazione grafica delle ricevute emesse nell'anno 2015.", months({{3, 81}})},
         };
         for (const Case &c : cases) {
             c.write();
@@ -122,6 +133,7 @@ private slots:
         QTest::newRow("entries") << "TfrmMenuIngressi" << "TfrmStatIngressi";
         QTest::newRow("courses") << "TfrmMenuCorsi" << "TfrmStatCorsi";
         QTest::newRow("training sheets") << "TfrmMenuAllenamenti" << "TfrmStatAllenamenti";
+        QTest::newRow("receipts") << "TfrmMenuRicevute" << "TfrmStatistiche";
     }
     void yearMenusOpenTheirCharts() {
         QFETCH(QString, menuClass);
