@@ -67,7 +67,9 @@ std::vector<Pages> pageTable() {
         {"TfrmIscritti", members},
         {"TfrmTessera", {{QStringLiteral("tessera"), {}}}},
         {"TfrmScadenzario", {{QStringLiteral("avvio"), {}}, kYear}},
+        {"TfrmServizi", {{QStringLiteral("listino"), {}}}},
         document("TfrmRicevute"),
+        chart("TfrmStatistiche"),
         document("TfrmPreventivi"),
         {"TfrmAbbonamenti", {{QStringLiteral("abbonamento"), {}}}},
         chart("TfrmStatAbbonamenti"),
@@ -167,7 +169,11 @@ QStringList crampedPanels(QWidget *window) {
                 cramped << nameOf(w) + QStringLiteral(" scrolls");
             continue;
         }
-        const QSize need = w->layout() ? w->layout()->minimumSize() : QSize();
+        QSize need = w->layout() ? w->layout()->minimumSize() : QSize();
+        // A wrapping text needs the lines it takes at the width it has, not
+        // those it would take at its narrowest.
+        if (need.isValid() && w->layout()->hasHeightForWidth())
+            need.setHeight(std::min(need.height(), w->layout()->totalHeightForWidth(w->width())));
         if (need.isValid() && (w->width() < need.width() || w->height() < need.height()))
             cramped << QStringLiteral("%1 is %2x%3 and needs %4x%5")
                            .arg(nameOf(w))
