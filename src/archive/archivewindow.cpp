@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -93,6 +94,25 @@ private:
     std::function<void()> m_fn;
 };
 
+// The scrolling frame of an archive window's body: no frame, no focus of
+// its own (the tab order stays the fields'), the window's panel showing
+// through, and asking for the whole body, so a body that fits never scrolls.
+class BodyScroller : public QScrollArea {
+public:
+    explicit BodyScroller(QWidget *parent) : QScrollArea(parent) {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setFocusPolicy(Qt::NoFocus);
+        viewport()->setAutoFillBackground(false);
+    }
+    QSize sizeHint() const override {
+        const QWidget *w = widget();
+        if (!w)
+            return QScrollArea::sizeHint();
+        return w->sizeHint().expandedTo(w->minimumSize()).boundedTo(w->maximumSize());
+    }
+};
+
 }  // namespace
 
 ArchiveWindow::ArchiveWindow(QWidget *parent) : QWidget(parent) {
@@ -143,10 +163,22 @@ void ArchiveWindow::setupArchive(const Config &config, std::initializer_list<But
     m_toolbarLayout->addStretch(1);
     column->addWidget(panToolbar);
 
+    // The body keeps its height; where the window leaves it less room it
+    // scrolls instead of running under the hint line. One that fits shows
+    // no bars and looks as if it were placed directly.
+    auto *scroller = new BodyScroller(panContainer);
+    scroller->setObjectName(QStringLiteral("panScorrimento"));
     m_body = new QWidget(panContainer);
     m_body->setObjectName(QStringLiteral("panCorpo"));
     m_body->setFixedHeight(config.panelSize.height());
-    column->addWidget(m_body, 1);
+    scroller->setWidget(m_body);
+    m_body->setAutoFillBackground(false);
+    column->addWidget(scroller, 1);
+    // Moving on with Tab or Enter brings the field into view.
+    connect(qApp, &QApplication::focusChanged, scroller, [this, scroller](QWidget *, QWidget *now) {
+        if (now && m_body->isAncestorOf(now))
+            scroller->ensureWidgetVisible(now);
+    });
 
     panInfo = new QLabel(config.readyHint, panContainer);
     panInfo->setObjectName(QStringLiteral("panInfo"));

@@ -75,7 +75,9 @@ public:
         bool flagsOnlyFromYesNo = false;
         // Hint sentences that differ from the standard ones.
         QHash<Button, QString> hints;
-        QSize panelSize{1000, 600};
+        // The panel's width and the body's height: 1000 x 590 at most fits
+        // the program's minimum window (a taller body scrolls).
+        QSize panelSize{1000, 590};
     };
 
     explicit ArchiveWindow(QWidget *parent = nullptr);

@@ -50,27 +50,32 @@ QLabel *textLabel(QWidget *parent, const QString &name, const QString &text, con
     return l;
 }
 
-// The legend: its title, then each month with its colour.
+// The legend: its title, then the months with their colours in two rows of
+// six, so that the longest title and the twelve names fit the chart's width.
 QWidget *legend(QWidget *parent, const QString &title, QLabel **titleLabel) {
     auto *w = new QWidget(parent);
     w->setObjectName(QStringLiteral("panLegenda"));
     auto *row = new QHBoxLayout(w);
     row->setContentsMargins(4, 0, 4, 0);
-    row->setSpacing(6);
+    row->setSpacing(10);
     *titleLabel = textLabel(w, QStringLiteral("lblLegenda"), title, ui::font(QStringLiteral("Verdana"), 9, true));
     (*titleLabel)->setWordWrap(false);
-    row->addStretch(1);
-    row->addWidget(*titleLabel);
+    auto *months = new QGridLayout;
+    months->setHorizontalSpacing(6);
+    months->setVerticalSpacing(2);
     for (int m = 0; m < 12; ++m) {
         auto *swatch = new QLabel(w);
         swatch->setFixedSize(12, 12);
         swatch->setStyleSheet(QStringLiteral("background:%1;border:1px solid #555;")
                                   .arg(ChartWindow::monthColours()[std::size_t(m)].name()));
-        row->addWidget(swatch);
         auto *name = new QLabel(ChartWindow::monthLabels()[m], w);
         name->setFont(ui::font(QStringLiteral("Verdana"), 8));
-        row->addWidget(name);
+        months->addWidget(swatch, m / 6, 2 * (m % 6));
+        months->addWidget(name, m / 6, 2 * (m % 6) + 1);
     }
+    row->addStretch(1);
+    row->addWidget(*titleLabel);
+    row->addLayout(months);
     row->addStretch(1);
     return w;
 }

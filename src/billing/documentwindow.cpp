@@ -48,7 +48,7 @@ DocumentWindow::DocumentWindow(const Kind &kind, QWidget *parent) : ArchiveWindo
     c.hints = kind.hints;
     c.hints.insert(Guida, S("Visualizza la guida in linea."));
     c.hints.insert(Esci, S("Esci da questa schermata di lavoro."));
-    c.panelSize = QSize(995, 600);
+    c.panelSize = QSize(995, 590);
     setupArchive(c, {Nuovo, Salva, Trova, Anteprima, Stampa, Primo, Indietro, Avanti, Ultimo, Esporta, Guida, Esci});
     buildToolbar();
     buildFields();
@@ -319,6 +319,10 @@ void DocumentWindow::buildFields() {
     ditta.column->addStretch(1);
     cliente.column->addStretch(1);
     documento.column->addStretch(1);
+    // Rows a little closer, so the three panels, a page of lines and the
+    // totals fit the body of the smallest window.
+    for (form::Section *s : {&ditta, &cliente, &documento, pages[0], pages[1], pages[2]})
+        s->grid->setVerticalSpacing(6);
     showPage(1);
 }
 

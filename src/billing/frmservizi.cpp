@@ -89,7 +89,7 @@ TfrmServizi::TfrmServizi(QWidget *parent) : ArchiveWindow(parent) {
         {Guida, S("Visualizza la guida in linea.")},
         {Esci, S("Esci da questa schermata di lavoro.")},
     };
-    c.panelSize = QSize(1000, 640);
+    c.panelSize = QSize(1000, 590);
     setupArchive(c, {Nuovo, Duplica, Salva, Trova, File, Stampa, Primo, Indietro, Avanti, Ultimo, Esporta, Guida,
                      Esci});
     setArchiveFile(archivefiles::masterFile(archivefiles::Magazzino));

@@ -180,7 +180,8 @@ void TfrmTessera::buildCard() {
 
     txtTesserato = cardLabel(shpTessera, "txtTesserato", QRect(182, 86, 318, 28), 16, true, Qt::black);
     txtAttivita = cardLabel(shpTessera, "txtAttivita", QRect(182, 114, 318, 26), 14, true, Qt::black);
-    txtNumTessera = cardLabel(shpTessera, "txtNumTessera", QRect(182, 142, 200, 22), 12, true, kBrown);
+    // Ends before the logo's frame, which would cover a long number.
+    txtNumTessera = cardLabel(shpTessera, "txtNumTessera", QRect(182, 142, 186, 22), 12, true, kBrown);
     titDataRil = cardLabel(shpTessera, "titDataRil", QRect(182, 168, 140, 18), 9, false, Qt::black);
     titDataRil->setText(S("Data rilascio:"));
     txtDataRil = cardLabel(shpTessera, "txtDataRil", QRect(182, 187, 150, 24), 11, true, Qt::black, Qt::AlignCenter);

@@ -68,7 +68,7 @@ TfrmIstruttori::TfrmIstruttori(QWidget *parent) : ArchiveWindow(parent) {
         {Nuovo, S("Prepara la schermata per la registrazione di una nuova scheda.")},
         {Guida, S("Visualizza la guida in linea.")},
     };
-    c.panelSize = QSize(1180, 760);
+    c.panelSize = QSize(1000, 590);
     setupArchive(c, {Nuovo, Salva, Trova, File, Anteprima, Stampa, Primo, Indietro, Avanti, Ultimo, Esporta, Guida,
                      Esci});
     setArchiveFile(archivefiles::masterFile(archivefiles::Istruttori));
@@ -92,13 +92,13 @@ TfrmIstruttori::TfrmIstruttori(QWidget *parent) : ArchiveWindow(parent) {
 void TfrmIstruttori::buildFields() {
     using R = rec::TSchedaIstruttore;
     using form::Place;
-    const int date = 130, small = 70;
+    const int date = 112, small = 70, amount = 112;
     form::Section &personal = addFrame(QStringLiteral("Anagrafica"), S(" Dati anagrafici "), 2);
     form::Section &contacts = addFrame(QStringLiteral("Recapiti"), S(" Recapiti "), 2);
     form::Section &titles = addFrame(QStringLiteral("Qualifiche"), S(" Qualifiche "), 1);
     form::Section &bank = addFrame(QStringLiteral("Banca"), S(" Banca e carta di credito "), 2);
     form::Section &other = addFrame(QStringLiteral("Altro"), S(" Attività e pagamento "), 1);
-    form::Section &document = addFrame(QStringLiteral("Documento"), S(" Documento di riconoscimento "), 1);
+    form::Section &document = addFrame(QStringLiteral("Documento"), S(" Documento di riconoscimento "), 2);
     form::Section &contract = addFrame(QStringLiteral("Contratto"), S(" Contratto "), 2);
 
     const QPixmap check = art::icon(art::Icon::Search, 20);
@@ -112,30 +112,30 @@ void TfrmIstruttori::buildFields() {
     form::Table<R> t;
     t.in(personal, {
         // caption,                          component,                       field,           rule,                     width, Enter
-        {"Cognome:",                          FORM_COMPONENT(txtCognome),      "Cognome",       form::text(),             0,     txtNome},
-        {"Nome:",                             FORM_COMPONENT(txtNome),         "Nome",          form::text(),             0,     txtCodFisc},
-        {"Codice fiscale:",                   FORM_COMPONENT(txtCodFisc),      "CodFisc",       form::upper(),            0,     txtSesso},
+        {"Cognome:",                          FORM_COMPONENT(txtCognome),      "Cognome",       form::text(),             0,     txtNome,          Place::Wide},
+        {"Nome:",                             FORM_COMPONENT(txtNome),         "Nome",          form::text(),             0,     txtCodFisc,       Place::Wide},
+        {"Codice fiscale:",                   FORM_COMPONENT(txtCodFisc),      "CodFisc",       form::upper(),            0,     txtSesso,         Place::Wide},
         {{},                                  FORM_COMPONENT(btnCodFisc),      {},              form::widget(),           0,     nullptr,          Place::Beside},
-        {"Sesso:",                            FORM_COMPONENT(txtSesso),        "Sesso",         form::upper().centred(),  40,    txtDataNasc},
+        {"Sesso:",                            FORM_COMPONENT(txtSesso),        "Sesso",         form::upper().centred(),  40,    txtDataNasc,      Place::Beside},
         {"Data di nascita:",                  FORM_COMPONENT(txtDataNasc),     "DataNasc",      form::text().centred(),   date,  txtComuneNasc},
         {"Partita IVA:",                      FORM_COMPONENT(txtIva),          "Iva",           form::digits(),           0,     txtIndirizzo},
         {{},                                  FORM_COMPONENT(btnIva),          {},              form::widget(),           0,     nullptr,          Place::Beside},
         {"Comune di nascita:",                FORM_COMPONENT(txtComuneNasc),   "ComuneNasc",    form::text(),             0,     txtProvNasc,      Place::Wide},
-        {"Prov.",                             FORM_COMPONENT(txtProvNasc),     "ProvNasc",      form::province(),         70,    txtIva,           Place::Beside},
+        {"Prov.",                             FORM_COMPONENT(txtProvNasc),     "ProvNasc",      form::province(),         small, txtIva,           Place::Beside},
         {"Via e numero civico:",              FORM_COMPONENT(txtIndirizzo),    "Indirizzo",     form::text(),             0,     txtCap,           Place::Wide},
         {"CAP:",                              FORM_COMPONENT(txtCap),          "Cap",           form::text(),             small, txtComuneRes,     Place::Line},
         {"Stato civile:",                     FORM_COMPONENT(txtStato),        "Stato",         form::text(),             0,     txtFamiliari},
         {"Comune di residenza:",              FORM_COMPONENT(txtComuneRes),    "ComuneRes",     form::text(),             0,     txtProvRes,       Place::Wide},
-        {"Prov.",                             FORM_COMPONENT(txtProvRes),      "ProvRes",       form::province(),         70,    txtStato,         Place::Beside},
+        {"Prov.",                             FORM_COMPONENT(txtProvRes),      "ProvRes",       form::province(),         small, txtStato,         Place::Beside},
         {"Giorni e orari disponibilità:",     FORM_COMPONENT(txtFamiliari),    "Familiari",     form::text(),             0,     txtRecapito,      Place::Wide},
     });
     t.in(contacts, {
-        {"Recapito preferenziale:",           FORM_COMPONENT(txtRecapito),     "Recapito",      form::text(),             0,     txtTelCasa},
+        {"Recapito preferenziale:",           FORM_COMPONENT(txtRecapito),     "Recapito",      form::text(),             0,     txtTelCasa,       Place::Wide},
         {"Tel. casa:",                        FORM_COMPONENT(txtTelCasa),      "TelCasa",       form::text(),             0,     txtTelCel},
         {"Tel. cellulare:",                   FORM_COMPONENT(txtTelCel),       "TelCel",        form::text(),             0,     txtTelUff},
         {"Tel. ufficio:",                     FORM_COMPONENT(txtTelUff),       "TelUff",        form::text(),             0,     txtFax},
         {"Fax:",                              FORM_COMPONENT(txtFax),          "Fax",           form::text(),             0,     txtEmail},
-        {"E-mail:",                           FORM_COMPONENT(txtEmail),        "Email",         form::email(),            0,     txtQualifiche},
+        {"E-mail:",                           FORM_COMPONENT(txtEmail),        "Email",         form::email(),            0,     txtQualifiche,    Place::Wide},
         {{},                                  FORM_COMPONENT(btnEmail),        {},              form::widget(),           0,     nullptr,          Place::Beside},
     });
     t.in(titles, {
@@ -143,13 +143,13 @@ void TfrmIstruttori::buildFields() {
         {"Altri titoli:",                     FORM_COMPONENT(txtProfessione),  "Professione",   form::text(),             0,     txtIban},
     });
     t.in(bank, {
-        {"IBAN:",                             FORM_COMPONENT(txtIban),         "Iban",          form::upper(),            0,     txtIntestatario},
+        {"IBAN:",                             FORM_COMPONENT(txtIban),         "Iban",          form::upper(),            0,     txtIntestatario,  Place::Wide},
         {{},                                  FORM_COMPONENT(btnIban),         {},              form::widget(),           0,     nullptr,          Place::Beside},
         {"Intestatario C/C:",                 FORM_COMPONENT(txtIntestatario), "Intestatario",  form::text(),             0,     txtBanca},
         {"Banca:",                            FORM_COMPONENT(txtBanca),        "Banca",         form::text(),             0,     txtCarta},
-        {"Carta di credito n.",               FORM_COMPONENT(txtCarta),        "Carta",         form::digits(),           0,     txtScadeCarta},
+        {"Carta di credito n.",               FORM_COMPONENT(txtCarta),        "Carta",         form::digits(),           0,     txtScadeCarta,    Place::Wide},
         {{},                                  FORM_COMPONENT(btnCarta),        {},              form::widget(),           0,     nullptr,          Place::Beside},
-        {"Scadenza:",                         FORM_COMPONENT(txtScadeCarta),   "ScadeCarta",    form::text().centred(),   date,  txtProdotti},
+        {"Scadenza:",                         FORM_COMPONENT(txtScadeCarta),   "ScadeCarta",    form::text().centred(),   date,  txtProdotti,      Place::Beside},
     });
     t.in(other, {
         {"Attività seguite attualmente:",     FORM_COMPONENT(txtProdotti),     "Prodotti",      form::text(),             0,     txtPagamento},
@@ -159,29 +159,33 @@ void TfrmIstruttori::buildFields() {
     t.in(document, {
         {"Tipo di documento:",                FORM_COMPONENT(txtTipoDoc),      "TipoDoc",       form::text(),             0,     txtNumDoc},
         {"Numero:",                           FORM_COMPONENT(txtNumDoc),       "NumDoc",        form::text(),             0,     txtEnteRil},
-        {"Ente di rilascio:",                 FORM_COMPONENT(txtEnteRil),      "EnteRil",       form::text(),             0,     txtDataRil},
+        {"Ente di rilascio:",                 FORM_COMPONENT(txtEnteRil),      "EnteRil",       form::text(),             0,     txtDataRil,       Place::Wide},
         {"Data di rilascio:",                 FORM_COMPONENT(txtDataRil),      "DataRil",       form::text().centred(),   date,  txtDataSca},
         {"Data di scadenza:",                 FORM_COMPONENT(txtDataSca),      "DataSca",       form::text().centred(),   date,  txtCodice},
     });
     t.in(contract, {
-        {"Codice Istruttore:",                FORM_COMPONENT(txtCodice),       "Codice",        form::text(),             0,     txtCategoria,     Place::Wide},
-        {"Categoria:",                        FORM_COMPONENT(txtCategoria),    "Categoria",     form::text(),             0,     txtZona,          Place::Wide},
-        {"Livello:",                          FORM_COMPONENT(txtZona),         "Zona",          form::text(),             0,     txtAcquisto,      Place::Wide},
-        {"Tipo contratto:",                   FORM_COMPONENT(txtAcquisto),     "Acquisto",      form::text(),             0,     txtDecorrenza,    Place::Wide},
-        {"Data assunzione:",                  FORM_COMPONENT(txtDecorrenza),   "Decorrenza",    form::text().centred(),   date,  txtScadenza,      Place::Line},
+        {"Codice Istruttore:",                FORM_COMPONENT(txtCodice),       "Codice",        form::text(),             0,     txtCategoria},
+        {"Categoria:",                        FORM_COMPONENT(txtCategoria),    "Categoria",     form::text(),             0,     txtZona},
+        {"Livello:",                          FORM_COMPONENT(txtZona),         "Zona",          form::text(),             0,     txtAcquisto},
+        {"Tipo contratto:",                   FORM_COMPONENT(txtAcquisto),     "Acquisto",      form::text(),             0,     txtDecorrenza},
+        {"Data assunzione:",                  FORM_COMPONENT(txtDecorrenza),   "Decorrenza",    form::text().centred(),   date,  txtScadenza},
         {"Prossima scadenza:",                FORM_COMPONENT(txtScadenza),     "Scadenza",      form::text().centred(),   date,  txtPreavviso},
-        {"Giorni di preavviso:",              FORM_COMPONENT(txtPreavviso),    "Preavviso",     form::digits().centred(), small, txtTotale,        Place::Line},
-        {"Compenso totale: €",                FORM_COMPONENT(txtTotale),       "Totale",        form::amount(),           120,   txtFrazionamento},
-        {"Frazionamento:",                    FORM_COMPONENT(txtFrazionamento), "Frazionamento", form::text(),            0,     txtRata,          Place::Line},
+        {"Giorni di preavviso:",              FORM_COMPONENT(txtPreavviso),    "Preavviso",     form::digits().centred(), small, txtTotale},
+        {"Compenso totale: €",                FORM_COMPONENT(txtTotale),       "Totale",        form::amount(),           amount, txtFrazionamento},
+        {"Frazionamento:",                    FORM_COMPONENT(txtFrazionamento), "Frazionamento", form::text(),            0,     txtRata},
         // The box takes 15 characters although the field holds 50.
-        {"Importo rata: €",                   FORM_COMPONENT(txtRata),         "Rata",          form::amount().max(15),   120,   txtCognome},
+        {"Importo rata: €",                   FORM_COMPONENT(txtRata),         "Rata",          form::amount().max(15),   amount, txtCognome},
     });
     buildForm(t);
 
-    // Every box in bold Verdana 12.
+    // Every box in bold Verdana 12. A box may grow narrower than the widest
+    // letter of that font would have it, so both columns fit side by side.
     QFont boxes(QStringLiteral("Verdana"), 12, QFont::Bold);
-    for (QLineEdit *e : findChildren<QLineEdit *>())
+    for (QLineEdit *e : findChildren<QLineEdit *>()) {
         e->setFont(boxes);
+        if (e->minimumWidth() == 0)
+            e->setMinimumWidth(48);
+    }
     for (QComboBox *e : {txtProvNasc, txtProvRes})
         e->setFont(boxes);
 
@@ -191,28 +195,34 @@ void TfrmIstruttori::buildFields() {
     connect(btnCarta, &ClickableLabel::clicked, this, &TfrmIstruttori::btnCartaClick);
     connect(btnEmail, &ClickableLabel::clicked, this, &TfrmIstruttori::btnEmailClick);
 
-    // One record panel: personal data, contacts and bank on the left;
-    // document, contract and activities on the right.
+    // One record panel in two columns that read in the record's order:
+    // personal data, contacts and qualifications on the left; bank and card,
+    // activities, identity document and contract on the right. Rows are
+    // close together so the whole record fits the smallest window.
+    for (form::Section *s : {&personal, &contacts, &titles, &bank, &other, &document, &contract}) {
+        s->column->setContentsMargins(10, 4, 10, 4);
+        s->grid->setVerticalSpacing(4);
+    }
     panRecord = new QFrame(body());
     panRecord->setObjectName(QStringLiteral("panRecord"));
     clearsHint(panRecord);
     auto *columns = new QHBoxLayout(panRecord);
     columns->setContentsMargins(0, 0, 0, 0);
-    columns->setSpacing(10);
+    columns->setSpacing(8);
     auto *left = new QVBoxLayout;
-    left->setSpacing(6);
-    for (form::Section *s : {&personal, &contacts, &titles, &bank})
+    left->setSpacing(4);
+    for (form::Section *s : {&personal, &contacts, &titles})
         left->addWidget(s->panel);
     left->addStretch(1);
     auto *right = new QVBoxLayout;
-    right->setSpacing(6);
-    for (form::Section *s : {&document, &contract, &other})
+    right->setSpacing(4);
+    for (form::Section *s : {&bank, &other, &document, &contract})
         right->addWidget(s->panel);
     right->addStretch(1);
-    columns->addLayout(left, 1);
-    columns->addLayout(right, 1);
+    columns->addLayout(left, 5);
+    columns->addLayout(right, 4);
     auto *outer = new QVBoxLayout(body());
-    outer->setContentsMargins(0, 4, 0, 0);
+    outer->setContentsMargins(0, 2, 0, 0);
     outer->addWidget(panRecord, 1);
 }
 

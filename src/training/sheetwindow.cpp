@@ -41,7 +41,7 @@ void SheetWindow::setupSheet(Config c, const QString &participants, const QStrin
     c.saveFailure = msg::Kind::Plain;
     c.yearly = true;
     c.flagsOnlyFromYesNo = true;
-    c.panelSize = QSize(1000, 620);
+    c.panelSize = QSize(1000, 590);
     setupArchive(c, {Nuovo, Duplica, Salva, Trova, File, Primo, Indietro, Avanti, Ultimo, Esporta, Guida, Esci});
     cmdRTF = addToolbarButton(QStringLiteral("cmdRTF"), QStringLiteral("RTF"), QIcon(art::icon(art::Icon::Print, 32)),
                               S("Esporta la scheda corrente in formato RTF."), cmdPrimo);
