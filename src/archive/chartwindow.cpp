@@ -30,6 +30,9 @@
 #include <QPieSlice>
 #include <QRegularExpressionValidator>
 #include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
 #include <QVBoxLayout>
 
 namespace {
@@ -189,6 +192,20 @@ int ChartWindow::copiesFrom(const QString &answer) {
     if (digits.size() > 6)
         return kMaxCopies;
     return std::clamp(digits.toInt(), 1, kMaxCopies);
+}
+
+ChartWindow::Scale ChartWindow::scaleFor(double highest) {
+    // About five steps up to a fifth above the tallest bar.
+    const double room = std::max(highest, 0.0) * 1.2;
+    const double wanted = room / 5;
+    double base = 1;
+    while (base * 10 <= wanted)
+        base *= 10;
+    double step = base;
+    for (double m : {2.0, 5.0, 10.0})
+        if (step < wanted)
+            step = base * m;
+    return {std::max(step, std::ceil(room / step) * step), step};
 }
 
 ChartWindow::ChartWindow(Config config, QWidget *parent) : QWidget(parent), m_config(std::move(config)) {
@@ -397,8 +414,11 @@ void ChartWindow::drawSeries() {
         auto *months = new QBarCategoryAxis;
         months->append(QStringLiteral(" "));
         auto *values = new QValueAxis;
-        values->setRange(0, top > 0 ? top * 1.2 : 1);
-        values->applyNiceNumbers();
+        const Scale scale = scaleFor(top);
+        values->setRange(0, scale.top);
+        values->setTickType(QValueAxis::TicksDynamic);
+        values->setTickAnchor(0);
+        values->setTickInterval(scale.step);
         values->setLabelFormat(QStringLiteral("%.0f"));
         m_chart->addAxis(months, Qt::AlignBottom);
         m_chart->addAxis(values, Qt::AlignLeft);

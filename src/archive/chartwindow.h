@@ -59,6 +59,14 @@ public:
     // digits (blanks included) is one copy.
     static int copiesFrom(const QString &answer);
     static constexpr int kMaxCopies = 99;
+    // The value axis of the bars: from 0 to `top` in steps of `step`, a whole
+    // 1, 2 or 5 times a power of ten, so every label is a distinct whole
+    // number (counts and euro) and the tallest bar keeps room above it.
+    struct Scale {
+        double top = 1;
+        double step = 1;
+    };
+    static Scale scaleFor(double highest);
 
     const Config &config() const { return m_config; }
     Kind kind() const { return m_kind; }

@@ -58,6 +58,30 @@ class TestChartWindows : public QObject {
     Q_OBJECT
 
 private slots:
+    // Whole, distinct labels from 0 past the tallest bar: an empty year or
+    // a count of one or two never shows "1, 1, 1, 0, 0".
+    void valueAxisSteps_data() {
+        QTest::addColumn<double>("highest");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("step");
+        QTest::newRow("empty year") << 0.0 << 1.0 << 1.0;
+        QTest::newRow("one entry") << 1.0 << 2.0 << 1.0;
+        QTest::newRow("two entries") << 2.0 << 3.0 << 1.0;
+        QTest::newRow("twelve") << 12.0 << 15.0 << 5.0;
+        QTest::newRow("euro") << 1234.0 << 1500.0 << 500.0;
+        QTest::newRow("round") << 50000.0 << 60000.0 << 20000.0;
+    }
+    void valueAxisSteps() {
+        QFETCH(double, highest);
+        QFETCH(double, top);
+        QFETCH(double, step);
+        const ChartWindow::Scale s = ChartWindow::scaleFor(highest);
+        QCOMPARE(s.top, top);
+        QCOMPARE(s.step, step);
+        QVERIFY(s.top > highest);
+        QVERIFY(s.top / s.step <= 10);
+    }
+
     // Every configured chart reads its own year file through its own date
     // and amount fields.
     void eachWindowChartsItsArchive() {
