@@ -87,6 +87,8 @@ private slots:
     void buttonsOpenDialogs_data();
     void buttonsOpenDialogs();
     void pagesAndArrows();
+    void enterOrder();
+    void browsingKeepsPageAndOddFlag();
     void importCopiesQuote_data();
     void importCopiesQuote();
     void importYearMustHaveFourDigits();
@@ -595,6 +597,54 @@ void TestDocumenti::pagesAndArrows() {
     f->txtPrezzo[19]->setFocus();
     QTest::keyClick(f->txtPrezzo[19], Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), f->txtAcconti);
+}
+
+// Enter walks the issuer, the customer, the document and the totals in the
+// stated order and ends on "CALCOLA", which Enter then runs.
+void TestDocumenti::enterOrder() {
+    WindowFixture<TfrmPreventivi> f;
+    QVERIFY(f.show());
+    const QList<QWidget *> chain = {f->txtDitta,       f->txtViaDitta,     f->txtCapDitta,   f->txtCittaDitta,
+                                    f->txtProvDitta,   f->txtIvaDitta,     f->txtCodFiscDitta, f->txtLibero01,
+                                    f->txtLibero02,    f->txtCliente,      f->txtViaCliente, f->txtCapCliente,
+                                    f->txtCittaCliente, f->txtProvCliente, f->txtIvaCliente, f->txtCodFiscCliente,
+                                    f->txtNote,        f->txtNumRic,       f->txtData,       f->txtRiferimenti,
+                                    f->txtPagamento,   f->txtBanca,        f->txtAcconti,    f->txtTassa,
+                                    f->cmdCalcola};
+    chain.first()->setFocus();
+    for (int i = 0; i + 1 < chain.size(); ++i) {
+        QCOMPARE(QApplication::focusWidget(), chain[i]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QCOMPARE(QApplication::focusWidget(), f->cmdCalcola);
+    f->txtPrezzo[4]->setText("2,50");
+    QTest::keyClick(f->cmdCalcola, Qt::Key_Return);
+    QCOMPARE(f->txtTotCorrispettivi->text(), QStringLiteral("2,50"));
+}
+
+// Browsing keeps the page on screen, and a stored flag that is neither
+// "Sì" nor "No" leaves the box as it was.
+void TestDocumenti::browsingKeepsPageAndOddFlag() {
+    WindowFixture<TfrmRicevute> f;
+    fixtures::append("2015.ric",
+                     {fixtures::record<R>({{"NumRic", "1"}, {"Cliente", "Primo"}, {"Saldata", S("Sì")}}),
+                      fixtures::record<R>({{"NumRic", "2"}, {"Cliente", "Secondo"}, {"Saldata", "?"}}),
+                      fixtures::record<R>({{"NumRic", "3"}, {"Cliente", "Terzo"}, {"Saldata", "No"}})});
+    openYear(*f.window, f.env, "2015", ".ric");
+    QVERIFY(f.show());
+    f->imgAvanti_A->click();
+    f->cmdPrimoClick();
+    QCOMPARE(f->currentPage(), 2);
+    QVERIFY(f->chkSaldata->isChecked());
+    f->cmdAvantiClick();
+    QCOMPARE(f->txtCliente->text(), QStringLiteral("Secondo"));
+    QVERIFY(f->chkSaldata->isChecked());
+    f->cmdAvantiClick();
+    QVERIFY(!f->chkSaldata->isChecked());
+    f->cmdIndietroClick();
+    QVERIFY(!f->chkSaldata->isChecked());
+    QCOMPARE(f->currentPage(), 2);
+    QCOMPARE(f->lblPosizione->text(), QStringLiteral("2"));
 }
 
 // ---- quote import -------------------------------------------------------------------
