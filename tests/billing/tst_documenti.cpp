@@ -88,6 +88,7 @@ private slots:
     void buttonsOpenDialogs();
     void pagesAndArrows();
     void enterOrder();
+    void hintSentences();
     void browsingKeepsPageAndOddFlag();
     void importCopiesQuote_data();
     void importCopiesQuote();
@@ -620,6 +621,79 @@ void TestDocumenti::enterOrder() {
     f->txtPrezzo[4]->setText("2,50");
     QTest::keyClick(f->cmdCalcola, Qt::Key_Return);
     QCOMPARE(f->txtTotCorrispettivi->text(), QStringLiteral("2,50"));
+}
+
+// Every sentence of the hint line, quotes and receipts side by side ("" where
+// the control is the receipts' own), and the line's text at opening.
+void TestDocumenti::hintSentences() {
+    WindowFixture<TfrmPreventivi> q;
+    TfrmRicevute r;
+    // Checked before showing: offscreen, the pointer may rest on a panel,
+    // which empties the line.
+    QCOMPARE(q->panInfo->text(), QStringLiteral("Pronto per archiviare un nuovo preventivo..."));
+    QCOMPARE(r.panInfo->text(), QStringLiteral("Pronto per archiviare una nuova ricevuta..."));
+    using Get = std::function<QWidget *(DocumentWindow *)>;
+    struct Row {
+        Get control;
+        const char *quote;
+        const char *receipt;
+    };
+    const Row rows[] = {
+        {[](DocumentWindow *w) { return w->cmdNuovo; }, "Predispone la schermata per l'emissione di un nuovo preventivo.",
+         "Predispone la schermata per l'emissione di una nuova ricevuta."},
+        {[](DocumentWindow *w) { return w->cmdSalva; }, "Salva o aggiorna il preventivo corrente.",
+         "Salva o aggiorna la ricevuta corrente."},
+        {[](DocumentWindow *w) { return w->cmdTrova; }, "Trova un preventivo in archivio.", "Trova una ricevuta in archivio."},
+        {[](DocumentWindow *w) { return w->cmdSospese; }, "Visualizza il riepilogo dei preventivi in sospeso.",
+         "Visualizza il riepilogo delle ricevute non saldate."},
+        {[](DocumentWindow *w) { return w->cmdAnteprima; }, "Visualizza l'anteprima di stampa del preventivo corrente.",
+         "Visualizza l'anteprima di stampa della ricevuta corrente."},
+        {[](DocumentWindow *w) { return w->cmdStampa; }, "Stampa il preventivo corrente.", "Stampa la ricevuta corrente."},
+        {[](DocumentWindow *w) { return w->cmdPDF; }, "Esporta il preventivo corrente in formato PDF.",
+         "Esporta la ricevuta corrente in formato PDF."},
+        {[](DocumentWindow *w) { return w->cmdPrimo; }, "Visualizza il primo preventivo in archivio.",
+         "Visualizza la prima ricevuta in archivio."},
+        {[](DocumentWindow *w) { return w->cmdIndietro; }, "Visualizza il preventivo precedente in archivio.",
+         "Visualizza la ricevuta precedente in archivio."},
+        {[](DocumentWindow *w) { return w->cmdAvanti; }, "Visualizza il preventivo successivo in archivio.",
+         "Visualizza la ricevuta successiva in archivio."},
+        {[](DocumentWindow *w) { return w->cmdUltimo; }, "Visualizza l'ultimo preventivo in archivio.",
+         "Visualizza l'ultima ricevuta in archivio."},
+        {[](DocumentWindow *w) { return w->cmdNumerazione; }, "Imposta il numero iniziale per la numerazione dei preventivi.",
+         "Imposta il numero iniziale per la numerazione delle ricevute."},
+        {[](DocumentWindow *w) { return w->cmdEsporta; }, "Esporta i preventivi in archivio in un file di Microsoft Excel.",
+         "Esporta le ricevute in archivio in un file di Microsoft Excel."},
+        {[](DocumentWindow *w) { return w->chkSaldata; }, "Spunta questa casella per indicare che il preventivo è in sospeso.",
+         "Spunta questa casella per indicare che la ricevuta è stata saldata."},
+        {[](DocumentWindow *w) { return w->cmdGuida; }, "Visualizza la guida in linea.", "Visualizza la guida in linea."},
+        {[](DocumentWindow *w) { return w->cmdEsci; }, "Esci da questa schermata di lavoro.",
+         "Esci da questa schermata di lavoro."},
+        {[](DocumentWindow *w) { return w->cmdCalcola; }, "Calcola gli importi totali.", "Calcola gli importi totali."},
+        {[](DocumentWindow *w) { return w->btnCancDitta; }, "Cancella i dati della Ditta emittente.",
+         "Cancella i dati della Ditta emittente."},
+        {[](DocumentWindow *w) { return w->btnLogo; }, "Carica il logo della Ditta emittente.",
+         "Carica il logo della Ditta emittente."},
+        {[](DocumentWindow *w) { return w->btnCodFiscCliente; }, "Controlla il codice fiscale.", "Controlla il codice fiscale."},
+        {[](DocumentWindow *w) { return w->btnIvaDitta; }, "Controlla il numero di partita IVA.",
+         "Controlla il numero di partita IVA."},
+        {[](DocumentWindow *w) { return w->impDatiCliente; }, "Importa i dati dall'archivio degli Iscritti.",
+         "Importa i dati dall'archivio degli Iscritti."},
+        {[](DocumentWindow *w) { return w->impMag[29]; }, "Importa i dati dal tariffario dei prodotti e servizi.",
+         "Importa i dati dal tariffario dei prodotti e servizi."},
+        {[](DocumentWindow *w) { return w->impOggi; }, "Inserisci la data corrente.", "Inserisci la data corrente."},
+        {[](DocumentWindow *w) { return w->imgAvanti_B; }, "Visualizza i prodotti e servizi successivi.",
+         "Visualizza i prodotti e servizi successivi."},
+        {[](DocumentWindow *w) { return w->imgIndietro_C; }, "Visualizza i prodotti e servizi precedenti.",
+         "Visualizza i prodotti e servizi precedenti."},
+    };
+    for (const Row &row : rows) {
+        QCOMPARE(q->hintOf(row.control(q.window.get())), S(row.quote));
+        QCOMPARE(r.hintOf(row.control(&r)), S(row.receipt));
+    }
+    QCOMPARE(r.hintOf(r.cmdImporta), S("Compila la ricevuta importando i dati da un preventivo."));
+    QCOMPARE(r.hintOf(r.cmdRiepMensile), S("Visualizza il riepilogo mensile delle ricevute emesse."));
+    QCOMPARE(r.hintOf(r.cmdRiepTrimestrale), S("Visualizza il riepilogo trimestrale delle ricevute emesse."));
+    QCOMPARE(r.hintOf(r.cmdRiepAnnuale), S("Visualizza il riepilogo annuale delle ricevute emesse."));
 }
 
 // Browsing keeps the page on screen, and a stored flag that is neither
