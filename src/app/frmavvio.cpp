@@ -12,7 +12,9 @@
 #include "platform/windowregistry.h"
 
 #include <QCloseEvent>
+#include <QFrame>
 #include <QGridLayout>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
@@ -113,12 +115,20 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent) {
         ClickableLabel *stop = m_stops[i];
         hooks::onKeyPress(stop, [this, stop](QKeyEvent *e) { return moveByArrow(stop, e->key()); });
         const QRect area = i < kAreas ? stop->geometry().united(m_bars[i]->geometry()) : stop->geometry();
-        hooks::onFocusIn(stop, [this, stop, area] {
-            effArea->setGeometry(area.adjusted(-7, -7, 7, 7));
-            effArea->stackUnder(stop);
-            effArea->show();
+        // The highlight is reached through a guarded pointer: focus moves
+        // while the window is being destroyed, after its own members.
+        const QPointer<QFrame> highlight = effArea;
+        hooks::onFocusIn(stop, [highlight, stop, area] {
+            if (!highlight)
+                return;
+            highlight->setGeometry(area.adjusted(-7, -7, 7, 7));
+            highlight->stackUnder(stop);
+            highlight->show();
         });
-        hooks::onFocusOut(stop, [this] { effArea->hide(); });
+        hooks::onFocusOut(stop, [highlight] {
+            if (highlight)
+                highlight->hide();
+        });
     }
     connect(imgInfo, &ClickableLabel::clicked, this, &TfrmAvvio::imgInfoClick);
     connect(imgGuida, &ClickableLabel::clicked, this, &TfrmAvvio::imgGuidaClick);
