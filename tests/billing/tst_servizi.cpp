@@ -387,8 +387,12 @@ private slots:
         g.txtGiacenza->setFocus();
         QTest::keyClicks(g.txtGiacenza, "a1");
         QCOMPARE(g.txtGiacenza->text(), QStringLiteral("51"));
+        g.txtAggiunta->setText("0");
         QTest::keyClick(g.txtGiacenza, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), g.txtAggiunta);
+        // Reached by Enter, the quantity shown is replaced by what is typed.
+        QTest::keyClicks(g.txtAggiunta, "7");
+        QCOMPARE(g.txtAggiunta->text(), QStringLiteral("7"));
         g.txtAggiunta->clear();
         QTest::keyClick(g.txtAggiunta, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), g.btnTotale);
