@@ -325,8 +325,7 @@ private slots:
         WindowFixture<TfrmScadenzario> f;
         QVERIFY(f.show());
         f->btnApriClick();
-        const QString words = U("Caffè Niccolò Ëmanuele Città WMWM àèìòù ");
-        const auto longest = [&words](int n) { return words.repeated(n / words.size() + 1).left(n); };
+        using printfit::longest;
         f->txtPagatore->setText(longest(50));
         f->txtAnticipi->setText(longest(120));
         f->txtComplessivo->setText(longest(50));

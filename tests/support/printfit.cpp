@@ -21,6 +21,8 @@ QStringList cutTexts(const report::Page &page, int page_index) {
         const QString text = page.textOn(t->name, page_index);
         if (text.trimmed().isEmpty())
             continue;
+        if (t->shrinkToFit && report::oneLineSize(*t, text, &device) > 0)
+            continue;
         if (t->wordWrap) {
             const report::WrappedText w = report::wrappedText(*t, text, &device);
             QString kept = w.lines.join(QString());
@@ -41,6 +43,11 @@ QStringList cutTexts(const report::Page &page, int page_index) {
         }
     }
     return cut;
+}
+
+QString longest(int n) {
+    const QString words = QString::fromUtf8("Caffè Niccolò Ëmanuele Città WMWM àèìòù ");
+    return words.repeated(n / words.size() + 1).left(n);
 }
 
 }  // namespace printfit

@@ -8,8 +8,13 @@
 namespace printfit {
 
 // Names of the named text objects whose text does not fit its box: a
-// one-line text wider than the box, or a wrapping text that leaves out a
-// character or runs below the box even at its smallest size.
+// one-line text wider than the box (a shrinking one even at its smallest
+// size), or a wrapping text that leaves out a character or runs below the
+// box even at its smallest size.
 QStringList cutTexts(const report::Page &page, int page_index = 0);
+
+// An Italian text of exactly n characters, accented letters and wide
+// capitals included: a field filled to its width.
+QString longest(int n);
 
 }  // namespace printfit
