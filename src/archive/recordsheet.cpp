@@ -45,14 +45,15 @@ report::Page page(const QString &name, const QString &title, const QList<Row> &r
         p.add(report::Line({g.ruleLeft, top}, {g.ruleLeft, top + h}, 0.2, kRowFrame));
         p.add(report::Text({}, {g.labelLeft, top, g.labelWidth, h}, r.label, {kArial, g.fontSize},
                            Qt::AlignLeft | Qt::AlignVCenter));
-        // A row with room for a second line wraps its value, a one-line row
-        // draws a too long value smaller, rather than cutting it at the
-        // right edge; a value that fits prints at the row's size.
-        const bool wraps = r.units > 1 || h >= 2 * lineMm(g.fontSize);
+        // A row with room for a second line wraps its value; a one-line row
+        // draws a too long value smaller, on two lines if need be; so a
+        // value is not cut at the right edge. One that fits prints at the
+        // row's size.
+        const bool tall = r.units > 1 || h >= 2 * lineMm(g.fontSize);
         p.add(report::Text(r.memo, {g.valueLeft, top, g.valueWidth, h}, {}, {kArial, g.fontSize},
                            Qt::AlignLeft | Qt::AlignVCenter)
-                  .withWordWrap(wraps)
-                  .withShrinkToFit(!wraps));
+                  .withWordWrap()
+                  .withShrinkToFit(!tall));
         top += g.pitch * r.units;
     }
     p.add(report::Text(kFooter, {g.left, g.footerTop, g.width, g.footerHeight},

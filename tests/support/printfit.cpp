@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLineEdit>
 
 namespace printfit {
 
@@ -48,6 +49,13 @@ QStringList cutTexts(const report::Page &page, int page_index) {
 QString longest(int n) {
     const QString words = QString::fromUtf8("Caffè Niccolò Ëmanuele Città WMWM àèìòù ");
     return words.repeated(n / words.size() + 1).left(n);
+}
+
+void fillToWidth(QWidget *window) {
+    for (QLineEdit *e : window->findChildren<QLineEdit *>()) {
+        if (e->maxLength() < 32767 && !e->isReadOnly())
+            e->setText(longest(e->maxLength()));
+    }
 }
 
 }  // namespace printfit

@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+class QWidget;
+
 // Whether the filled texts of a report can be read on paper: measured at
 // print resolution with the fonts the report draws with.
 namespace printfit {
@@ -16,5 +18,8 @@ QStringList cutTexts(const report::Page &page, int page_index = 0);
 // An Italian text of exactly n characters, accented letters and wide
 // capitals included: a field filled to its width.
 QString longest(int n);
+
+// Fills every line edit of a window that has a width to that width.
+void fillToWidth(QWidget *window);
 
 }  // namespace printfit
