@@ -331,7 +331,7 @@ void ArchiveWindow::applyEntry(QWidget *control, Entry entry, int width, const Q
         }
         if (entry == Entry::Upper || entry == Entry::Email)
             connect(edit, &QLineEdit::textEdited, this, [this, control] { onEdited(control); });
-        auto filter = [this, control](QKeyEvent *e) { return filterKey(control, e->key(), e->text()); };
+        auto filter = [this, control](QKeyEvent *e) { return filterKey(control, e); };
         hooks::onKeyPress(edit, filter);
         // Typed keys and the focus reach an editable combo itself, which
         // hands keys on to its edit directly, past the edit's filters.
@@ -343,7 +343,7 @@ void ArchiveWindow::applyEntry(QWidget *control, Entry entry, int width, const Q
                     setTextOf(combo, QString());
             });
     } else if (qobject_cast<QPlainTextEdit *>(control)) {
-        hooks::onKeyPress(control, [this, control](QKeyEvent *e) { return filterKey(control, e->key(), e->text()); });
+        hooks::onKeyPress(control, [this, control](QKeyEvent *e) { return filterKey(control, e); });
     }
 
     // Focus highlight, "eff" + the control's name without "txt".
@@ -383,7 +383,8 @@ void ArchiveWindow::onEdited(QWidget *field) {
         edit->setText(shaped);
 }
 
-bool ArchiveWindow::filterKey(QWidget *field, int key, const QString &text) {
+bool ArchiveWindow::filterKey(QWidget *field, const QKeyEvent *e) {
+    const int key = e->key();
     const Entry entry = m_entries.value(field, Entry::Free);
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (entry == Entry::DatePicker) {
@@ -413,7 +414,7 @@ bool ArchiveWindow::filterKey(QWidget *field, int key, const QString &text) {
         return true;
     }
     if (entry == Entry::Digits || entry == Entry::Amount)
-        return keyrules::digitKey(key, text, entry == Entry::Amount) == keyrules::Digit::Drop;
+        return keyrules::digitKey(key, e->text(), entry == Entry::Amount, e->modifiers()) == keyrules::Digit::Drop;
     return false;
 }
 
@@ -429,7 +430,7 @@ void ArchiveWindow::chain(std::initializer_list<QWidget *> order, QWidget *wrapT
         m_chain.insert(list.back(), wrapTo);
     for (QWidget *w : list)
         if (!m_entries.contains(w))
-            hooks::onKeyPress(w, [this, w](QKeyEvent *e) { return filterKey(w, e->key(), e->text()); });
+            hooks::onKeyPress(w, [this, w](QKeyEvent *e) { return filterKey(w, e); });
 }
 
 // ---- hints and sections -------------------------------------------------

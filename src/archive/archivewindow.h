@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QHash>
@@ -122,7 +123,7 @@ public:
     // The next control of the Enter chain.
     QWidget *nextInChain(QWidget *w) const { return m_chain.value(w); }
     // Key filter of a field: true when the key is swallowed.
-    bool filterKey(QWidget *field, int key, const QString &text);
+    bool filterKey(QWidget *field, const QKeyEvent *e);
     // Text of a line edit, combo edit, label or memo (the one-record sheets
     // read controls by name through it).
     static QString textOf(const QWidget *control);

@@ -234,7 +234,8 @@ QLineEdit *ResultListDialog::addCriterion(const char *name, const QString &label
     grid->addWidget(edit, row, 1);
 
     auto *eff = new QFrame(m_criteria);
-    eff->setObjectName(QStringLiteral("effCampo%1").arg(row + 1, 2, 10, QLatin1Char('0')));
+    eff->setObjectName(m_config.rectanglesByEdit ? QStringLiteral("eff") + QString::fromLatin1(name).mid(3)
+                                                 : QStringLiteral("effCampo%1").arg(row + 1, 2, 10, QLatin1Char('0')));
     eff->setStyleSheet(art::palette::focusStyle());
     eff->hide();
     hooks::onFocusIn(edit, [edit, eff] {

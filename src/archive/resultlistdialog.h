@@ -94,6 +94,9 @@ public:
         QString closeCaption = QStringLiteral("Chiudi");
         msg::Kind emptyFindKind = msg::Kind::Plain;
         bool buildOnShow = true;  // lists; searches build on "Cerca"
+        // Focus rectangles of the criteria: "effCampo01".. by row, or named
+        // after their edit ("effCognome" for "txtCognome").
+        bool rectanglesByEdit = false;
         QSize size{1000, 640};
     };
 

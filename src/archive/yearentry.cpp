@@ -19,8 +19,8 @@ std::optional<QString> check(const QString &typed) {
     return year;
 }
 
-Key classify(int key, const QString &text) {
-    switch (keyrules::digitKey(key, text)) {
+Key classify(int key, const QString &text, Qt::KeyboardModifiers modifiers) {
+    switch (keyrules::digitKey(key, text, false, modifiers)) {
     case keyrules::Digit::Enter: return Key::Next;
     case keyrules::Digit::Pass: return Key::Pass;
     case keyrules::Digit::Drop: break;

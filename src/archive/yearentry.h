@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <Qt>
 #include <optional>
 
 // The year typed in a year box (year menus, chart windows): it becomes part
@@ -21,6 +22,6 @@ enum class Key {
     Pass,     // the digits and the keys the digit rule passes (platform/keyrules.h)
     Swallow,  // everything else has no effect
 };
-Key classify(int key, const QString &text);
+Key classify(int key, const QString &text, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 }  // namespace yearentry

@@ -77,7 +77,7 @@ YearMenu::YearMenu(Config config, QWidget *parent) : QWidget(parent), m_config(s
     // Pasted text skips the key filter; the validator keeps it to digits
     // too (the year check on "Apri" is what decides, however the text came).
     txtAnnoFatture->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtAnnoFatture));
-    hooks::onKeyPress(txtAnnoFatture, [this](QKeyEvent *e) { return txtAnnoFattureKeyDown(e->key(), e->text()); });
+    hooks::onKeyPress(txtAnnoFatture, [this](QKeyEvent *e) { return txtAnnoFattureKeyDown(e->key(), e->text(), e->modifiers()); });
     connect(btnApriFatture, &QPushButton::clicked, this, &YearMenu::btnApriFattureClick);
     connect(btnApriRiepStats, &QPushButton::clicked, this, &YearMenu::btnApriRiepStatsClick);
     connect(imgGuida, &ClickableLabel::clicked, this, &YearMenu::imgGuidaClick);
@@ -96,8 +96,8 @@ void YearMenu::FormShow() {
     txtAnnoFatture->setFocus();
 }
 
-bool YearMenu::txtAnnoFattureKeyDown(int key, const QString &text) {
-    switch (yearentry::classify(key, text)) {
+bool YearMenu::txtAnnoFattureKeyDown(int key, const QString &text, Qt::KeyboardModifiers modifiers) {
+    switch (yearentry::classify(key, text, modifiers)) {
     case yearentry::Key::Next:
         btnApriFatture->setFocus();
         return false;

@@ -53,7 +53,7 @@ public slots:
     void FormCreate();
     void FormShow();
     // True when the key is swallowed.
-    bool txtAnnoFattureKeyDown(int key, const QString &text);
+    bool txtAnnoFattureKeyDown(int key, const QString &text, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void btnApriFattureClick();
     void btnApriRiepStatsClick();
     void imgEsciClick();

@@ -67,6 +67,12 @@ TfrmGiacenza::TfrmGiacenza(QWidget *owner) : QDialog(owner) {
     const std::pair<QLineEdit *, QWidget *> chain[] = {{txtGiacenza, txtAggiunta}, {txtAggiunta, btnTotale}};
     for (const auto &[box, next] : chain) {
         hooks::onKeyPress(box, [next = next](QKeyEvent *e) {
+            // As Tab does: the quantity comes selected, so what is typed
+            // replaces the "0" shown instead of joining it.
+            if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+                next->setFocus(Qt::TabFocusReason);
+                return true;
+            }
             return e->key() != Qt::Key_Escape && dialogkit::digitFieldKeyDown(e, next);
         });
         hooks::onFocusOut(box, [box = box] { box->setText(stock::quantityOnExit(box->text(), stock::kQuantityWidth)); });

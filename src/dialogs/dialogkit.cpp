@@ -99,7 +99,7 @@ void noDefaultButton(QDialog *dialog) {
 }
 
 bool digitFieldKeyDown(const QKeyEvent *e, QWidget *next) {
-    switch (keyrules::digitKey(e->key(), e->text())) {
+    switch (keyrules::digitKey(e->key(), e->text(), false, e->modifiers())) {
     case keyrules::Digit::Enter:
         next->setFocus();
         return true;

@@ -28,11 +28,24 @@ bool passes(int key) {
     }
 }
 
-Digit digitKey(int key, const QString &text, bool comma) {
+Digit digitKey(int key, const QString &text, bool comma, Qt::KeyboardModifiers modifiers) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
         return Digit::Enter;
     if (key == Qt::Key_Backspace || key == Qt::Key_Delete || passes(key))
         return Digit::Pass;
+    // Without these a shown "0,00" could not be selected and typed over.
+    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier)) {
+        switch (key) {
+        case Qt::Key_A:
+        case Qt::Key_C:
+        case Qt::Key_X:
+        case Qt::Key_Z:
+        case Qt::Key_Y:
+            return Digit::Pass;
+        default:
+            break;
+        }
+    }
     // Keys that type nothing (function keys and the like) change nothing.
     if (text.isEmpty())
         return Digit::Pass;

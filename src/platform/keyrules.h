@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <Qt>
 
 // The key rules of the program's fields, in one place: which keys every
 // key filter lets through, and the digits-only rule of the numeric fields
@@ -19,6 +20,8 @@ enum class Digit {
     Drop,   // anything else types nothing and has no effect
 };
 // `comma`: an amount field, where the decimal comma is typed too.
-Digit digitKey(int key, const QString &text, bool comma = false);
+// `modifiers`: held with the key; select all, copy, cut, undo and redo
+// insert no character and pass (paste, which could bring letters, does not).
+Digit digitKey(int key, const QString &text, bool comma = false, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 }  // namespace keyrules

@@ -23,6 +23,7 @@ TfrmTrovaIstruttori::TfrmTrovaIstruttori(QWidget *owner) : ResultListDialog(owne
     c.fold = resultlist::Fold::AToZ;
     c.itemWidth = 1400;
     c.fontSize = 11;
+    c.rectanglesByEdit = true;
     // One pick hands over the one record of the chosen line, by its
     // position: twin lines never hand over two instructors.
     c.recall = [this](int position, const rec::Record &instructor) {

@@ -158,6 +158,17 @@ private slots:
         w->txtGiacenza->setText("-8");
         leave(w->txtGiacenza, w->txtNote);
         QCOMPARE(w->txtGiacenza->text(), QStringLiteral("-8"));
+        // ... and can be corrected by hand: the digits around the minus sign
+        // take Backspace and new digits, though a minus cannot be typed.
+        w->txtGiacenza->setFocus();
+        w->txtGiacenza->end(false);
+        QTest::keyClick(w->txtGiacenza, Qt::Key_Backspace);
+        QCOMPARE(w->txtGiacenza->text(), QStringLiteral("-"));
+        QTest::keyClicks(w->txtGiacenza, "5-");
+        QCOMPARE(w->txtGiacenza->text(), QStringLiteral("-5"));
+        w->txtGiacenza->setCursorPosition(1);
+        QTest::keyClicks(w->txtGiacenza, "1");
+        QCOMPARE(w->txtGiacenza->text(), QStringLiteral("-15"));
     }
 
     void saveChecks_data() {
@@ -388,8 +399,12 @@ private slots:
         g.txtGiacenza->setFocus();
         QTest::keyClicks(g.txtGiacenza, "a1");
         QCOMPARE(g.txtGiacenza->text(), QStringLiteral("51"));
+        g.txtAggiunta->setText("0");
         QTest::keyClick(g.txtGiacenza, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), g.txtAggiunta);
+        // Reached by Enter, the quantity shown is replaced by what is typed.
+        QTest::keyClicks(g.txtAggiunta, "7");
+        QCOMPARE(g.txtAggiunta->text(), QStringLiteral("7"));
         g.txtAggiunta->clear();
         QTest::keyClick(g.txtAggiunta, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), g.btnTotale);

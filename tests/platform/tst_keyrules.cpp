@@ -14,8 +14,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("comma");
         QTest::addColumn<int>("expected");
-        const auto row = [](const char *name, int key, const QString &text, bool comma, Digit d) {
-            QTest::newRow(name) << key << text << comma << int(d);
+        QTest::addColumn<int>("modifiers");
+        const auto row = [](const char *name, int key, const QString &text, bool comma, Digit d,
+                            Qt::KeyboardModifiers m = Qt::NoModifier) {
+            QTest::newRow(name) << key << text << comma << int(d) << int(m);
         };
         row("digit", Qt::Key_5, "5", false, Digit::Pass);
         row("letter", Qt::Key_A, "a", false, Digit::Drop);
@@ -36,13 +38,22 @@ private slots:
         row("up", Qt::Key_Up, "", false, Digit::Pass);
         row("page down", Qt::Key_PageDown, "", false, Digit::Pass);
         row("other digits", Qt::Key_unknown, QString(QChar(0x0663)), false, Digit::Drop);
+        // Editing shortcuts insert nothing; paste could insert letters.
+        row("select all", Qt::Key_A, "\x01", true, Digit::Pass, Qt::ControlModifier);
+        row("copy", Qt::Key_C, "\x03", false, Digit::Pass, Qt::ControlModifier);
+        row("cut", Qt::Key_X, "\x18", false, Digit::Pass, Qt::ControlModifier);
+        row("undo", Qt::Key_Z, "\x1a", false, Digit::Pass, Qt::ControlModifier);
+        row("paste", Qt::Key_V, "\x16", false, Digit::Drop, Qt::ControlModifier);
+        row("shifted letter", Qt::Key_A, "A", false, Digit::Drop, Qt::ShiftModifier);
+        row("control alt letter", Qt::Key_A, "a", false, Digit::Drop, Qt::ControlModifier | Qt::AltModifier);
     }
     void digitKey() {
         QFETCH(int, key);
         QFETCH(QString, text);
         QFETCH(bool, comma);
         QFETCH(int, expected);
-        QCOMPARE(int(keyrules::digitKey(key, text, comma)), expected);
+        QFETCH(int, modifiers);
+        QCOMPARE(int(keyrules::digitKey(key, text, comma, Qt::KeyboardModifiers(modifiers))), expected);
     }
 };
 

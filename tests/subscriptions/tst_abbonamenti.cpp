@@ -27,6 +27,8 @@
 #include "widgets.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 using Fix = std::function<void(TfrmAbbonamenti *)>;
@@ -656,6 +658,23 @@ private slots:
         QTest::keyClick(w->txtImporto, Qt::Key_Return);
         QCOMPARE(focused(), w->txtDescrizione);
         QCOMPARE(w->txtImporto->text(), shown);
+    }
+
+    // The shown "0,00" is selected with Ctrl+A and typed over: the amount
+    // becomes what was typed, not "7,50,00" turned into "0,00" on exit.
+    // Ctrl+V stays out, as a paste could bring letters.
+    void amountTypedOverTheDefault() {
+        w->txtImporto->setFocus();
+        w->txtImporto->setText(QStringLiteral("0,00"));
+        w->txtImporto->setCursorPosition(0);
+        QTest::keyClick(w->txtImporto, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w->txtImporto, "7,5");
+        QCOMPARE(w->txtImporto->text(), QStringLiteral("7,5"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+        QTest::keyClick(w->txtImporto, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w->txtImporto->text(), QStringLiteral("7,5"));
+        QTest::keyClick(w->txtImporto, Qt::Key_Return);
+        QCOMPARE(w->txtImporto->text(), QStringLiteral("7,50"));
     }
 
     void entryRules() {

@@ -127,6 +127,25 @@ private slots:
         QVERIFY(env.messages().log().isEmpty());
     }
 
+    void filterRingAndItsRectangles() {
+        TestEnv env;
+        TfrmTrovaIstruttori d;
+        QVERIFY(activate(&d));
+        const QStringList ring{"Cognome", "Nome", "Codice", "Categoria", "CodFisc",
+                               "Iva",     "Familiari", "Prodotti", "Acquisto", "Note"};
+        QCOMPARE(QApplication::focusWidget(), d.txtCognome);
+        for (int i = 0; i < ring.size(); ++i) {
+            auto *box = d.findChild<QLineEdit *>("txt" + ring[i]);
+            auto *eff = d.findChild<QFrame *>("eff" + ring[i]);
+            QVERIFY2(box && eff, qPrintable(ring[i]));
+            QCOMPARE(QApplication::focusWidget(), box);
+            QVERIFY(eff->isVisible());
+            QTest::keyClick(box, Qt::Key_Return);
+            QVERIFY(!eff->isVisible());
+            QCOMPARE(QApplication::focusWidget(), d.findChild<QLineEdit *>("txt" + ring[(i + 1) % ring.size()]));
+        }
+    }
+
     void lineLayouts() {
         rec::Record r(I::layout());
         r.set("Cognome", " Bartolomeo-Santangelo ");
