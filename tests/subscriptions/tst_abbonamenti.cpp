@@ -749,10 +749,7 @@ private slots:
             {"lblAnnoRic", 4},   {"txtDescrizione", 120}, {"txtIngressi", 4}, {"txtTutore", 250},
             {"txtRicevuta", 120}, {"txtTesserato", 50}, {"txtCodFisc", 16},  {"txtRecapito", 50},
             {"txtNumTessera", 50}, {"txtEmail", 50},   {"txtIncaricato", 120}};
-        report::Page p = twocopy::page(schedaabbonamento::form());
-        twocopy::fill(p, schedaabbonamento::form(),
-                      [&](const QString &n) { return printfit::longest(widths.value(n)); },
-                      QDateTime(QDate(2015, 6, 15), QTime(10, 30)));
+        const report::Page p = printfit::formAtWidths(schedaabbonamento::form(), widths);
         QCOMPARE(p.textOf("txtTutore_B"), printfit::longest(250).trimmed());
         QCOMPARE(printfit::cutTexts(p), QStringList());
     }

@@ -368,10 +368,7 @@ private slots:
             {"txtMinutiRit", 2},     {"txtAttivita", 250}, {"txtIngressi", 4},  {"txtAttrezzature", 250},
             {"txtTesserato", 50},    {"txtCodFisc", 16},   {"txtRecapito", 50}, {"txtNumTessera", 50},
             {"txtEmail", 50},        {"txtNote", 250},     {"txtIncaricato", 120}};
-        report::Page p = twocopy::page(schedaingresso::form());
-        twocopy::fill(p, schedaingresso::form(),
-                      [&](const QString &n) { return printfit::longest(widths.value(n)); },
-                      QDateTime(QDate(2015, 6, 15), QTime(10, 30)));
+        const report::Page p = printfit::formAtWidths(schedaingresso::form(), widths);
         QCOMPARE(p.textOf("txtNote_A"), printfit::longest(250).trimmed());
         QCOMPARE(printfit::cutTexts(p), QStringList());
     }

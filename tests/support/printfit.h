@@ -1,5 +1,8 @@
 #pragma once
+#include "archive/twocopyprint.h"
 #include "platform/report.h"
+
+#include <QHash>
 
 #include <QStringList>
 
@@ -21,5 +24,9 @@ QString longest(int n);
 
 // Fills every line edit of a window that has a width to that width.
 void fillToWidth(QWidget *window);
+
+// A two-copy form filled with each control's text at its width (`widths`
+// by control name).
+report::Page formAtWidths(const twocopy::Form &form, const QHash<QString, int> &widths);
 
 }  // namespace printfit
