@@ -68,6 +68,15 @@ exportgrid::Fill ExportGrid::build(const QString &path, int designRows, const ex
 
 // ---- window --------------------------------------------------------------
 
+QStringList ExportDialog::helpWith(const QString &opening) {
+    return {opening,
+            QString::fromUtf8("Premendo Esporta il file viene creato subito nella cartella del programma, sostituendo "
+                              "quello dell'esportazione precedente; al termine il programma chiede se aprirlo "
+                              "immediatamente."),
+            QString::fromUtf8("Una volta aperto, il foglio di calcolo può essere salvato con un nome a piacere e in "
+                              "qualsiasi cartella, così da conservarlo anche dopo le esportazioni successive.")};
+}
+
 ExportDialog::ExportDialog(QWidget *owner, Config config) : QDialog(owner), m_config(std::move(config)) {
     hooks::onShow(this, [this] { FormShow(); });
     setWindowTitle(m_config.caption);

@@ -86,6 +86,10 @@ public:
         bool buildOnShow = true;
     };
 
+    // The help of an export window: its own opening paragraph, then how the
+    // file is written and kept, the same in every export.
+    static QStringList helpWith(const QString &opening);
+
     QTableView *grdRecords;
     QToolButton *cmdEsporta, *cmdGuida, *cmdEsci;
     QLabel *panInfo;

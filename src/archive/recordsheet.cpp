@@ -26,6 +26,11 @@ QWidget *controlIn(const QWidget *window, const QString &name) {
 }
 }  // namespace
 
+namespace {
+// Height of one line of text at a point size, mm (the usual 1.2 leading).
+qreal lineMm(qreal pointSize) { return pointSize * 1.2 * 25.4 / 72; }
+}  // namespace
+
 report::Page page(const QString &name, const QString &title, const QList<Row> &rows, const Geometry &g) {
     report::Page p(name);
     p.title = title;
@@ -40,11 +45,15 @@ report::Page page(const QString &name, const QString &title, const QList<Row> &r
         p.add(report::Line({g.ruleLeft, top}, {g.ruleLeft, top + h}, 0.2, kRowFrame));
         p.add(report::Text({}, {g.labelLeft, top, g.labelWidth, h}, r.label, {kArial, g.fontSize},
                            Qt::AlignLeft | Qt::AlignVCenter));
-        // Taller rows wrap their value; size and alignment stay those of
-        // every row.
+        // A row with room for a second line wraps its value; a one-line row
+        // draws a too long value smaller, on two lines if need be; so a
+        // value is not cut at the right edge. One that fits prints at the
+        // row's size.
+        const bool tall = r.units > 1 || h >= 2 * lineMm(g.fontSize);
         p.add(report::Text(r.memo, {g.valueLeft, top, g.valueWidth, h}, {}, {kArial, g.fontSize},
                            Qt::AlignLeft | Qt::AlignVCenter)
-                  .withWordWrap(r.units > 1));
+                  .withWordWrap()
+                  .withShrinkToFit(!tall));
         top += g.pitch * r.units;
     }
     p.add(report::Text(kFooter, {g.left, g.footerTop, g.width, g.footerHeight},

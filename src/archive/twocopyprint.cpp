@@ -32,8 +32,12 @@ report::Layout block(const Form &form, const Copy &copy) {
         b.add(report::Line({kRule, top}, {kRule, top + kRowHeight}, 0.2, kRowFrame));
         b.add(report::Text({}, {kCaptionLeft, top, kCaptionWidth, kRowHeight}, r.label, {kArial, 7},
                            Qt::AlignLeft | Qt::AlignVCenter));
+        // A value too long for the row is drawn smaller, on two lines if
+        // need be, so a long description or guardian is not cut.
         b.add(report::Text(r.memo, {kValueLeft, top, kValueWidth, kRowHeight}, {}, {kArial, 7},
-                           Qt::AlignLeft | Qt::AlignVCenter));
+                           Qt::AlignLeft | Qt::AlignVCenter)
+                  .withShrinkToFit()
+                  .withWordWrap());
         top += kPitch;
     }
     b.add(report::Text(kSignature, {kLeft, form.signatureTop, kSignatureWidth, kRowHeight}, copy.signature,

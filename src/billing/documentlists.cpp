@@ -112,16 +112,10 @@ ExportDialog::Config exportConfig(Archive archive) {
     c.designRows = 10;
     const QString what = q ? QStringLiteral("preventivi") : QStringLiteral("ricevute");
     c.helpTitle = QStringLiteral("Esportazione archivio %1 in Microsoft Excel.").arg(what);
-    c.helpText = {
-        S("Il pulsante Esporta scrive l'archivio dei %1 dell'anno, mostrato nella tabella, in un file di Microsoft "
+    c.helpText = ExportDialog::helpWith(
+        S("Il pulsante Esporta scrive l'archivio %1 dell'anno, mostrato nella tabella, in un file di Microsoft "
           "Excel chiamato %2, che si apre con Microsoft Excel, LibreOffice Calc o un altro foglio di calcolo.")
-            .arg(what, c.fileName),
-        S("Premendo l'immagine del foglio di calcolo il file viene creato subito nella cartella del programma, "
-          "sostituendo quello dell'esportazione precedente; al termine il programma chiede se aprirlo "
-          "immediatamente."),
-        S("Una volta aperto, il foglio di calcolo può essere salvato con un nome a piacere e in qualsiasi "
-          "cartella, così da conservarlo anche dopo le esportazioni successive."),
-    };
+            .arg(q ? QStringLiteral("dei preventivi") : QStringLiteral("delle ricevute"), c.fileName));
     return c;
 }
 

@@ -58,6 +58,64 @@ Text fixed(const QString &name, const QRectF &rect, const QString &text, const F
     return Text(name, rect, text, font, align).withTags();
 }
 
+// A filled object: its name, the text before the value, the controls whose
+// trimmed texts make the value and what joins them, the text after it.
+struct Field {
+    sheet::Row row;
+    QString prefix;
+    QString suffix;
+    bool tagged = false;  // a memo that reads the bold tags
+};
+
+Field plain(const QString &name) { return {{{}, name, {name}}, {}, {}}; }
+
+QList<Field> fields(Document document) {
+    auto place = [](const char *memo, const char *cap, const char *city, const char *prov) {
+        return Field{{{}, QLatin1String(memo), {QLatin1String(cap), QLatin1String(city), QLatin1String(prov)}}, {}, {}};
+    };
+    auto codes = [](const char *memo, const char *iva) {
+        return Field{{{}, QLatin1String(memo), {QLatin1String(memo), QLatin1String(iva)}, QStringLiteral("   P.Iva: ")},
+                     QStringLiteral("C.F. "),
+                     {}};
+    };
+    auto prefixed = [](const char *memo, const QString &prefix) {
+        return Field{{{}, QLatin1String(memo), {QLatin1String(memo)}}, prefix, {}};
+    };
+    QList<Field> f{
+        {{{}, QStringLiteral("txtNumRic"), {QStringLiteral("txtNumRic")}},
+         isQuote(document) ? QStringLiteral("<b>Preventivo n. ") : QStringLiteral("<b>Ricevuta n. "),
+         QStringLiteral("</b>"),
+         true},
+        {{{}, QStringLiteral("txtData"), {QStringLiteral("txtData")}},
+         QStringLiteral("<b>Data emissione:  "),
+         QStringLiteral("</b>"),
+         true},
+        plain(QStringLiteral("txtCliente")),
+        plain(QStringLiteral("txtViaCliente")),
+        place("txtCittaCliente", "txtCapCliente", "txtCittaCliente", "txtProvCliente"),
+        codes("txtCodFiscCliente", "txtIvaCliente"),
+        prefixed("txtRiferimenti", QStringLiteral("Rif. ")),
+        prefixed("txtPagamento", QStringLiteral("Pagamento: ")),
+        prefixed("txtBanca", QStringLiteral("Banca: ")),
+        plain(QStringLiteral("txtDitta")),
+        plain(QStringLiteral("txtViaDitta")),
+        place("txtCittaDitta", "txtCapDitta", "txtCittaDitta", "txtProvDitta"),
+        codes("txtCodFiscDitta", "txtIvaDitta"),
+        plain(QStringLiteral("txtLibero01")),
+        plain(QStringLiteral("txtLibero02")),
+    };
+    Field note = plain(QStringLiteral("txtNote"));
+    note.tagged = true;
+    f << note;
+    for (int i = 1; i <= documents::kLines; ++i)
+        f << plain(lineName("txtDesc", i));
+    for (int i = 1; i <= documents::kLines; ++i)
+        f << plain(lineName("txtPrezzo", i));
+    for (const char *total : {"txtTotCorrispettivi", "txtAcconti", "txtTassa", "txtTotale"})
+        f << plain(QLatin1String(total));
+    return f;
+}
+
 // One copy, as the customer's copy lies; the issuer's copy is the same
 // block moved right.
 report::Layout copyBlock(Document document, bool pdf, const QColor &tint, const QString &label) {
@@ -142,65 +200,15 @@ report::Layout copyBlock(Document document, bool pdf, const QColor &tint, const 
                 S("Somma non soggetta a IVA ai sensi del quarto comma dell'art. 4 del D.P.R. 633/72 e successive "
                   "modifiche e integrazioni."),
                 {kArial, pdf ? 6.0 : 6.5}, kCentre));
+
+    // A value longer than its place (a 55-character description beside
+    // the stamp box, a long customer name) is drawn smaller on its one
+    // line rather than cut; a value that fits keeps the layout's size.
+    for (const auto &f : fields(document)) {
+        if (Text *t = b.text(f.row.memo); t && !f.tagged)
+            t->shrinkToFit = true;
+    }
     return b;
-}
-
-// A filled object: its name, the text before the value, the controls whose
-// trimmed texts make the value and what joins them, the text after it.
-struct Field {
-    sheet::Row row;
-    QString prefix;
-    QString suffix;
-    bool tagged = false;  // a memo that reads the bold tags
-};
-
-Field plain(const QString &name) { return {{{}, name, {name}}, {}, {}}; }
-
-QList<Field> fields(Document document) {
-    auto place = [](const char *memo, const char *cap, const char *city, const char *prov) {
-        return Field{{{}, QLatin1String(memo), {QLatin1String(cap), QLatin1String(city), QLatin1String(prov)}}, {}, {}};
-    };
-    auto codes = [](const char *memo, const char *iva) {
-        return Field{{{}, QLatin1String(memo), {QLatin1String(memo), QLatin1String(iva)}, QStringLiteral("   P.Iva: ")},
-                     QStringLiteral("C.F. "),
-                     {}};
-    };
-    auto prefixed = [](const char *memo, const QString &prefix) {
-        return Field{{{}, QLatin1String(memo), {QLatin1String(memo)}}, prefix, {}};
-    };
-    QList<Field> f{
-        {{{}, QStringLiteral("txtNumRic"), {QStringLiteral("txtNumRic")}},
-         isQuote(document) ? QStringLiteral("<b>Preventivo n. ") : QStringLiteral("<b>Ricevuta n. "),
-         QStringLiteral("</b>"),
-         true},
-        {{{}, QStringLiteral("txtData"), {QStringLiteral("txtData")}},
-         QStringLiteral("<b>Data emissione:  "),
-         QStringLiteral("</b>"),
-         true},
-        plain(QStringLiteral("txtCliente")),
-        plain(QStringLiteral("txtViaCliente")),
-        place("txtCittaCliente", "txtCapCliente", "txtCittaCliente", "txtProvCliente"),
-        codes("txtCodFiscCliente", "txtIvaCliente"),
-        prefixed("txtRiferimenti", QStringLiteral("Rif. ")),
-        prefixed("txtPagamento", QStringLiteral("Pagamento: ")),
-        prefixed("txtBanca", QStringLiteral("Banca: ")),
-        plain(QStringLiteral("txtDitta")),
-        plain(QStringLiteral("txtViaDitta")),
-        place("txtCittaDitta", "txtCapDitta", "txtCittaDitta", "txtProvDitta"),
-        codes("txtCodFiscDitta", "txtIvaDitta"),
-        plain(QStringLiteral("txtLibero01")),
-        plain(QStringLiteral("txtLibero02")),
-    };
-    Field note = plain(QStringLiteral("txtNote"));
-    note.tagged = true;
-    f << note;
-    for (int i = 1; i <= documents::kLines; ++i)
-        f << plain(lineName("txtDesc", i));
-    for (int i = 1; i <= documents::kLines; ++i)
-        f << plain(lineName("txtPrezzo", i));
-    for (const char *total : {"txtTotCorrispettivi", "txtAcconti", "txtTassa", "txtTotale"})
-        f << plain(QLatin1String(total));
-    return f;
 }
 
 QString valueOf(const Field &field, const sheet::Lookup &lookup) {

@@ -31,15 +31,10 @@ ExportDialog::Config TfrmExpServizi::exportConfig() {
     };
     c.designRows = 10;
     c.helpTitle = S("Esportazione tariffario prodotti e servizi in Microsoft Excel.");
-    c.helpText = {
+    c.helpText = ExportDialog::helpWith(
         S("Il pulsante Esporta scrive il tariffario dei prodotti e dei servizi, mostrato nella tabella, in un file "
           "di Microsoft Excel (.XLS), che si apre con Microsoft Excel o con qualsiasi altro foglio di calcolo "
-          "compatibile."),
-        S("Il file Magazzino.xls viene creato subito nella cartella del programma, sostituendo quello "
-          "dell'esportazione precedente; al termine il programma chiede se aprirlo immediatamente."),
-        S("Una volta aperto, il foglio di calcolo può essere salvato con un nome a piacere e in qualsiasi "
-          "cartella, così da conservarlo anche dopo le esportazioni successive."),
-    };
+          "compatibile."));
     return c;
 }
 

@@ -11,8 +11,11 @@ const QColor kBeige(0xF5, 0xF5, 0xDC);
 
 report::Text text(const char *name, const QRectF &r, const QString &design, qreal size, bool bold,
                   const QColor &colour, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+    // A member's name of 50 characters is wider than the card: it is drawn
+    // smaller rather than cut.
     return report::Text(QString::fromLatin1(name), r, design, {QStringLiteral("Arial"), size, bold}, align)
-        .withColor(colour);
+        .withColor(colour)
+        .withShrinkToFit();
 }
 }  // namespace
 

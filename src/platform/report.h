@@ -59,6 +59,10 @@ struct Text {
     Font font;
     Qt::Alignment align;
     bool wordWrap = false;  // without it, text is cut at the box's edges
+    // A line too wide for the box is drawn smaller, down to a floor, so a
+    // long value is not cut; with wordWrap, a text that is too wide even
+    // then wraps instead. Texts that fit keep their size.
+    bool shrinkToFit = false;
     // <b>, <i>, <u> switch the style instead of printing; "&lt;", "&gt;"
     // and "&amp;" print as "<", ">" and "&" (see escapeTags).
     bool tags = false;
@@ -73,6 +77,7 @@ struct Text {
     Text &withFrame(const QColor &c, qreal width = 0.2) { frame = c; frameWidth = width; return *this; }
     Text &withWordWrap(bool on = true) { wordWrap = on; return *this; }
     Text &withTags(bool on = true) { tags = on; return *this; }
+    Text &withShrinkToFit(bool on = true) { shrinkToFit = on; return *this; }
 };
 
 // A picture scaled into its box: centred with its proportions, or stretched.

@@ -162,6 +162,14 @@ qreal fitLayout(QTextLayout &layout, const Text &t, const QSizeF &box, const QPa
     }
 }
 
+qreal widestLine(const QFont &font, const QStringList &lines) {
+    const QFontMetricsF fm(font);
+    qreal widest = 0;
+    for (const QString &line : lines)
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
 QString layoutText(const QString &text) {
     QString s = text;
     s.replace(QLatin1Char('\n'), QChar::LineSeparator);
@@ -201,8 +209,14 @@ void drawObject(QPainter &p, const DeviceMap &map, const Page &page, int index, 
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
     p.setPen(t.color);
+    const qreal oneLine = t.shrinkToFit && !t.tags ? oneLineSize(t, text, p.device()) : 0;
     if (t.tags) {
         drawTagged(p, inner, t, text);
+    } else if (t.shrinkToFit && (oneLine > 0 || !t.wordWrap)) {
+        Font f = t.font;
+        f.pointSize = oneLine > 0 ? oneLine : kWrapFloor;
+        p.setFont(QFont(qfont(f), p.device()));
+        p.drawText(inner, int(t.align), text);
     } else if (t.wordWrap) {
         drawWrapped(p, inner, t, text);
     } else {
@@ -251,6 +265,19 @@ void drawBand(QPainter &p, const DeviceMap &map, const Page &page, int index) {
 }
 
 }  // namespace
+
+qreal oneLineSize(const Text &t, const QString &text, const QPaintDevice *device) {
+    const qreal room = (t.rect.width() - 2 * t.padding) * device->logicalDpiX() / 25.4;
+    const QStringList lines = linebreaks::unified(text).split(QLatin1Char('\n'));
+    for (qreal size = t.font.pointSize;; size = std::max(kWrapFloor, size - 0.25)) {
+        Font f = t.font;
+        f.pointSize = size;
+        if (widestLine(QFont(qfont(f), device), lines) <= room)
+            return size;
+        if (size <= kWrapFloor)
+            return 0;
+    }
+}
 
 QString taggedPlainText(const QString &tagged) {
     QStringList out;

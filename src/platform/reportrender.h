@@ -39,6 +39,11 @@ struct WrappedText {
 };
 WrappedText wrappedText(const Text &t, const QString &text, QPaintDevice *device);
 
+// The size a shrinking text (Text::shrinkToFit) is drawn at on one line:
+// its own where each line fits the box's width, otherwise the largest size,
+// down to the floor, at which it does; 0 when even the floor is too wide.
+qreal oneLineSize(const Text &t, const QString &text, const QPaintDevice *device);
+
 // What a tagged memo reads on paper, lines joined by "\n": tags dropped,
 // entities decoded.
 QString taggedPlainText(const QString &tagged);

@@ -44,14 +44,9 @@ ExportDialog::Config TfrmExpIstruttori::exportConfig() {
     // An empty file shows no rows and exports the header row alone.
     c.designRows = 0;
     c.helpTitle = QStringLiteral("Esportazione archivio Istruttori in Microsoft Excel.");
-    c.helpText = {
+    c.helpText = ExportDialog::helpWith(
         S("Il pulsante Esporta scrive l'archivio degli Istruttori, mostrato nella tabella, in un file di Microsoft "
-          "Excel (.XLS), che si apre con Microsoft Excel o con qualsiasi altro foglio di calcolo compatibile."),
-        S("Il file Istruttori.xls viene creato subito nella cartella del programma, sostituendo quello "
-          "dell'esportazione precedente; al termine il programma chiede se aprirlo immediatamente."),
-        S("Una volta aperto, il foglio di calcolo può essere salvato con un nome a piacere e in qualsiasi "
-          "cartella, così da conservarlo anche dopo le esportazioni successive."),
-    };
+          "Excel (.XLS), che si apre con Microsoft Excel o con qualsiasi altro foglio di calcolo compatibile."));
     return c;
 }
 

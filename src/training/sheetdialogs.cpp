@@ -107,17 +107,11 @@ ExportDialog::Config exportConfig(Sheet sheet) {
             Col::field(QStringLiteral("Istruttori assegnati al corso"), 300, C::field("Istruttori")),
         };
         c.helpTitle = QStringLiteral("Esportazione archivio corsi in Microsoft Excel.");
-        c.helpText = {
+        c.helpText = ExportDialog::helpWith(
             S("Il pulsante Esporta scrive i corsi dell'anno, mostrati nella tabella, in un file di Microsoft Excel "
               "chiamato Corsi.xls: una riga per ogni corso con nome, tipologia, finalità, livello, date, lezioni, "
               "responsabile, frequentatori, quota, totale incassato e istruttori. Il file si apre con Microsoft "
-              "Excel, LibreOffice Calc o un altro foglio di calcolo."),
-            S("Premendo l'immagine del foglio di calcolo il file viene scritto subito nella cartella del "
-              "programma, sostituendo quello dell'esportazione precedente; al termine il programma chiede se "
-              "aprirlo immediatamente."),
-            S("Una volta aperto, il foglio di calcolo può essere salvato con un nome a piacere e in qualsiasi "
-              "cartella, così da conservarlo anche dopo le esportazioni successive."),
-        };
+              "Excel, LibreOffice Calc o un altro foglio di calcolo."));
         return c;
     }
     c.caption = QStringLiteral(" Esporta archivio schede allenamento in Microsoft Excel");
@@ -152,17 +146,11 @@ ExportDialog::Config exportConfig(Sheet sheet) {
         Col::field(QStringLiteral("Frequenza"), 250, A::field("Frequenza")),
     };
     c.helpTitle = QStringLiteral("Esportazione archivio schede di allenamento in Microsoft Excel.");
-    c.helpText = {
+    c.helpText = ExportDialog::helpWith(
         S("Il pulsante Esporta scrive le schede di allenamento dell'anno, mostrate nella tabella, in un file di "
           "Microsoft Excel chiamato Allenamenti.xls: una riga per ogni scheda con il programma, i gruppi "
           "muscolari, l'Iscritto, le misure di inizio e di fine, i risultati, la durata, il recupero e la "
-          "frequenza. Il file si apre con Microsoft Excel, LibreOffice Calc o un altro foglio di calcolo."),
-        S("Premendo l'immagine del foglio di calcolo il file viene scritto subito nella cartella del programma, "
-          "sostituendo quello dell'esportazione precedente; al termine il programma chiede se aprirlo "
-          "immediatamente."),
-        S("Una volta aperto, il foglio di calcolo può essere salvato con un nome a piacere e in qualsiasi "
-          "cartella, così da conservarlo anche dopo le esportazioni successive."),
-    };
+          "frequenza. Il file si apre con Microsoft Excel, LibreOffice Calc o un altro foglio di calcolo."));
     return c;
 }
 

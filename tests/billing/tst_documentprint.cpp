@@ -10,6 +10,7 @@
 #include "platform/reportrender.h"
 #include "platform/windowregistry.h"
 #include "fulldisk.h"
+#include "printfit.h"
 #include "shots.h"
 #include "testenv.h"
 
@@ -121,6 +122,7 @@ private slots:
     void buttonsOpenTheirDialogs();
     void printFillsBothCopiesFromTheWindow();
     void emptyDocumentPrintsBarePrefixes();
+    void longestValuesAreNotCut();
     void previewAndPdfDrawThePrintedPage();
     void typedMarkupPrintsAsTyped();
     void logoFileOrDefault_data();
@@ -315,6 +317,29 @@ void TestDocumentPrint::emptyDocumentPrintsBarePrefixes() {
     };
     for (const auto &[memo, value] : values)
         QCOMPARE(job.text(QLatin1String(memo) + "_B"), value);
+}
+
+// Every field at its width and all 30 lines of 55 characters: the
+// descriptions beside the receipt's stamp box (49.6 mm) and a long
+// customer are drawn smaller on their line instead of being cut.
+void TestDocumentPrint::longestValuesAreNotCut() {
+    using printfit::longest;
+    TestEnv env;
+    TfrmRicevute w;
+    fillDocument(&w);
+    for (QLineEdit *e : {w.txtCliente, w.txtViaCliente, w.txtCittaCliente, w.txtRiferimenti, w.txtPagamento,
+                         w.txtBanca, w.txtDitta, w.txtViaDitta, w.txtCittaDitta, w.txtLibero01, w.txtLibero02})
+        e->setText(longest(50));
+    for (int i = 0; i < 30; ++i) {
+        w.txtDesc[i]->setText(longest(55));
+        w.txtPrezzo[i]->setText("9999999,99");
+    }
+    DialogSeen seen;
+    pressAction(env, seen);
+    w.cmdStampaClick();
+    const report::Page &page = env.printer.last().page;
+    QCOMPARE(page.textOf("txtDesc30_A"), longest(55));
+    QCOMPARE(printfit::cutTexts(page), QStringList());
 }
 
 // One page description: the preview and the PDF (read back as an image)

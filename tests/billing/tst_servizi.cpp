@@ -17,6 +17,7 @@
 #include "platform/desktop.h"
 #include "platform/reportrender.h"
 #include "platform/windowregistry.h"
+#include "printfit.h"
 #include "recordfixtures.h"
 #include "savechecks.h"
 #include "sheetrows.h"
@@ -572,6 +573,17 @@ private slots:
         QCOMPARE(rows[0][3], QStringLiteral("Tempi e orari di erogazione:"));
         for (int i = 1; i < rows.size(); ++i)
             QCOMPARE(rows[i], QStringList(14, QString()));
+    }
+
+    // Every field at its width: the 250-character texts (times, extras,
+    // staff, note) are drawn smaller in their rows instead of being cut.
+    void cardPrintKeepsLongestValues() {
+        printfit::fillToWidth(w);
+        TfrmStampaServizi print(w);
+        print.btnStampaClick();
+        const report::Page &page = f->env.printer.last().page;
+        QCOMPARE(page.textOf("txtNote"), printfit::longest(w->txtNote->maxLength()).trimmed());
+        QCOMPARE(printfit::cutTexts(page), QStringList());
     }
 
     void cardPrintFromTheWindow_data() {

@@ -6,6 +6,7 @@
 #include "deadlines/frminseriscisca.h"
 #include "deadlines/frmscadenzario.h"
 #include "archive/pickers.h"
+#include "printfit.h"
 #include "recordfixtures.h"
 #include "savechecks.h"
 #include "subscriptions/frmabbonamenti.h"
@@ -315,6 +316,29 @@ private slots:
         };
         QCOMPARE(labels(jobs[0].page), QStringList{"Beneficiario pagamento:"});
         QCOMPARE(labels(jobs[1].page), QStringList{"Beneficiario:"});
+    }
+
+    // Every field at its longest: the tall rows wrap the long texts
+    // (reason and note of 250 characters, payment of 150), so no value is
+    // cut at the right edge of the sheet.
+    void sheetKeepsLongestValues() {
+        WindowFixture<TfrmScadenzario> f;
+        QVERIFY(f.show());
+        f->btnApriClick();
+        using printfit::longest;
+        f->txtPagatore->setText(longest(50));
+        f->txtAnticipi->setText(longest(120));
+        f->txtComplessivo->setText(longest(50));
+        f->txtRateazione->setText(longest(120));
+        f->txtBeneficiario->setText(longest(50));
+        f->txtDettagli->setText(longest(250));
+        f->txtOfficina->setText(longest(150));
+        f->txtContatto->setText(longest(50));
+        f->txtNote->setText(longest(250));
+        f->cmdStampaClick();
+        const report::Page &page = f.env.printer.last().page;
+        QCOMPARE(page.textOf("txtCampo14"), longest(250).trimmed());
+        QCOMPARE(printfit::cutTexts(page), QStringList());
     }
 
     // ---- lists and search ---------------------------------------------------------

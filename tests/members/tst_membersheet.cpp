@@ -161,7 +161,10 @@ void TestMemberSheet::longTextsPrintLikeTheOtherRows() {
         QCOMPARE(t->font.family, name->font.family);
         QCOMPARE(t->font.pointSize, name->font.pointSize);
         QCOMPARE(t->align, name->align);
-        QCOMPARE(t->wordWrap, wide.contains(row.memo));
+        // Tall rows wrap at the row's size; the others keep one line and
+        // only a value too long for it is drawn smaller.
+        QVERIFY2(t->wordWrap, qPrintable(row.memo));
+        QCOMPARE(t->shrinkToFit, !wide.contains(row.memo));
         if (wide.contains(row.memo))
             QVERIFY2(t->rect.height() >= 3 * lineMm, qPrintable(row.memo));
     }

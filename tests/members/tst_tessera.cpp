@@ -13,6 +13,7 @@
 #include "platform/reportrender.h"
 #include "platform/safefile.h"
 #include "platform/windowregistry.h"
+#include "printfit.h"
 #include "recordfixtures.h"
 #include "shots.h"
 #include "windowfixture.h"
@@ -443,6 +444,26 @@ private slots:
         TfrmStampaTessera again(w());
         again.FormShow();
         QCOMPARE(again.txtTop->text(), QStringLiteral("0"));
+    }
+
+    // A name and an activity at their record width (50) and header lines
+    // of 60 characters are drawn smaller on the card instead of being cut.
+    void longestValuesAreNotCut() {
+        using printfit::longest;
+        cardreport::Values v;
+        v.associazione = longest(60);
+        v.sottotitolo01 = longest(60);
+        v.sottotitolo02 = longest(60);
+        v.annotazioni = longest(60);
+        v.tesserato = longest(50);
+        v.attivita = longest(50);
+        v.numTessera = QStringLiteral("2015/00123");
+        v.dataRil = QStringLiteral("01/09/2015");
+        v.dataScade = QStringLiteral("31/08/2016");
+        report::Page p = cardreport::page();
+        cardreport::fill(p, v);
+        QCOMPARE(p.textOf("txtTesserato"), longest(50));
+        QCOMPARE(printfit::cutTexts(p), QStringList());
     }
 
     void withoutAMemberThePlaceholdersArePrinted() {

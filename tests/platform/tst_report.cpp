@@ -187,6 +187,8 @@ private slots:
     void taggedTextDrawsLikeStyledText();
     void wrappedTextShowsWhole_data();
     void wrappedTextShowsWhole();
+    void shrinkingTextKeepsItsLine_data();
+    void shrinkingTextKeepsItsLine();
     void programFontsMapToInstalledOnes_data();
     void programFontsMapToInstalledOnes();
     void recorderKeepsJobsAndShowsNothing();
@@ -446,6 +448,44 @@ void TestReport::wrappedTextShowsWhole() {
     QCOMPARE(w.pointSize == 8, sameSize);
     QVERIFY2(w.height <= (t.rect.height()) * 300 / 25.4, qPrintable(QString::number(w.height)));
     QCOMPARE(w.lines.join(QString()), text);
+}
+
+void TestReport::shrinkingTextKeepsItsLine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("size");  // "same", "smaller" or "none"
+    QTest::newRow("fits at its size") << QString("Tessera associativa annuale") << "same";
+    QTest::newRow("too long for the box") << QString::fromUtf8("Abbonamento annuale sala pesi e corsi, più tessera")
+                                          << "smaller";
+    QTest::newRow("too long even at the floor") << QString("W").repeated(60) << "none";
+}
+
+// A shrinking one-line text keeps its size where it fits; otherwise it is
+// drawn on its line at the largest size that fits, and only a text too wide
+// even at the floor is cut. The drawing uses the size measured.
+void TestReport::shrinkingTextKeepsItsLine() {
+    QFETCH(QString, text);
+    QFETCH(QString, size);
+    const Text t = Text(QStringLiteral("txtDesc"), {10, 10, 49.6, 3}, text, {QStringLiteral("Arial"), 7}, Qt::AlignLeft)
+                       .withShrinkToFit();
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(300 / 0.0254));
+    image.setDotsPerMeterY(qRound(300 / 0.0254));
+    const qreal got = oneLineSize(t, text, &image);
+    if (size == QLatin1String("same"))
+        QCOMPARE(got, 7.0);
+    else if (size == QLatin1String("smaller"))
+        QVERIFY2(got >= 5 && got < 7, qPrintable(QString::number(got)));
+    else
+        QCOMPARE(got, 0.0);
+
+    Page shrunk(QStringLiteral("p"));
+    shrunk.add(t);
+    Page fixedSize(QStringLiteral("p"));
+    Text plain = t;
+    plain.shrinkToFit = false;
+    plain.font.pointSize = got > 0 ? got : 5;
+    fixedSize.add(plain);
+    QCOMPARE(renderImage(shrunk, 0, 150), renderImage(fixedSize, 0, 150));
 }
 
 void TestReport::programFontsMapToInstalledOnes_data() {

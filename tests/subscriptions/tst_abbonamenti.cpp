@@ -15,6 +15,7 @@
 #include "platform/report.h"
 #include "platform/reportrender.h"
 #include "platform/windowregistry.h"
+#include "printfit.h"
 #include "savechecks.h"
 #include "shots.h"
 #include "subscriptions/frmabbonamenti.h"
@@ -737,6 +738,21 @@ private slots:
     }
 
     // ---- two-copy print ------------------------------------------------------------
+
+    // Every field at its record width: a value too long for its row (the
+    // guardian of 250 characters, the description of 120) is drawn
+    // smaller in both copies instead of being cut.
+    void formKeepsLongestValues() {
+        const QHash<QString, int> widths = {
+            {"txtNumRic", 30},   {"txtData", 10},      {"txtImporto", 12},   {"txtGiornoRit", 2},
+            {"txtMeseRit", 10},  {"lblAnnoRit", 4},    {"txtGiornoRic", 2},  {"txtMeseRic", 10},
+            {"lblAnnoRic", 4},   {"txtDescrizione", 120}, {"txtIngressi", 4}, {"txtTutore", 250},
+            {"txtRicevuta", 120}, {"txtTesserato", 50}, {"txtCodFisc", 16},  {"txtRecapito", 50},
+            {"txtNumTessera", 50}, {"txtEmail", 50},   {"txtIncaricato", 120}};
+        const report::Page p = printfit::formAtWidths(schedaabbonamento::form(), widths);
+        QCOMPARE(p.textOf("txtTutore_B"), printfit::longest(250).trimmed());
+        QCOMPARE(printfit::cutTexts(p), QStringList());
+    }
 
     void formLayout() {
         const report::Page p = twocopy::page(schedaabbonamento::form());

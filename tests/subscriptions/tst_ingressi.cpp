@@ -8,6 +8,7 @@
 #include "platform/cp1252.h"
 #include "platform/report.h"
 #include "platform/windowregistry.h"
+#include "printfit.h"
 #include "recordfixtures.h"
 #include "platform/reportrender.h"
 #include "savechecks.h"
@@ -358,6 +359,19 @@ private slots:
     }
 
     // ---- two-copy print ---------------------------------------------------------------
+
+    // Every field at its record width: activity, equipment and note of 250
+    // characters are drawn smaller in both copies instead of being cut.
+    void formKeepsLongestValues() {
+        const QHash<QString, int> widths = {
+            {"txtGiornoRit", 2},     {"txtMeseRit", 10},   {"lblAnnoRit", 4},   {"txtOreRit", 2},
+            {"txtMinutiRit", 2},     {"txtAttivita", 250}, {"txtIngressi", 4},  {"txtAttrezzature", 250},
+            {"txtTesserato", 50},    {"txtCodFisc", 16},   {"txtRecapito", 50}, {"txtNumTessera", 50},
+            {"txtEmail", 50},        {"txtNote", 250},     {"txtIncaricato", 120}};
+        const report::Page p = printfit::formAtWidths(schedaingresso::form(), widths);
+        QCOMPARE(p.textOf("txtNote_A"), printfit::longest(250).trimmed());
+        QCOMPARE(printfit::cutTexts(p), QStringList());
+    }
 
     void formLayout() {
         const report::Page p = twocopy::page(schedaingresso::form());

@@ -5,12 +5,14 @@
 #include "dialogs/frmcodfisc.h"
 #include "dialogs/frmpartitaiva.h"
 #include "platform/windowregistry.h"
+#include "printfit.h"
 #include "recordfixtures.h"
 #include "savechecks.h"
 #include "shots.h"
 #include "training/frmcarta.h"
 #include "training/frmiban.h"
 #include "training/frmistruttori.h"
+#include "training/instructorsheet.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -282,6 +284,16 @@ private slots:
         QCOMPARE(opened, (QStringList{"TfrmTrovaIstruttori:istruttori:owned", "TfrmDaRinnovare::owned",
                                       "TfrmExpIstruttori:owned", "TfrmStampaIstruttore:owned",
                                       "TfrmAnteprimaIstruttore:owned", "TfrmAllegaCartella:owned"}));
+    }
+
+    // Every field at its width: the 250-character texts (family, titles,
+    // activities, note) are drawn smaller in their rows instead of being cut.
+    void sheetKeepsLongestValues() {
+        printfit::fillToWidth(w);
+        report::Page page = instructorsheet::page();
+        instructorsheet::fill(page, sheet::controlsOf(w), QDateTime(QDate(2015, 6, 15), QTime(10, 30)));
+        QCOMPARE(page.textOf("txtNote"), printfit::longest(w->txtNote->maxLength()).trimmed());
+        QCOMPARE(printfit::cutTexts(page), QStringList());
     }
 
     void hints() {
