@@ -139,6 +139,10 @@ void TfrmNumerazione::FormCreate() { txtInizio->setMaxLength(5); }
 void TfrmNumerazione::FormShow() {
     if (const auto doc = numbering::fromTag(rtl::Trim(lblMemory->text()))) {
         if (const auto settings = numbering::read(*doc)) {
+            // The limit is for typing: a longer value edited by hand is shown
+            // whole, so applying the dialog does not write it back cut short.
+            if (settings->inizio.size() > txtInizio->maxLength())
+                txtInizio->setMaxLength(int(settings->inizio.size()));
             txtInizio->setText(settings->inizio);
             // Untrimmed on purpose: only a flag written by this dialog ticks the box.
             chkTipo->setChecked(settings->annoSolare == numbering::kYes);

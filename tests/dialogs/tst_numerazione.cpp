@@ -37,6 +37,7 @@ private slots:
     void applyWrites_data();
     void applyWrites();
     void applyByKeyboard();
+    void longStartKeptWhole();
     void returnOnTheBoxPressesNoButton();
     void applyUnknownTagWritesNothing();
     void applyUnreadableSettingsStaysOpen();
@@ -223,6 +224,27 @@ void TestNumerazione::applyWrites() {
     QVERIFY(doc);
     const QString expected = inizio + (ticked ? QStringLiteral("/2015") : QString());
     QCOMPARE(numbering::newNumber(*doc, 0, QDate(2015, 3, 1)), std::optional<QString>(expected));
+}
+
+// A start value longer than the typing limit (edited by hand) is shown and
+// written back whole: applying only the year flag must not cut it.
+void TestNumerazione::longStartKeptWhole() {
+    TestEnv env;
+    env.writeFile("Velmora.ini", "[Numerazione Preventivi]\r\nInizio=1234567\r\nIndicazione Anno Solare=No\r\n");
+    TfrmNumerazione dialog;
+    dialog.lblMemory->setText("preventivi");
+    dialog.FormShow();
+    QCOMPARE(dialog.txtInizio->text(), QStringLiteral("1234567"));
+    dialog.chkTipo->setChecked(true);
+    dialog.btnApplicaClick();
+    IniFile ini(env.file("Velmora.ini"));
+    QVERIFY(ini.load());
+    QCOMPARE(ini.readString("Numerazione Preventivi", "Inizio"), QStringLiteral("1234567"));
+    QCOMPARE(ini.readString("Numerazione Preventivi", "Indicazione Anno Solare"), QString::fromUtf8("S\u00EC"));
+
+    // A fresh dialog still takes at most 5 typed characters.
+    TfrmNumerazione fresh;
+    QCOMPARE(fresh.txtInizio->maxLength(), 5);
 }
 
 void TestNumerazione::applyByKeyboard() {
