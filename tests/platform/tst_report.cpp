@@ -468,8 +468,8 @@ void TestReport::shrinkingTextKeepsItsLine() {
     const Text t = Text(QStringLiteral("txtDesc"), {10, 10, 49.6, 3}, text, {QStringLiteral("Arial"), 7}, Qt::AlignLeft)
                        .withShrinkToFit();
     QImage image(8, 8, QImage::Format_RGB32);
-    image.setDotsPerMeterX(qRound(300 / 0.0254));
-    image.setDotsPerMeterY(qRound(300 / 0.0254));
+    image.setDotsPerMeterX(qRound(150 / 0.0254));
+    image.setDotsPerMeterY(qRound(150 / 0.0254));
     const qreal got = oneLineSize(t, text, &image);
     if (size == QLatin1String("same"))
         QCOMPARE(got, 7.0);
