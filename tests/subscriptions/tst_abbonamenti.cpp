@@ -732,9 +732,7 @@ private slots:
     void hints() {
         QFETCH(QString, control);
         QFETCH(QString, hint);
-        QWidget *c = w->findChild<QWidget *>(control);
-        QVERIFY(c);
-        QCOMPARE(w->hintOf(c), hint);
+        daymonthchecks::hintIs(w.get(), control, hint);
     }
 
     // ---- two-copy print ------------------------------------------------------------
@@ -756,24 +754,15 @@ private slots:
 
     void formLayout() {
         const report::Page p = twocopy::page(schedaabbonamento::form());
-        const std::pair<const char *, qreal> tops[] = {
+        daymonthchecks::formTops(p, {
             {"lblTitolo_A", 1},   {"txtNumRic_A", 7},   {"txtIncaricato_A", 77}, {"lblFirma_A", 84},
             {"lblCopia_A", 89},   {"lblTitolo_B", 109}, {"txtNumRic_B", 115},    {"txtIncaricato_B", 185},
-            {"lblFirma_B", 192},  {"lblCopia_B", 197},  {"txtCalce", 270}};
-        for (const auto &[name, top] : tops) {
-            QVERIFY2(p.text(QLatin1String(name)), name);
-            QCOMPARE(p.text(QLatin1String(name))->rect.top(), top);
-        }
+            {"lblFirma_B", 192},  {"lblCopia_B", 197},  {"txtCalce", 270}}, 102);
         QCOMPARE(p.textOf("lblTitolo_B"), QStringLiteral("SCHEDA ABBONAMENTO"));
         QCOMPARE(p.textOf("lblFirma_A"), QStringLiteral("FIRMA DELL'INCARICATO:"));
         QCOMPARE(p.textOf("lblCopia_A"), QStringLiteral("COPIA PER L'ABBONATO"));
         QCOMPARE(p.textOf("lblFirma_B"), QStringLiteral("FIRMA DELL'ABBONATO:"));
         QCOMPARE(p.textOf("lblCopia_B"), QStringLiteral("COPIA PER STRUTTURA SPORTIVA"));
-        bool cut = false;
-        for (const report::Object &o : p.objects())
-            if (const auto *l = std::get_if<report::Line>(&o))
-                cut = cut || (l->from.y() == 102 && l->to.y() == 102 && l->to.x() - l->from.x() == 190);
-        QVERIFY(cut);
     }
 
     void printFillsBothCopies() {

@@ -353,9 +353,7 @@ private slots:
     void hints() {
         QFETCH(QString, control);
         QFETCH(QString, hint);
-        QWidget *c = w->findChild<QWidget *>(control);
-        QVERIFY(c);
-        QCOMPARE(w->hintOf(c), hint);
+        daymonthchecks::hintIs(w.get(), control, hint);
     }
 
     // ---- two-copy print ---------------------------------------------------------------
@@ -375,22 +373,13 @@ private slots:
 
     void formLayout() {
         const report::Page p = twocopy::page(schedaingresso::form());
-        const std::pair<const char *, qreal> tops[] = {
+        daymonthchecks::formTops(p, {
             {"lblTitolo_A", 1},    {"txtDataRit_A", 7},  {"txtIncaricato_A", 62}, {"lblFirma_A", 71},
             {"lblCopia_A", 75},    {"lblTitolo_B", 109}, {"txtDataRit_B", 115},   {"txtIncaricato_B", 170},
-            {"lblFirma_B", 179},   {"lblCopia_B", 183},  {"txtCalce", 270}};
-        for (const auto &[name, top] : tops) {
-            QVERIFY2(p.text(QLatin1String(name)), name);
-            QCOMPARE(p.text(QLatin1String(name))->rect.top(), top);
-        }
+            {"lblFirma_B", 179},   {"lblCopia_B", 183},  {"txtCalce", 270}}, 95);
         QCOMPARE(p.textOf("lblTitolo_A"), QStringLiteral("SCHEDA INGRESSO IN PALESTRA"));
         QCOMPARE(p.textOf("lblCopia_A"), QStringLiteral("COPIA PER L'ISCRITTO"));
         QCOMPARE(p.textOf("lblFirma_B"), QStringLiteral("FIRMA DELL'ABBONATO:"));
-        bool cut = false;
-        for (const report::Object &o : p.objects())
-            if (const auto *l = std::get_if<report::Line>(&o))
-                cut = cut || (l->from.y() == 95 && l->to.y() == 95);
-        QVERIFY(cut);
     }
 
     void printAndPreviewShowTheScreen() {

@@ -42,4 +42,22 @@ void memberPickerFills(TestEnv &env, DayMonthWindow *w, const QString &tag, QLin
     QCOMPARE(w->lblPosizione->text(), position);
 }
 
+void hintIs(DayMonthWindow *w, const QString &control, const QString &hint) {
+    QWidget *c = w->findChild<QWidget *>(control);
+    QVERIFY2(c, qPrintable(control));
+    QCOMPARE(w->hintOf(c), hint);
+}
+
+void formTops(const report::Page &p, std::initializer_list<std::pair<const char *, qreal>> tops, qreal cutY) {
+    for (const auto &[name, top] : tops) {
+        QVERIFY2(p.text(QLatin1String(name)), name);
+        QCOMPARE(p.text(QLatin1String(name))->rect.top(), top);
+    }
+    bool cut = false;
+    for (const report::Object &o : p.objects())
+        if (const auto *l = std::get_if<report::Line>(&o))
+            cut = cut || (l->from.y() == cutY && l->to.y() == cutY && l->to.x() - l->from.x() == 190);
+    QVERIFY(cut);
+}
+
 }  // namespace daymonthchecks
