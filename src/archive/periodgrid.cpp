@@ -79,9 +79,12 @@ void PeriodGrid::buildChoicePanel() {
     for (const QString &name : rtl::MonthNames())
         cboSelezione->addItem(name.toUpper());
     cboSelezione->setMinimumWidth(180);
+    // No caption beside them: the instruction under them names the two.
+    cboSelezione->setAccessibleName(QStringLiteral("Mese"));
     if (daily) {
         cboGiorno = new QComboBox(panAnno);
         cboGiorno->setObjectName(QStringLiteral("cboGiorno"));
+        cboGiorno->setAccessibleName(QStringLiteral("Giorno"));
         for (int i = 1; i <= 31; ++i)
             cboGiorno->addItem(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
     }

@@ -140,11 +140,6 @@ void DocumentWindow::buildFields() {
     impOggi = picture(QStringLiteral("impOggi"), art::icon(art::Icon::Calendar, 20), S("Inserisci la data corrente."));
     cmdCalcola = button(QStringLiteral("cmdCalcola"), QStringLiteral("CALCOLA >>"), QIcon(),
                         S("Calcola gli importi totali."));
-    for (ClickableLabel *pic : {btnCancDitta, btnLogo, btnIvaDitta, btnCodFiscDitta, btnIvaCliente, btnCodFiscCliente,
-                                impDatiCliente, impOggi}) {
-        pic->setAccessibleName(pic->objectName());
-        pic->setAccessibleDescription(hintOf(pic));
-    }
 
     form::Table<R> t;
     t.in(ditta, {
@@ -214,12 +209,9 @@ void DocumentWindow::buildFields() {
         pages[p]->column->insertLayout(0, heads);
     }
     const QPixmap mag = art::icon(art::Icon::Search, 18);
-    for (int i = 0; i < kLines; ++i) {
+    for (int i = 0; i < kLines; ++i)
         impMag[std::size_t(i)] = picture(QStringLiteral("impMag") + two(i + 1), mag,
                                          S("Importa i dati dal tariffario dei prodotti e servizi."));
-        impMag[std::size_t(i)]->setAccessibleName(impMag[std::size_t(i)]->objectName());
-        impMag[std::size_t(i)]->setAccessibleDescription(hintOf(impMag[std::size_t(i)]));
-    }
     // Grid order: left and right column alternate, so the rows go 1, 6, 2, 7 ...
     for (int p = 0; p < 3; ++p)
         for (int row = 0; row < 5; ++row)
@@ -238,6 +230,12 @@ void DocumentWindow::buildFields() {
                                   form::widget(), 0, nullptr, Place::Beside});
             }
     buildForm(t);
+    // A line's fields are read by their column's heading and the line's
+    // number, as the user finds them on screen.
+    for (int i = 0; i < kLines; ++i) {
+        txtDesc[std::size_t(i)]->setAccessibleName(S("Descrizione ") + QString::number(i + 1));
+        txtPrezzo[std::size_t(i)]->setAccessibleName(S("Importo ") + QString::number(i + 1));
+    }
 
     panDitta = static_cast<QFrame *>(ditta.panel);
     panCliente = static_cast<QFrame *>(cliente.panel);

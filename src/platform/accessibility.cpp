@@ -2,11 +2,14 @@
 
 #include "platform/eventhooks.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,6 +21,7 @@
 #include <QRegularExpression>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <functional>
 
 namespace a11y {
@@ -67,8 +71,11 @@ QString besideField(QWidget *w, QWidget *) {
         return {};
     for (int i = 0; i < cell->count(); ++i) {
         QWidget *other = cell->itemAt(i)->widget();
-        if (other && other != w && isField(other))
-            return bare(nameOf(other));
+        if (other && other != w && isField(other)) {
+            // By its caption, not by a name the pass has already extended.
+            const QString caption = other->property(kBaseName).toString();
+            return bare(caption.isEmpty() ? nameOf(other) : caption);
+        }
     }
     return {};
 }
@@ -88,6 +95,15 @@ QString sectionTitle(QWidget *w, QWidget *window) {
 }
 
 QString hint(QWidget *w, QWidget *) { return bare(w->accessibleDescription()); }
+
+void nameWithCaption(QWidget *w, const QString &name) {
+    w->setAccessibleName(name);
+    // The caption, unchanged on screen, is read with the same name (the
+    // labelled-by relation).
+    for (const auto &[label, relation] : QAccessible::queryAccessibleInterface(w)->relations(QAccessible::Label))
+        if (auto *caption = qobject_cast<QLabel *>(label->object()))
+            caption->setAccessibleName(name);
+}
 
 using Context = std::function<QString(QWidget *, QWidget *)>;
 
@@ -123,16 +139,122 @@ void tellApart(const QString &base, const QList<QWidget *> &group, QWidget *wind
         for (qsizetype i = 0; i < group.size(); ++i) {
             const QString name = bare(base) + QStringLiteral(" (") + found[i] + QLatin1Char(')');
             group[i]->setProperty(kBaseName, base);
-            group[i]->setAccessibleName(name);
-            // On Linux a screen reader names a combo by its caption (the
-            // labelled-by relation): the caption, unchanged on screen, is
-            // read with the same name.
-            for (const auto &[label, relation] :
-                 QAccessible::queryAccessibleInterface(group[i])->relations(QAccessible::Label))
-                if (auto *caption = qobject_cast<QLabel *>(label->object()))
-                    caption->setAccessibleName(name);
+            nameWithCaption(group[i], name);
         }
         return;
+    }
+}
+
+// A combo box named by its caption and valued by its item. Qt's own combo
+// reports, on Linux, its current item as its name whatever it was given, so
+// a screen reader read an hour as "00" and a month as "Dicembre".
+class ComboAccessible : public QAccessibleWidget {
+public:
+    explicit ComboAccessible(QComboBox *c) : QAccessibleWidget(c, QAccessible::ComboBox) {}
+
+    int childCount() const override { return combo()->isEditable() ? 2 : 1; }
+    QAccessibleInterface *child(int index) const override {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(combo()->view());
+        if (index == 1 && combo()->isEditable())
+            return QAccessible::queryAccessibleInterface(combo()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override {
+        if (!child)
+            return -1;
+        if (child->object() == combo()->view())
+            return 0;
+        return combo()->isEditable() && child->object() == combo()->lineEdit() ? 1 : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override {
+        if (combo()->isEditable() && combo()->lineEdit()->rect().contains(combo()->lineEdit()->mapFromGlobal(QPoint(x, y))))
+            return child(1);
+        return nullptr;
+    }
+    // An editable combo hands the focus to it, but its edit is what types.
+    QAccessibleInterface *focusChild() const override { return combo()->isEditable() ? child(1) : nullptr; }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return combo()->currentText();
+        const QString s = QAccessibleWidget::text(t);
+        return t == QAccessible::Name ? s.trimmed() : s;
+    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString &action) override {
+        if (action != showMenuAction() && action != pressAction())
+            return QAccessibleWidget::doAction(action);
+        if (combo()->view()->isVisible())
+            combo()->hidePopup();
+        else
+            combo()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QComboBox *combo() const { return static_cast<QComboBox *>(object()); }
+};
+
+// A window announced as a window, by its caption. Qt gives a plain widget
+// made a window the role of a client area, which the desktop's bridge reads
+// as an anonymous filler; and the program's captions start with a blank.
+class WindowAccessible : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(QWidget *w) : QAccessibleWidget(w) {}
+    // Asked each time: a widget may be made before it is given a parent.
+    QAccessible::Role role() const override {
+        const QWidget *w = widget();
+        if (!w->isWindow())
+            return QAccessible::Client;
+        const Qt::WindowType type = w->windowType();
+        return qobject_cast<const QDialog *>(w) || type == Qt::Dialog || type == Qt::Sheet ? QAccessible::Dialog
+                                                                                          : QAccessible::Window;
+    }
+    QString text(QAccessible::Text t) const override {
+        const QString s = QAccessibleWidget::text(t);
+        return t == QAccessible::Name ? s.trimmed() : s;
+    }
+};
+
+QAccessibleInterface *accessibleFactory(const QString &key, QObject *o) {
+    if (!o || !o->isWidgetType())
+        return nullptr;
+    auto *w = static_cast<QWidget *>(o);
+    if (key == QLatin1String("QComboBox"))
+        return new ComboAccessible(static_cast<QComboBox *>(w));
+    // Reached for a class Qt has no reading of its own for (a message box,
+    // a button, a label ... are answered before): the program's windows.
+    if (key != QLatin1String("QWidget") && key != QLatin1String("QDialog"))
+        return nullptr;
+    if (!w->isWindow() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+        return nullptr;
+    return new WindowAccessible(w);
+}
+
+bool hasWord(const QString &s) {
+    return std::any_of(s.begin(), s.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// What no builder should leave a screen reader to read: a frame's title,
+// blank-padded, read for want of a caption of the control's own; a button
+// captioned by a sign ("+") where its hint says what it does; a part of a
+// date or a time ("Giorno:", "Ore:") without the frame that says which.
+void mendNames(QWidget *window) {
+    for (QWidget *w : controls(window)) {
+        if (!w->accessibleName().isEmpty())
+            continue;
+        const QString name = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+        const auto *frame = qobject_cast<const QGroupBox *>(w->parentWidget());
+        const QString frameTitle = frame ? bare(frame->title()) : QString();
+        if (name != name.trimmed())
+            w->setAccessibleName(bare(name));
+        else if (qobject_cast<QAbstractButton *>(w) && !hasWord(name) && hasWord(w->accessibleDescription()))
+            w->setAccessibleName(bare(w->accessibleDescription()));
+        else if (qobject_cast<QComboBox *>(w) && !frameTitle.isEmpty() && !name.isEmpty() && bare(name) != frameTitle) {
+            // Namesakes are still told apart by the caption.
+            w->setProperty(kBaseName, name);
+            nameWithCaption(w, bare(name) + QStringLiteral(" (") + frameTitle + QLatin1Char(')'));
+        }
     }
 }
 
@@ -154,18 +276,7 @@ protected:
 
 QString nameOf(QWidget *control) {
     QAccessibleInterface *i = QAccessible::queryAccessibleInterface(control);
-    if (!i)
-        return {};
-    // On Linux a combo reports its value as its name and its caption through
-    // the labelled-by relation, which is what a screen reader reads.
-    if (qobject_cast<QComboBox *>(control)) {
-        if (!control->accessibleName().isEmpty())
-            return control->accessibleName();
-        for (const auto &[label, relation] : i->relations(QAccessible::Label))
-            if (const QString t = label->text(QAccessible::Name).trimmed(); !t.isEmpty())
-                return t;
-    }
-    return i->text(QAccessible::Name).trimmed();
+    return i ? i->text(QAccessible::Name).trimmed() : QString();
 }
 
 QList<QWidget *> controls(QWidget *window) {
@@ -230,6 +341,7 @@ void nameControls(QWidget *window) {
     for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>())
         if (view->window() == window && view->accessibleName().isEmpty() && nameOf(view).isEmpty())
             view->setAccessibleName(title);
+    mendNames(window);
     QHash<QPair<QString, int>, QList<QWidget *>> byName;
     QList<QPair<QString, int>> order;
     for (QWidget *w : controls(window)) {
@@ -262,6 +374,7 @@ void install(QApplication &app) {
     const QString name = QStringLiteral("accessibleNames");
     if (app.findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
         return;
+    QAccessible::installFactory(accessibleFactory);
     auto *namer = new Namer(&app);
     namer->setObjectName(name);
     app.installEventFilter(namer);

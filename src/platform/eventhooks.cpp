@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QGroupBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextDocumentFragment>
@@ -79,9 +80,15 @@ public:
     }
     QString text(QAccessible::Text t) const override {
         QString s = QAccessibleWidget::text(t);
-        if (t != QAccessible::Name || !s.isEmpty())
+        if (t != QAccessible::Name)
             return s;
         const auto *l = static_cast<const QLabel *>(widget());
+        // Without a caption of its own Qt names it after the frame it sits
+        // in, which says nothing of what it does.
+        if (auto *frame = qobject_cast<const QGroupBox *>(l->parentWidget()); frame && s == frame->title())
+            s.clear();
+        if (!s.isEmpty())
+            return s;
         s = Qt::mightBeRichText(l->text()) ? QTextDocumentFragment::fromHtml(l->text()).toPlainText() : l->text();
         s = s.simplified();
         if (s.isEmpty())

@@ -2,13 +2,16 @@
 #include "app/frmpassword.h"
 #include "app/velmora.h"
 #include "app/windowtable.h"
+#include "billing/frmricevute.h"
 #include "archive/archivewindow.h"
 #include "archive/yearmenu.h"
 #include "deadlines/frminseriscisca.h"
+#include "deadlines/frmscadenzario.h"
 #include "dialogs/frmpartitaiva.h"
 #include "members/frmimc.h"
 #include "members/frmiscritti.h"
 #include "subscriptions/frmabbonamenti.h"
+#include "subscriptions/frmingressi.h"
 #include "subscriptions/frmmenuabbonamenti.h"
 #include "platform/accessibility.h"
 #include "platform/eventhooks.h"
@@ -24,6 +27,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QTextEdit>
@@ -57,6 +61,21 @@ QString nameOf(QWidget *w) {
             return labels.first().first->text(QAccessible::Name).trimmed();
     }
     return accessible(w)->text(QAccessible::Name).trimmed();
+}
+
+// What a control holds at the moment, as typed or chosen.
+QString valueOf(const QWidget *w) {
+    if (auto *e = qobject_cast<const QLineEdit *>(w))
+        return e->text();
+    if (auto *c = qobject_cast<const QComboBox *>(w))
+        return c->currentText();
+    if (auto *s = qobject_cast<const QAbstractSpinBox *>(w))
+        return s->text();
+    if (auto *m = qobject_cast<const QPlainTextEdit *>(w))
+        return m->toPlainText();
+    if (auto *t = qobject_cast<const QTextEdit *>(w))
+        return t->toPlainText();
+    return {};
 }
 
 QString describe(const QWidget *w) {
@@ -100,6 +119,36 @@ struct Census {
     }
 };
 
+// What a screen reader hears as a name is what the user sees: never the
+// component's internal name, the value it holds at the moment, a bare
+// number or a blank-padded caption; a window is announced as a window (or
+// dialog) by its caption.
+void checkNamesSeen(const QString &cls, QWidget *window, QStringList &problems) {
+    QAccessibleInterface *top = accessible(window);
+    const QAccessible::Role expected =
+        qobject_cast<QDialog *>(window) ? QAccessible::Dialog : QAccessible::Window;
+    if (top->role() != expected || top->text(QAccessible::Name) != window->windowTitle().trimmed())
+        problems << cls + QStringLiteral(": the window is role %1 named \"%2\"")
+                              .arg(int(top->role()))
+                              .arg(top->text(QAccessible::Name));
+    for (QWidget *w : a11y::controls(window)) {
+        QAccessibleInterface *i = accessible(w);
+        const QString name = i->text(QAccessible::Name);
+        const QString value = valueOf(w).trimmed();
+        QString fault;
+        if (name != name.trimmed())
+            fault = QStringLiteral("is blank-padded");
+        else if (!name.isEmpty() && name == w->objectName())
+            fault = QStringLiteral("is its object name");
+        else if (!value.isEmpty() && name.trimmed() == value)
+            fault = QStringLiteral("is its value");
+        else if (!name.isEmpty() && !name.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+            fault = QStringLiteral("has no word");
+        if (!fault.isEmpty())
+            problems << cls + ": " + describe(w) + " name \"" + name + "\" " + fault;
+    }
+}
+
 void settle() { QCoreApplication::processEvents(); }
 
 }  // namespace
@@ -142,8 +191,9 @@ private slots:
     }
 
     // Over every window of the program: each control Tab reaches has a
-    // name, no two controls share name and role, and a control with a
-    // hint sentence carries it as its description.
+    // name, no two controls share name and role, a control with a hint
+    // sentence carries it as its description, and every name is one the
+    // user sees (checkNamesSeen).
     void everyWindowNamesItsControls() {
         QStringList problems;
         const QSet<QString> reported = {"TfrmPassword", "TfrmAvvio", "TfrmIscritti", "TfrmMenuAbbonamenti",
@@ -184,11 +234,41 @@ private slots:
                         problems << cls + ": " + describe(w) + " does not carry its hint";
                 }
             }
+            checkNamesSeen(cls, window, problems);
             window->hide();
         }
         for (const QString &p : problems)
             qWarning("%s", qPrintable(p));
         QVERIFY2(problems.isEmpty(), "the controls above are not named as they should be");
+    }
+
+    // Names once read wrong (internal names, values, line numbers, frame
+    // titles), as a screen reader reads them now.
+    void namesAreWhatTheUserSees() {
+        // What the user sees, as a screen reader reads it.
+        auto *receipts = windows::get<TfrmRicevute>();
+        auto *entries = windows::get<TfrmIngressi>();
+        auto *deadlines = windows::get<TfrmScadenzario>();
+        for (QWidget *w : std::initializer_list<QWidget *>{receipts, entries, deadlines}) {
+            w->show();
+            settle();
+        }
+        const auto raw = [](QWidget *w) { return accessible(w)->text(QAccessible::Name); };
+        QCOMPARE(raw(receipts->btnCancDitta), QStringLiteral("Cancella i dati della Ditta emittente"));
+        QCOMPARE(raw(receipts->impOggi), QStringLiteral("Inserisci la data corrente"));
+        QCOMPARE(raw(receipts->txtDesc[0]), QStringLiteral("Descrizione 1"));
+        QCOMPARE(raw(receipts->txtPrezzo[29]), QStringLiteral("Importo 30"));
+        QCOMPARE(raw(receipts->impMag[0]).left(38), QStringLiteral("Importa i dati dal tariffario dei prod"));
+        QCOMPARE(raw(receipts->btnIvaCliente), QStringLiteral("Controlla il numero di partita IVA (CLIENTE)"));
+        entries->txtGiornoRit->setEditText(QStringLiteral("13"));
+        QCOMPARE(raw(entries->txtGiornoRit), QStringLiteral("Giorno (Data ingresso)"));
+        QCOMPARE(accessible(entries->txtGiornoRit)->text(QAccessible::Value), QStringLiteral("13"));
+        QCOMPARE(raw(entries->txtMinutiRit), QStringLiteral("Minuti (Ora ingresso)"));
+        QCOMPARE(raw(entries->impRitiro), QStringLiteral("Inserisci la data corrente"));
+        QCOMPARE(raw(deadlines->txtOreApp), QStringLiteral("Ore:"));
+        QCOMPARE(raw(deadlines->txtMinutiApp), QStringLiteral("Minuti:"));
+        QCOMPARE(raw(receipts), receipts->windowTitle().trimmed());
+        QCOMPARE(accessible(receipts)->role(), QAccessible::Window);
     }
 
     // A caption names its field; colliding captions and buttons keep their
