@@ -236,19 +236,26 @@ bool hasWord(const QString &s) {
 }
 
 // What no builder should leave a screen reader to read: a frame's title,
-// blank-padded, read for want of a caption of the control's own; a button
-// captioned by a sign ("+") where its hint says what it does; a part of a
+// blank-padded; a button captioned by a sign ("+") where its hint says what it does; a part of a
 // date or a time ("Giorno:", "Ore:") without the frame that says which.
 void mendNames(QWidget *window) {
+    // A frame's title is drawn with blanks around it; it names the frame
+    // and, for want of anything else, the pictures and panels inside it.
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        // A label reads the text it shows, whatever it comes to show.
+        if (w->window() != window || !w->accessibleName().isEmpty() || qobject_cast<QLabel *>(w))
+            continue;
+        const QString name = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+        if (name != name.trimmed())
+            w->setAccessibleName(bare(name));
+    }
     for (QWidget *w : controls(window)) {
         if (!w->accessibleName().isEmpty())
             continue;
         const QString name = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
         const auto *frame = qobject_cast<const QGroupBox *>(w->parentWidget());
         const QString frameTitle = frame ? bare(frame->title()) : QString();
-        if (name != name.trimmed())
-            w->setAccessibleName(bare(name));
-        else if (qobject_cast<QAbstractButton *>(w) && !hasWord(name) && hasWord(w->accessibleDescription()))
+        if (qobject_cast<QAbstractButton *>(w) && !hasWord(name) && hasWord(w->accessibleDescription()))
             w->setAccessibleName(bare(w->accessibleDescription()));
         else if (qobject_cast<QComboBox *>(w) && !frameTitle.isEmpty() && !name.isEmpty() && bare(name) != frameTitle) {
             // Namesakes are still told apart by the caption.

@@ -131,14 +131,18 @@ void checkNamesSeen(const QString &cls, QWidget *window, QStringList &problems) 
         problems << cls + QStringLiteral(": the window is role %1 named \"%2\"")
                               .arg(int(top->role()))
                               .arg(top->text(QAccessible::Name));
+    // Frames and panels too (a frame's title is drawn between blanks); a
+    // label reads the text it shows.
+    for (QWidget *w : window->findChildren<QWidget *>())
+        if (const QString name = accessible(w)->text(QAccessible::Name);
+            name != name.trimmed() && (!qobject_cast<QLabel *>(w) || qobject_cast<ClickableLabel *>(w)))
+            problems << cls + ": " + describe(w) + " name \"" + name + "\" is blank-padded";
     for (QWidget *w : a11y::controls(window)) {
         QAccessibleInterface *i = accessible(w);
         const QString name = i->text(QAccessible::Name);
         const QString value = valueOf(w).trimmed();
         QString fault;
-        if (name != name.trimmed())
-            fault = QStringLiteral("is blank-padded");
-        else if (!name.isEmpty() && name == w->objectName())
+        if (!name.isEmpty() && name == w->objectName())
             fault = QStringLiteral("is its object name");
         else if (!value.isEmpty() && name.trimmed() == value)
             fault = QStringLiteral("is its value");
