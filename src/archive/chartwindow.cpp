@@ -13,7 +13,7 @@
 #include "platform/windowregistry.h"
 
 #include <QBarCategoryAxis>
-#include <QBarSeries>
+#include <QStackedBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -68,7 +68,11 @@ QWidget *legend(QWidget *parent, const QString &title, QLabel **titleLabel) {
     months->setVerticalSpacing(2);
     for (int m = 0; m < 12; ++m) {
         auto *swatch = new QLabel(w);
+        swatch->setObjectName(QStringLiteral("shpColore%1").arg(m + 1, 2, 10, QLatin1Char('0')));
         swatch->setFixedSize(12, 12);
+        // The chip says which month the colour stands for, and the colour.
+        swatch->setAccessibleName(ChartWindow::monthLabels()[m]);
+        swatch->setAccessibleDescription(ChartWindow::monthColourNames()[m]);
         swatch->setStyleSheet(QStringLiteral("background:%1;border:1px solid #555;")
                                   .arg(ChartWindow::monthColours()[std::size_t(m)].name()));
         auto *name = new QLabel(ChartWindow::monthLabels()[m], w);
@@ -119,7 +123,7 @@ protected:
 
     void drawForeground(QPainter *painter, const QRectF &rect) override {
         QChartView::drawForeground(painter, rect);
-        auto *bars = chart() ? findSeries<QBarSeries>() : nullptr;
+        auto *bars = chart() ? findSeries<QStackedBarSeries>() : nullptr;
         if (!bars)
             return;
         painter->save();
@@ -140,7 +144,7 @@ protected:
             painter->setPen(Qt::black);
             painter->setFont(bars->barSets().first()->labelFont());
             const QRectF label(bar.left() - 30, bar.top() + dy - 20, bar.width() + dx + 60, 18);
-            painter->drawText(label, Qt::AlignHCenter | Qt::AlignBottom, valueText(set->at(0)));
+            painter->drawText(label, Qt::AlignHCenter | Qt::AlignBottom, valueText(set->sum()));
         }
         painter->restore();
     }
@@ -176,6 +180,15 @@ const std::array<QColor, 12> &ChartWindow::monthColours() {
         QColor::fromRgba(0xFF00FF00), QColor::fromRgba(0xFFC0C0C0), QColor::fromRgba(0xFFF0FBFF),
         QColor::fromRgba(0xFF87CEEB), QColor::fromRgba(0xFF800000), QColor::fromRgba(0xFF008000)};
     return colours;
+}
+
+const QStringList &ChartWindow::monthColourNames() {
+    static const QStringList names = {
+        QStringLiteral("rosso"),   QStringLiteral("blu"),          QStringLiteral("beige"),
+        QStringLiteral("fucsia"),  QStringLiteral("verde salvia"), QStringLiteral("giallo"),
+        QStringLiteral("verde brillante"), QStringLiteral("argento"), QStringLiteral("bianco azzurro"),
+        QStringLiteral("azzurro cielo"),   QStringLiteral("bordeaux"), QStringLiteral("verde")};
+    return names;
 }
 
 int ChartWindow::copiesFrom(const QString &answer) {
@@ -295,7 +308,8 @@ void ChartWindow::buildChartPage() {
     ChartStats = new ChartView3D(panGrafico);
     newChart();
     ChartStats->setObjectName(QStringLiteral("ChartStats"));
-    ChartStats->setAccessibleName(QStringLiteral("Grafico"));
+    // Named by its title; its values are read as its description.
+    ChartStats->setAccessibleName(m_config.chartTitle);
     ChartStats->setRenderHint(QPainter::Antialiasing);
     ChartStats->setFrameShape(QFrame::NoFrame);
     ChartStats->setBackgroundBrush(Qt::white);
@@ -362,9 +376,9 @@ void ChartWindow::setHint(QWidget *w, const QString &sentence) {
 
 QList<ChartWindow::Point> ChartWindow::points() const {
     QList<Point> out;
-    if (auto *bars = qobject_cast<QBarSeries *>(Series1)) {
+    if (auto *bars = qobject_cast<QStackedBarSeries *>(Series1)) {
         for (QBarSet *set : bars->barSets())
-            out.append({set->label(), set->at(0), set->color()});
+            out.append({set->label(), set->sum(), set->color()});
     } else if (auto *pie = qobject_cast<QPieSeries *>(Series1)) {
         const QList<QLegendMarker *> markers = m_chart->legend()->markers(pie);
         for (int i = 0; i < pie->count(); ++i) {
@@ -391,28 +405,47 @@ void ChartWindow::newChart() {
     delete old;
 }
 
+QString ChartWindow::valuesText() const {
+    if (!m_hasValues)
+        return {};
+    QStringList parts;
+    for (int m = 0; m < 12; ++m)
+        parts << monthLabels()[m] + QLatin1Char(' ') + valueText(m_values[std::size_t(m)]);
+    return parts.join(QStringLiteral(", "));
+}
+
 void ChartWindow::drawSeries() {
     Series1 = nullptr;
     newChart();
+    // What the picture shows, for a screen reader.
+    ChartStats->setAccessibleDescription(valuesText());
     if (!m_hasValues)
         return;
     if (m_kind == Kind::Bars) {
-        auto *bars = new QBarSeries;
+        // One month a column, each set a month's colour standing in its
+        // own column only: the bars keep room between them for their
+        // 3-D side, instead of touching as the sets of one column do.
+        auto *bars = new QStackedBarSeries;
         double top = 0;
         for (int m = 0; m < 12; ++m) {
             auto *set = new QBarSet(monthLabels()[m]);
-            set->append(m_values[std::size_t(m)]);
+            for (int column = 0; column < 12; ++column)
+                set->append(column == m ? m_values[std::size_t(m)] : 0.0);
             set->setColor(monthColours()[std::size_t(m)]);
             set->setBorderColor(monthColours()[std::size_t(m)].darker(140));
             set->setLabelColor(Qt::black);
             bars->append(set);
             top = std::max(top, m_values[std::size_t(m)]);
         }
-        // The values are drawn by the view, above each bar's top face.
-        bars->setBarWidth(0.75);
+        // The values are drawn by the view, above each bar's top face; the
+        // side reaches a third of a bar's width to the right, within the gap.
+        bars->setBarWidth(0.6);
         m_chart->addSeries(bars);
+        // The legend under the chart names the months.
         auto *months = new QBarCategoryAxis;
-        months->append(QStringLiteral(" "));
+        months->append(monthLabels());
+        months->setLabelsVisible(false);
+        months->setGridLineVisible(false);
         auto *values = new QValueAxis;
         const Scale scale = scaleFor(top);
         values->setRange(0, scale.top);

@@ -54,6 +54,8 @@ public:
 
     static const QStringList &monthLabels();
     static const std::array<QColor, 12> &monthColours();
+    // The colours' names, as a screen reader reads the legend.
+    static const QStringList &monthColourNames();
     // Copies from the answer to "Copie:": a number of digits only, held
     // between one and kMaxCopies; an empty answer or one with anything but
     // digits (blanks included) is one copy.
@@ -72,6 +74,9 @@ public:
     Kind kind() const { return m_kind; }
     // The series as it stands, in month order (empty before a year is opened).
     QList<Point> points() const;
+    // The twelve values as text, "Gennaio 150, Febbraio 0, ..." (empty
+    // before a year is opened): the chart's accessible description.
+    QString valuesText() const;
     // The chart as printed.
     QImage chartImage() const;
     QString hintOf(QWidget *w) const { return m_hints.value(w); }

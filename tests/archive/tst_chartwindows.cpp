@@ -11,7 +11,11 @@
 #include "training/frmstats.h"
 #include "windowfixture.h"
 
+#include <QAccessible>
 #include <QDir>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QChartView>
 #include <QAbstractSeries>
 #include <QClipboard>
 #include <QInputDialog>
@@ -299,7 +303,7 @@ private slots:
         QCOMPARE(f->kind(), ChartWindow::Kind::Pie);
         QVERIFY(f->Series1->inherits("QPieSeries"));
         f->btnBarreClick();
-        QVERIFY(f->Series1->inherits("QBarSeries"));
+        QVERIFY(f->Series1->inherits("QStackedBarSeries"));
         QCOMPARE(f->points().size(), 12);
         QCOMPARE(f->points()[10].value, 8.0);
     }
@@ -400,14 +404,69 @@ private slots:
         QCOMPARE(ingressi->windowTitle(), QStringLiteral(" Trivanta 3.0 - Statistiche ingressi mensili"));
     }
 
+    // Every month with a value: each bar's front and 3-D side stand clear
+    // of the next bar's front, and each front is as wide as the others.
+    void barsStandApart() {
+        WindowFixture<TfrmStatAbbonamenti> f;
+        std::vector<rec::Record> receipts;
+        for (int m = 1; m <= 12; ++m)
+            receipts.push_back(fixtures::record<rec::TSchedaAbbonamento>(
+                {{"Data", QStringLiteral("05/%1/2015").arg(m, 2, 10, QLatin1Char('0'))}, {"Importo", "100"}}));
+        fixtures::append("2015.abb", receipts);
+        QVERIFY(f.show());
+        f->btnApriClick();
+        QApplication::processEvents();
+        QList<QRectF> fronts;
+        for (const QColor &colour : ChartWindow::monthColours()) {
+            QRectF front;
+            for (QGraphicsItem *item : f->ChartStats->scene()->items()) {
+                auto *r = qgraphicsitem_cast<QGraphicsRectItem *>(item);
+                if (r && r->isVisible() && r->brush().color() == colour && r->rect().height() > 0.5)
+                    front = r->sceneBoundingRect();
+            }
+            QVERIFY2(!front.isEmpty(), qPrintable(colour.name()));
+            fronts << front;
+        }
+        for (int m = 0; m + 1 < 12; ++m) {
+            // The side reaches a third of the bar's width past its right edge.
+            const qreal sideEnd = fronts[m].right() + fronts[m].width() * 0.35;
+            QVERIFY2(sideEnd < fronts[m + 1].left(), qPrintable(ChartWindow::monthLabels()[m]));
+            QVERIFY(qAbs(fronts[m + 1].width() - fronts[0].width()) < 1);
+        }
+    }
+
+    // A screen reader hears the chart's title and its twelve values, and
+    // the legend's chips by month and colour.
+    void chartReadsItsValues() {
+        WindowFixture<TfrmStatAbbonamenti> f;
+        fixtures::append<rec::TSchedaAbbonamento>("2015.abb", {{{"Data", "01/01/2015"}, {"Importo", "150"}},
+                                                               {{"Data", "01/03/2015"}, {"Importo", "20,50"}}});
+        QVERIFY(f.show());
+        QVERIFY(f->ChartStats->accessibleDescription().isEmpty());
+        f->btnApriClick();
+        QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(f->ChartStats);
+        QCOMPARE(chart->text(QAccessible::Name), f->config().chartTitle);
+        const QString described = chart->text(QAccessible::Description);
+        QVERIFY2(described.startsWith(QStringLiteral("Gennaio 150, Febbraio 0, Marzo 21, Aprile 0,")), qPrintable(described));
+        QVERIFY(described.endsWith(QStringLiteral("Dicembre 0")));
+        f->btnTortaClick();
+        QCOMPARE(QAccessible::queryAccessibleInterface(f->ChartStats)->text(QAccessible::Description), described);
+        auto *chip = f->findChild<QLabel *>(QStringLiteral("shpColore02"));
+        QVERIFY(chip);
+        QCOMPARE(QAccessible::queryAccessibleInterface(chip)->text(QAccessible::Name), QStringLiteral("Febbraio"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(chip)->text(QAccessible::Description), QStringLiteral("blu"));
+    }
+
     void shots() {
         SHOTS_OR_SKIP(folder);
         WindowFixture<TfrmStatAbbonamenti> f;
-        fixtures::append<rec::TSchedaAbbonamento>("2015.abb", {{{"Data", "01/01/2015"}, {"Importo", "320"}},
-                                                               {{"Data", "05/03/2015"}, {"Importo", "180,60"}},
-                                                               {{"Data", "05/06/2015"}, {"Importo", "95"}},
-                                                               {{"Data", "05/09/2015"}, {"Importo", "410"}},
-                                                               {{"Data", "05/11/2015"}, {"Importo", "150"}}});
+        // Every month, so that neighbouring bars show how they stand.
+        std::vector<rec::Record> receipts;
+        for (int m = 1; m <= 12; ++m)
+            receipts.push_back(fixtures::record<rec::TSchedaAbbonamento>(
+                {{"Data", QStringLiteral("05/%1/2015").arg(m, 2, 10, QLatin1Char('0'))},
+                 {"Importo", QString::number(90 + (m * 37) % 320)}}));
+        fixtures::append("2015.abb", receipts);
         QVERIFY(f.show());
         QVERIFY(shots::save(f.window.get(), "chart_start"));
         f->btnApriClick();
