@@ -116,7 +116,11 @@ public:
 }  // namespace
 
 ArchiveWindow::ArchiveWindow(QWidget *parent) : QWidget(parent) {
-    hooks::onShow(this, [this] { FormShow(); });
+    hooks::onShow(this, [this] {
+        // Tab follows the screen, whatever order the controls were made in.
+        a11y::orderTabs(this);
+        FormShow();
+    });
 }
 
 ArchiveWindow::~ArchiveWindow() = default;

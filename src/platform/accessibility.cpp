@@ -8,12 +8,14 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
+#include <QSet>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -375,6 +377,101 @@ void nameControls(QWidget *window) {
         if (clash.size() > 1)
             tellApart(key.first, clash, window);
     }
+}
+
+namespace {
+
+void layoutOrder(QLayout *layout, QList<QWidget *> &out);
+
+void itemOrder(QLayoutItem *item, QList<QWidget *> &out) {
+    if (QWidget *w = item->widget())
+        out << w;
+    else if (QLayout *inner = item->layout())
+        layoutOrder(inner, out);
+}
+
+// The widgets of a layout as they stand on screen: a grid row by row, left
+// to right (rows that an item spans together column by column, as a page
+// of columns); a box in its direction.
+void layoutOrder(QLayout *layout, QList<QWidget *> &out) {
+    if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+        struct Cell {
+            int row, column, band;
+            QLayoutItem *item;
+        };
+        QList<Cell> cells;
+        // Rows an item spans are joined to the row above them.
+        QList<bool> joined(grid->rowCount() + 1, false);
+        for (int i = 0; i < grid->count(); ++i) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(i, &row, &column, &rows, &columns);
+            cells.append({row, column, 0, grid->itemAt(i)});
+            for (int r = row + 1; r < row + rows && r < joined.size(); ++r)
+                joined[r] = true;
+        }
+        // Each row's band: the first row of the rows spanned together.
+        QList<int> band(joined.size());
+        for (int r = 0; r < band.size(); ++r)
+            band[r] = r > 0 && joined[r] ? band[r - 1] : r;
+        for (Cell &c : cells)
+            c.band = band.value(c.row, c.row);
+        std::stable_sort(cells.begin(), cells.end(), [](const Cell &a, const Cell &b) {
+            if (a.band != b.band)
+                return a.band < b.band;
+            return a.column != b.column ? a.column < b.column : a.row < b.row;
+        });
+        for (const Cell &c : cells)
+            itemOrder(c.item, out);
+        return;
+    }
+    const auto *box = qobject_cast<QBoxLayout *>(layout);
+    const bool reversed =
+        box && (box->direction() == QBoxLayout::RightToLeft || box->direction() == QBoxLayout::BottomToTop);
+    for (int i = 0; i < layout->count(); ++i)
+        itemOrder(layout->itemAt(reversed ? layout->count() - 1 - i : i), out);
+}
+
+// Depth first, each widget's children in the order of its layout, those
+// placed by hand after them, top to bottom and left to right.
+void readingOrder(QWidget *container, const QSet<QWidget *> &stops, QList<QWidget *> &out) {
+    QList<QWidget *> placed;
+    if (container->layout())
+        layoutOrder(container->layout(), placed);
+    QList<QWidget *> loose;
+    for (QObject *o : container->children())
+        if (o->isWidgetType() && !static_cast<QWidget *>(o)->isWindow() && !placed.contains(static_cast<QWidget *>(o)))
+            loose << static_cast<QWidget *>(o);
+    // Those placed by hand in bands of the rows they share, each band left
+    // to right.
+    std::stable_sort(loose.begin(), loose.end(), [](const QWidget *a, const QWidget *b) { return a->y() < b->y(); });
+    for (qsizetype first = 0; first < loose.size();) {
+        qsizetype end = first + 1;
+        for (int bottom = loose[first]->geometry().bottom(); end < loose.size() && loose[end]->y() <= bottom; ++end)
+            bottom = std::max(bottom, loose[end]->geometry().bottom());
+        std::stable_sort(loose.begin() + first, loose.begin() + end,
+                         [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
+        first = end;
+    }
+    for (QWidget *w : placed + loose) {
+        if (w->parentWidget() != container)
+            continue;
+        if (stops.contains(w))
+            out << w;
+        readingOrder(w, stops, out);
+    }
+}
+
+}  // namespace
+
+void orderTabs(QWidget *window) {
+    QSet<QWidget *> stops;
+    for (QWidget *w : controls(window))
+        if (w->focusPolicy() & Qt::TabFocus)
+            stops.insert(w);
+    QList<QWidget *> order;
+    readingOrder(window, stops, order);
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
 void install(QApplication &app) {

@@ -31,6 +31,12 @@ bool seenTogether(const QWidget *a, const QWidget *b);
 // The pass itself, for one window; running it again changes nothing.
 void nameControls(QWidget *window);
 
+// Sets the window's Tab order to the order its controls stand on screen:
+// section by section, each in the order of its layout (top to bottom,
+// left to right), what is placed by hand by its position. Running it again
+// changes nothing.
+void orderTabs(QWidget *window);
+
 // The controls a keyboard or screen-reader user meets in a window, on
 // every page of it: what Tab reaches and the pictures that act as buttons,
 // less what the window keeps hidden itself.

@@ -155,6 +155,48 @@ void checkNamesSeen(const QString &cls, QWidget *window, QStringList &problems) 
 
 void settle() { QCoreApplication::processEvents(); }
 
+// The stops Tab makes in a window as it stands: the focus chain's visible,
+// enabled controls that take the focus by Tab.
+QList<QWidget *> tabStops(QWidget *window) {
+    QList<QWidget *> stops;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() &&
+            w->isEnabled())
+            stops << w;
+    return stops;
+}
+
+QRect onScreen(const QWidget *w, const QWidget *window) { return {w->mapTo(window, QPoint(0, 0)), w->size()}; }
+
+// Whether the screen shows `b` before `a`, judged on the two blocks that
+// hold them under their nearest common container (two panels, or the two
+// controls themselves): side by side, b's is to the left; one over the
+// other, b's is above; apart both ways, b's is above and to the left.
+bool readBefore(const QWidget *b, const QWidget *a, const QWidget *window) {
+    QList<const QWidget *> pathA;
+    for (const QWidget *p = a; p && p != window; p = p->parentWidget())
+        pathA << p;
+    const QWidget *blockA = pathA.isEmpty() ? a : pathA.last(), *blockB = b;
+    for (const QWidget *p = b; p && p != window; blockB = p, p = p->parentWidget())
+        if (const qsizetype at = pathA.indexOf(p); at >= 0) {
+            if (at == 0 || p == b)
+                return false;  // one holds the other
+            blockA = pathA[at - 1];
+            break;
+        }
+    const QRect ra = onScreen(blockA, window), rb = onScreen(blockB, window);
+    const bool rows = rb.top() <= ra.bottom() && ra.top() <= rb.bottom();
+    const bool columns = rb.left() <= ra.right() && ra.left() <= rb.right();
+    const bool above = rb.bottom() < ra.top(), left = rb.right() < ra.left();
+    if (rows && columns)
+        return false;
+    if (rows)
+        return left;
+    if (columns)
+        return above;
+    return above && left;
+}
+
 }  // namespace
 
 class TestAccessibility : public QObject {
@@ -309,6 +351,64 @@ private slots:
 
         auto *login = windows::get<TfrmPassword>();
         QVERIFY(!nameOf(login->txtPassword).isEmpty());
+    }
+
+    // In every window built from a form table, section by section, Tab
+    // goes from each control to one that the screen shows after it (below,
+    // or to its right in the same rows), and only the last returns to the
+    // first.
+    void tabFollowsTheScreen() {
+        QStringList problems;
+        for (const windows::Entry &e : app::windowTable()) {
+            if (!e.create)
+                continue;
+            auto *window = qobject_cast<ArchiveWindow *>(windows::find(QString::fromLatin1(e.className)));
+            if (!window)
+                continue;
+            window->resize(window->minimumSize());
+            window->show();
+            settle();
+            // The section buttons, each with its picture ("btn" + name, "ico" + name).
+            QList<QPushButton *> sections{nullptr};
+            for (QPushButton *b : window->findChildren<QPushButton *>())
+                if (b->objectName().startsWith(QLatin1String("btn")) &&
+                    window->findChild<ClickableLabel *>(QStringLiteral("ico") + b->objectName().mid(3)))
+                    sections << b;
+            for (QPushButton *section : sections) {
+                if (section)
+                    section->click();
+                settle();
+                const QList<QWidget *> stops = tabStops(window);
+                for (qsizetype i = 0; i + 1 < stops.size(); ++i)
+                    if (readBefore(stops[i + 1], stops[i], window))
+                        problems << QStringLiteral("%1%2: Tab from %3 goes back to %4")
+                                        .arg(QString::fromLatin1(e.className),
+                                             section ? QStringLiteral(" (") + section->text() + QLatin1Char(')')
+                                                     : QString(),
+                                             describe(stops[i]), describe(stops[i + 1]));
+            }
+            window->hide();
+        }
+        for (const QString &p : problems)
+            qWarning("%s", qPrintable(p));
+        QVERIFY2(problems.isEmpty(), "Tab does not follow the screen in the places above");
+
+        // The two places a user found: the issuer block of a receipt comes
+        // first after the toolbar, and a summary's button after its dates.
+        auto *receipts = shown<TfrmRicevute>();
+        QVERIFY(receipts);
+        receipts->cmdEsci->setFocus();
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), static_cast<QWidget *>(receipts->txtDitta));
+        auto *members = shown<TfrmIscritti>();
+        QVERIFY(members);
+        members->btnAbbonamenti->click();
+        members->txtDataFineAbb->setFocus();
+        key(Qt::Key_Tab);
+        QVERIFY2(focused() != members->btnAnagrafica, qPrintable(describe(focused())));
+        for (int i = 0; i < 3 && focused() != members->btnVisualizzaAbb; ++i)
+            key(Qt::Key_Tab);
+        QCOMPARE(focused(), static_cast<QWidget *>(members->btnVisualizzaAbb));
     }
 
     // Tab and Shift+Tab leave every kind of digit field; Escape reaches the
