@@ -12,6 +12,8 @@
 #include "platform/ui.h"
 #include "platform/windowregistry.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QBarCategoryAxis>
 #include <QStackedBarSeries>
 #include <QBarSet>
@@ -169,6 +171,14 @@ private:
     }
 };
 
+// A chart is read as a chart (by its title, its values as description),
+// not as an anonymous filler.
+QAccessibleInterface *chartAccessible(const QString &key, QObject *o) {
+    if (key == QLatin1String("QChartView") && o && o->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(o), QAccessible::Chart);
+    return nullptr;
+}
+
 }  // namespace
 
 const QStringList &ChartWindow::monthLabels() { return rtl::MonthNames(); }
@@ -222,6 +232,8 @@ ChartWindow::Scale ChartWindow::scaleFor(double highest) {
 }
 
 ChartWindow::ChartWindow(Config config, QWidget *parent) : QWidget(parent), m_config(std::move(config)) {
+    static const bool readAsChart = (QAccessible::installFactory(chartAccessible), true);
+    Q_UNUSED(readAsChart);
     setWindowTitle(ui::caption(m_config.title));
     setMinimumSize(1016, 713);
     art::setGradientBackground(this, art::palette::windowTop);

@@ -445,6 +445,7 @@ private slots:
         QVERIFY(f->ChartStats->accessibleDescription().isEmpty());
         f->btnApriClick();
         QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(f->ChartStats);
+        QCOMPARE(chart->role(), QAccessible::Chart);
         QCOMPARE(chart->text(QAccessible::Name), f->config().chartTitle);
         const QString described = chart->text(QAccessible::Description);
         QVERIFY2(described.startsWith(QStringLiteral("Gennaio 150, Febbraio 0, Marzo 21, Aprile 0,")), qPrintable(described));
