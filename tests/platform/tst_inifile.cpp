@@ -155,17 +155,17 @@ private slots:
 
 // --settings <start> <n> write|read <path> <times>: one copy of the program
 // in fourProcessesKeepEveryChange. A writer sets its key to 1, 2, ...
-// `times`, then leaves a mark; the reader reads until the four marks are
-// there.
+// `times`, then leaves a mark (also when it failed); the reader reads until
+// the four marks are there.
 static int settingsChild(int argc, char **argv) {
     const QStringList args = together::waitForStart(argc, argv);
     const QString path = args.value(2), mark = path + QStringLiteral(".fatto");
     if (args.value(1) == "write") {
-        for (int i = 1; i <= args.value(3).toInt(); ++i)
-            if (!put(path, "Sez", QStringLiteral("Count") + args.value(0), QString::number(i)))
-                return 1;
+        bool ok = true;
+        for (int i = 1; ok && i <= args.value(3).toInt(); ++i)
+            ok = put(path, "Sez", QStringLiteral("Count") + args.value(0), QString::number(i));
         QFile(mark + args.value(0)).open(QIODevice::WriteOnly);
-        return 0;
+        return ok ? 0 : 1;
     }
     for (int reads = 1;; ++reads) {
         IniFile ini(path);
