@@ -32,11 +32,10 @@ bool writePassword(const QString &normalised) {
     // The store belongs to the installation: rewritten, never created.
     if (!QFileInfo(path()).isFile())
         return false;
-    IniFile ini(path());
-    if (!ini.load())
-        return false;
-    ini.writeString(kSection, kKey, TCrypt::Encripta(normalised));
-    return ini.save();
+    return IniFile::update(path(), [&](IniFile &ini) {
+        ini.writeString(kSection, kKey, TCrypt::Encripta(normalised));
+        return true;
+    });
 }
 
 QByteArray freshStore() {

@@ -856,7 +856,8 @@ void ArchiveWindow::accessError(msg::Kind kind) {
 
 void ArchiveWindow::navigate(msg::Kind failure, const std::function<std::optional<int>(int)> &pick, bool clearWhenEmpty) {
     rec::RecordFile f(filePath(), layout());
-    const auto n = f.open() ? f.count() : std::nullopt;
+    // Positions on screen are ints: a file past that is refused, never wrapped.
+    const std::optional<int> n = rec::fitInt(f.open() ? f.count() : std::nullopt);
     if (!n) {
         f.close();
         return accessError(failure);
@@ -996,12 +997,15 @@ void ArchiveWindow::cmdSalvaClick() {
         msg::information(QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."), this);
         return;
     }
-    const auto index = f.append(r);
+    const std::optional<qint64> index = f.append(r);
     if (!f.close() || !index)
         return accessError(m_config.saveFailure);
+    const int stored = rec::fitInt(*index + 1).value_or(0);
+    if (stored == 0)
+        return accessError(m_config.saveFailure);
     m_buffer = r;
-    m_state.count = *index + 1;
-    setPosition(*index + 1);
+    m_state.count = stored;
+    setPosition(stored);
     afterSave();
     msg::information(m_config.appendMessage, this);
 }

@@ -82,7 +82,8 @@ Fill Table::build(const QString &path, int designRows, const Select &select, int
     rec::RecordFile file(path, m_layout);
     if (!file.open())
         return design(Fill::Failed);
-    const std::optional<int> count = file.count();
+    // A grid keeps its rows' positions as ints.
+    const std::optional<int> count = rec::fitInt(file.count());
     if (!count)
         return design(Fill::Failed);
     if (*count == 0) {
@@ -102,16 +103,24 @@ Fill Table::build(const QString &path, int designRows, const Select &select, int
 
     std::vector<QString> keys;
     std::string scratch;
-    const bool ok = file.scan([&](int index, const rec::View &r) {
+    bool beyond = false;
+    const bool scanned = file.scan([&](qint64 index, const rec::View &r) {
         if (select && !select(r))
             return;
-        m_rows.push_back({index, int(m_rows.size()) + 1});
+        // The file may have grown since it was counted.
+        const std::optional<int> position = rec::fitInt(index);
+        if (!position) {
+            beyond = true;
+            return;
+        }
+        m_rows.push_back({*position, int(m_rows.size()) + 1});
         if (sortColumn >= 0) {
             compose(m_columns[std::size_t(sortColumn)], r, scratch);
             keys.push_back(cp1252::decode(scratch.data(), qsizetype(scratch.size())));
         }
     });
     file.close();
+    const bool ok = scanned && !beyond;
     // A failed pass keeps the rows read so far, unsorted.
     if (ok && sortColumn >= 0) {
         const std::vector<int> order = rtl::StringGridOrder(keys);

@@ -21,7 +21,7 @@ std::optional<Totals> totals(const QString &path, const Source &source, const QS
     if (!file.open())
         return std::nullopt;
     Totals out;
-    const bool ok = file.scan([&](int, const rec::View &r) {
+    const bool ok = file.scan([&](qint64, const rec::View &r) {
         const int m = monthOf(r.text(source.dateField), year);
         if (m == 0)
             return;

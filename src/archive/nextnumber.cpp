@@ -19,7 +19,7 @@ std::optional<QString> propose(QWidget *owner, const QString &file, const rec::L
             msg::error(numbering::settingsError(), owner);
         return settings.has_value();
     };
-    std::optional<int> count;
+    std::optional<qint64> count;
     auto countRecords = [&] {
         rec::RecordFile f(file, layout);
         const bool opened = f.open();

@@ -1,6 +1,7 @@
 #include "recordfile.h"
 
 #include <algorithm>
+#include <limits>
 #include <cerrno>
 #include <sys/file.h>
 #include <unistd.h>
@@ -38,7 +39,7 @@ bool RecordFile::fail() {
     return false;
 }
 
-std::optional<int> RecordFile::count() {
+std::optional<qint64> RecordFile::count() {
     if (!m_file.isOpen())
         return std::nullopt;
     const qint64 bytes = m_file.size();
@@ -46,7 +47,7 @@ std::optional<int> RecordFile::count() {
         fail();
         return std::nullopt;
     }
-    return int(bytes / m_layout.size());
+    return bytes / m_layout.size();
 }
 
 bool RecordFile::readFully(char *dst, qint64 size) {
@@ -60,37 +61,37 @@ bool RecordFile::readFully(char *dst, qint64 size) {
     return true;
 }
 
-bool RecordFile::read(int index, Record &into) {
-    const std::optional<int> n = count();
+bool RecordFile::read(qint64 index, Record &into) {
+    const std::optional<qint64> n = count();
     if (!n || index < 0 || index >= *n || &into.layout() != &m_layout)
         return fail();
     QByteArray bytes(m_layout.size(), Qt::Uninitialized);
-    if (!m_file.seek(qint64(index) * m_layout.size()) || !readFully(bytes.data(), bytes.size()))
+    if (!m_file.seek(index * m_layout.size()) || !readFully(bytes.data(), bytes.size()))
         return fail();
     into.decode(bytes.constData(), bytes.size());
     m_position = index + 1;
     return true;
 }
 
-bool RecordFile::writeAt(int index, const Record &record, bool closeOnFailure) {
+bool RecordFile::writeAt(qint64 index, const Record &record, bool closeOnFailure) {
     if (&record.layout() != &m_layout)
         return closeOnFailure ? fail() : false;
     const QByteArray bytes = record.encode();
     // One write call for the whole record.
-    if (!m_file.seek(qint64(index) * m_layout.size()) || m_file.write(bytes) != bytes.size())
+    if (!m_file.seek(index * m_layout.size()) || m_file.write(bytes) != bytes.size())
         return closeOnFailure ? fail() : false;
     m_position = index + 1;
     return true;
 }
 
-bool RecordFile::overwrite(int index, const Record &record) {
-    const std::optional<int> n = count();
+bool RecordFile::overwrite(qint64 index, const Record &record) {
+    const std::optional<qint64> n = count();
     if (!n || index < 0 || index >= *n)
         return fail();
     return writeAt(index, record);
 }
 
-std::optional<int> RecordFile::append(const Record &record) {
+std::optional<qint64> RecordFile::append(const Record &record) {
     if (!m_file.isOpen())
         return std::nullopt;
     // The position is taken and the record written under an exclusive lock,
@@ -100,13 +101,13 @@ std::optional<int> RecordFile::append(const Record &record) {
     const int fd = m_file.handle();
     while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
     }
-    const std::optional<int> n = count();
+    const std::optional<qint64> n = count();
     // At the end of the last whole record: a trailing fragment is written over.
     if (!n)
         return std::nullopt;  // count() has closed the file, releasing the lock
     if (!writeAt(*n, record, false)) {
         // Cut a partly written record off again: the file stays whole records.
-        (void)::ftruncate(fd, qint64(*n) * m_layout.size());
+        (void)::ftruncate(fd, *n * m_layout.size());
         fail();
         return std::nullopt;
     }
@@ -116,21 +117,21 @@ std::optional<int> RecordFile::append(const Record &record) {
 
 bool RecordFile::scan(const std::vector<int> &fields, const Visit &visit) {
     Record record(m_layout);
-    return scan([&](int index, const View &v) {
+    return scan([&](qint64 index, const View &v) {
         record.decodeFields(v.data(), fields);
         visit(index, record);
     });
 }
 
 bool RecordFile::scan(const ViewVisit &visit) {
-    const std::optional<int> n = count();
+    const std::optional<qint64> n = count();
     if (!n || !m_file.seek(0))
         return fail();
     const int size = m_layout.size();
     const int perBlock = int(std::max<qint64>(1, kBlockBytes / size));
     QByteArray block;
-    for (int first = 0; first < *n; first += perBlock) {
-        const int k = std::min(perBlock, *n - first);
+    for (qint64 first = 0; first < *n; first += perBlock) {
+        const int k = int(std::min<qint64>(perBlock, *n - first));
         block.resize(qsizetype(k) * size);
         if (!readFully(block.data(), block.size()))
             return fail();
@@ -142,12 +143,12 @@ bool RecordFile::scan(const ViewVisit &visit) {
     return true;
 }
 
-bool RecordFile::readRun(int first, int records, QByteArray &into) {
-    const std::optional<int> n = count();
-    if (!n || first < 0 || records < 0 || first + qint64(records) > *n)
+bool RecordFile::readRun(qint64 first, int records, QByteArray &into) {
+    const std::optional<qint64> n = count();
+    if (!n || first < 0 || records < 0 || first > *n - records)
         return fail();
     into.resize(qsizetype(records) * m_layout.size());
-    if (!m_file.seek(qint64(first) * m_layout.size()) || !readFully(into.data(), into.size()))
+    if (!m_file.seek(first * m_layout.size()) || !readFully(into.data(), into.size()))
         return fail();
     m_position = first + records;
     return true;
@@ -159,6 +160,12 @@ bool RecordFile::close() {
     const bool flushed = m_file.flush();
     m_file.close();
     return flushed && m_file.error() == QFileDevice::NoError;
+}
+
+std::optional<int> fitInt(std::optional<qint64> value) {
+    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(*value);
 }
 
 }  // namespace rec

@@ -14,7 +14,9 @@ namespace rec {
 // A file of fixed-size records with no header: opened, used and closed
 // within one handler. Every operation answers whether it worked; the first
 // failure closes the file, and every later call on it fails too, so a
-// handler can stop at any step and show its access message.
+// handler can stop at any step and show its access message. Counts and
+// positions are 64-bit: a file may hold more records than an int counts
+// (a sparse file, a damaged size).
 class RecordFile {
 public:
     RecordFile(const QString &path, const Layout &layout);
@@ -28,48 +30,53 @@ public:
     bool isOpen() const { return m_file.isOpen(); }
 
     // Whole records; a trailing fragment shorter than a record is ignored.
-    [[nodiscard]] std::optional<int> count();
+    [[nodiscard]] std::optional<qint64> count();
     // 0-based. `into` changes only on success.
-    [[nodiscard]] bool read(int index, Record &into);
+    [[nodiscard]] bool read(qint64 index, Record &into);
     // Over an existing record (0 <= index < count).
-    [[nodiscard]] bool overwrite(int index, const Record &record);
+    [[nodiscard]] bool overwrite(qint64 index, const Record &record);
     // After the last whole record; answers the new record's 0-based index,
     // which is the count before the append. Taken under an exclusive lock on
     // the file, so appends of two processes never overlap; a failed append
     // leaves the file at a whole number of records.
-    [[nodiscard]] std::optional<int> append(const Record &record);
+    [[nodiscard]] std::optional<qint64> append(const Record &record);
 
     // Records 0 to count - 1 in file order, read in large blocks; only the
     // listed fields are decoded, the others read as empty. A failure stops
     // the pass: what was visited stays visited.
-    using Visit = std::function<void(int index, const Record &record)>;
+    using Visit = std::function<void(qint64 index, const Record &record)>;
     [[nodiscard]] bool scan(const std::vector<int> &fields, const Visit &visit);
     // The same pass with each record seen in place, undecoded (the fast
     // form for lists, searches and exports).
-    using ViewVisit = std::function<void(int index, const View &record)>;
+    using ViewVisit = std::function<void(qint64 index, const View &record)>;
     [[nodiscard]] bool scan(const ViewVisit &visit);
 
     // `records` whole records from 0-based `first` on, in one read, into
     // `into` (resized to fit). Fails when they are not all in the file.
-    [[nodiscard]] bool readRun(int first, int records, QByteArray &into);
+    [[nodiscard]] bool readRun(qint64 first, int records, QByteArray &into);
 
     // True when the file was open and released cleanly.
     bool close();
 
     // 0-based index of the record after the last one read or written.
-    int position() const { return m_position; }
+    qint64 position() const { return m_position; }
     const QString &path() const { return m_path; }
     const Layout &layout() const { return m_layout; }
 
 private:
     bool fail();
     bool readFully(char *dst, qint64 size);
-    bool writeAt(int index, const Record &record, bool closeOnFailure = true);
+    bool writeAt(qint64 index, const Record &record, bool closeOnFailure = true);
 
     QString m_path;
     const Layout &m_layout;
     QFile m_file;
-    int m_position = 0;
+    qint64 m_position = 0;
 };
+
+// A count or 1-based position for code that keeps it as an int (lists,
+// grids, windows): none when it is beyond an int, which such code treats
+// as a failed access instead of wrapping it.
+std::optional<int> fitInt(std::optional<qint64> value);
 
 }  // namespace rec

@@ -302,16 +302,24 @@ Collected collect(const Source &source) {
     rec::RecordFile file(source.path, *source.layout);
     if (!file.open())
         return out;
-    out.ok = file.scan([&](int index, const rec::View &r) {
+    bool beyond = false;
+    out.ok = file.scan([&](qint64 index, const rec::View &r) {
         if (source.criteria && !source.criteria->matches(r))
             return;
         if (source.accept && !source.accept(r))
             return;
-        out.lines.add(index + 1, *source.line, r);
+        // A list line keeps its record's position as an int.
+        const std::optional<int> position = rec::fitInt(index + 1);
+        if (!position) {
+            beyond = true;
+            return;
+        }
+        out.lines.add(*position, *source.line, r);
         if (source.listed)
             source.listed(r);
     });
     file.close();
+    out.ok = out.ok && !beyond;
     return out;
 }
 

@@ -27,12 +27,11 @@ std::optional<Values> read() {
 }
 
 bool write(const Values &values) {
-    IniFile ini(numbering::settingsPath());
-    if (!ini.load())
-        return false;
-    for (int k = 0; k < KeyCount; ++k)
-        ini.writeString(section(), keyName(Key(k)), rtl::Trim(values[std::size_t(k)]));
-    return ini.save();
+    return IniFile::update(numbering::settingsPath(), [&](IniFile &ini) {
+        for (int k = 0; k < KeyCount; ++k)
+            ini.writeString(section(), keyName(Key(k)), rtl::Trim(values[std::size_t(k)]));
+        return true;
+    });
 }
 
 }  // namespace issuer

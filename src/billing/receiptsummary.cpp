@@ -91,7 +91,7 @@ std::optional<Summary> summarise(const QString &path, const Selection &selection
     if (!file.open())
         return std::nullopt;
     Summary summary(selection);
-    const bool ok = file.scan([&](int, const rec::View &r) { summary.take(r); });
+    const bool ok = file.scan([&](qint64, const rec::View &r) { summary.take(r); });
     if (!file.close() || !ok)
         return std::nullopt;
     return summary;

@@ -43,7 +43,7 @@ Scan scanImminent(const QString &path, const QDate &today) {
     rec::RecordFile f(path, S::layout());
     if (!f.open())
         return out;
-    const bool read = f.scan([&](int, const rec::View &r) {
+    const bool read = f.scan([&](qint64, const rec::View &r) {
         ++out.records;
         const std::optional<bool> imminent = isImminent(r, today);
         if (!imminent)
@@ -87,10 +87,10 @@ rec::Record expiryRecord(const Expiry &e) {
 
 std::optional<int> appendRecord(const QString &path, const rec::Record &record) {
     rec::RecordFile f(path, S::layout());
-    const std::optional<int> index = f.open() ? f.append(record) : std::nullopt;
+    const std::optional<qint64> index = f.open() ? f.append(record) : std::nullopt;
     if (!f.close() || !index)
         return std::nullopt;
-    return *index + 1;
+    return rec::fitInt(*index + 1);
 }
 
 }  // namespace deadlines

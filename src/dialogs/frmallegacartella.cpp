@@ -191,7 +191,7 @@ void TfrmAllegaCartella::browseFor(int i) {
     m_slot[i].file->setText(path);
 }
 
-void TfrmAllegaCartella::openFor(int i) { TMisc::Open(rtl::Trim(m_slot[i].file->text())); }
+void TfrmAllegaCartella::openFor(int i) { TMisc::OpenFile(rtl::Trim(m_slot[i].file->text())); }
 
 void TfrmAllegaCartella::clearFor(int i) { m_slot[i].file->clear(); }
 

@@ -47,12 +47,11 @@ std::optional<Settings> read(Document doc) {
 }
 
 bool write(Document doc, const Settings &settings) {
-    IniFile ini(settingsPath());
-    if (!ini.load())
-        return false;
-    ini.writeString(section(doc), kInizio, settings.inizio);
-    ini.writeString(section(doc), kAnnoSolare, settings.annoSolare);
-    return ini.save();
+    return IniFile::update(settingsPath(), [&](IniFile &ini) {
+        ini.writeString(section(doc), kInizio, settings.inizio);
+        ini.writeString(section(doc), kAnnoSolare, settings.annoSolare);
+        return true;
+    });
 }
 
 qint64 start(const QString &inizio) {

@@ -25,15 +25,14 @@ Header readHeader() {
 }
 
 bool writeHeader(const Header &header) {
-    IniFile ini(path());
     // A file that exists but cannot be read is not replaced by the header alone.
-    if (!ini.load())
-        return false;
-    ini.writeString(kDatiEnte, kDenominazione, rtl::Trim(header.denominazione));
-    ini.writeString(kDatiEnte, kSottotitolo1, rtl::Trim(header.sottotitolo1));
-    ini.writeString(kDatiEnte, kSottotitolo2, rtl::Trim(header.sottotitolo2));
-    ini.writeString(kDatiEnte, kAnnotazioni, rtl::Trim(header.annotazioni));
-    return ini.save();
+    return IniFile::update(path(), [&](IniFile &ini) {
+        ini.writeString(kDatiEnte, kDenominazione, rtl::Trim(header.denominazione));
+        ini.writeString(kDatiEnte, kSottotitolo1, rtl::Trim(header.sottotitolo1));
+        ini.writeString(kDatiEnte, kSottotitolo2, rtl::Trim(header.sottotitolo2));
+        ini.writeString(kDatiEnte, kAnnotazioni, rtl::Trim(header.annotazioni));
+        return true;
+    });
 }
 
 QString keyOf(Margin margin) {
@@ -49,11 +48,10 @@ QString readMargin(Margin margin) {
 }
 
 bool writeMargin(Margin margin, const QString &value) {
-    IniFile ini(path());
-    if (!ini.load())
-        return false;
-    ini.writeString(kMargini, keyOf(margin), rtl::Trim(value));
-    return ini.save();
+    return IniFile::update(path(), [&](IniFile &ini) {
+        ini.writeString(kMargini, keyOf(margin), rtl::Trim(value));
+        return true;
+    });
 }
 
 QString saveError() {

@@ -5,18 +5,95 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A blank for every line break and other control character: a settings
+// line stays one line whatever the text came from.
+QString oneLine(QString text) {
+    for (QChar &c : text)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    return text;
+}
+
+// Holds an exclusive lock on "<settings file>.lock" while it lives, and
+// removes that file when done. The settings file itself cannot carry the
+// lock: each save renames a new one into its place. A copy that waited on
+// a lock file its holder has just removed starts again on the new one. A
+// file system without locks leaves a single copy working as before.
+class ChangeLock {
+public:
+    explicit ChangeLock(const QString &path) : m_name(QFile::encodeName(path + QStringLiteral(".lock"))) {
+        for (int attempt = 0; attempt < 1000; ++attempt) {
+            m_fd = ::open(m_name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (m_fd < 0)
+                return;
+            int locked;
+            while ((locked = ::flock(m_fd, LOCK_EX)) != 0 && errno == EINTR) {
+            }
+            struct stat held {}, named {};
+            if (locked != 0 || (::fstat(m_fd, &held) == 0 && ::stat(m_name.constData(), &named) == 0 &&
+                                held.st_ino == named.st_ino && held.st_dev == named.st_dev))
+                return;
+            ::close(m_fd);
+        }
+        m_fd = -1;
+    }
+    ~ChangeLock() {
+        if (m_fd < 0)
+            return;
+        ::unlink(m_name.constData());
+        ::close(m_fd);
+    }
+    ChangeLock(const ChangeLock &) = delete;
+    ChangeLock &operator=(const ChangeLock &) = delete;
+    bool held() const { return m_fd >= 0; }
+
+private:
+    QByteArray m_name;
+    int m_fd = -1;
+};
+
+}  // namespace
+
 IniFile::IniFile(QString path) : m_path(std::move(path)) {}
+
+bool IniFile::update(const QString &path, const std::function<bool(IniFile &)> &change) {
+    const ChangeLock lock(path);
+    if (!lock.held())
+        return false;  // no lock file beside it: the folder cannot take the save either
+    IniFile ini(path);
+    return ini.load() && change(ini) && ini.save();
+}
 
 bool IniFile::load() {
     m_sections.clear();
-    QFile f(m_path);
-    if (!f.exists())
-        return true;
-    if (!f.open(QIODevice::ReadOnly))
+    // Only "no such file" is a missing file: another copy renaming a new
+    // version into place must never make the settings read as empty.
+    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT;
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return false;
+    }
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
         return false;
+    parse(bytes);
+    return true;
+}
+
+void IniFile::parse(const QByteArray &bytes) {
+    m_sections.clear();
+    m_eol = QStringLiteral("\r\n");
     if (!bytes.contains("\r\n") && bytes.contains('\n'))
         m_eol = QStringLiteral("\n");
     const QString text = cp1252::decode(bytes);
@@ -44,7 +121,6 @@ bool IniFile::load() {
         else
             current->entries.push_back({QString(), QString(), line});
     }
-    return true;
 }
 
 IniFile::Section *IniFile::findSection(const QString &name) {
@@ -66,7 +142,8 @@ QString IniFile::readString(const QString &section, const QString &key, const QS
     return defaultValue;
 }
 
-void IniFile::writeString(const QString &section, const QString &key, const QString &value) {
+void IniFile::writeString(const QString &sectionName, const QString &keyName, const QString &text) {
+    const QString section = oneLine(sectionName), key = oneLine(keyName), value = oneLine(text);
     Section *s = findSection(section);
     if (!s) {
         m_sections.push_back({section, QLatin1Char('[') + section + QLatin1Char(']'), {}});
@@ -94,7 +171,7 @@ QStringList IniFile::sections() const {
     return out;
 }
 
-bool IniFile::save() {
+QByteArray IniFile::bytes() const {
     QString text;
     for (const auto &s : m_sections) {
         if (!s.header.isEmpty())
@@ -102,5 +179,7 @@ bool IniFile::save() {
         for (const auto &e : s.entries)
             text += e.raw + m_eol;
     }
-    return safefile::write(m_path, cp1252::encode(text));
+    return cp1252::encode(text);
 }
+
+bool IniFile::save() { return safefile::write(m_path, bytes()); }

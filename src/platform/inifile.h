@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 #include <vector>
 
 // An INI settings file, read whole and written back whole.
@@ -9,7 +11,8 @@
 // section and key names match without regard to ASCII case, as settings
 // files written by hand expect. A missing file, section or key reads as the
 // empty text. Writing rewrites the whole file atomically with every other
-// line kept.
+// line kept; a line break or other control character never reaches a
+// section, key or value in the file (a blank takes its place).
 class IniFile {
 public:
     explicit IniFile(QString path);
@@ -17,18 +20,29 @@ public:
     // Loads the file; a missing file is an empty settings file. Returns
     // false only when an existing file cannot be read.
     bool load();
+    // What load() does with the bytes it read, and the bytes save() writes.
+    void parse(const QByteArray &bytes);
+    QByteArray bytes() const;
+
+    // Every change of a settings file: loads it, lets `change` alter it and
+    // saves it, all under an exclusive lock (a lock file beside it while it
+    // runs), so two copies of the program changing it at once both keep
+    // their change.
+    // `change` answers false to leave the file as it is. True only when the
+    // file was read, changed and written.
+    static bool update(const QString &path, const std::function<bool(IniFile &)> &change);
 
     QString readString(const QString &section, const QString &key, const QString &defaultValue = {}) const;
     void writeString(const QString &section, const QString &key, const QString &value);
     QStringList sections() const;
 
-    // Writes the file back whole (safefile); false on failure, in which
-    // case the file on disk is untouched.
-    bool save();
-
     const QString &path() const { return m_path; }
 
 private:
+    // Writes the file back whole (safefile); false on failure, in which
+    // case the file on disk is untouched. Only update() saves.
+    bool save();
+
     struct Entry {
         QString key;    // empty for a line kept verbatim (comment, blank)
         QString value;

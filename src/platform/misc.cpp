@@ -1,5 +1,6 @@
 #include "misc.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QUrl>
 
@@ -24,6 +25,11 @@ QString encoded(const QString &text, const QByteArray &keep = {}) {
 }  // namespace
 
 void TMisc::Open(const QString &target) { launcher()(target); }
+
+void TMisc::OpenFile(const QString &path) {
+    if (path.startsWith(QLatin1Char('/')))
+        Open(QDir::cleanPath(path));
+}
 
 QString TMisc::argumentFor(const QString &target) {
     if (target.startsWith(QLatin1Char('/')))

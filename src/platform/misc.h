@@ -8,6 +8,11 @@
 class TMisc {
 public:
     static void Open(const QString &target);
+    // A stored attachment is a local file and nothing else: an absolute
+    // path goes to Open (and so as the file URL of that path); anything
+    // else ("--help", a web or "mailto:" address, a relative name) is not
+    // handed over at all, as an open that fails leaves things.
+    static void OpenFile(const QString &path);
 
     // What actually reaches xdg-open as its one argument: a local path
     // becomes a file URL (so a name starting with "-" or looking like an

@@ -17,6 +17,16 @@ namespace {
 std::optional<Step> g_fault;
 bool faulty(Step s) { return g_fault && *g_fault == s; }
 
+// The system's write; under the seam it keeps only half of what it is
+// handed and still answers that it took it all.
+ssize_t systemWrite(int fd, const char *data, size_t size) {
+    if (faulty(Step::LostBytes) && size > 1) {
+        const ssize_t n = ::write(fd, data, size / 2);
+        return n < 0 ? n : ssize_t(size);
+    }
+    return ::write(fd, data, size);
+}
+
 // Small writes are gathered; the system sees few large ones.
 constexpr qsizetype kBufferBytes = 64 * 1024;
 // Temporary files are named target + ".tmp~" + six random characters.
@@ -35,8 +45,8 @@ QString resolved(const QString &path) {
 }
 
 // Temporary files of this target whose writer is gone. A writer holds a
-// lock on its temporary file while it lives; one killed half-way left it
-// unlocked.
+// lock on its temporary file from its creation until it is renamed into
+// place or dropped; one killed half-way left it unlocked.
 void removeStale(const QByteArray &dir, const QByteArray &prefix) {
     DIR *d = ::opendir(dir.constData());
     if (!d)
@@ -71,14 +81,16 @@ int createTemp(const QByteArray &prefix, mode_t mode, QByteArray &name) {
                 continue;
             return -1;
         }
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            // Another writer's clean-up may have taken it between the
-            // creation and the lock: then start again with a new name.
-            struct stat st {};
-            if (::fstat(fd, &st) == 0 && st.st_nlink == 0) {
-                ::close(fd);
-                continue;
-            }
+        // Another writer's clean-up may hold it for a moment, and may have
+        // removed it between the creation and the lock: then start again
+        // with a new name. A file system without locks writes unlocked.
+        int locked;
+        while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        struct stat st {};
+        if (locked == 0 && ::fstat(fd, &st) == 0 && st.st_nlink == 0) {
+            ::close(fd);
+            continue;
         }
         return fd;
     }
@@ -173,7 +185,7 @@ bool Writer::flushBuffer() {
     const char *p = m_buffer.constData();
     qint64 left = m_buffer.size();
     while (left > 0) {
-        const ssize_t n = ::write(m_fd, p, size_t(left));
+        const ssize_t n = systemWrite(m_fd, p, size_t(left));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -202,14 +214,22 @@ bool Writer::commit() {
     // Best effort: a file system without permissions keeps its own.
     if (m_mode >= 0)
         (void)::fchmod(m_fd, mode_t(m_mode));
+    // The lock stays on a second descriptor until the rename: closed and
+    // not yet renamed, the file is still live, and another writer's
+    // clean-up must leave it alone.
+    const int lock = ::dup(m_fd);
+    if (lock < 0)
+        return fail();
     const int fd = m_fd;
-    m_fd = -1;
+    m_fd = lock;
     if (::close(fd) != 0 && errno != EINTR)
         return fail();
     const QByteArray target = encoded(m_target);
     if (faulty(Step::Rename) || ::rename(m_temp.constData(), target.constData()) != 0)
         return fail();
     m_temp.clear();
+    ::close(m_fd);
+    m_fd = -1;
     syncFolder(encoded(QFileInfo(m_target).absolutePath()));
     m_buffer = QByteArray();
     if (m_device)

@@ -66,7 +66,9 @@ private:
 bool write(const QString &path, const QByteArray &bytes);
 
 // Test seam: make one step of the next writes fail, as a full disk would.
-enum class Step { Open, Write, Flush, Sync, Rename };
+// LostBytes is the quiet form: the system keeps fewer bytes than it is
+// handed and answers that it took them all.
+enum class Step { Open, Write, Flush, Sync, Rename, LostBytes };
 void setFault(std::optional<Step> step);
 
 }  // namespace safefile

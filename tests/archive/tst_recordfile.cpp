@@ -3,12 +3,11 @@
 #include "archive/records.h"
 #include "fulldisk.h"
 #include "testenv.h"
+#include "together.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QThread>
 #include <QTest>
 
 #include <set>
@@ -45,6 +44,8 @@ private slots:
     void overwriteTouchesOnlyItsRecord();
     void append_data();
     void append();
+    void countsAndPositionsPastAnInt_data();
+    void countsAndPositionsPastAnInt();
     void failedAppendLeavesWholeRecords_data();
     void failedAppendLeavesWholeRecords();
     void twoProcessesAppendWithoutLosingRecords();
@@ -57,7 +58,7 @@ void TestRecordFile::missingFileIsCreatedEmpty() {
     const QString path = archivefiles::yearFile(2015, archivefiles::Abbonamenti);
     RecordFile f(path, TSchedaAbbonamento::layout());
     QVERIFY(f.open());
-    QCOMPARE(f.count(), std::optional<int>(0));
+    QCOMPARE(f.count(), std::optional<qint64>(0));
     Record r(TSchedaAbbonamento::layout());
     QVERIFY(!f.read(0, r));
     QVERIFY(!f.isOpen());
@@ -112,7 +113,7 @@ void TestRecordFile::trailingFragmentIsNoRecord() {
     env.writeFile("Iscritti.vlm", members(3, 100));
     RecordFile f(archivefiles::masterFile(archivefiles::Iscritti), TSchedaIscritto::layout());
     QVERIFY(f.open());
-    QCOMPARE(f.count(), std::optional<int>(3));
+    QCOMPARE(f.count(), std::optional<qint64>(3));
     Record r(TSchedaIscritto::layout());
     QVERIFY(f.read(2, r));
     QCOMPARE(r.get("Tesserato"), QStringLiteral("Socio 3"));
@@ -179,15 +180,69 @@ void TestRecordFile::append() {
 
     RecordFile f(archivefiles::masterFile(archivefiles::Iscritti), TSchedaIscritto::layout());
     QVERIFY(f.open());
-    QCOMPARE(f.append(r), std::optional<int>(records));
+    QCOMPARE(f.append(r), std::optional<qint64>(records));
     QCOMPARE(f.position(), records + 1);
-    QCOMPARE(f.count(), std::optional<int>(records + 1));
+    QCOMPARE(f.count(), std::optional<qint64>(records + 1));
     QVERIFY(f.close());
 
     const QByteArray after = env.readFile("Iscritti.vlm");
     QCOMPARE(after.size(), (records + 1) * size);
     QCOMPARE(after.left(records * size), members(records));
     QCOMPARE(after.mid(records * size), r.encode());
+}
+
+// A (sparse) file of more records than an int counts: the count, the
+// append's place and the positions are the file's own, never wrapped onto
+// a record near the start.
+void TestRecordFile::countsAndPositionsPastAnInt_data() {
+    QTest::addColumn<qint64>("records");
+    QTest::addColumn<int>("fragment");
+    QTest::newRow("2^31 + 5") << (qint64(1) << 31) + 5 << 0;
+    QTest::newRow("2^32 + 5, once read as 5") << (qint64(1) << 32) + 5 << 0;
+    QTest::newRow("2^32 + 5 and a fragment") << (qint64(1) << 32) + 5 << 100;
+}
+
+void TestRecordFile::countsAndPositionsPastAnInt() {
+    QFETCH(qint64, records);
+    QFETCH(int, fragment);
+    TestEnv env;
+    const qint64 size = TSchedaAbbonamento::size();
+    Record r(TSchedaAbbonamento::layout());
+    QByteArray start;
+    for (int i = 1; i <= 6; ++i) {
+        r.set("Tesserato", QStringLiteral("Socio %1").arg(i));
+        start += r.encode();
+    }
+    env.writeFile("2015.abb", start);
+    const QString path = archivefiles::yearFile(2015, archivefiles::Abbonamenti);
+    QVERIFY(QFile::resize(path, records * size + fragment));
+
+    RecordFile f(path, TSchedaAbbonamento::layout());
+    QVERIFY(f.open());
+    QCOMPARE(f.count(), std::optional<qint64>(records));
+    r.set("Tesserato", QStringLiteral("Nuovo"));
+    QCOMPARE(f.append(r), std::optional<qint64>(records));
+    QCOMPARE(f.position(), records + 1);
+    QCOMPARE(f.count(), std::optional<qint64>(records + 1));
+    QCOMPARE(QFileInfo(path).size(), (records + 1) * size);
+
+    Record back(TSchedaAbbonamento::layout());
+    QVERIFY(f.read(records, back));
+    QCOMPARE(back.get("Tesserato"), QStringLiteral("Nuovo"));
+    QVERIFY(f.read(5, back));
+    QCOMPARE(back.get("Tesserato"), QStringLiteral("Socio 6"));
+    r.set("Tesserato", QStringLiteral("Cambiato"));
+    QVERIFY(f.overwrite(records, r));
+    QByteArray run;
+    QVERIFY(f.readRun(records - 1, 2, run));
+    QCOMPARE(run, QByteArray(int(size), '\0') + r.encode());
+    QCOMPARE(f.position(), records + 1);
+    QVERIFY(!f.read(records + 1, back));
+
+    // Code that keeps positions as ints is told, never given a wrapped one.
+    QCOMPARE(rec::fitInt(records), std::nullopt);
+    QCOMPARE(rec::fitInt(std::numeric_limits<int>::max()), std::optional<int>(std::numeric_limits<int>::max()));
+    QCOMPARE(rec::fitInt(std::nullopt), std::nullopt);
 }
 
 void TestRecordFile::failedAppendLeavesWholeRecords_data() {
@@ -209,7 +264,7 @@ void TestRecordFile::failedAppendLeavesWholeRecords() {
 
     RecordFile f(archivefiles::masterFile(archivefiles::Iscritti), TSchedaIscritto::layout());
     QVERIFY(f.open());
-    std::optional<int> appended;
+    std::optional<qint64> appended;
     {
         FullDisk disk(3 * size + room);
         appended = f.append(r);
@@ -220,7 +275,7 @@ void TestRecordFile::failedAppendLeavesWholeRecords() {
 
     // With room again the record goes after the third.
     QVERIFY(f.open());
-    QCOMPARE(f.append(r), std::optional<int>(3));
+    QCOMPARE(f.append(r), std::optional<qint64>(3));
     QVERIFY(f.close());
     QCOMPARE(env.readFile("Iscritti.vlm"), members(3) + r.encode());
 }
@@ -231,22 +286,8 @@ void TestRecordFile::twoProcessesAppendWithoutLosingRecords() {
     TestEnv env;
     const int perProcess = 500;
     const QString path = env.file("2015.sca");
-    const QString go = env.file("via");
-    QProcess a, b;
-    for (auto [p, tag] : {std::pair{&a, "A"}, std::pair{&b, "B"}}) {
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(QCoreApplication::applicationFilePath(),
-                 {"--append", path, tag, QString::number(perProcess), go});
-        QVERIFY(p->waitForStarted());
-    }
-    // Both waiting, then the same start for both.
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(go + "A") && QFileInfo::exists(go + "B"), 120000);
-    env.writeFile("via", {});
-    for (QProcess *p : {&a, &b}) {
-        QVERIFY(p->waitForFinished(120000));
-        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(p->exitCode(), 0);
-    }
+    const QString count = QString::number(perProcess);
+    QVERIFY(together::run("--append", env.folder(), {{path, count}, {path, count}}));
 
     const QByteArray bytes = env.readFile("2015.sca");
     const int size = TSchedaScadenza::size();
@@ -280,7 +321,7 @@ void TestRecordFile::scanReadsInBlocks() {
     QVERIFY(f.open());
     int visited = 0;
     bool inOrder = true, onlyAsked = true, right = true;
-    const bool ok = f.scan(f.layout().indices({"Tesserato", "NumRic"}), [&](int index, const Record &rec) {
+    const bool ok = f.scan(f.layout().indices({"Tesserato", "NumRic"}), [&](qint64 index, const Record &rec) {
         inOrder = inOrder && index == visited++;
         right = right && rec.get("NumRic") == QString::number(index + 1) &&
                 rec.get("Tesserato") == QStringLiteral("Socio %1").arg(index);
@@ -302,25 +343,19 @@ void TestRecordFile::scanOfEmptyFile() {
     RecordFile f(archivefiles::yearFile(2016, archivefiles::Corsi), TSchedaCorso::layout());
     QVERIFY(f.open());
     int visited = 0;
-    QVERIFY(f.scan(f.layout().all(), [&](int, const Record &) { ++visited; }));
+    QVERIFY(f.scan(f.layout().all(), [&](qint64, const Record &) { ++visited; }));
     QCOMPARE(visited, 0);
     QVERIFY(QFileInfo::exists(env.file("2016.cor")));
 
     RecordFile closed(env.file("2016.cor"), TSchedaCorso::layout());
-    QVERIFY(!closed.scan({}, [&](int, const Record &) { ++visited; }));
+    QVERIFY(!closed.scan({}, [&](qint64, const Record &) { ++visited; }));
 }
 
-// --append <path> <tag> <count> <go file>: the other copy of the program in
+// --append <start> <n> <path> <count>: one copy of the program in
 // twoProcessesAppendWithoutLosingRecords; each save opens, appends and closes.
 static int appendRecords(const QStringList &args) {
-    const QString path = args[0], tag = args[1], go = args[3];
-    const int count = args[2].toInt();
-    QFile ready(go + tag);
-    if (!ready.open(QIODevice::WriteOnly))
-        return 1;
-    ready.close();
-    while (!QFileInfo::exists(go))
-        QThread::usleep(100);
+    const QString tag = args.value(0), path = args.value(1);
+    const int count = args.value(2).toInt();
     Record r(TSchedaScadenza::layout());
     for (int i = 1; i <= count; ++i) {
         const QString name = QStringLiteral("%1 %2").arg(tag).arg(i);
@@ -334,12 +369,8 @@ static int appendRecords(const QStringList &args) {
 }
 
 int main(int argc, char **argv) {
-    if (argc == 6 && qstrcmp(argv[1], "--append") == 0) {
-        QStringList args;
-        for (int i = 2; i < argc; ++i)
-            args << QString::fromLocal8Bit(argv[i]);
-        return appendRecords(args);
-    }
+    if (argc > 1 && qstrcmp(argv[1], "--append") == 0)
+        return appendRecords(together::waitForStart(argc, argv));
     QCoreApplication app(argc, argv);
     TestRecordFile test;
     return QTest::qExec(&test, argc, argv);

@@ -55,6 +55,8 @@ private slots:
     void browse();
     void browseAsksForAnyFile();
     void apriOpensTrimmedPath();
+    void apriOpensOnlyLocalFiles_data();
+    void apriOpensOnlyLocalFiles();
     void returnPressesNoButton();
 };
 
@@ -250,6 +252,34 @@ void TestAllegaCartella::apriOpensTrimmedPath() {
     dialog.btnApri03Click();
     QCOMPARE(env.opened(), QStringList({"/home/utente/a b/\"c\" $d.pdf", "/x.txt"}));
     QCOMPARE(finished.size(), 0);
+    QVERIFY(env.messages().entries.empty());
+}
+
+// A stored path from a shared or damaged archive file reaches the system's
+// "open" only as a local file; anything else opens nothing, silently.
+void TestAllegaCartella::apriOpensOnlyLocalFiles_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("opened");
+    QTest::newRow("option") << "--help" << QStringList();
+    QTest::newRow("option with a path") << "-a /etc/passwd" << QStringList();
+    QTest::newRow("web address") << "http://example.org/x.exe" << QStringList();
+    QTest::newRow("mail with attachment") << "mailto:x@y.it?attach=/etc/passwd" << QStringList();
+    QTest::newRow("file URL") << "file:///etc/passwd" << QStringList();
+    QTest::newRow("relative name") << "referto.pdf" << QStringList();
+    QTest::newRow("absolute, made plain") << "/dati/./vecchi/../referto.pdf" << QStringList{"/dati/referto.pdf"};
+    QTest::newRow("absolute, name with a dash") << "/dati/-rf" << QStringList{"/dati/-rf"};
+}
+void TestAllegaCartella::apriOpensOnlyLocalFiles() {
+    QFETCH(QString, stored);
+    QFETCH(QStringList, opened);
+    TestEnv env;
+    TfrmAllegaCartella dialog;
+    dialog.txtFile02->setText(stored);
+    QVERIFY(dialog.btnApri02->isEnabled());
+    dialog.btnApri02Click();
+    QCOMPARE(env.opened(), opened);
+    for (const QString &target : env.opened())
+        QVERIFY(TMisc::argumentFor(target).startsWith("file:///"));
     QVERIFY(env.messages().entries.empty());
 }
 

@@ -1,12 +1,30 @@
 #include "platform/inifile.h"
+#include "platform/safefile.h"
 #include "testenv.h"
+#include "together.h"
 
 #include <QDir>
 #include <QTest>
 
+namespace {
+
+// Sets one key through the locked change.
+bool put(const QString &path, const QString &section, const QString &key, const QString &value) {
+    return IniFile::update(path, [&](IniFile &ini) {
+        ini.writeString(section, key, value);
+        return true;
+    });
+}
+
+const QByteArray kOther = "[Altro]\r\nK=V\r\n";
+
+}  // namespace
+
 class TestIniFile : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { safefile::setFault(std::nullopt); }
+
     void missingFileSectionOrKeyReadsEmpty() {
         TestEnv env;
         IniFile missing(env.file("none.ini"));
@@ -18,6 +36,11 @@ private slots:
         QCOMPARE(ini.readString("Accesso", "Valore"), QStringLiteral("ABC"));
         QCOMPARE(ini.readString("Accesso", "Altro"), QString());
         QCOMPARE(ini.readString("Nessuna", "Valore"), QString());
+
+        // Something that is there but cannot be read is not "no settings".
+        QVERIFY(QDir(env.folder()).mkdir("cartella.ini"));
+        QVERIFY(!IniFile(env.file("cartella.ini")).load());
+        QVERIFY(!put(env.file("cartella.ini"), "A", "k", "v"));
     }
 
     void writeKeepsEveryOtherLineAndKeysAsWritten() {
@@ -30,10 +53,12 @@ private slots:
         QVERIFY(ini.load());
         QCOMPARE(ini.readString("Numerazione Abbonamenti", "Indicazione Anno Solare"), QStringLiteral("Sì"));
         QCOMPARE(ini.readString("Ditta Emittente", "Ragione Sociale"), QStringLiteral("A & B, \"Centro\" 50%"));
-        ini.writeString("Accesso", "Valore", "NEW");
-        ini.writeString("Numerazione Abbonamenti", "Nuova Chiave", "è");
-        ini.writeString("Sezione Nuova", "Chiave", "1");
-        QVERIFY(ini.save());
+        QVERIFY(IniFile::update(env.file("Velmora.ini"), [](IniFile &ini) {
+            ini.writeString("Accesso", "Valore", "NEW");
+            ini.writeString("Numerazione Abbonamenti", "Nuova Chiave", "è");
+            ini.writeString("Sezione Nuova", "Chiave", "1");
+            return true;
+        }));
         QCOMPARE(env.readFile("Velmora.ini"),
                  QByteArray("; commento\r\n[Numerazione Abbonamenti]\r\nIndicazione Anno Solare=S\xEC\r\nInizio=5\r\n"
                             "Nuova Chiave=\xE8\r\n\r\n[Accesso]\r\nValore=NEW\r\n[Ditta Emittente]\r\n"
@@ -42,35 +67,126 @@ private slots:
 
     void newFileIsCreatedOnSave() {
         TestEnv env;
-        IniFile ini(env.file("nuovo.ini"));
-        QVERIFY(ini.load());
-        ini.writeString("Dati Ente", "Riga 1", "Palestra");
-        QVERIFY(ini.save());
+        QVERIFY(put(env.file("nuovo.ini"), "Dati Ente", "Riga 1", "Palestra"));
         QCOMPARE(env.readFile("nuovo.ini"), QByteArray("[Dati Ente]\r\nRiga 1=Palestra\r\n"));
     }
 
-    void failedWriteLeavesTheFileWhole() {
+    // A change that answers false, or a save that fails, leaves the file as
+    // it was.
+    void unsavedChangeLeavesTheFileWhole() {
         TestEnv env;
-        QDir(env.folder()).mkdir("ro");
-        const QString path = env.folder() + "ro/s.ini";
-        {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("[A]\nk=v\n");
-        }
-        QFile::setPermissions(env.folder() + "ro", QFile::ReadOwner | QFile::ExeOwner);
+        env.writeFile("s.ini", "[A]\nk=v\n");
+        QVERIFY(!IniFile::update(env.file("s.ini"), [](IniFile &ini) {
+            ini.writeString("A", "k", "changed");
+            return false;
+        }));
+        QCOMPARE(env.readFile("s.ini"), QByteArray("[A]\nk=v\n"));
+        safefile::setFault(safefile::Step::Rename);
+        QVERIFY(!put(env.file("s.ini"), "A", "k", "changed"));
+        QCOMPARE(env.readFile("s.ini"), QByteArray("[A]\nk=v\n"));
+    }
+
+    // Whatever a value, key or section name holds (typed, pasted, read from
+    // a record), each stays on its own line: line breaks and other control
+    // characters are written as blanks.
+    void controlCharactersAreWrittenAsBlanks_data() {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("section injected through a value")
+            << "Ditta Emittente" << "Nome" << "V\r\n[Numerazione Ricevute]\r\nInizio=777"
+            << QByteArray("Nome=V  [Numerazione Ricevute]  Inizio=777\r\n");
+        QTest::newRow("bare line feed and carriage return") << "Ditta Emittente" << "Nome" << "A\nB\rC"
+                                                             << QByteArray("Nome=A B C\r\n");
+        QTest::newRow("NUL, escape, tab, delete") << "Ditta Emittente" << "Nome" << QString::fromLatin1("F\0x\x1B\t\x7F", 6)
+                                                   << QByteArray("Nome=F x   \r\n");
+        QTest::newRow("Unicode next line") << "Ditta Emittente" << "Nome" << QString::fromUtf8("a\u0085b")
+                                           << QByteArray("Nome=a b\r\n");
+        QTest::newRow("in the key") << "Ditta Emittente" << "No\nme" << "x" << QByteArray("No me=x\r\n");
+        QTest::newRow("in the section") << "Ditta\r\nEmittente" << "Nome" << "x"
+                                        << QByteArray("[Ditta  Emittente]\r\nNome=x\r\n");
+    }
+    void controlCharactersAreWrittenAsBlanks() {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, line);
+        TestEnv env;
+        const QByteArray before = "[Numerazione Ricevute]\r\nInizio=5\r\n[Ditta Emittente]\r\nNome=Vecchio\r\n";
+        env.writeFile("Velmora.ini", before);
+        QVERIFY(put(env.file("Velmora.ini"), section, key, value));
+        const QByteArray after = env.readFile("Velmora.ini");
+        QVERIFY2(after.contains(line), after.constData());
+        QVERIFY(after.startsWith("[Numerazione Ricevute]\r\nInizio=5\r\n[Ditta Emittente]\r\n"));
+        // Only the line breaks of the file itself, one after each line.
+        QCOMPARE(after.count('\n'), after.count("\r\n"));
+        QCOMPARE(after.count('\r'), after.count("\r\n"));
+        for (char c : after)
+            QVERIFY(c == '\r' || c == '\n' || static_cast<unsigned char>(c) >= 0x20);
+        IniFile ini(env.file("Velmora.ini"));
+        QVERIFY(ini.load());
+        QCOMPARE(ini.readString("Numerazione Ricevute", "Inizio"), QStringLiteral("5"));
+        QCOMPARE(ini.sections().size(), section == "Ditta Emittente" ? 2 : 3);
+    }
+
+    // Four copies of the program each changing a key of its own many times,
+    // and one reading all the while: every last change is there, the
+    // section nobody changed is kept, and no read ever finds the file
+    // missing or empty.
+    void fourProcessesKeepEveryChange() {
+        TestEnv env;
+        const QString path = env.file("Velmora.ini");
+        env.writeFile("Velmora.ini", kOther);
+        const QString times = QStringLiteral("200");
+        QVERIFY(together::run("--settings", env.folder(),
+                              {{"write", path, times},
+                               {"write", path, times},
+                               {"write", path, times},
+                               {"write", path, times},
+                               {"read", path, times}}));
         IniFile ini(path);
         QVERIFY(ini.load());
-        ini.writeString("A", "k", "changed");
-        const bool saved = ini.save();
-        QFile::setPermissions(env.folder() + "ro", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (saved)
-            QSKIP("running with rights that ignore folder permissions");
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("[A]\nk=v\n"));
+        for (int n = 0; n < 4; ++n)
+            QCOMPARE(ini.readString("Sez", QStringLiteral("Count%1").arg(n)), times);
+        QCOMPARE(ini.readString("Altro", "K"), QStringLiteral("V"));
     }
 };
 
-QTEST_GUILESS_MAIN(TestIniFile)
+// --settings <start> <n> write|read <path> <times>: one copy of the program
+// in fourProcessesKeepEveryChange. A writer sets its key to 1, 2, ...
+// `times`, then leaves a mark (also when it failed); the reader reads until
+// the four marks are there.
+static int settingsChild(int argc, char **argv) {
+    const QStringList args = together::waitForStart(argc, argv);
+    const QString path = args.value(2), mark = path + QStringLiteral(".fatto");
+    if (args.value(1) == "write") {
+        bool ok = true;
+        for (int i = 1; ok && i <= args.value(3).toInt(); ++i)
+            ok = put(path, "Sez", QStringLiteral("Count") + args.value(0), QString::number(i));
+        QFile(mark + args.value(0)).open(QIODevice::WriteOnly);
+        return ok ? 0 : 1;
+    }
+    for (int reads = 1;; ++reads) {
+        IniFile ini(path);
+        if (!ini.load() || ini.readString("Altro", "K") != "V") {
+            fprintf(stderr, "read %d found no settings\n", reads);
+            return 1;
+        }
+        int done = 0;
+        for (int n = 0; n < 4; ++n)
+            done += QFile::exists(mark + QString::number(n));
+        if (done == 4)
+            return 0;
+    }
+}
+
+int main(int argc, char **argv) {
+    if (argc > 1 && qstrcmp(argv[1], "--settings") == 0)
+        return settingsChild(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestIniFile test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_inifile.moc"

@@ -2,6 +2,7 @@
 
 #include "fulldisk.h"
 #include "testenv.h"
+#include "together.h"
 
 #include <QDataStream>
 #include <QFileInfo>
@@ -49,6 +50,9 @@ bool writeAll(const QString &path, const QByteArray &bytes, bool throughDevice) 
     return w.commit();
 }
 
+// What the child numbered `n` of twoProcessesWriteOneFile writes.
+QByteArray content(int n) { return QByteArray(3000 + n * 1000, char('A' + n)); }
+
 }  // namespace
 
 class TestSafeFile : public QObject {
@@ -84,9 +88,9 @@ private slots:
         QTest::addColumn<Step>("step");
         QTest::addColumn<bool>("existing");
         QTest::addColumn<bool>("throughDevice");
-        const std::pair<const char *, Step> steps[] = {{"open", Step::Open},   {"write", Step::Write},
-                                                       {"flush", Step::Flush}, {"sync", Step::Sync},
-                                                       {"rename", Step::Rename}};
+        const std::pair<const char *, Step> steps[] = {
+            {"open", Step::Open}, {"write", Step::Write},   {"flush", Step::Flush},
+            {"sync", Step::Sync}, {"rename", Step::Rename}, {"bytes lost, success answered", Step::LostBytes}};
         for (const auto &[name, step] : steps) {
             QTest::addRow("%s, old file", name) << step << true << false;
             QTest::addRow("%s, new file", name) << step << false << false;
@@ -196,6 +200,19 @@ private slots:
         QCOMPARE(folderEntries(env.folder()), QStringList{"Velmora.ini"});
     }
 
+    // Two copies of the program saving one file many times at once: no
+    // save fails because of the other, and the file ends whole, as one of
+    // them wrote it, with no temporary file left.
+    void twoProcessesWriteOneFile() {
+        TestEnv env;
+        const QString path = env.file("Velmora.ini");
+        env.writeFile("Velmora.ini", kOld);
+        QVERIFY(together::run("--write-many", env.folder(), {{path, "600"}, {path, "600"}}));
+        const QByteArray end = env.readFile("Velmora.ini");
+        QVERIFY2(end == content(0) || end == content(1), end.left(40).constData());
+        QCOMPARE(folderEntries(env.folder()), QStringList{"Velmora.ini"});
+    }
+
     // A run killed half-way leaves its temporary file; the next write of
     // the same file removes it.
     void killedWriterLeftoverIsRemoved() {
@@ -270,6 +287,14 @@ int main(int argc, char **argv) {
         if (w.open() && w.write(pattern(200000)))
             ::raise(SIGKILL);
         return 1;
+    }
+    if (argc > 1 && qstrcmp(argv[1], "--write-many") == 0) {
+        const QStringList args = together::waitForStart(argc, argv);
+        const QByteArray bytes = content(args.value(0).toInt());
+        for (int i = args.value(2).toInt(); i > 0; --i)
+            if (!safefile::write(args.value(1), bytes))
+                return 1;
+        return 0;
     }
     QCoreApplication app(argc, argv);
     TestSafeFile test;
