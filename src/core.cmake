@@ -16,6 +16,7 @@ set(TRIVANTA_CORE_FILES
   dialogs/numbering.cpp dialogs/numbering.h
   dialogs/tags.cpp dialogs/tags.h
   archive/archivefiles.cpp archive/archivefiles.h
+  archive/archivestore.cpp archive/archivestore.h
   archive/daymonth.cpp archive/daymonth.h
   archive/monthlytotals.cpp archive/monthlytotals.h
   archive/record.cpp archive/record.h

@@ -1,6 +1,6 @@
 #include "nextnumber.h"
 
-#include "archive/recordfile.h"
+#include "archive/archivestore.h"
 #include "common/routines.h"
 #include "common/texts.h"
 #include "platform/environment.h"
@@ -19,12 +19,10 @@ std::optional<QString> propose(QWidget *owner, const QString &file, const rec::L
             msg::error(numbering::settingsError(), owner);
         return settings.has_value();
     };
-    std::optional<int> count;
+    std::optional<qint64> count;
     auto countRecords = [&] {
-        rec::RecordFile f(file, layout);
-        const bool opened = f.open();
-        count = opened ? f.count() : std::nullopt;
-        if (!f.close() || !count) {
+        count = ArchiveStore::countRecords(file, layout);
+        if (!count) {
             msg::error(texts::accessError(), owner);
             return false;
         }
