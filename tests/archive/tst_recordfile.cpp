@@ -2,7 +2,7 @@
 #include "archive/recordfile.h"
 #include "archive/records.h"
 #include "fulldisk.h"
-#include "testenv.h"
+#include "coreenv.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,7 +53,7 @@ private slots:
 };
 
 void TestRecordFile::missingFileIsCreatedEmpty() {
-    TestEnv env;
+    CoreEnv env;
     const QString path = archivefiles::yearFile(2015, archivefiles::Abbonamenti);
     RecordFile f(path, TSchedaAbbonamento::layout());
     QVERIFY(f.open());
@@ -74,7 +74,7 @@ void TestRecordFile::openFailureLeavesFileAlone_data() {
 
 void TestRecordFile::openFailureLeavesFileAlone() {
     QFETCH(QString, how);
-    TestEnv env;
+    CoreEnv env;
     const QByteArray content = members(2);
     QString path = env.file("Iscritti.vlm");
     QString kept = path;
@@ -108,7 +108,7 @@ void TestRecordFile::openFailureLeavesFileAlone() {
 }
 
 void TestRecordFile::trailingFragmentIsNoRecord() {
-    TestEnv env;
+    CoreEnv env;
     env.writeFile("Iscritti.vlm", members(3, 100));
     RecordFile f(archivefiles::masterFile(archivefiles::Iscritti), TSchedaIscritto::layout());
     QVERIFY(f.open());
@@ -132,7 +132,7 @@ void TestRecordFile::trailingFragmentIsNoRecord() {
 }
 
 void TestRecordFile::overwriteTouchesOnlyItsRecord() {
-    TestEnv env;
+    CoreEnv env;
     const int size = TSchedaIscritto::size();
     const QByteArray before = members(5);
     env.writeFile("Iscritti.vlm", before);
@@ -171,7 +171,7 @@ void TestRecordFile::append_data() {
 void TestRecordFile::append() {
     QFETCH(int, records);
     QFETCH(int, fragment);
-    TestEnv env;
+    CoreEnv env;
     const int size = TSchedaIscritto::size();
     env.writeFile("Iscritti.vlm", members(records, fragment));
     Record r(TSchedaIscritto::layout());
@@ -201,7 +201,7 @@ void TestRecordFile::failedAppendLeavesWholeRecords_data() {
 void TestRecordFile::failedAppendLeavesWholeRecords() {
     QFETCH(int, fragment);
     QFETCH(int, room);
-    TestEnv env;
+    CoreEnv env;
     const int size = TSchedaIscritto::size();
     env.writeFile("Iscritti.vlm", members(3, fragment));
     Record r(TSchedaIscritto::layout());
@@ -228,7 +228,7 @@ void TestRecordFile::failedAppendLeavesWholeRecords() {
 // Two copies of the program appending to one file at the same time: every
 // record of both ends up in the file, whole.
 void TestRecordFile::twoProcessesAppendWithoutLosingRecords() {
-    TestEnv env;
+    CoreEnv env;
     const int perProcess = 500;
     const QString path = env.file("2015.sca");
     const QString go = env.file("via");
@@ -263,7 +263,7 @@ void TestRecordFile::twoProcessesAppendWithoutLosingRecords() {
 }
 
 void TestRecordFile::scanReadsInBlocks() {
-    TestEnv env;
+    CoreEnv env;
     // Enough records for several blocks, and a fragment after them.
     const int n = 2500;
     Record r(TSchedaAbbonamento::layout());
@@ -298,7 +298,7 @@ void TestRecordFile::scanReadsInBlocks() {
 }
 
 void TestRecordFile::scanOfEmptyFile() {
-    TestEnv env;
+    CoreEnv env;
     RecordFile f(archivefiles::yearFile(2016, archivefiles::Corsi), TSchedaCorso::layout());
     QVERIFY(f.open());
     int visited = 0;

@@ -1,5 +1,5 @@
 #include "platform/inifile.h"
-#include "testenv.h"
+#include "coreenv.h"
 
 #include <QDir>
 #include <QTest>
@@ -8,7 +8,7 @@ class TestIniFile : public QObject {
     Q_OBJECT
 private slots:
     void missingFileSectionOrKeyReadsEmpty() {
-        TestEnv env;
+        CoreEnv env;
         IniFile missing(env.file("none.ini"));
         QVERIFY(missing.load());
         QCOMPARE(missing.readString("Accesso", "Valore"), QString());
@@ -21,7 +21,7 @@ private slots:
     }
 
     void writeKeepsEveryOtherLineAndKeysAsWritten() {
-        TestEnv env;
+        CoreEnv env;
         const QByteArray before =
             "; commento\r\n[Numerazione Abbonamenti]\r\nIndicazione Anno Solare=S\xEC\r\nInizio=5\r\n\r\n"
             "[Accesso]\r\nValore=OLD\r\n[Ditta Emittente]\r\nRagione Sociale=A & B, \"Centro\" 50%\r\n";
@@ -41,7 +41,7 @@ private slots:
     }
 
     void newFileIsCreatedOnSave() {
-        TestEnv env;
+        CoreEnv env;
         IniFile ini(env.file("nuovo.ini"));
         QVERIFY(ini.load());
         ini.writeString("Dati Ente", "Riga 1", "Palestra");
@@ -50,7 +50,7 @@ private slots:
     }
 
     void failedWriteLeavesTheFileWhole() {
-        TestEnv env;
+        CoreEnv env;
         QDir(env.folder()).mkdir("ro");
         const QString path = env.folder() + "ro/s.ini";
         {

@@ -1,7 +1,7 @@
 #include "platform/safefile.h"
 
 #include "fulldisk.h"
-#include "testenv.h"
+#include "coreenv.h"
 
 #include <QDataStream>
 #include <QFileInfo>
@@ -67,7 +67,7 @@ private slots:
     void writesAndReplacesWhole() {
         QFETCH(QByteArray, content);
         QFETCH(bool, throughDevice);
-        TestEnv env;
+        CoreEnv env;
         QVERIFY(writeAll(env.file("nuovo.dat"), content, throughDevice));
         QCOMPARE(env.readFile("nuovo.dat"), content);
         QVERIFY(QFileInfo::exists(env.file("nuovo.dat")));
@@ -97,7 +97,7 @@ private slots:
         QFETCH(Step, step);
         QFETCH(bool, existing);
         QFETCH(bool, throughDevice);
-        TestEnv env;
+        CoreEnv env;
         if (existing)
             env.writeFile("unins000.dll", kOld);
         const QStringList before = folderEntries(env.folder());
@@ -125,7 +125,7 @@ private slots:
         QFETCH(int, size);
         QFETCH(int, room);
         QFETCH(bool, throughDevice);
-        TestEnv env;
+        CoreEnv env;
         env.writeFile("Velmora.ini", kOld);
         bool written;
         {
@@ -142,7 +142,7 @@ private slots:
     }
 
     void deviceRefusesBytesAfterAFailure() {
-        TestEnv env;
+        CoreEnv env;
         safefile::Writer w(env.file("a.pdf"));
         QVERIFY(w.open());
         QIODevice *device = w.device();
@@ -158,7 +158,7 @@ private slots:
     }
 
     void droppedWriterLeavesNothing() {
-        TestEnv env;
+        CoreEnv env;
         env.writeFile("Logo.jpg", kOld);
         {
             safefile::Writer w(env.file("Logo.jpg"));
@@ -179,7 +179,7 @@ private slots:
     // Two writers of one file at once (two copies of the program): each
     // writes its own temporary file, so the result is one whole content.
     void interleavedWritersEachWriteWhole() {
-        TestEnv env;
+        CoreEnv env;
         const QString path = env.file("Velmora.ini");
         const QByteArray first = pattern(100000), second = QByteArray(80000, 'b');
         safefile::Writer a(path), b(path);
@@ -199,7 +199,7 @@ private slots:
     // A run killed half-way leaves its temporary file; the next write of
     // the same file removes it.
     void killedWriterLeftoverIsRemoved() {
-        TestEnv env;
+        CoreEnv env;
         env.writeFile("unins000.dll", kOld);
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {"--killed-while-writing", env.file("unins000.dll")});
@@ -221,7 +221,7 @@ private slots:
     }
     void permissionsOfTheReplacedFileStay() {
         QFETCH(int, mode);
-        TestEnv env;
+        CoreEnv env;
         const QString path = env.file("unins000.dll");
         env.writeFile("unins000.dll", kOld);
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
@@ -235,7 +235,7 @@ private slots:
     }
 
     void targetsThatAreNotReplaced() {
-        TestEnv env;
+        CoreEnv env;
         QVERIFY(QDir(env.folder()).mkdir("Iscritti.xls"));
         QVERIFY(!safefile::write(env.file("Iscritti.xls"), "x"));
         QVERIFY(QFileInfo(env.file("Iscritti.xls")).isDir());
@@ -253,7 +253,7 @@ private slots:
 
     // A settings file kept elsewhere through a link: the link stays.
     void linkIsFollowed() {
-        TestEnv env;
+        CoreEnv env;
         QVERIFY(QDir(env.folder()).mkdir("altrove"));
         env.writeFile("altrove/Velmora.ini", kOld);
         QVERIFY(QFile::link(env.file("altrove/Velmora.ini"), env.file("Velmora.ini")));
