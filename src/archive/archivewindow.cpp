@@ -950,8 +950,9 @@ void ArchiveWindow::cmdSalvaClick() {
         msg::information(QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."), this);
         return;
     case ArchiveStore::Saved::Appended:
+        // The store has made the new record the one on screen.
         m_buffer = r;
-        setPosition(position());
+        lblPosizione->display(position());
         afterSave();
         msg::information(m_config.appendMessage, this);
         return;
