@@ -15,8 +15,8 @@
 # is no file of the program. An angle include whose name starts with "Q" is
 # allowed when one of the QT_HEADERS folders (the modules' include folders,
 # such as .../qt6/QtCore) holds it; in the second form, when none of the
-# QT_FORBIDDEN folders does (the files that see no widget). WHY receives, for each file left out,
-# "<file>: <reason>", the reason being the first cause found.
+# QT_FORBIDDEN folders does (the files that see no widget). WHY receives,
+# for each file left out, "<file>: <reason>", the first cause found.
 function(trivanta_core_files out)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "WHY" "ROOTS;QT_HEADERS;QT_FORBIDDEN")
   set(files "")
