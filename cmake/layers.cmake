@@ -1,17 +1,26 @@
-# The layer check: run as `cmake -DSRC=<src folder> -P layers.cmake` (a test).
+# The layer check: run as a test,
+#   cmake -DSRC=<src folder> -DTRIVANTA_QT_CORE_HEADERS=<QtCore include folder>
+#         -DTRIVANTA_QT_WIDGET_HEADERS=<folders, joined by |> -P layers.cmake
 #
 # The program's folders form layers, each allowed to include only its own
 # layer and those below it:
 #   platform < common < dialogs < archive < areas < app
 # where the areas (members, subscriptions, deadlines, training, billing)
-# form one layer whose folders must not include one another. The core files
-# (core.cmake: no widgets) may include only core files. Every include of
-# the program's own files that breaks a rule is listed, and the check fails.
+# form one layer whose folders must not include one another. The core
+# (core.cmake) is decided by rule: the files that see nothing of Qt but Qt
+# Core and no other file of the program. And no file that sees a widget
+# (includes a header of the widget modules, itself or through the program's
+# headers) opens a record file: it asks the archive store or another core
+# class. Every fault is listed, and the check fails.
 cmake_minimum_required(VERSION 3.25)
-if(NOT SRC)
-  message(FATAL_ERROR "usage: cmake -DSRC=<src folder> -P layers.cmake")
+if(NOT SRC OR NOT TRIVANTA_QT_CORE_HEADERS OR NOT TRIVANTA_QT_WIDGET_HEADERS)
+  message(FATAL_ERROR "usage: cmake -DSRC=<src folder> -DTRIVANTA_QT_CORE_HEADERS=<folder> "
+                      "-DTRIVANTA_QT_WIDGET_HEADERS=<folder|folder...> -P layers.cmake")
 endif()
+get_filename_component(SRC "${SRC}" ABSOLUTE)
 include(${SRC}/core.cmake)
+string(REPLACE "|" ";" widget_headers "${TRIVANTA_QT_WIDGET_HEADERS}")
+trivanta_core_files(without_widgets ROOTS ${SRC} QT_FORBIDDEN ${widget_headers})
 
 set(rank_platform 0)
 set(rank_common 1)
@@ -36,7 +45,13 @@ foreach(f IN LISTS files)
     continue()
   endif()
   math(EXPR checked "${checked} + 1")
-  list(FIND TRIVANTA_CORE_FILES "${f}" core_index)
+  list(FIND without_widgets "${SRC}/${f}" plain)
+  if(plain EQUAL -1)
+    file(STRINGS ${SRC}/${f} opens REGEX "(^|[^A-Za-z0-9_])RecordFile([^A-Za-z0-9_]|$)")
+    if(opens)
+      list(APPEND problems "${f} opens a record file: a file with widgets asks the archive store")
+    endif()
+  endif()
   file(STRINGS ${SRC}/${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[^\"]+\"")
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]+)\".*$" "\\1" target "${line}")
@@ -64,17 +79,13 @@ foreach(f IN LISTS files)
     elseif(from_rank EQUAL 4 AND to_rank EQUAL 4 AND NOT folder STREQUAL to)
       list(APPEND problems "${f} includes ${target}: one area includes another")
     endif()
-    if(core_index GREATER -1)
-      list(FIND TRIVANTA_CORE_FILES "${target}" target_core)
-      if(target_core EQUAL -1)
-        list(APPEND problems "${f} includes ${target}: a core file includes a file with widgets")
-      endif()
-    endif()
   endforeach()
 endforeach()
 
 list(LENGTH TRIVANTA_CORE_FILES core_count)
-message("layers: ${checked} files, ${core_count} of them core (no widgets), ${edges} includes of the program's own files")
+list(LENGTH without_widgets plain_count)
+message("layers: ${checked} files, ${core_count} of them core (Qt Core only), ${plain_count} without widgets, "
+        "${edges} includes of the program's own files")
 foreach(from RANGE 5)
   set(row "")
   foreach(to RANGE 5)
@@ -94,6 +105,6 @@ if(problem_count GREATER 0)
   foreach(p IN LISTS problems)
     message("  ${p}")
   endforeach()
-  message(FATAL_ERROR "layers: ${problem_count} includes against the layers")
+  message(FATAL_ERROR "layers: ${problem_count} faults against the layers")
 endif()
-message("layers: no include against the layers")
+message("layers: no fault against the layers")

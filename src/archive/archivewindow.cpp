@@ -1,6 +1,5 @@
 #include "archivewindow.h"
 
-#include "archive/recordfile.h"
 #include "common/frmguida.h"
 #include "common/routines.h"
 #include "common/texts.h"
@@ -127,6 +126,7 @@ ArchiveWindow::~ArchiveWindow() = default;
 
 void ArchiveWindow::setupArchive(const Config &config, std::initializer_list<Button> buttons) {
     m_config = config;
+    m_store.setLayout(*config.layout);
     m_buffer.emplace(*config.layout);
     setWindowTitle(ui::caption(config.title));
     setMinimumSize(1016, 713);
@@ -788,14 +788,12 @@ void ArchiveWindow::setTextOf(QWidget *control, const QString &text) {
 }
 
 void ArchiveWindow::setPosition(std::optional<int> position) {
-    m_state.position = position;
+    m_store.setPosition(position);
     lblPosizione->display(position);
 }
 
 void ArchiveWindow::setArchiveFile(const QString &path, const QString &year) {
-    m_state.file = path;
-    m_state.year = year;
-    m_state.count.reset();
+    m_store.setFile(path, year);
     if (lblFile)
         lblFile->setText(path);
     if (m_yearLabel)
@@ -832,14 +830,11 @@ void ArchiveWindow::showRecord(int pos, const rec::Record &record) {
 }
 
 bool ArchiveWindow::loadRecord(int pos) {
-    rec::RecordFile f(filePath(), layout());
     rec::Record r(layout());
-    if (!f.open() || !f.read(pos - 1, r)) {
-        f.close();
+    if (!m_store.read(pos, r)) {
         accessError(m_config.navigationFailure);
         return false;
     }
-    f.close();
     showRecord(pos, r);
     return true;
 }
@@ -854,61 +849,27 @@ void ArchiveWindow::accessError(msg::Kind kind) {
 
 // ---- navigation ---------------------------------------------------------
 
-void ArchiveWindow::navigate(msg::Kind failure, const std::function<std::optional<int>(int)> &pick, bool clearWhenEmpty) {
-    rec::RecordFile f(filePath(), layout());
-    // Positions on screen are ints: a file past that is refused, never wrapped.
-    const std::optional<int> n = rec::fitInt(f.open() ? f.count() : std::nullopt);
-    if (!n) {
-        f.close();
-        return accessError(failure);
-    }
-    m_state.count = *n;
-    if (*n == 0) {
+void ArchiveWindow::navigate(msg::Kind failure, ArchiveStore::Step how, bool clearWhenEmpty) {
+    const ArchiveStore::Browse step = m_store.browse(how);
+    switch (step.outcome) {
+    case ArchiveStore::Browse::Failed: return accessError(failure);
+    case ArchiveStore::Browse::Empty:
         if (clearWhenEmpty)
             setPosition(std::nullopt);
-        f.close();
         msg::information(texts::emptyArchive(), this);
         return;
+    case ArchiveStore::Browse::Stay: return;
+    case ArchiveStore::Browse::Read: showRecord(int(step.position), *step.record); return;
     }
-    const auto target = pick(*n);
-    if (!target) {
-        f.close();
-        return;
-    }
-    rec::Record r(layout());
-    const bool ok = f.read(*target - 1, r);
-    if (!f.close() || !ok)
-        return accessError(failure);
-    showRecord(*target, r);
 }
 
-void ArchiveWindow::cmdPrimoClick() {
-    navigate(m_config.firstFailure, [](int) { return std::optional<int>(1); });
-}
+void ArchiveWindow::cmdPrimoClick() { navigate(m_config.firstFailure, ArchiveStore::Step::First); }
 
-void ArchiveWindow::cmdIndietroClick() {
-    const auto cur = position();
-    if (cur == 1) {
-        // The first record is on screen: the file is opened and left alone.
-        rec::RecordFile f(filePath(), layout());
-        if (!f.open())
-            accessError(m_config.navigationFailure);
-        f.close();
-        return;
-    }
-    navigate(m_config.navigationFailure, [cur](int) { return std::optional<int>(cur ? *cur - 1 : 1); });
-}
+void ArchiveWindow::cmdIndietroClick() { navigate(m_config.navigationFailure, ArchiveStore::Step::Previous); }
 
-void ArchiveWindow::cmdAvantiClick() {
-    const int cur = position().value_or(0);
-    navigate(
-        m_config.navigationFailure,
-        [cur](int n) { return cur >= n ? std::nullopt : std::optional<int>(cur + 1); }, true);
-}
+void ArchiveWindow::cmdAvantiClick() { navigate(m_config.navigationFailure, ArchiveStore::Step::Next, true); }
 
-void ArchiveWindow::cmdUltimoClick() {
-    navigate(m_config.navigationFailure, [](int n) { return std::optional<int>(n); });
-}
+void ArchiveWindow::cmdUltimoClick() { navigate(m_config.navigationFailure, ArchiveStore::Step::Last); }
 
 // ---- new, duplicate, save ---------------------------------------------------
 
@@ -985,29 +946,21 @@ void ArchiveWindow::cmdSalvaClick() {
     if (!saveChecks())
         return;
     const rec::Record r = buildRecord();
-    rec::RecordFile f(filePath(), layout());
-    if (!f.open())
-        return accessError(m_config.saveFailure);
-    if (const auto pos = position()) {
-        const bool ok = f.overwrite(*pos - 1, r);
-        if (!f.close() || !ok)
-            return accessError(m_config.saveFailure);
+    switch (m_store.save(r)) {
+    case ArchiveStore::Saved::Failed: return accessError(m_config.saveFailure);
+    case ArchiveStore::Saved::Overwritten:
         m_buffer = r;
         afterSave();
         msg::information(QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."), this);
         return;
+    case ArchiveStore::Saved::Appended:
+        // The store has made the new record the one on screen.
+        m_buffer = r;
+        lblPosizione->display(position());
+        afterSave();
+        msg::information(m_config.appendMessage, this);
+        return;
     }
-    const std::optional<qint64> index = f.append(r);
-    if (!f.close() || !index)
-        return accessError(m_config.saveFailure);
-    const int stored = rec::fitInt(*index + 1).value_or(0);
-    if (stored == 0)
-        return accessError(m_config.saveFailure);
-    m_buffer = r;
-    m_state.count = stored;
-    setPosition(stored);
-    afterSave();
-    msg::information(m_config.appendMessage, this);
 }
 
 // ---- help, show, close ------------------------------------------------------

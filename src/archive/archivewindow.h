@@ -26,7 +26,8 @@ class QHBoxLayout;
 class QVBoxLayout;
 
 // What every archive window shares: one record of one record file on
-// screen, the window's archive state (file, year, position, count), the
+// screen, the window's archive store (archive/archivestore.h: the file, its
+// year, position and count, and every step taken on the file), the
 // toolbar with its standard buttons as virtual slots, first/previous/next/
 // last, new, duplicate and save with their messages, the form built from a
 // table (archive/form.h), field entry (Enter chain, key filters,
@@ -101,13 +102,17 @@ public:
     // The body under the toolbar, where a window puts its sections.
     QWidget *body() const { return m_body; }
 
-    const ArchiveState &state() const { return m_state; }
+    const ArchiveState &state() const { return m_store.state(); }
     // Full path of the record file this window edits.
-    virtual QString filePath() const { return m_state.file; }
+    QString filePath() const { return m_store.file(); }
     const rec::Layout &layout() const { return *m_config.layout; }
 
-    // 1-based position on screen; nullopt for a new record.
-    std::optional<int> position() const { return m_state.position; }
+    // 1-based position on screen; nullopt for a new record. The store never
+    // holds one beyond what an int shows.
+    std::optional<int> position() const {
+        const auto p = m_store.position();
+        return p ? std::optional<int>(int(*p)) : std::nullopt;
+    }
 
     // The record built from the controls (what Save writes).
     rec::Record buildRecord() const;
@@ -165,6 +170,8 @@ protected:
     // window's constructor, before adding controls.
     void setupArchive(const Config &config, std::initializer_list<Button> buttons);
     const Config &config() const { return m_config; }
+    // The window's record file: every step on it goes through the store.
+    ArchiveStore &store() { return m_store; }
 
     // The file this window edits, and for a yearly archive its year: the
     // state, lblFile and the year label follow.
@@ -274,15 +281,14 @@ private:
     QToolButton *addButton(Button b);
     QToolButton *makeToolButton(const QString &name, const QString &caption, const QIcon &icon, const QString &hint);
     void accessError(msg::Kind kind);
-    // The shape of the four navigation buttons: open, count, then read and
-    // show the record that `pick` chooses from the count (none: nothing to
-    // do); an empty file gives the empty-archive message.
-    void navigate(msg::Kind failure, const std::function<std::optional<int>(int count)> &pick, bool clearWhenEmpty = false);
+    // The shape of the four navigation buttons: the store's step, then the
+    // record it read shown; an empty file gives the empty-archive message.
+    void navigate(msg::Kind failure, ArchiveStore::Step step, bool clearWhenEmpty = false);
     void openDatePicker(QWidget *field);
     void onEdited(QWidget *field);
 
     Config m_config;
-    ArchiveState m_state;
+    ArchiveStore m_store;
     QLabel *m_yearLabel = nullptr;
     QString m_attachmentTag;
     QWidget *m_body = nullptr;

@@ -1,6 +1,6 @@
 #include "nextnumber.h"
 
-#include "archive/recordfile.h"
+#include "archive/archivestore.h"
 #include "common/routines.h"
 #include "common/texts.h"
 #include "platform/environment.h"
@@ -21,10 +21,8 @@ std::optional<QString> propose(QWidget *owner, const QString &file, const rec::L
     };
     std::optional<qint64> count;
     auto countRecords = [&] {
-        rec::RecordFile f(file, layout);
-        const bool opened = f.open();
-        count = opened ? f.count() : std::nullopt;
-        if (!f.close() || !count) {
+        count = ArchiveStore::countRecords(file, layout);
+        if (!count) {
             msg::error(texts::accessError(), owner);
             return false;
         }

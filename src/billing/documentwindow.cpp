@@ -2,7 +2,6 @@
 
 #include "archive/nextnumber.h"
 #include "archive/pickers.h"
-#include "archive/recordfile.h"
 #include "archive/records.h"
 #include "billing/frmlogo.h"
 #include "billing/frmmenuricevute.h"

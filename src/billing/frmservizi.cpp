@@ -3,7 +3,6 @@
 #include "archive/archivefiles.h"
 #include "archive/exportdialog.h"
 #include "archive/pickers.h"
-#include "archive/recordfile.h"
 #include "archive/records.h"
 #include "billing/frmexpservizi.h"
 #include "billing/frmgiacenza.h"
@@ -246,8 +245,7 @@ bool TfrmServizi::computeValue() {
 
 bool TfrmServizi::duplicatePrepare() {
     // The file is opened (and created when missing) as the copy is prepared.
-    rec::RecordFile file(filePath(), layout());
-    if (!file.open() || !file.close()) {
+    if (!store().touch()) {
         msg::error(texts::accessError(), this);
         return false;
     }

@@ -2,7 +2,6 @@
 
 #include "archive/daymonth.h"
 #include "archive/pickers.h"
-#include "archive/recordfile.h"
 #include "archive/records.h"
 #include "archive/recordsheet.h"
 #include "common/routines.h"
@@ -453,9 +452,7 @@ void TfrmScadenzario::newRecordDefaults() {
 
 bool TfrmScadenzario::duplicatePrepare() {
     // The year's file is opened (created when missing) and closed again.
-    rec::RecordFile f(filePath(), layout());
-    const bool opened = f.open();
-    if (f.close() && opened)
+    if (store().touch())
         return true;
     msg::error(texts::accessError(), this);
     return false;

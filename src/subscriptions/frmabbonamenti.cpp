@@ -3,7 +3,6 @@
 #include "archive/nextnumber.h"
 #include "archive/archivefiles.h"
 #include "archive/daymonth.h"
-#include "archive/recordfile.h"
 #include "archive/records.h"
 #include "common/routines.h"
 #include "common/texts.h"

@@ -66,8 +66,8 @@ public:
         setHint(btnA, "Sezione A");
         addSection(btnA, nullptr, panA, txtTesserato);
         addSection(btnB, nullptr, panB, txtCodFisc);
+        setArchiveFile(archivefiles::masterFile(archivefiles::Iscritti));
     }
-    QString filePath() const override { return archivefiles::masterFile(archivefiles::Iscritti); }
 
 protected:
     QWidget *firstField() const override { return txtTesserato; }
@@ -575,8 +575,8 @@ private slots:
         fixtures::append<rec::TSchedaAbbonamento>(
             "2016.abb", {{{"NumRic", "1"}, {"AnnoRit", "2016"}}, {{"NumRic", "2"}, {"AnnoRit", "2016"}}});
         f.cmdUltimoClick();
-        QCOMPARE(f.state().count, std::optional<int>(2));
-        QCOMPARE(f.state().position, std::optional<int>(2));
+        QCOMPARE(f.state().count, std::optional<qint64>(2));
+        QCOMPARE(f.state().position, std::optional<qint64>(2));
         QCOMPARE(f.txtNumRic->text(), QStringLiteral("2"));
         f.cmdNuovoClick();
         QCOMPARE(f.position(), std::nullopt);

@@ -2,7 +2,7 @@
 #include "archive/records.h"
 #include "recordfixtures.h"
 #include "sheetrows.h"
-#include "testenv.h"
+#include "coreenv.h"
 
 #include <QTest>
 
@@ -54,7 +54,7 @@ private slots:
     // Selected records in the order of their key; "N." tells the order in
     // which they were entered.
     void selectAndSort() {
-        TestEnv env;
+        CoreEnv env;
         QVERIFY(appendRecords(env.file(kFile), S::layout(),
                               {deadline("05/03/2015", "15", "00", "Pomeriggio"),
                                deadline("01/04/2015", "08", "00", "Aprile"),
@@ -92,7 +92,7 @@ private slots:
         QFETCH(int, designRows);
         QFETCH(Fill, fill);
         QFETCH(int, rows);
-        TestEnv env;
+        CoreEnv env;
         std::vector<Fields> fixture;
         for (int i = 0; i < records; ++i)
             fixture.push_back(deadline("05/03/2015", "10", "00", QStringLiteral("Scadenza %1").arg(i + 1), "1,00"));
@@ -114,7 +114,7 @@ private slots:
     // A typed cell goes to the spreadsheet in place of the stored text and
     // never to the data file; read-only cells take nothing.
     void typedCells() {
-        TestEnv env;
+        CoreEnv env;
         QVERIFY(appendRecords(env.file(kFile), S::layout(),
                               {deadline("05/03/2015", "09", "30", "Affitto <sala>", "50,00"),
                                deadline("06/03/2015", "10", "00", "Luce", "20,00")}));
@@ -146,7 +146,7 @@ private slots:
     }
     void exportAcrossReadRuns() {
         QFETCH(bool, sorted);
-        TestEnv env;
+        CoreEnv env;
         std::vector<Fields> fixture;
         const int n = 2000;  // 2.7 MB of records
         for (int i = 0; i < n; ++i) {

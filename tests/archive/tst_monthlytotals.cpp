@@ -1,7 +1,7 @@
 #include "archive/monthlytotals.h"
 #include "archive/records.h"
 #include "recordfixtures.h"
-#include "testenv.h"
+#include "coreenv.h"
 
 #include <QDir>
 #include <QTest>
@@ -60,10 +60,10 @@ Archive byName(const QString &name) {
 
 class TestMonthlyTotals : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<CoreEnv> env;
 
 private slots:
-    void init() { env = std::make_unique<TestEnv>(); }
+    void init() { env = std::make_unique<CoreEnv>(); }
     void cleanup() { env.reset(); }
 
     void monthOfDate_data() {

@@ -2,7 +2,7 @@
 #include "archive/recordfile.h"
 #include "archive/records.h"
 #include "fulldisk.h"
-#include "testenv.h"
+#include "coreenv.h"
 #include "together.h"
 
 #include <QDir>
@@ -54,7 +54,7 @@ private slots:
 };
 
 void TestRecordFile::missingFileIsCreatedEmpty() {
-    TestEnv env;
+    CoreEnv env;
     const QString path = archivefiles::yearFile(2015, archivefiles::Abbonamenti);
     RecordFile f(path, TSchedaAbbonamento::layout());
     QVERIFY(f.open());
@@ -75,7 +75,7 @@ void TestRecordFile::openFailureLeavesFileAlone_data() {
 
 void TestRecordFile::openFailureLeavesFileAlone() {
     QFETCH(QString, how);
-    TestEnv env;
+    CoreEnv env;
     const QByteArray content = members(2);
     QString path = env.file("Iscritti.vlm");
     QString kept = path;
@@ -109,7 +109,7 @@ void TestRecordFile::openFailureLeavesFileAlone() {
 }
 
 void TestRecordFile::trailingFragmentIsNoRecord() {
-    TestEnv env;
+    CoreEnv env;
     env.writeFile("Iscritti.vlm", members(3, 100));
     RecordFile f(archivefiles::masterFile(archivefiles::Iscritti), TSchedaIscritto::layout());
     QVERIFY(f.open());
@@ -133,7 +133,7 @@ void TestRecordFile::trailingFragmentIsNoRecord() {
 }
 
 void TestRecordFile::overwriteTouchesOnlyItsRecord() {
-    TestEnv env;
+    CoreEnv env;
     const int size = TSchedaIscritto::size();
     const QByteArray before = members(5);
     env.writeFile("Iscritti.vlm", before);
@@ -172,7 +172,7 @@ void TestRecordFile::append_data() {
 void TestRecordFile::append() {
     QFETCH(int, records);
     QFETCH(int, fragment);
-    TestEnv env;
+    CoreEnv env;
     const int size = TSchedaIscritto::size();
     env.writeFile("Iscritti.vlm", members(records, fragment));
     Record r(TSchedaIscritto::layout());
@@ -205,7 +205,7 @@ void TestRecordFile::countsAndPositionsPastAnInt_data() {
 void TestRecordFile::countsAndPositionsPastAnInt() {
     QFETCH(qint64, records);
     QFETCH(int, fragment);
-    TestEnv env;
+    CoreEnv env;
     const qint64 size = TSchedaAbbonamento::size();
     Record r(TSchedaAbbonamento::layout());
     QByteArray start;
@@ -256,7 +256,7 @@ void TestRecordFile::failedAppendLeavesWholeRecords_data() {
 void TestRecordFile::failedAppendLeavesWholeRecords() {
     QFETCH(int, fragment);
     QFETCH(int, room);
-    TestEnv env;
+    CoreEnv env;
     const int size = TSchedaIscritto::size();
     env.writeFile("Iscritti.vlm", members(3, fragment));
     Record r(TSchedaIscritto::layout());
@@ -283,7 +283,7 @@ void TestRecordFile::failedAppendLeavesWholeRecords() {
 // Two copies of the program appending to one file at the same time: every
 // record of both ends up in the file, whole.
 void TestRecordFile::twoProcessesAppendWithoutLosingRecords() {
-    TestEnv env;
+    CoreEnv env;
     const int perProcess = 500;
     const QString path = env.file("2015.sca");
     const QString count = QString::number(perProcess);
@@ -304,7 +304,7 @@ void TestRecordFile::twoProcessesAppendWithoutLosingRecords() {
 }
 
 void TestRecordFile::scanReadsInBlocks() {
-    TestEnv env;
+    CoreEnv env;
     // Enough records for several blocks, and a fragment after them.
     const int n = 2500;
     Record r(TSchedaAbbonamento::layout());
@@ -339,7 +339,7 @@ void TestRecordFile::scanReadsInBlocks() {
 }
 
 void TestRecordFile::scanOfEmptyFile() {
-    TestEnv env;
+    CoreEnv env;
     RecordFile f(archivefiles::yearFile(2016, archivefiles::Corsi), TSchedaCorso::layout());
     QVERIFY(f.open());
     int visited = 0;

@@ -1,7 +1,7 @@
 #include "archive/archivefiles.h"
 #include "archive/record.h"
 #include "archive/records.h"
-#include "testenv.h"
+#include "coreenv.h"
 
 #include <QTest>
 
@@ -313,7 +313,7 @@ void TestRecords::namedAndArrayAccess() {
 }
 
 void TestRecords::fileNames() {
-    TestEnv env;
+    CoreEnv env;
     QCOMPARE(archivefiles::yearFile(2015, archivefiles::Abbonamenti), env.folder() + "2015.abb");
     QCOMPARE(archivefiles::yearFile(2016, archivefiles::Ricevute), env.folder() + "2016.ric");
     QCOMPARE(archivefiles::masterFile(archivefiles::Iscritti), env.folder() + "Iscritti.vlm");

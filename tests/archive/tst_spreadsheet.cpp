@@ -1,5 +1,5 @@
 #include "archive/spreadsheet.h"
-#include "testenv.h"
+#include "coreenv.h"
 
 #include <QDir>
 #include <QFile>
@@ -133,7 +133,7 @@ private slots:
     }
 
     void saveReplacesThePreviousFile() {
-        TestEnv env;
+        CoreEnv env;
         env.writeFile("Prova.xls", "previous export " + QByteArray(2000, '.'));
         const Sheet sheet{QStringLiteral("Prova.xls"), QStringLiteral("Prova"), {{QStringLiteral("A"), 150}}};
         const std::vector<Row> rows{{QStringLiteral("x")}};
@@ -145,7 +145,7 @@ private slots:
     // A write that fails part way (here: the file-size limit, as a full disk
     // would) reports the failure and leaves the previous file as it was.
     void failedSaveKeepsThePreviousFile() {
-        TestEnv env;
+        CoreEnv env;
         env.writeFile("Prova.xls", "previous export");
         const Sheet sheet{QStringLiteral("Prova.xls"), QStringLiteral("Prova"), {{QStringLiteral("A"), 150}}};
         const std::vector<Row> rows(20000, Row{QString(80, QLatin1Char('x'))});

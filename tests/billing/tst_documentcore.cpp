@@ -4,7 +4,7 @@
 #include "billing/documenttotals.h"
 #include "billing/issuer.h"
 #include "platform/cp1252.h"
-#include "testenv.h"
+#include "coreenv.h"
 
 #include <QTest>
 
@@ -154,7 +154,7 @@ void TestDocumentCore::unreadableAmounts() {
 }
 
 void TestDocumentCore::issuerRoundTripKeepsNumbering() {
-    TestEnv env;
+    CoreEnv env;
     const QByteArray before = "[Numerazione Ricevute]\r\nInizio=100\r\nIndicazione Anno Solare=S\xEC\r\n"
                               "[Numerazione Preventivi]\r\nInizio=7\r\nIndicazione Anno Solare=No\r\n";
     env.writeFile(QStringLiteral("Velmora.ini"), before);
@@ -179,7 +179,7 @@ void TestDocumentCore::issuerRoundTripKeepsNumbering() {
 }
 
 void TestDocumentCore::issuerMissingFileReadsEmpty() {
-    TestEnv env;
+    CoreEnv env;
     const auto v = issuer::read();
     QVERIFY(v);
     for (const QString &s : *v)
@@ -188,7 +188,7 @@ void TestDocumentCore::issuerMissingFileReadsEmpty() {
 
 void TestDocumentCore::recordBytesOfThirtyLines() {
     using R = rec::TSchedaDocumento;
-    TestEnv env;
+    CoreEnv env;
     rec::Record r(R::layout());
     struct Expect {
         const char *field;

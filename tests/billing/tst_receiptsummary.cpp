@@ -1,10 +1,11 @@
-// The receipt summaries by month, quarter and year.
+// The receipt summaries' dialogs by month, quarter and year (their rules:
+// tst_receiptrules).
 #include "archive/records.h"
 #include "billing/frmricevute.h"
 #include "billing/frmriepiloghi.h"
 #include "billing/frmstatistiche.h"
 #include "billing/receiptsummary.h"
-#include "recordfixtures.h"
+#include "receiptyear.h"
 #include "shots.h"
 #include "windowfixture.h"
 
@@ -13,31 +14,7 @@
 
 namespace {
 
-using R = rec::TSchedaDocumento;
-using receiptsummary::Period;
-
 QString S(const char *utf8) { return QString::fromUtf8(utf8); }
-
-// March 2016 holds receipts 1 and 2 (and 9, whose stamp duty is empty);
-// July holds 5; the others are undated, of another year or not in the
-// two-digit form.
-void writeYear(const QString &name) {
-    fixtures::append<R>(name, {
-        {{"NumRic", "1/2016"}, {"Data", "05/03/2016"}, {"Cliente", "Rossi Mario"}, {"TotCorrispettivi", "10,10"},
-         {"Acconti", "1,00"}, {"Tassa", "2,00"}, {"Totale", "11,10"}, {"Saldata", "No"}},
-        {{"NumRic", "2/2016"}, {"Data", "20/03/2016"}, {"TotCorrispettivi", "20,20"}, {"Acconti", "0,00"},
-         {"Tassa", "0,00"}, {"Totale", "20,20"}, {"Saldata", S("Sì")}},
-        {{"NumRic", "3/2016"}, {"Data", "5/3/2016"}, {"TotCorrispettivi", "100,00"}, {"Acconti", "0"},
-         {"Tassa", "0"}, {"Totale", "100"}},
-        {{"NumRic", "4/2016"}, {"Data", ""}, {"TotCorrispettivi", "999,00"}},
-        {{"NumRic", "5/2016"}, {"Data", "15/07/2016"}, {"TotCorrispettivi", "7,00"}, {"Acconti", "0,00"},
-         {"Tassa", "2,00"}, {"Totale", "9,00"}},
-        {{"NumRic", "6/2015"}, {"Data", "01/03/2015"}, {"TotCorrispettivi", "50,00"}, {"Acconti", "0,00"},
-         {"Tassa", "0,00"}, {"Totale", "50,00"}},
-        {{"NumRic", "9/2016"}, {"Data", "10/03/2016"}, {"TotCorrispettivi", "40,00"}, {"Acconti", "0,00"},
-         {"Tassa", ""}, {"Totale", "40,00"}},
-    });
-}
 
 QStringList totals(const ReceiptSummaryDialog &d) {
     return {d.lblTotImponibile->text(), d.lblTotImposta->text(), d.lblTotEsente->text(), d.lblTotale->text()};
@@ -55,81 +32,11 @@ QStringList numbers(const ReceiptSummaryDialog &d) {
 class TestReceiptSummary : public QObject {
     Q_OBJECT
 private slots:
-    // Month and year read by position: only "dd/mm/yyyy" of the year counts.
-    void periodRule_data() {
-        QTest::addColumn<QString>("date");
-        QTest::addColumn<int>("period");
-        QTest::addColumn<int>("index");
-        QTest::addColumn<bool>("in");
-        QTest::newRow("march in march") << "05/03/2016" << int(Period::Month) << 3 << true;
-        QTest::newRow("march not in april") << "05/03/2016" << int(Period::Month) << 4 << false;
-        QTest::newRow("march in first quarter") << "05/03/2016" << int(Period::Quarter) << 1 << true;
-        QTest::newRow("april in second quarter") << "01/04/2016" << int(Period::Quarter) << 2 << true;
-        QTest::newRow("december in fourth quarter") << "31/12/2016" << int(Period::Quarter) << 4 << true;
-        QTest::newRow("march in the year") << " 05/03/2016 " << int(Period::Year) << 0 << true;
-        QTest::newRow("short form in no month") << "5/3/2016" << int(Period::Month) << 3 << false;
-        QTest::newRow("short form in no year") << "5/3/2016" << int(Period::Year) << 0 << false;
-        QTest::newRow("another year") << "05/03/2015" << int(Period::Year) << 0 << false;
-        QTest::newRow("month 13") << "05/13/2016" << int(Period::Year) << 0 << false;
-        QTest::newRow("empty") << "" << int(Period::Year) << 0 << false;
-    }
-    void periodRule() {
-        QFETCH(QString, date);
-        QFETCH(int, period);
-        QFETCH(int, index);
-        QFETCH(bool, in);
-        QCOMPARE(receiptsummary::inPeriod(date, {Period(period), index, QStringLiteral("2016")}), in);
-    }
-
-    // The sums and counts of a year with records in and out of the period,
-    // an undated one and one whose stamp duty cannot be read.
-    void sumsOfAFixtureYear_data() {
-        QTest::addColumn<int>("period");
-        QTest::addColumn<int>("index");
-        QTest::addColumn<int>("listed");
-        QTest::addColumn<QStringList>("texts");
-        QTest::addColumn<QStringList>("unreadable");
-        QTest::newRow("march") << int(Period::Month) << 3 << 2
-                               << QStringList{S("€ 30,30"), S("€ 1,00"), S("€ 2,00"), S("€ 31,30")}
-                               << QStringList{"9/2016"};
-        QTest::newRow("first quarter") << int(Period::Quarter) << 1 << 2
-                                       << QStringList{S("€ 30,30"), S("€ 1,00"), S("€ 2,00"), S("€ 31,30")}
-                                       << QStringList{"9/2016"};
-        QTest::newRow("third quarter") << int(Period::Quarter) << 3 << 1
-                                       << QStringList{S("€ 7,00"), S("€ 0,00"), S("€ 2,00"), S("€ 9,00")}
-                                       << QStringList{};
-        QTest::newRow("year") << int(Period::Year) << 0 << 3
-                              << QStringList{S("€ 37,30"), S("€ 1,00"), S("€ 4,00"), S("€ 40,30")}
-                              << QStringList{"9/2016"};
-        QTest::newRow("october: nothing") << int(Period::Month) << 10 << 0
-                                          << QStringList{S("€ 0,00"), S("€ 0,00"), S("€ 0,00"), S("€ 0,00")}
-                                          << QStringList{};
-    }
-    void sumsOfAFixtureYear() {
-        QFETCH(int, period);
-        QFETCH(int, index);
-        QFETCH(int, listed);
-        QFETCH(QStringList, texts);
-        QFETCH(QStringList, unreadable);
-        TestEnv env;
-        writeYear("2016.ric");
-        const auto s = receiptsummary::summarise(env.file("2016.ric"), {Period(period), index, QStringLiteral("2016")});
-        QVERIFY(s);
-        QCOMPARE(s->listed(), listed);
-        QVERIFY(s->anyDated());
-        const receiptsummary::Sums &sum = s->sums();
-        QStringList got;
-        for (double v : {sum.totCorrispettivi, sum.acconti, sum.tassa, sum.totale})
-            got << receiptsummary::totalText(v);
-        QCOMPARE(got, texts);
-        QCOMPARE(s->unreadable(), unreadable);
-    }
-
     // The monthly dialog: the period chosen, the lines in file order, the
     // totals, the count; the unreadable receipt is left out and named.
     void monthlyDialog() {
         WindowFixture<TfrmRicevute> f;
-        writeYear("2016.ric");
+        receiptyear::write("2016.ric");
         f->openYear("2016", f.env.file("2016.ric"));
         TfrmRiepMensile d(f.window.get());
         d.lblAnno->setText("2016");
@@ -167,7 +74,7 @@ private slots:
     // dated receipt keeps the design title.
     void emptyPeriodsAndFiles() {
         WindowFixture<TfrmRicevute> f;
-        writeYear("2016.ric");
+        receiptyear::write("2016.ric");
         f->openYear("2016", f.env.file("2016.ric"));
         {
             TfrmRiepTrimestrale d(f.window.get());
@@ -196,7 +103,7 @@ private slots:
     // and year.
     void annualDialogBuildsWhenMade() {
         WindowFixture<TfrmRicevute> f;
-        writeYear("2016.ric");
+        receiptyear::write("2016.ric");
         f->openYear("2016", f.env.file("2016.ric"));
         QString title;
         QStringList numbersShown;
@@ -239,7 +146,7 @@ private slots:
     void shots() {
         SHOTS_OR_SKIP(folder);
         WindowFixture<TfrmRicevute> f;
-        writeYear("2016.ric");
+        receiptyear::write("2016.ric");
         f->openYear("2016", f.env.file("2016.ric"));
         TfrmRiepMensile d(f.window.get());
         d.lblAnno->setText("2016");
@@ -249,7 +156,7 @@ private slots:
         QVERIFY(shots::save(&d, "riepmensile-lista"));
 
         WindowFixture<TfrmStatistiche> chart(QDateTime(QDate(2016, 5, 2), QTime(9, 0)));
-        writeYear("2016.ric");
+        receiptyear::write("2016.ric");
         QVERIFY(chart.show());
         chart->btnApriClick();
         QVERIFY(shots::save(chart.window.get(), "statistiche"));

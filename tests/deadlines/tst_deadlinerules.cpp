@@ -1,7 +1,7 @@
 #include "archive/records.h"
 #include "deadlines/deadlinerules.h"
 #include "recordfixtures.h"
-#include "testenv.h"
+#include "coreenv.h"
 
 #include <QFile>
 #include <QTest>
@@ -115,7 +115,7 @@ private slots:
 
     // One damaged record neither hides the later deadlines nor stops the pass.
     void scanSkipsDamagedRecords() {
-        TestEnv env;
+        CoreEnv env;
         fixtures::append<S>("2015.sca", {
             {{"Data", "01/03/2015"}, {"Avviso", "3"}},
             {{"Data", "31/02/2015"}, {"Avviso", "3"}},
@@ -131,7 +131,7 @@ private slots:
     }
 
     void scanOfMissingFileCreatesIt() {
-        TestEnv env;
+        CoreEnv env;
         const deadlines::Scan scan = deadlines::scanImminent(env.file("2015.sca"), QDate(2015, 6, 15));
         QVERIFY(scan.ok);
         QCOMPARE(scan.records, 0);
@@ -139,7 +139,7 @@ private slots:
     }
 
     void scanOfUnreadableFileFails() {
-        TestEnv env;
+        CoreEnv env;
         QVERIFY(QDir(env.folder()).mkdir("2015.sca"));
         QVERIFY(!deadlines::scanImminent(env.file("2015.sca"), QDate(2015, 6, 15)).ok);
     }
@@ -167,7 +167,7 @@ private slots:
     }
 
     void expiryRecordInNewAndExistingFile() {
-        TestEnv env;
+        CoreEnv env;
         const rec::Record r = deadlines::expiryRecord(expiry());
         QCOMPARE(r.encode(), expiryBytes());
 
@@ -182,7 +182,7 @@ private slots:
     }
 
     void appendFailureIsReported() {
-        TestEnv env;
+        CoreEnv env;
         QVERIFY(QDir(env.folder()).mkdir("2016.sca"));
         QCOMPARE(deadlines::appendRecord(env.file("2016.sca"), deadlines::expiryRecord(expiry())), std::nullopt);
     }

@@ -1,6 +1,6 @@
 #include "platform/inifile.h"
 #include "platform/safefile.h"
-#include "testenv.h"
+#include "coreenv.h"
 #include "together.h"
 
 #include <QDir>
@@ -26,7 +26,7 @@ private slots:
     void cleanup() { safefile::setFault(std::nullopt); }
 
     void missingFileSectionOrKeyReadsEmpty() {
-        TestEnv env;
+        CoreEnv env;
         IniFile missing(env.file("none.ini"));
         QVERIFY(missing.load());
         QCOMPARE(missing.readString("Accesso", "Valore"), QString());
@@ -44,7 +44,7 @@ private slots:
     }
 
     void writeKeepsEveryOtherLineAndKeysAsWritten() {
-        TestEnv env;
+        CoreEnv env;
         const QByteArray before =
             "; commento\r\n[Numerazione Abbonamenti]\r\nIndicazione Anno Solare=S\xEC\r\nInizio=5\r\n\r\n"
             "[Accesso]\r\nValore=OLD\r\n[Ditta Emittente]\r\nRagione Sociale=A & B, \"Centro\" 50%\r\n";
@@ -66,7 +66,7 @@ private slots:
     }
 
     void newFileIsCreatedOnSave() {
-        TestEnv env;
+        CoreEnv env;
         QVERIFY(put(env.file("nuovo.ini"), "Dati Ente", "Riga 1", "Palestra"));
         QCOMPARE(env.readFile("nuovo.ini"), QByteArray("[Dati Ente]\r\nRiga 1=Palestra\r\n"));
     }
@@ -74,7 +74,7 @@ private slots:
     // A change that answers false, or a save that fails, leaves the file as
     // it was.
     void unsavedChangeLeavesTheFileWhole() {
-        TestEnv env;
+        CoreEnv env;
         env.writeFile("s.ini", "[A]\nk=v\n");
         QVERIFY(!IniFile::update(env.file("s.ini"), [](IniFile &ini) {
             ini.writeString("A", "k", "changed");
@@ -112,7 +112,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, value);
         QFETCH(QByteArray, line);
-        TestEnv env;
+        CoreEnv env;
         const QByteArray before = "[Numerazione Ricevute]\r\nInizio=5\r\n[Ditta Emittente]\r\nNome=Vecchio\r\n";
         env.writeFile("Velmora.ini", before);
         QVERIFY(put(env.file("Velmora.ini"), section, key, value));
@@ -135,7 +135,7 @@ private slots:
     // section nobody changed is kept, and no read ever finds the file
     // missing or empty.
     void fourProcessesKeepEveryChange() {
-        TestEnv env;
+        CoreEnv env;
         const QString path = env.file("Velmora.ini");
         env.writeFile("Velmora.ini", kOther);
         const QString times = QStringLiteral("200");

@@ -1,7 +1,7 @@
 #include "platform/safefile.h"
 
 #include "fulldisk.h"
-#include "testenv.h"
+#include "coreenv.h"
 #include "together.h"
 
 #include <QDataStream>
@@ -71,7 +71,7 @@ private slots:
     void writesAndReplacesWhole() {
         QFETCH(QByteArray, content);
         QFETCH(bool, throughDevice);
-        TestEnv env;
+        CoreEnv env;
         QVERIFY(writeAll(env.file("nuovo.dat"), content, throughDevice));
         QCOMPARE(env.readFile("nuovo.dat"), content);
         QVERIFY(QFileInfo::exists(env.file("nuovo.dat")));
@@ -101,7 +101,7 @@ private slots:
         QFETCH(Step, step);
         QFETCH(bool, existing);
         QFETCH(bool, throughDevice);
-        TestEnv env;
+        CoreEnv env;
         if (existing)
             env.writeFile("unins000.dll", kOld);
         const QStringList before = folderEntries(env.folder());
@@ -129,7 +129,7 @@ private slots:
         QFETCH(int, size);
         QFETCH(int, room);
         QFETCH(bool, throughDevice);
-        TestEnv env;
+        CoreEnv env;
         env.writeFile("Velmora.ini", kOld);
         bool written;
         {
@@ -146,7 +146,7 @@ private slots:
     }
 
     void deviceRefusesBytesAfterAFailure() {
-        TestEnv env;
+        CoreEnv env;
         safefile::Writer w(env.file("a.pdf"));
         QVERIFY(w.open());
         QIODevice *device = w.device();
@@ -162,7 +162,7 @@ private slots:
     }
 
     void droppedWriterLeavesNothing() {
-        TestEnv env;
+        CoreEnv env;
         env.writeFile("Logo.jpg", kOld);
         {
             safefile::Writer w(env.file("Logo.jpg"));
@@ -183,7 +183,7 @@ private slots:
     // Two writers of one file at once (two copies of the program): each
     // writes its own temporary file, so the result is one whole content.
     void interleavedWritersEachWriteWhole() {
-        TestEnv env;
+        CoreEnv env;
         const QString path = env.file("Velmora.ini");
         const QByteArray first = pattern(100000), second = QByteArray(80000, 'b');
         safefile::Writer a(path), b(path);
@@ -204,7 +204,7 @@ private slots:
     // save fails because of the other, and the file ends whole, as one of
     // them wrote it, with no temporary file left.
     void twoProcessesWriteOneFile() {
-        TestEnv env;
+        CoreEnv env;
         const QString path = env.file("Velmora.ini");
         env.writeFile("Velmora.ini", kOld);
         QVERIFY(together::run("--write-many", env.folder(), {{path, "600"}, {path, "600"}}));
@@ -216,7 +216,7 @@ private slots:
     // A run killed half-way leaves its temporary file; the next write of
     // the same file removes it.
     void killedWriterLeftoverIsRemoved() {
-        TestEnv env;
+        CoreEnv env;
         env.writeFile("unins000.dll", kOld);
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {"--killed-while-writing", env.file("unins000.dll")});
@@ -238,7 +238,7 @@ private slots:
     }
     void permissionsOfTheReplacedFileStay() {
         QFETCH(int, mode);
-        TestEnv env;
+        CoreEnv env;
         const QString path = env.file("unins000.dll");
         env.writeFile("unins000.dll", kOld);
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
@@ -252,7 +252,7 @@ private slots:
     }
 
     void targetsThatAreNotReplaced() {
-        TestEnv env;
+        CoreEnv env;
         QVERIFY(QDir(env.folder()).mkdir("Iscritti.xls"));
         QVERIFY(!safefile::write(env.file("Iscritti.xls"), "x"));
         QVERIFY(QFileInfo(env.file("Iscritti.xls")).isDir());
@@ -270,7 +270,7 @@ private slots:
 
     // A settings file kept elsewhere through a link: the link stays.
     void linkIsFollowed() {
-        TestEnv env;
+        CoreEnv env;
         QVERIFY(QDir(env.folder()).mkdir("altrove"));
         env.writeFile("altrove/Velmora.ini", kOld);
         QVERIFY(QFile::link(env.file("altrove/Velmora.ini"), env.file("Velmora.ini")));

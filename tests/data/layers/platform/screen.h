@@ -1,2 +1,3 @@
 #pragma once
+#include <QWidget>
 #include "archive/window.h"

@@ -1,0 +1,85 @@
+// The receipt summaries' rules: which receipts a period takes, and their sums.
+#include "billing/receiptsummary.h"
+#include "coreenv.h"
+#include "receiptyear.h"
+
+#include <QTest>
+
+using receiptsummary::Period;
+
+class TestReceiptRules : public QObject {
+    Q_OBJECT
+private slots:
+    // Month and year read by position: only "dd/mm/yyyy" of the year counts.
+    void periodRule_data() {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<int>("period");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("in");
+        QTest::newRow("march in march") << "05/03/2016" << int(Period::Month) << 3 << true;
+        QTest::newRow("march not in april") << "05/03/2016" << int(Period::Month) << 4 << false;
+        QTest::newRow("march in first quarter") << "05/03/2016" << int(Period::Quarter) << 1 << true;
+        QTest::newRow("april in second quarter") << "01/04/2016" << int(Period::Quarter) << 2 << true;
+        QTest::newRow("december in fourth quarter") << "31/12/2016" << int(Period::Quarter) << 4 << true;
+        QTest::newRow("march in the year") << " 05/03/2016 " << int(Period::Year) << 0 << true;
+        QTest::newRow("short form in no month") << "5/3/2016" << int(Period::Month) << 3 << false;
+        QTest::newRow("short form in no year") << "5/3/2016" << int(Period::Year) << 0 << false;
+        QTest::newRow("another year") << "05/03/2015" << int(Period::Year) << 0 << false;
+        QTest::newRow("month 13") << "05/13/2016" << int(Period::Year) << 0 << false;
+        QTest::newRow("empty") << "" << int(Period::Year) << 0 << false;
+    }
+    void periodRule() {
+        QFETCH(QString, date);
+        QFETCH(int, period);
+        QFETCH(int, index);
+        QFETCH(bool, in);
+        QCOMPARE(receiptsummary::inPeriod(date, {Period(period), index, QStringLiteral("2016")}), in);
+    }
+
+    // The sums and counts of a year with records in and out of the period,
+    // an undated one and one whose stamp duty cannot be read.
+    void sumsOfAFixtureYear_data() {
+        QTest::addColumn<int>("period");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("unreadable");
+        QTest::newRow("march") << int(Period::Month) << 3 << 2
+                               << QStringList{QStringLiteral("€ 30,30"), QStringLiteral("€ 1,00"), QStringLiteral("€ 2,00"), QStringLiteral("€ 31,30")}
+                               << QStringList{"9/2016"};
+        QTest::newRow("first quarter") << int(Period::Quarter) << 1 << 2
+                                       << QStringList{QStringLiteral("€ 30,30"), QStringLiteral("€ 1,00"), QStringLiteral("€ 2,00"), QStringLiteral("€ 31,30")}
+                                       << QStringList{"9/2016"};
+        QTest::newRow("third quarter") << int(Period::Quarter) << 3 << 1
+                                       << QStringList{QStringLiteral("€ 7,00"), QStringLiteral("€ 0,00"), QStringLiteral("€ 2,00"), QStringLiteral("€ 9,00")}
+                                       << QStringList{};
+        QTest::newRow("year") << int(Period::Year) << 0 << 3
+                              << QStringList{QStringLiteral("€ 37,30"), QStringLiteral("€ 1,00"), QStringLiteral("€ 4,00"), QStringLiteral("€ 40,30")}
+                              << QStringList{"9/2016"};
+        QTest::newRow("october: nothing") << int(Period::Month) << 10 << 0
+                                          << QStringList{QStringLiteral("€ 0,00"), QStringLiteral("€ 0,00"), QStringLiteral("€ 0,00"), QStringLiteral("€ 0,00")}
+                                          << QStringList{};
+    }
+    void sumsOfAFixtureYear() {
+        QFETCH(int, period);
+        QFETCH(int, index);
+        QFETCH(int, listed);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, unreadable);
+        CoreEnv env;
+        receiptyear::write("2016.ric");
+        const auto s = receiptsummary::summarise(env.file("2016.ric"), {Period(period), index, QStringLiteral("2016")});
+        QVERIFY(s);
+        QCOMPARE(s->listed(), listed);
+        QVERIFY(s->anyDated());
+        const receiptsummary::Sums &sum = s->sums();
+        QStringList got;
+        for (double v : {sum.totCorrispettivi, sum.acconti, sum.tassa, sum.totale})
+            got << receiptsummary::totalText(v);
+        QCOMPARE(got, texts);
+        QCOMPARE(s->unreadable(), unreadable);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReceiptRules)
+#include "tst_receiptrules.moc"

@@ -1,0 +1,4 @@
+#pragma once
+namespace rec {
+class RecordFile {};
+}

@@ -1,0 +1,4 @@
+// A core file may open a record file.
+#include "archive/recordfile.h"
+
+void count() { rec::RecordFile f; }
