@@ -238,6 +238,9 @@ void TestArchiveStore::beyondWhatAWindowShows_data() {
                                         << int(Saved::Failed);
     QTest::newRow("last at exactly an int + 1") << max + 1 << none << Step::Last << int(Browse::Failed) << qint64(0)
                                                 << int(Saved::Failed);
+    // Past 2^32 a count kept in 32 bits wraps round to 5: still refused.
+    QTest::newRow("last past 2^32") << (qint64(1) << 32) + 5 << none << Step::Last << int(Browse::Failed) << qint64(0)
+                                    << int(Saved::Failed);
 }
 
 void TestArchiveStore::beyondWhatAWindowShows() {
