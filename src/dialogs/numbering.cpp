@@ -3,6 +3,7 @@
 #include "common/routines.h"
 #include "common/texts.h"
 #include "dialogs/tags.h"
+#include "platform/cp1252.h"
 #include "platform/environment.h"
 #include "platform/inifile.h"
 
@@ -50,8 +51,8 @@ bool write(Document doc, const Settings &settings) {
     IniFile ini(settingsPath());
     if (!ini.load())
         return false;
-    ini.writeString(section(doc), kInizio, settings.inizio);
-    ini.writeString(section(doc), kAnnoSolare, settings.annoSolare);
+    ini.writeString(section(doc), kInizio, cp1252::oneLine(settings.inizio));
+    ini.writeString(section(doc), kAnnoSolare, cp1252::oneLine(settings.annoSolare));
     return ini.save();
 }
 

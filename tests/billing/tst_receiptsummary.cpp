@@ -19,7 +19,8 @@ using receiptsummary::Period;
 QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 
 // March 2016 holds receipts 1 and 2 (and 9, whose stamp duty is empty);
-// July holds 5; the others are undated, of another year or not in the
+// July holds 5; 8 has an impossible month, so it is in the year but in no
+// month or quarter; the others are undated, of another year or not in the
 // two-digit form.
 void writeYear(const QString &name) {
     fixtures::append<R>(name, {
@@ -34,6 +35,8 @@ void writeYear(const QString &name) {
          {"Tassa", "2,00"}, {"Totale", "9,00"}},
         {{"NumRic", "6/2015"}, {"Data", "01/03/2015"}, {"TotCorrispettivi", "50,00"}, {"Acconti", "0,00"},
          {"Tassa", "0,00"}, {"Totale", "50,00"}},
+        {{"NumRic", "8/2016"}, {"Data", "13/13/2016"}, {"TotCorrispettivi", "70,00"}, {"Acconti", "0,00"},
+         {"Tassa", "0,00"}, {"Totale", "70,00"}},
         {{"NumRic", "9/2016"}, {"Data", "10/03/2016"}, {"TotCorrispettivi", "40,00"}, {"Acconti", "0,00"},
          {"Tassa", ""}, {"Totale", "40,00"}},
     });
@@ -70,7 +73,10 @@ private slots:
         QTest::newRow("short form in no month") << "5/3/2016" << int(Period::Month) << 3 << false;
         QTest::newRow("short form in no year") << "5/3/2016" << int(Period::Year) << 0 << false;
         QTest::newRow("another year") << "05/03/2015" << int(Period::Year) << 0 << false;
-        QTest::newRow("month 13") << "05/13/2016" << int(Period::Year) << 0 << false;
+        QTest::newRow("month 13 in the year") << "13/13/2016" << int(Period::Year) << 0 << true;
+        QTest::newRow("month 13 in no month") << "13/13/2016" << int(Period::Month) << 12 << false;
+        QTest::newRow("month 13 in no quarter") << "13/13/2016" << int(Period::Quarter) << 4 << false;
+        QTest::newRow("month 00 in no month") << "05/00/2016" << int(Period::Month) << 1 << false;
         QTest::newRow("empty") << "" << int(Period::Year) << 0 << false;
     }
     void periodRule() {
@@ -98,8 +104,8 @@ private slots:
         QTest::newRow("third quarter") << int(Period::Quarter) << 3 << 1
                                        << QStringList{S("€ 7,00"), S("€ 0,00"), S("€ 2,00"), S("€ 9,00")}
                                        << QStringList{};
-        QTest::newRow("year") << int(Period::Year) << 0 << 3
-                              << QStringList{S("€ 37,30"), S("€ 1,00"), S("€ 4,00"), S("€ 40,30")}
+        QTest::newRow("year") << int(Period::Year) << 0 << 4
+                              << QStringList{S("€ 107,30"), S("€ 1,00"), S("€ 4,00"), S("€ 110,30")}
                               << QStringList{"9/2016"};
         QTest::newRow("october: nothing") << int(Period::Month) << 10 << 0
                                           << QStringList{S("€ 0,00"), S("€ 0,00"), S("€ 0,00"), S("€ 0,00")}
@@ -209,7 +215,7 @@ private slots:
         });
         f->cmdRiepAnnualeClick();
         QCOMPARE(title, QStringLiteral("Ricevute emesse nell'anno 2016"));
-        QCOMPARE(numbersShown, (QStringList{"1/2016", "2/2016", "5/2016"}));
+        QCOMPARE(numbersShown, (QStringList{"1/2016", "2/2016", "5/2016", "8/2016"}));
     }
 
     // A file that cannot be opened ends the build without a word; the

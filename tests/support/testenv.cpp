@@ -1,10 +1,16 @@
 #include "testenv.h"
 
+#include "platform/desktop.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
 TestEnv::TestEnv(const QDateTime &now) {
+    // The boxes behave as in the program.
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        desktop::enableOneLineEntry(*app);
     progdir::setPath(m_dir.path());
     sysclock::setNow(now);
     auto rec = std::make_unique<msg::Recorder>();
