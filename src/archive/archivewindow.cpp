@@ -5,6 +5,7 @@
 #include "common/routines.h"
 #include "common/texts.h"
 #include "dialogs/callertags.h"
+#include "dialogs/dialogkit.h"
 #include "dialogs/frmallegacartella.h"
 #include "dialogs/frmcalendario.h"
 #include "platform/accessibility.h"
@@ -763,15 +764,9 @@ void ArchiveWindow::setMemoText(QPlainTextEdit *memo, const QString &text) {
 }
 
 QString ArchiveWindow::textOf(const QWidget *control) {
-    if (auto *e = qobject_cast<const QLineEdit *>(control))
-        return e->text();
-    if (auto *c = qobject_cast<const QComboBox *>(control))
-        return c->currentText();
-    if (auto *l = qobject_cast<const QLabel *>(control))
-        return l->text();
     if (auto *m = qobject_cast<const QPlainTextEdit *>(control))
         return memoText(m);
-    return {};
+    return dialogkit::textOf(control);
 }
 
 void ArchiveWindow::setTextOf(QWidget *control, const QString &text) {

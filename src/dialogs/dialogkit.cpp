@@ -115,7 +115,6 @@ bool digitFieldKeyDown(const QKeyEvent *e, QWidget *next) {
     return true;
 }
 
-namespace {
 QString textOf(const QWidget *control) {
     if (auto *e = qobject_cast<const QLineEdit *>(control))
         return e->text();
@@ -127,7 +126,6 @@ QString textOf(const QWidget *control) {
         return m->toPlainText();
     return {};
 }
-}  // namespace
 
 std::optional<Unstorable> firstUnstorable(const std::vector<Field> &fields) {
     for (const Field &f : fields) {

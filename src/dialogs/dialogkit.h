@@ -43,6 +43,9 @@ void noDefaultButton(QDialog *dialog);
 // other key has no effect. True when the key is taken, not typed.
 bool digitFieldKeyDown(const QKeyEvent *e, QWidget *next);
 
+// The text of a line edit, combo box, label or memo.
+QString textOf(const QWidget *control);
+
 // A box whose text goes to a record or settings file, with the caption that
 // names it to the user.
 struct Field {

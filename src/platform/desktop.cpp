@@ -136,24 +136,27 @@ bool loadQtTranslations(QCoreApplication &app) {
     return QCoreApplication::installTranslator(translator);
 }
 
-void enableButtonKeys(QApplication &app) {
-    const QString name = QStringLiteral("buttonKeys");
+namespace {
+// Installs the application-wide filter once, named so a second call finds
+// it; false when it was there already.
+template <class Filter>
+bool installOnce(QApplication &app, const QString &name) {
     if (app.findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+        return false;
+    auto *filter = new Filter(&app);
+    filter->setObjectName(name);
+    app.installEventFilter(filter);
+    return true;
+}
+}  // namespace
+
+void enableButtonKeys(QApplication &app) {
+    if (!installOnce<ButtonKeys>(app, QStringLiteral("buttonKeys")))
         return;
-    auto *keys = new ButtonKeys(&app);
-    keys->setObjectName(name);
-    app.installEventFilter(keys);
     if (!dynamic_cast<FocusFrameStyle *>(QApplication::style()))
         QApplication::setStyle(new FocusFrameStyle(QApplication::style()->name()));
 }
 
-void enableOneLineEntry(QApplication &app) {
-    const QString name = QStringLiteral("oneLineEntry");
-    if (app.findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
-        return;
-    auto *filter = new OneLineEntry(&app);
-    filter->setObjectName(name);
-    app.installEventFilter(filter);
-}
+void enableOneLineEntry(QApplication &app) { installOnce<OneLineEntry>(app, QStringLiteral("oneLineEntry")); }
 
 }  // namespace desktop
