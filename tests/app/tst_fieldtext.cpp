@@ -163,6 +163,8 @@ private slots:
         QCOMPARE(d.txtInizio->text(), S("1") + character);
         QVERIFY(d.result() != QDialog::Accepted);
         QCOMPARE(fileBytes(env.file("Velmora.ini")), kSettings);
+        // Closed as the modal loop would before the dialog is destroyed.
+        d.reject();
     }
 
     // The card header: refused in its dialog, and the card window, which
