@@ -11,6 +11,7 @@
 void prepareApplication(QApplication &app) {
     desktop::loadQtTranslations(app);  // without them Qt's own dialogs stay in English
     desktop::enableButtonKeys(app);
+    desktop::enableOneLineEntry(app);
     a11y::install(app);
 }
 

@@ -4,10 +4,12 @@
 #include "common/routines.h"
 #include "common/texts.h"
 #include "dialogs/callertags.h"
+#include "dialogs/dialogkit.h"
 #include "dialogs/frmallegacartella.h"
 #include "dialogs/frmcalendario.h"
 #include "platform/accessibility.h"
 #include "platform/art.h"
+#include "platform/cp1252.h"
 #include "platform/keyrules.h"
 #include "platform/ui.h"
 #include "platform/windowregistry.h"
@@ -604,6 +606,8 @@ QWidget *ArchiveWindow::createRow(form::Section &section, const FormRow &row) {
     } else if (auto *check = qobject_cast<QCheckBox *>(w)) {
         check->setText(row.caption);
     }
+    if (!row.caption.isEmpty())
+        m_captions.insert(w, row.caption);
     if (row.width > 0)
         w->setFixedWidth(row.width);
     if (auto *edit = qobject_cast<QLineEdit *>(w)) {
@@ -686,6 +690,8 @@ void ArchiveWindow::addAttachments(const QString &tag) {
         l->hide();
         *labels[i] = l;
         bind(l, QLatin1String(fields[i]));
+        m_captions.insert(l, (i < 3 ? QStringLiteral("Allegato ") : QStringLiteral("Descrizione allegato ")) +
+                                 QString::number(i % 3 + 1));
     }
     m_attachmentTag = tag;
     callertags::addAttachmentLabels(tag, this, {lblFile01, lblFile02, lblFile03}, {lblDesc01, lblDesc02, lblDesc03});
@@ -762,15 +768,9 @@ void ArchiveWindow::setMemoText(QPlainTextEdit *memo, const QString &text) {
 }
 
 QString ArchiveWindow::textOf(const QWidget *control) {
-    if (auto *e = qobject_cast<const QLineEdit *>(control))
-        return e->text();
-    if (auto *c = qobject_cast<const QComboBox *>(control))
-        return c->currentText();
-    if (auto *l = qobject_cast<const QLabel *>(control))
-        return l->text();
     if (auto *m = qobject_cast<const QPlainTextEdit *>(control))
         return memoText(m);
-    return {};
+    return dialogkit::textOf(control);
 }
 
 void ArchiveWindow::setTextOf(QWidget *control, const QString &text) {
@@ -942,7 +942,46 @@ bool ArchiveWindow::requireDate(QWidget *field, const QString &messageStart, con
     return fail(msg::Kind::Plain, messageStart + t + after, field);
 }
 
+bool ArchiveWindow::storable(const std::vector<QWidget *> &controls) {
+    for (QWidget *c : controls) {
+        const QString character = cp1252::firstUnstorable(textOf(c));
+        if (!character.isEmpty())
+            return fail(msg::Kind::Warning, texts::unstorable(captionOf(c), character), c);
+    }
+    return true;
+}
+
+QString ArchiveWindow::captionOf(QWidget *control) const {
+    QString caption = m_captions.value(control);
+    if (caption.isEmpty()) {
+        const auto labels = findChildren<QLabel *>();
+        for (const QLabel *l : labels)
+            if (l->buddy() == control && !l->text().isEmpty()) {
+                caption = l->text();
+                break;
+            }
+    }
+    if (caption.isEmpty())
+        caption = control->accessibleName();
+    if (caption.isEmpty())
+        for (const Binding &b : m_bindings)
+            if (b.control == control)
+                caption = layout().field(b.field).name;
+    caption = caption.trimmed();
+    while (caption.endsWith(QLatin1Char(':')))
+        caption.chop(1);
+    return caption.trimmed();
+}
+
 void ArchiveWindow::cmdSalvaClick() {
+    // Text the files cannot hold is never stored as "?": nothing is written
+    // until it is replaced.
+    std::vector<QWidget *> fields;
+    for (const Binding &b : m_bindings)
+        if (!qobject_cast<QCheckBox *>(b.control))
+            fields.push_back(b.control);
+    if (!storable(fields))
+        return;
     if (!saveChecks())
         return;
     const rec::Record r = buildRecord();

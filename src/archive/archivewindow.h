@@ -240,6 +240,15 @@ protected:
     bool requireText(QWidget *field, const QString &warning);
     // A date check: "dd/mm/yyyy" that exists.
     bool requireDate(QWidget *field, const QString &messageStart, const QString &after);
+    // Every text of these controls can be stored in Windows-1252; on the
+    // first that cannot, the warning names the field by its caption and the
+    // character, and the field gets the focus with its text as typed. Save
+    // runs it over every bound field before it writes; a window that writes
+    // controls elsewhere (settings on close) runs it over those.
+    bool storable(const std::vector<QWidget *> &controls);
+    // The caption that names a control to the user: its form caption, the
+    // label that names it, its accessible name or else its record field.
+    QString captionOf(QWidget *control) const;
 
     // Hooks.
     virtual void newRecordDefaults() {}
@@ -298,6 +307,7 @@ private:
     QHash<QWidget *, Entry> m_entries;
     QHash<QWidget *, QWidget *> m_chain;
     QHash<QWidget *, QString> m_hints;
+    QHash<QWidget *, QString> m_captions;
     QHash<QWidget *, QFrame *> m_highlights;
     QSet<QWidget *> m_kept;
     std::vector<Section> m_sections;

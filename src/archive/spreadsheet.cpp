@@ -60,15 +60,18 @@ char *appendLiteral(char *d, std::string_view text) {
     return d + text.size();
 }
 
-// The trimmed text, each character as its byte ("&", "<", ">" as entities)
-// or as a numeric reference; `d` has room for kMostPerChar per character.
+// The trimmed text, each character as its byte ("&", "<", ">" as entities,
+// a control character as a blank) or as a numeric reference; `d` has room for kMostPerChar per character.
 char *encodeText(char *d, const QString &text) {
     const QString t = rtl::Trim(text);
     const qsizetype n = t.size();
     const QChar *s = t.constData();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = s[i].unicode();
-        if (u < 0x80) {
+        if (cp1252::isControl(s[i])) {
+            // A line break or control byte would break the row or the sheet.
+            *d++ = ' ';
+        } else if (u < 0x80) {
             switch (u) {
             case '&': d = appendLiteral(d, "&amp;"); break;
             case '<': d = appendLiteral(d, "&lt;"); break;
@@ -87,14 +90,15 @@ char *encodeText(char *d, const QString &text) {
     return d;
 }
 
-// Stored bytes as they are, but for the three that would open markup.
+// Stored bytes as they are, but for the three that would open markup and the
+// control bytes, written as blanks.
 char *encodeBytes(char *d, std::string_view bytes) {
     for (const char c : rec::trim(bytes)) {
         switch (c) {
         case '&': d = appendLiteral(d, "&amp;"); break;
         case '<': d = appendLiteral(d, "&lt;"); break;
         case '>': d = appendLiteral(d, "&gt;"); break;
-        default: *d++ = c;
+        default: *d++ = cp1252::isControl(cp1252::toUnicode(static_cast<unsigned char>(c))) ? ' ' : c;
         }
     }
     return d;

@@ -48,11 +48,11 @@ public:
 
     void beginRow();
     // The next cell from stored Windows-1252 bytes: trimmed, with "&", "<"
-    // and ">" as entities.
+    // and ">" as entities and control bytes (line breaks, NUL, ESC) as blanks.
     void cell(std::string_view bytes);
     // The next cell from a text (typed into a grid): trimmed, in the code
     // page, any character outside it as a numeric reference, so it reads
-    // back exactly as typed.
+    // back exactly as typed; control characters as blanks.
     void cell(const QString &text);
     void endRow();
     // Writes the end of the table and hands over what is left; true when

@@ -341,26 +341,28 @@ void DocumentWindow::showPage(int page) {
 
 void DocumentWindow::openYear(const QString &year, const QString &path) { setArchiveFile(path, year); }
 
+std::vector<QWidget *> DocumentWindow::issuerControls() const {
+    // In the order of the issuer's keys.
+    return {txtDitta,    txtViaDitta, txtCapDitta, txtCittaDitta, txtProvDitta, txtIvaDitta,
+            txtCodFiscDitta, txtLibero01, txtLibero02, txtTassa, txtPagamento, txtBanca};
+}
+
 void DocumentWindow::readIssuer() {
     const auto values = issuer::read();
     if (!values) {
         msg::error(numbering::settingsError(), this);
         return;
     }
-    QWidget *const controls[issuer::KeyCount] = {txtDitta,        txtViaDitta, txtCapDitta, txtCittaDitta,
-                                                 txtProvDitta,    txtIvaDitta, txtCodFiscDitta, txtLibero01,
-                                                 txtLibero02,     txtTassa,    txtPagamento, txtBanca};
+    const auto controls = issuerControls();
     for (int k = 0; k < issuer::KeyCount; ++k)
-        setTextOf(controls[k], (*values)[std::size_t(k)]);
+        setTextOf(controls[std::size_t(k)], (*values)[std::size_t(k)]);
 }
 
 void DocumentWindow::writeIssuer() {
-    const QWidget *const controls[issuer::KeyCount] = {txtDitta,        txtViaDitta, txtCapDitta, txtCittaDitta,
-                                                       txtProvDitta,    txtIvaDitta, txtCodFiscDitta, txtLibero01,
-                                                       txtLibero02,     txtTassa,    txtPagamento, txtBanca};
+    const auto controls = issuerControls();
     issuer::Values values;
     for (int k = 0; k < issuer::KeyCount; ++k)
-        values[std::size_t(k)] = trimmed(controls[k]);
+        values[std::size_t(k)] = trimmed(controls[std::size_t(k)]);
     if (!issuer::write(values))
         msg::error(numbering::settingsError(), this);
 }
@@ -371,7 +373,12 @@ void DocumentWindow::FormShow() {
 }
 
 void DocumentWindow::closeEvent(QCloseEvent *e) {
-    // The issuer data on screen become the defaults of both windows.
+    // The issuer data on screen become the defaults of both windows; a text
+    // the settings file cannot hold keeps the window open.
+    if (!storable(issuerControls())) {
+        e->ignore();
+        return;
+    }
     writeIssuer();
     ArchiveWindow::closeEvent(e);
 }

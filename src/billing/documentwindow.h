@@ -118,6 +118,7 @@ private:
     void buildLines(QWidget *pages);
     void readIssuer();
     void writeIssuer();
+    std::vector<QWidget *> issuerControls() const;
     documents::AmountInputs amounts() const;
     // Normalises every amount before a save; false (warned) when one is not
     // a number or does not fit its field.

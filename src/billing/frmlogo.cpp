@@ -8,6 +8,7 @@
 #include "platform/safefile.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QFrame>
 #include <QImageReader>
 #include <QPainter>
@@ -133,14 +134,23 @@ int TfrmLogo::Open(QWidget *owner) {
     return modal::exec(&dialog);
 }
 
-void TfrmLogo::setPicture(const QImage &image) {
+void TfrmLogo::setPicture(const QImage &image, bool stored) {
     m_picture = image;
+    m_stored = stored;
     // Only the display is fitted; the picture keeps its size.
     imgLogo->setPixmap(QPixmap::fromImage(image.scaled(kLogoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void TfrmLogo::FormShow() {
-    setPicture(loadOrDefault(logoPath()));
+    const QImage stored = QImageReader(logoPath()).read();
+    if (stored.isNull() && QFileInfo::exists(logoPath())) {
+        // A file that cannot be loaded (damaged, or over the reader's size
+        // limit) is never replaced by the default unasked.
+        setPicture(defaultPicture(), true);
+        msg::warning(texts::storedLogoNotLoaded(), this);
+    } else {
+        setPicture(stored.isNull() ? defaultPicture() : stored);
+    }
     btnApplica->setFocus();
 }
 
@@ -150,7 +160,12 @@ void TfrmLogo::btnSfogliaClick() {
                                              S("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
     if (path.isEmpty())
         return;
-    setPicture(loadOrDefault(path));
+    const QImage chosen = QImageReader(path).read();
+    if (chosen.isNull()) {
+        msg::warning(texts::pictureNotLoaded(), this);
+        return;
+    }
+    setPicture(chosen);
 }
 
 void TfrmLogo::imgEuroClick() { setPicture(defaultPicture()); }
@@ -158,6 +173,10 @@ void TfrmLogo::imgEuroClick() { setPicture(defaultPicture()); }
 void TfrmLogo::btnCancLogoClick() { setPicture(blankPicture()); }
 
 void TfrmLogo::btnApplicaClick() {
+    if (m_stored) {
+        accept();
+        return;
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     const bool encoded = buffer.open(QIODevice::WriteOnly) && m_picture.save(&buffer, "BMP");

@@ -39,9 +39,13 @@ public slots:
     void btnAnnullaClick();
 
 private:
-    void setPicture(const QImage &image);
+    // `stored`: the picture is the logo file's own, or stands in for a file
+    // that could not be loaded; "Applica e chiudi" then leaves the file as
+    // it is.
+    void setPicture(const QImage &image, bool stored = false);
     // The file's picture, or the default one when it cannot be read.
     static QImage loadOrDefault(const QString &path);
 
     QImage m_picture;
+    bool m_stored = false;
 };

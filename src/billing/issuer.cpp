@@ -2,6 +2,7 @@
 
 #include "common/routines.h"
 #include "dialogs/numbering.h"
+#include "platform/cp1252.h"
 #include "platform/inifile.h"
 
 namespace issuer {
@@ -27,9 +28,11 @@ std::optional<Values> read() {
 }
 
 bool write(const Values &values) {
+    // A value shown in a one-line box may come from a stored quote or
+    // receipt that holds a line break: it is written on one line.
     return IniFile::update(numbering::settingsPath(), [&](IniFile &ini) {
         for (int k = 0; k < KeyCount; ++k)
-            ini.writeString(section(), keyName(Key(k)), rtl::Trim(values[std::size_t(k)]));
+            ini.writeString(section(), keyName(Key(k)), cp1252::oneLine(rtl::Trim(values[std::size_t(k)])));
         return true;
     });
 }

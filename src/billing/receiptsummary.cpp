@@ -48,6 +48,10 @@ bool inPeriod(const QString &date, const Selection &selection) {
     const QString d = rtl::Trim(date) + QString(10, QLatin1Char(' '));
     if (rtl::Trim(rtl::MidStr(d, 7, 4)) != rtl::Trim(selection.year))
         return false;
+    // The annual summary takes every receipt of the year; the month rule is
+    // the monthly and quarterly summaries' own.
+    if (selection.period == Period::Year)
+        return true;
     const int month = monthAt(d);
     if (month == 0)
         return false;

@@ -23,6 +23,29 @@ inline QString documentNotExported() {
            QStringLiteral("Accertarsi che il documento non sia già aperto.");
 }
 
+// A field holding a character that the Windows-1252 files cannot store:
+// nothing is written until it is replaced.
+inline QString unstorable(const QString &caption, const QString &character) {
+    return QStringLiteral("Attenzione: il campo \"") + caption + QStringLiteral("\" contiene il carattere \"") +
+           character + QStringLiteral("\", che l'archivio non può memorizzare. Sostituirlo e salvare di nuovo.");
+}
+
+// A chosen picture that cannot be loaded (damaged, of another kind, or too
+// large for the picture reader): the logo on show stays.
+inline QString pictureNotLoaded() {
+    return QStringLiteral("Attenzione: l'immagine selezionata non può essere caricata: il file è danneggiato, non è "
+                          "un'immagine Jpeg o Bitmap oppure le sue dimensioni sono eccessive.") +
+           LFCR + LFCR + QStringLiteral("Il logo attuale non è stato modificato.");
+}
+
+// A stored logo file that cannot be loaded: the default is shown, and the
+// file is kept until another picture is chosen.
+inline QString storedLogoNotLoaded() {
+    return QStringLiteral("Attenzione: il logo memorizzato non può essere caricato e viene mostrato il logo "
+                          "predefinito.") +
+           LFCR + LFCR + QStringLiteral("Il file del logo resta invariato finché non si sceglie un'altra immagine.");
+}
+
 inline QString emptyArchive() { return QStringLiteral("L'archivio non contiene nessuna scheda."); }
 
 }  // namespace texts

@@ -1,12 +1,18 @@
 #include "dialogkit.h"
 
+#include "common/texts.h"
+#include "platform/cp1252.h"
 #include "platform/eventhooks.h"
+#include "platform/messages.h"
 #include "platform/keyrules.h"
 
+#include <QComboBox>
 #include <QFont>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QScreen>
 
 namespace dialogkit {
@@ -107,6 +113,36 @@ bool digitFieldKeyDown(const QKeyEvent *e, QWidget *next) {
     case keyrules::Digit::Drop: break;
     }
     return true;
+}
+
+QString textOf(const QWidget *control) {
+    if (auto *e = qobject_cast<const QLineEdit *>(control))
+        return e->text();
+    if (auto *c = qobject_cast<const QComboBox *>(control))
+        return c->currentText();
+    if (auto *l = qobject_cast<const QLabel *>(control))
+        return l->text();
+    if (auto *m = qobject_cast<const QPlainTextEdit *>(control))
+        return m->toPlainText();
+    return {};
+}
+
+std::optional<Unstorable> firstUnstorable(const std::vector<Field> &fields) {
+    for (const Field &f : fields) {
+        const QString c = cp1252::firstUnstorable(textOf(f.control));
+        if (!c.isEmpty())
+            return Unstorable{f, c};
+    }
+    return std::nullopt;
+}
+
+bool storable(QWidget *window, const std::vector<Field> &fields) {
+    const auto bad = firstUnstorable(fields);
+    if (!bad)
+        return true;
+    msg::warning(texts::unstorable(bad->field.caption, bad->character), window);
+    bad->field.control->setFocus();
+    return false;
 }
 
 }  // namespace dialogkit

@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 // Small pieces shared by the shell's dialogs: the fixed window frame, the
 // backgrounds, the hidden tag label and the key rule of digit fields.
 namespace dialogkit {
@@ -39,5 +42,26 @@ void noDefaultButton(QDialog *dialog);
 // keys every filter passes (Tab, Escape, the navigation keys) pass; every
 // other key has no effect. True when the key is taken, not typed.
 bool digitFieldKeyDown(const QKeyEvent *e, QWidget *next);
+
+// The text of a line edit, combo box, label or memo.
+QString textOf(const QWidget *control);
+
+// A box whose text goes to a record or settings file, with the caption that
+// names it to the user.
+struct Field {
+    QWidget *control;
+    QString caption;
+};
+// The first field whose text holds a character that Windows-1252 has no
+// byte for, and that character; nullopt when every text can be stored.
+struct Unstorable {
+    Field field;
+    QString character;
+};
+std::optional<Unstorable> firstUnstorable(const std::vector<Field> &fields);
+// The check before a dialog writes: on the first such field, the warning
+// that names it and the character, the focus on it, and false (nothing may
+// be written); true when every text can be stored.
+bool storable(QWidget *window, const std::vector<Field> &fields);
 
 }  // namespace dialogkit

@@ -173,6 +173,9 @@ void TfrmNumerazione::txtInizioExit() {
 }
 
 void TfrmNumerazione::btnApplicaClick() {
+    // A pasted text is named rather than turned into "1" or stored as "?".
+    if (!dialogkit::storable(this, {{txtInizio, QStringLiteral("Inizia numerazione da")}}))
+        return;
     // Leaving the field normalises it; do it here too, so the value written
     // is a number however the button was reached.
     txtInizioExit();

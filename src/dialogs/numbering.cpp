@@ -3,6 +3,7 @@
 #include "common/routines.h"
 #include "common/texts.h"
 #include "dialogs/tags.h"
+#include "platform/cp1252.h"
 #include "platform/environment.h"
 #include "platform/inifile.h"
 
@@ -48,8 +49,8 @@ std::optional<Settings> read(Document doc) {
 
 bool write(Document doc, const Settings &settings) {
     return IniFile::update(settingsPath(), [&](IniFile &ini) {
-        ini.writeString(section(doc), kInizio, settings.inizio);
-        ini.writeString(section(doc), kAnnoSolare, settings.annoSolare);
+        ini.writeString(section(doc), kInizio, cp1252::oneLine(settings.inizio));
+        ini.writeString(section(doc), kAnnoSolare, cp1252::oneLine(settings.annoSolare));
         return true;
     });
 }

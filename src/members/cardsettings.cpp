@@ -1,6 +1,7 @@
 #include "cardsettings.h"
 
 #include "common/routines.h"
+#include "platform/cp1252.h"
 #include "platform/environment.h"
 #include "platform/inifile.h"
 
@@ -13,6 +14,9 @@ const QString kDenominazione = QStringLiteral("Denominazione");
 const QString kSottotitolo1 = QStringLiteral("Sottotitolo 1");
 const QString kSottotitolo2 = QStringLiteral("Sottotitolo 2");
 const QString kAnnotazioni = QStringLiteral("Annotazioni");
+
+// A settings value on one line, whatever the box or file it came from.
+QString settingValue(const QString &text) { return cp1252::oneLine(rtl::Trim(text)); }
 }  // namespace
 
 QString path() { return progdir::file(QStringLiteral("Tesserini.ini")); }
@@ -27,10 +31,10 @@ Header readHeader() {
 bool writeHeader(const Header &header) {
     // A file that exists but cannot be read is not replaced by the header alone.
     return IniFile::update(path(), [&](IniFile &ini) {
-        ini.writeString(kDatiEnte, kDenominazione, rtl::Trim(header.denominazione));
-        ini.writeString(kDatiEnte, kSottotitolo1, rtl::Trim(header.sottotitolo1));
-        ini.writeString(kDatiEnte, kSottotitolo2, rtl::Trim(header.sottotitolo2));
-        ini.writeString(kDatiEnte, kAnnotazioni, rtl::Trim(header.annotazioni));
+        ini.writeString(kDatiEnte, kDenominazione, settingValue(header.denominazione));
+        ini.writeString(kDatiEnte, kSottotitolo1, settingValue(header.sottotitolo1));
+        ini.writeString(kDatiEnte, kSottotitolo2, settingValue(header.sottotitolo2));
+        ini.writeString(kDatiEnte, kAnnotazioni, settingValue(header.annotazioni));
         return true;
     });
 }
@@ -49,7 +53,7 @@ QString readMargin(Margin margin) {
 
 bool writeMargin(Margin margin, const QString &value) {
     return IniFile::update(path(), [&](IniFile &ini) {
-        ini.writeString(kMargini, keyOf(margin), rtl::Trim(value));
+        ini.writeString(kMargini, keyOf(margin), settingValue(value));
         return true;
     });
 }

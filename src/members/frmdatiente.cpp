@@ -97,7 +97,18 @@ int TfrmDatiEnte::Open(QWidget *owner, const QString &tag, const cardsettings::H
 
 void TfrmDatiEnte::FormShow() { txtAssociazione->setFocus(); }
 
+std::vector<dialogkit::Field> TfrmDatiEnte::fields(const std::array<QWidget *, 4> &controls) {
+    return {{controls[0], QStringLiteral("Denominazione")},
+            {controls[1], QStringLiteral("Sottotitolo 1")},
+            {controls[2], QStringLiteral("Sottotitolo 2")},
+            {controls[3], QStringLiteral("Annotazioni")}};
+}
+
 void TfrmDatiEnte::btnApplicaClick() {
+    // The header goes to "Tesserini.ini" as the card window closes: a text
+    // that file cannot hold is refused here, where it can be replaced.
+    if (!dialogkit::storable(this, fields({txtAssociazione, txtSottotitolo01, txtSottotitolo02, txtAnnotazioni})))
+        return;
     const QString tag = rtl::Trim(lblMemory->text());
     if (tag == tags::tessera) {
         if (auto target = frmdatiente::targets().find(tag))

@@ -1,5 +1,6 @@
 #pragma once
 #include "dialogs/callertags.h"
+#include "dialogs/dialogkit.h"
 #include "members/cardsettings.h"
 
 #include <QDialog>
@@ -7,7 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 #include <functional>
+#include <vector>
 
 // The card-header dialog: the organisation's name, two subtitle lines and
 // the footer note, written on "Applica e chiudi" into the window its caller
@@ -19,6 +22,9 @@ public:
 
     // A new dialog owned by `owner`, tagged and prefilled, shown modally.
     static int Open(QWidget *owner, const QString &tag, const cardsettings::Header &prefill);
+    // The four header texts (name, two subtitles, note) with the captions
+    // that name them, wherever they are shown.
+    static std::vector<dialogkit::Field> fields(const std::array<QWidget *, 4> &controls);
 
     QFrame *shpHeader, *shpFooter, *shpCornice;
     QLabel *imgFoto, *lblIstruzioni, *lblMemory;

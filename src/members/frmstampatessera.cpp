@@ -117,6 +117,10 @@ void TfrmStampaTessera::btnLeftMinusClick() { step(txtLeft, -1); }
 void TfrmStampaTessera::btnLeftPlusClick() { step(txtLeft, 1); }
 
 void TfrmStampaTessera::apply(cardsettings::Margin margin, QLineEdit *edit) {
+    const QString caption = margin == cardsettings::Margin::Top ? QStringLiteral("Margine superiore")
+                                                                : QStringLiteral("Margine sinistro");
+    if (!dialogkit::storable(this, {{edit, caption}}))
+        return;
     if (!cardsettings::writeMargin(margin, rtl::Trim(edit->text())))
         msg::error(cardsettings::saveError(), this);
 }

@@ -14,6 +14,7 @@
 #include "platform/safefile.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QCloseEvent>
 #include <QImageReader>
 #include <QPainter>
@@ -305,6 +306,10 @@ void TfrmTessera::FormShow() {
     setHeader(cardsettings::readHeader());
     const QImage stored = readPicture(logoPath());
     setLogo(stored.isNull() ? defaultLogo() : stored, false);
+    // A logo file that cannot be loaded (damaged, or over the reader's size
+    // limit) is said, and not written over unless another picture is chosen.
+    if (stored.isNull() && QFileInfo::exists(logoPath()))
+        msg::warning(texts::storedLogoNotLoaded(), this);
 }
 
 void TfrmTessera::newRecordDefaults() {
@@ -339,7 +344,11 @@ void TfrmTessera::imgLogoClick() {
     if (file.isEmpty())
         return;
     const QImage chosen = readPicture(file);
-    setLogo(chosen.isNull() ? defaultLogo() : chosen, true);
+    if (chosen.isNull()) {
+        msg::warning(texts::pictureNotLoaded(), this);
+        return;
+    }
+    setLogo(chosen, true);
 }
 
 void TfrmTessera::btnCancFotoClick() { setFoto(blankPicture()); }
@@ -371,6 +380,13 @@ void TfrmTessera::FormClose() {
 }
 
 void TfrmTessera::closeEvent(QCloseEvent *e) {
+    // The header is written as the window closes: a text the settings file
+    // cannot hold keeps it open.
+    if (!dialogkit::storable(this, TfrmDatiEnte::fields({titAssociazione, titSottotitolo01, titSottotitolo02,
+                                                           titAnnotazioni}))) {
+        e->ignore();
+        return;
+    }
     FormClose();
     ArchiveWindow::closeEvent(e);
 }

@@ -43,6 +43,43 @@ bool representable(const QString &text) {
     return true;
 }
 
+QString firstUnstorable(const QString &text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (representable(c))
+            continue;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            return text.mid(i, 2);
+        return QString(c);
+    }
+    return {};
+}
+
+QString oneLine(const QString &text) {
+    qsizetype i = 0;
+    while (i < text.size() && !isControl(text.at(i)))
+        ++i;
+    if (i == text.size())
+        return text;
+    QString out = text.left(i);
+    out.reserve(text.size());
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!isControl(c)) {
+            out += c;
+            continue;
+        }
+        // A pair of CR and LF, in either order, is one line break.
+        if (i + 1 < text.size()) {
+            const char16_t a = c.unicode(), b = text.at(i + 1).unicode();
+            if ((a == '\r' && b == '\n') || (a == '\n' && b == '\r'))
+                ++i;
+        }
+        out += QLatin1Char(' ');
+    }
+    return out;
+}
+
 QString decode(const char *data, qsizetype size) {
     QString out(size, Qt::Uninitialized);
     QChar *dst = out.data();

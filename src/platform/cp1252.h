@@ -19,6 +19,17 @@ char fromUnicode(QChar ch);
 bool representable(QChar ch);
 // True when every character of the text has its own byte.
 bool representable(const QString &text);
+// The first character of the text that has no byte, as the user sees it
+// (an emoji is one character, not two halves); empty when there is none.
+QString firstUnstorable(const QString &text);
+
+// The text for a one-line field: each line break (CR LF, LF CR, a lone CR
+// or LF) and every other control character becomes one blank, so a pasted
+// or stored value can neither start a new line of a settings file or an
+// export nor cut a zero-terminated field.
+QString oneLine(const QString &text);
+// True when the character is a control character (C0, DEL or C1).
+inline bool isControl(QChar ch) { return ch.unicode() < 0x20 || (ch.unicode() >= 0x7F && ch.unicode() < 0xA0); }
 
 QString decode(const char *data, qsizetype size);
 inline QString decode(const QByteArray &bytes) { return decode(bytes.constData(), bytes.size()); }

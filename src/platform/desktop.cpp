@@ -1,10 +1,12 @@
 #include "desktop.h"
 
 #include "platform/art.h"
+#include "platform/cp1252.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLibraryInfo>
 #include <QPainter>
 #include <QProxyStyle>
@@ -44,6 +46,50 @@ protected:
 // The styles draw a button's focus only after the Tab key has been used in
 // its window; the program moves the focus with Enter and from code too, so
 // a focused button always gets a clear frame.
+// Hooks each one-line box at the first event that can precede a change by
+// the user (it is polished before it shows, and focused, clicked or sent a
+// key or a drop before it changes), so every box of every window is covered
+// however and whenever it was made.
+class OneLineEntry : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        switch (event->type()) {
+        case QEvent::Polish:
+        case QEvent::FocusIn:
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::DragEnter:
+        case QEvent::InputMethod:
+        case QEvent::ContextMenu:
+            break;
+        default:
+            return false;
+        }
+        if (!watched->isWidgetType())
+            return false;
+        auto *edit = qobject_cast<QLineEdit *>(watched);
+        if (!edit || edit->property(kHooked).toBool())
+            return false;
+        edit->setProperty(kHooked, true);
+        connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &text) { clean(edit, text); });
+        return false;
+    }
+
+private:
+    static constexpr const char *kHooked = "oneLineEntry";
+
+    static void clean(QLineEdit *edit, const QString &text) {
+        const QString one = cp1252::oneLine(text);
+        if (one == text)
+            return;
+        const int cursor = int(cp1252::oneLine(text.left(edit->cursorPosition())).size());
+        edit->setText(one);
+        edit->setCursorPosition(cursor);
+    }
+};
+
 class FocusFrameStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -90,15 +136,27 @@ bool loadQtTranslations(QCoreApplication &app) {
     return QCoreApplication::installTranslator(translator);
 }
 
-void enableButtonKeys(QApplication &app) {
-    const QString name = QStringLiteral("buttonKeys");
+namespace {
+// Installs the application-wide filter once, named so a second call finds
+// it; false when it was there already.
+template <class Filter>
+bool installOnce(QApplication &app, const QString &name) {
     if (app.findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+        return false;
+    auto *filter = new Filter(&app);
+    filter->setObjectName(name);
+    app.installEventFilter(filter);
+    return true;
+}
+}  // namespace
+
+void enableButtonKeys(QApplication &app) {
+    if (!installOnce<ButtonKeys>(app, QStringLiteral("buttonKeys")))
         return;
-    auto *keys = new ButtonKeys(&app);
-    keys->setObjectName(name);
-    app.installEventFilter(keys);
     if (!dynamic_cast<FocusFrameStyle *>(QApplication::style()))
         QApplication::setStyle(new FocusFrameStyle(QApplication::style()->name()));
 }
+
+void enableOneLineEntry(QApplication &app) { installOnce<OneLineEntry>(app, QStringLiteral("oneLineEntry")); }
 
 }  // namespace desktop

@@ -18,4 +18,11 @@ bool loadQtTranslations(QCoreApplication &app);
 // keep their own Enter handling: only keys sent to a button are taken.
 void enableButtonKeys(QApplication &app);
 
+// Every one-line box (QLineEdit, and the edit of an editable combo box)
+// takes a pasted, dropped or otherwise entered line break or control
+// character as a blank, as desktop entry fields do: a value typed on one
+// line can neither start a new line of a settings file or an export nor
+// be cut at a NUL. Text set by the program is left to its own writers.
+void enableOneLineEntry(QApplication &app);
+
 }  // namespace desktop

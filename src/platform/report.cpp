@@ -196,7 +196,16 @@ template <typename T, typename V> bool Layout::fill(const QString &name, V T::*m
     return true;
 }
 
-bool Layout::setText(const QString &name, const QString &value) { return fill(name, &Text::text, value); }
+bool Layout::setText(const QString &name, const QString &value) {
+    Text *t = find<Text>(name);
+    if (!t) {
+        noteUnknown(name);
+        return false;
+    }
+    t->text = value;
+    t->filled = true;
+    return true;
+}
 
 bool Layout::setPicture(const QString &name, const QImage &image) { return fill(name, &Picture::image, image); }
 
@@ -246,15 +255,18 @@ QStringList Page::bandLinesOn(int page) const {
     return r.count ? m_band->lines.mid(r.first, r.count) : QStringList();
 }
 
-QString Page::expand(const QString &text, int page) const {
-    if (!text.contains(QLatin1Char('[')))
-        return text;
-    QString out = text;
+QString Page::textOn(const Text &text, int page) const {
+    if (text.filled || !text.text.contains(QLatin1Char('[')))
+        return text.text;
+    QString out = text.text;
     out.replace(QLatin1String("[PAGES]"), QString::number(pageCount()));
     out.replace(QLatin1String("[PAGE]"), QString::number(page + 1));
     return out;
 }
 
-QString Page::textOn(const QString &name, int page) const { return expand(textOf(name), page); }
+QString Page::textOn(const QString &name, int page) const {
+    const Text *t = text(name);
+    return t ? textOn(*t, page) : QString();
+}
 
 }  // namespace report

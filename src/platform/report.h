@@ -71,6 +71,9 @@ struct Text {
     QColor frame;  // invalid: no frame
     qreal frameWidth = 0.2;
     qreal padding = 0.5;  // left and right gap between box edge and text
+    // Set when the text is filled with a value (Layout::setText): a value
+    // prints as given, so only the template's own texts number the pages.
+    bool filled = false;
 
     Text &withColor(const QColor &c) { color = c; return *this; }
     Text &withFill(const QColor &c) { fill = c; return *this; }
@@ -178,8 +181,9 @@ private:
     QStringList m_unknown;
 };
 
-// One report: paper, margins, objects and an optional band. Texts may hold
-// "[PAGE]" and "[PAGES]", replaced by the page number and count when drawn.
+// One report: paper, margins, objects and an optional band. The template's
+// own texts may hold "[PAGE]" and "[PAGES]", replaced by the page number and
+// count when drawn; a filled value prints as it is, brackets and all.
 class Page : public Layout {
 public:
     explicit Page(const QString &name = {}, QPageLayout::Orientation orientation = QPageLayout::Portrait,
@@ -205,7 +209,7 @@ public:
     QStringList bandLinesOn(int page) const;
     // A text object's text as drawn on a page (page numbers filled in).
     QString textOn(const QString &name, int page) const;
-    QString expand(const QString &text, int page) const;
+    QString textOn(const Text &text, int page) const;
 
 private:
     std::optional<Band> m_band;

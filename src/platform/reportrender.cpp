@@ -201,7 +201,7 @@ void drawFrame(QPainter &p, const DeviceMap &map, const QRectF &r, const QColor 
 void drawObject(QPainter &p, const DeviceMap &map, const Page &page, int index, const Text &t) {
     const QRectF r = map.rect(t.rect);
     drawFrame(p, map, r, t.fill, t.frame, t.frameWidth);
-    const QString text = linebreaks::unified(page.expand(t.text, index));
+    const QString text = linebreaks::unified(page.textOn(t, index));
     if (text.isEmpty())
         return;
     const qreal pad = map.length(t.padding);

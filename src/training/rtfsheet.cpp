@@ -94,6 +94,9 @@ QByteArray value(const QString &text) {
         } else if (c == '\\' || c == '{' || c == '}') {
             out += '\\';
             out += c;
+        } else if (cp1252::isControl(cp1252::toUnicode(static_cast<unsigned char>(c)))) {
+            // A tab, NUL or ESC would be raw bytes in the document.
+            out += ' ';
         } else {
             out += c;
         }

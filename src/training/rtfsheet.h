@@ -23,7 +23,8 @@ const Sheet &training();  // 30 fields
 
 // A value as RTF source: trimmed, "\", "{" and "}" escaped, each line break
 // (LF CR, CR LF, LF or CR) written as "\line " so memo lines stay apart,
-// other characters as their code-page byte ("?" where it has none).
+// any other control character as a blank, other characters as their
+// code-page byte ("?" where it has none).
 QByteArray value(const QString &text);
 
 // The whole document; `values` holds one text per label (missing ones are

@@ -125,6 +125,28 @@ private slots:
         QTest::newRow("cp1252 letters") << QString::fromUtf8("Sì, perché €") << QByteArray("S\xec, perch\xe9 \x80");
         QTest::newRow("outside the code page") << QString::fromUtf8("Łódź") << QByteArray("&#321;\xf3" "d&#378;");
         QTest::newRow("outside the BMP") << QString::fromUtf8("ok \U0001F600") << QByteArray("ok &#128512;");
+        QTest::newRow("line breaks as blanks") << QStringLiteral("Via Roma\r\n</td><td>1") << QByteArray("Via Roma  &lt;/td&gt;&lt;td&gt;1");
+        QTest::newRow("NUL and ESC as blanks")
+            << (QStringLiteral("Forza") + QChar(0) + QStringLiteral("HIDDEN") + QChar(0x1B) + QStringLiteral("[2J"))
+            << QByteArray("Forza HIDDEN [2J");
+    }
+
+    // Stored bytes: control bytes (and the code page's undefined bytes,
+    // read as C1 controls) become blanks, the rest stays as stored.
+    void storedCellBytes() {
+        const Sheet sheet{QStringLiteral("Prova.xls"), QStringLiteral("Prova"), {{QStringLiteral("A"), 150}}};
+        QByteArray doc;
+        spreadsheet::Stream stream(sheet, [&doc](const char *data, qint64 size) {
+            doc.append(data, size);
+            return true;
+        });
+        stream.beginRow();
+        stream.cell(std::string_view("Via\r\nRoma\0x\x1b\x7f\x81 \x80 & \xe8", 20));
+        stream.endRow();
+        QVERIFY(stream.finish());
+        QVERIFY2(doc.contains(QByteArray("Via  Roma x    \x80 &amp; \xe8</td>")), doc.constData());
+        for (const char c : doc)
+            QVERIFY(static_cast<unsigned char>(c) >= 0x20);
     }
     void cellText() {
         QFETCH(QString, text);

@@ -1,6 +1,7 @@
 // The logo dialog: what is shown, what "Logo.bmp" becomes, and a save that
 // fails.
 #include "billing/frmlogo.h"
+#include "pictures.h"
 #include "platform/safefile.h"
 #include "testenv.h"
 #include "widgets.h"
@@ -46,6 +47,8 @@ class TestLogo : public QObject {
 private slots:
     void apply_data();
     void apply();
+    void unloadablePictureNeverReplacesTheLogo_data();
+    void unloadablePictureNeverReplacesTheLogo();
     void cancelKeepsFile();
     void failedSaveIsReportedAndStaysOpen();
 };
@@ -63,7 +66,6 @@ void TestLogo::apply_data() {
     white.fill(Qt::white);
     const Action none = [](TfrmLogo &, TestEnv &) {};
     QTest::newRow("no file: the euro sign") << QByteArray() << none << euro;
-    QTest::newRow("damaged file replaced by the euro sign") << QByteArray("BM not a picture") << none << euro;
     QTest::newRow("existing logo kept") << encoded(picture(QSize(10, 20), Qt::green), "BMP") << none
                                         << picture(QSize(10, 20), Qt::green);
     QTest::newRow("jpeg chosen, stored as bitmap at its own size")
@@ -73,11 +75,10 @@ void TestLogo::apply_data() {
                d.btnSfogliaClick();
            })
         << jpeg;
-    QTest::newRow("chosen file that is no picture gives the euro sign")
-        << encoded(picture(QSize(10, 20), Qt::green), "BMP") << Action([](TfrmLogo &d, TestEnv &env) {
-               env.writeFile("rotto.jpg", "not a picture");
-               env.nextFileChoice = env.file("rotto.jpg");
-               d.btnSfogliaClick();
+    QTest::newRow("damaged file: the euro sign chosen replaces it")
+        << QByteArray("BM not a picture") << Action([](TfrmLogo &d, TestEnv &env) {
+               d.imgEuroClick();
+               env.messages().entries.clear();
            })
         << euro;
     QTest::newRow("cancelled chooser changes nothing")
@@ -120,6 +121,54 @@ void TestLogo::apply() {
             qAbs(got.blue() - want.blue()) < 8);
     QVERIFY(!QFile::exists(env.file("Logo.jpg")));
     QVERIFY(env.messages().entries.empty());
+}
+
+// A picture that cannot be loaded (damaged, or over the reader's size limit)
+// is reported; the logo file stays as it was, whatever is chosen or applied.
+void TestLogo::unloadablePictureNeverReplacesTheLogo_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("chosen");  // empty: nothing chosen
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QSize>("shown");
+    const QByteArray green = encoded(picture(QSize(10, 20), Qt::green), "BMP");
+    const QString stored = S("warning: Attenzione: il logo memorizzato non può essere caricato e viene mostrato il "
+                             "logo predefinito.\n\r\n\rIl file del logo resta invariato finché non si sceglie "
+                             "un'altra immagine.");
+    const QString chosen = S("warning: Attenzione: l'immagine selezionata non può essere caricata: il file è "
+                             "danneggiato, non è un'immagine Jpeg o Bitmap oppure le sue dimensioni sono "
+                             "eccessive.\n\r\n\rIl logo attuale non è stato modificato.");
+    const QSize euro = TfrmLogo::defaultPicture().size();
+    QTest::newRow("stored logo over the size limit") << pictures::oversizedJpeg() << QByteArray() << stored << euro;
+    QTest::newRow("damaged stored logo") << QByteArray("BM not a picture") << QByteArray() << stored << euro;
+    QTest::newRow("chosen picture over the size limit") << green << pictures::oversizedJpeg() << chosen << QSize(10, 20);
+    QTest::newRow("chosen file that is no picture") << green << QByteArray("not a picture") << chosen << QSize(10, 20);
+}
+
+void TestLogo::unloadablePictureNeverReplacesTheLogo() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, chosen);
+    QFETCH(QString, message);
+    QFETCH(QSize, shown);
+    TestEnv env;
+    env.writeFile("Logo.bmp", before);
+    if (!chosen.isEmpty()) {
+        env.writeFile("grande.jpg", chosen);
+        env.nextFileChoice = env.file("grande.jpg");
+    }
+    QSize onShow;
+    env.onModal([&](QDialog *dlg) {
+        auto *d = qobject_cast<TfrmLogo *>(dlg);
+        d->show();
+        if (!chosen.isEmpty())
+            d->btnSfogliaClick();
+        onShow = d->picture().size();
+        d->btnApplicaClick();
+        return d->result();
+    });
+    QCOMPARE(TfrmLogo::Open(nullptr), int(QDialog::Accepted));
+    QCOMPARE(env.messages().log(), QStringList{message});
+    QCOMPARE(onShow, shown);
+    QCOMPARE(env.readFile("Logo.bmp"), before);
 }
 
 void TestLogo::cancelKeepsFile() {

@@ -25,7 +25,10 @@ private slots:
         QTest::newRow("short form in no month") << "5/3/2016" << int(Period::Month) << 3 << false;
         QTest::newRow("short form in no year") << "5/3/2016" << int(Period::Year) << 0 << false;
         QTest::newRow("another year") << "05/03/2015" << int(Period::Year) << 0 << false;
-        QTest::newRow("month 13") << "05/13/2016" << int(Period::Year) << 0 << false;
+        QTest::newRow("month 13 in the year") << "13/13/2016" << int(Period::Year) << 0 << true;
+        QTest::newRow("month 13 in no month") << "13/13/2016" << int(Period::Month) << 12 << false;
+        QTest::newRow("month 13 in no quarter") << "13/13/2016" << int(Period::Quarter) << 4 << false;
+        QTest::newRow("month 00 in no month") << "05/00/2016" << int(Period::Month) << 1 << false;
         QTest::newRow("empty") << "" << int(Period::Year) << 0 << false;
     }
     void periodRule() {
@@ -53,8 +56,8 @@ private slots:
         QTest::newRow("third quarter") << int(Period::Quarter) << 3 << 1
                                        << QStringList{QStringLiteral("€ 7,00"), QStringLiteral("€ 0,00"), QStringLiteral("€ 2,00"), QStringLiteral("€ 9,00")}
                                        << QStringList{};
-        QTest::newRow("year") << int(Period::Year) << 0 << 3
-                              << QStringList{QStringLiteral("€ 37,30"), QStringLiteral("€ 1,00"), QStringLiteral("€ 4,00"), QStringLiteral("€ 40,30")}
+        QTest::newRow("year") << int(Period::Year) << 0 << 4
+                              << QStringList{QStringLiteral("€ 107,30"), QStringLiteral("€ 1,00"), QStringLiteral("€ 4,00"), QStringLiteral("€ 110,30")}
                               << QStringList{"9/2016"};
         QTest::newRow("october: nothing") << int(Period::Month) << 10 << 0
                                           << QStringList{QStringLiteral("€ 0,00"), QStringLiteral("€ 0,00"), QStringLiteral("€ 0,00"), QStringLiteral("€ 0,00")}

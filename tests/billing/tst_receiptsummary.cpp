@@ -116,7 +116,7 @@ private slots:
         });
         f->cmdRiepAnnualeClick();
         QCOMPARE(title, QStringLiteral("Ricevute emesse nell'anno 2016"));
-        QCOMPARE(numbersShown, (QStringList{"1/2016", "2/2016", "5/2016"}));
+        QCOMPARE(numbersShown, (QStringList{"1/2016", "2/2016", "5/2016", "8/2016"}));
     }
 
     // A file that cannot be opened ends the build without a word; the

@@ -18,6 +18,8 @@
 #include "shots.h"
 #include "windowfixture.h"
 
+#include "pictures.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QProcess>
@@ -279,31 +281,40 @@ private slots:
         QCOMPARE(ini.readString("Dati Ente", "Denominazione"), QString());
     }
 
-    // The logo file is written only when the user changed the logo.
+    // The logo file is written only when the user changed the logo; one
+    // that does not load (damaged, or over the reader's size limit) is
+    // reported at each showing and kept.
     void logoIsWrittenOnlyWhenChanged_data() {
         QTest::addColumn<QByteArray>("stored");
         QTest::newRow("a good logo, unchanged") << jpeg({50, 40}, Qt::red);
         QTest::newRow("a logo that does not load") << QByteArray("not a picture at all");
+        QTest::newRow("a logo over the size limit") << pictures::oversizedJpeg();
     }
     void logoIsWrittenOnlyWhenChanged() {
         QFETCH(QByteArray, stored);
         env().writeFile("Logo.jpg", stored);
         QVERIFY(f->show());
-        if (QImage::fromData(stored).isNull())
+        const bool loads = !QImage::fromData(stored).isNull();
+        if (!loads)
             QCOMPARE(w()->logo(), TfrmTessera::defaultLogo());
         w()->close();
         QCOMPARE(env().readFile("Logo.jpg"), stored);
         QVERIFY(f->show());
         w()->close();
         QCOMPARE(env().readFile("Logo.jpg"), stored);
-        QVERIFY(env().messages().entries.empty());
+        const QString warning = S("warning: Attenzione: il logo memorizzato non può essere caricato e viene mostrato "
+                                  "il logo predefinito.\n\r\n\rIl file del logo resta invariato finché non si "
+                                  "sceglie un'altra immagine.");
+        const QStringList expected = loads ? QStringList() : QStringList{warning, warning};
+        QCOMPARE(env().messages().log(), expected);
     }
 
     void chosenOrClearedLogoIsSavedOnClose_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QSize>("saved");
         QTest::newRow("chosen picture") << "choose" << QSize(64, 32);
-        QTest::newRow("chosen file that does not load") << "broken" << TfrmTessera::defaultLogo().size();
+        QTest::newRow("chosen file that does not load: reported, logo kept") << "broken" << QSize(50, 40);
+        QTest::newRow("chosen picture over the size limit: reported, logo kept") << "huge" << QSize(50, 40);
         QTest::newRow("cleared") << "clear" << QSize(2, 2);
         QTest::newRow("chooser cancelled") << "cancel" << QSize(50, 40);
     }
@@ -316,12 +327,14 @@ private slots:
         chosen.fill(Qt::darkGreen);
         QVERIFY(chosen.save(env().file("scelto.bmp")));
         env().writeFile("rotto.jpg", "xx");
+        env().writeFile("grande.jpg", pictures::oversizedJpeg());
         QVERIFY(f->show());
         if (action == "clear") {
             w()->btnCancLogoClick();
         } else {
             env().nextFileChoice = action == "choose"   ? env().file("scelto.bmp")
                                    : action == "broken" ? env().file("rotto.jpg")
+                                   : action == "huge"   ? env().file("grande.jpg")
                                                         : QString();
             w()->imgLogoClick();
         }
@@ -329,8 +342,16 @@ private slots:
         w()->close();
         const QImage stored = QImage::fromData(env().readFile("Logo.jpg"));
         QCOMPARE(stored.size(), saved);
-        if (action == "cancel")
+        const bool unloadable = action == "broken" || action == "huge";
+        if (action == "cancel" || unloadable)
             QCOMPARE(env().readFile("Logo.jpg"), old);
+        const QStringList expected =
+                 unloadable ? QStringList{S("warning: Attenzione: l'immagine selezionata non può essere caricata: il "
+                                            "file è danneggiato, non è un'immagine Jpeg o Bitmap oppure le sue "
+                                            "dimensioni sono eccessive.\n\r\n\rIl logo attuale non è stato "
+                                            "modificato.")}
+                            : QStringList();
+        QCOMPARE(env().messages().log(), expected);
         // The next showing has what was stored: a cleared logo stays cleared.
         QVERIFY(f->show());
         QCOMPARE(w()->logo().size(), saved);

@@ -42,6 +42,42 @@ private slots:
         QCOMPARE(cp1252::encode(text), bytes);
         QVERIFY(!cp1252::representable(text));
     }
+
+    void firstUnstorableCharacter_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("character");
+        QTest::newRow("storable") << QStringLiteral("Perché € 5,00 “Œ”") << QString();
+        QTest::newRow("c acute after Š") << QStringLiteral("Šćepanović") << QStringLiteral("ć");
+        QTest::newRow("cyrillic") << QStringLiteral("Ivan Пётр") << QStringLiteral("П");
+        QTest::newRow("chinese") << QStringLiteral("Li 李") << QStringLiteral("李");
+        QTest::newRow("emoji is one character") << QStringLiteral("Ciao 😀!") << QStringLiteral("😀");
+        QTest::newRow("lone surrogate") << QString(QChar(0xD83D)) << QString(QChar(0xD83D));
+    }
+    void firstUnstorableCharacter() {
+        QFETCH(QString, text);
+        QFETCH(QString, character);
+        QCOMPARE(cp1252::firstUnstorable(text), character);
+        QCOMPARE(cp1252::representable(text), character.isEmpty());
+    }
+
+    void oneLineBlanksControlCharacters_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << QStringLiteral("Rossi Mario") << QStringLiteral("Rossi Mario");
+        QTest::newRow("CR LF is one blank") << QStringLiteral("V\r\n[Numerazione Ricevute]\r\nInizio=777")
+                                            << QStringLiteral("V [Numerazione Ricevute] Inizio=777");
+        QTest::newRow("LF CR, lone LF, lone CR") << QStringLiteral("a\n\rb\nc\rd") << QStringLiteral("a b c d");
+        QTest::newRow("two breaks stay two") << QStringLiteral("a\r\n\r\nb") << QStringLiteral("a  b");
+        QTest::newRow("NUL does not cut") << (QStringLiteral("Forza") + QChar(0) + QStringLiteral("HIDDEN")) << QStringLiteral("Forza HIDDEN");
+        QTest::newRow("tab, ESC, DEL, C1") << (QStringLiteral("a\tb") + QChar(0x1B) + u'c' + QChar(0x7F) + u'd' + QChar(0x85) + u'e')
+                                           << QStringLiteral("a b c d e");
+        QTest::newRow("Windows-1252 symbols stay") << QStringLiteral("€‰—") << QStringLiteral("€‰—");
+    }
+    void oneLineBlanksControlCharacters() {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(cp1252::oneLine(text), expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCp1252)

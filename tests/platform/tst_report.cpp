@@ -180,6 +180,7 @@ private slots:
     void listFlowsOverPages_data();
     void listFlowsOverPages();
     void pageNumbersOnEveryPage();
+    void filledValuesKeepPagePlaceholders();
     void pdfHoldsEveryPageOfAList();
     void pdfWithoutDialog();
     void pdfOnAFullDiskKeepsTheOldFile_data();
@@ -351,6 +352,32 @@ void TestReport::pageNumbersOnEveryPage() {
     QCOMPARE(page.textOn(QStringLiteral("txtNumeroPagina"), 0), QStringLiteral("Pagina 1 di 3"));
     QCOMPARE(page.textOn(QStringLiteral("txtNumeroPagina"), 2), QStringLiteral("Pagina 3 di 3"));
     QCOMPARE(page.textOn(QStringLiteral("txtTitolo"), 2), QStringLiteral("Riepilogo anagrafica Iscritti"));
+}
+
+void TestReport::filledValuesKeepPagePlaceholders() {
+    // A customer typed as "Rossi [PAGES] [PAGE]" prints as typed; only the
+    // template's own footer numbers the pages.
+    Page page = listPage(memberLines(120));
+    const QString typed = QStringLiteral("Rossi [PAGES] [PAGE]");
+    QVERIFY(page.setText(QStringLiteral("txtTitolo"), typed));
+    QVERIFY(page.setText(QStringLiteral("txtPagina"), QStringLiteral("Pagina [PAGE]")));
+    QCOMPARE(page.textOn(QStringLiteral("txtTitolo"), 1), typed);
+    QCOMPARE(page.textOn(QStringLiteral("txtPagina"), 1), QStringLiteral("Pagina [PAGE]"));
+    QCOMPARE(page.textOn(QStringLiteral("txtNumeroPagina"), 1), QStringLiteral("Pagina 2 di 3"));
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("valori.pdf"));
+    QVERIFY(writePdf(page, pdf));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext is not installed");
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    QVERIFY(p.waitForFinished(-1));
+    QCOMPARE(p.exitCode(), 0);
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    QCOMPARE(text.count(typed), 3);
+    QVERIFY(text.contains(QStringLiteral("Pagina 3 di 3")));
+    QVERIFY(!text.contains(QStringLiteral("Rossi 3")));
 }
 
 void TestReport::pdfHoldsEveryPageOfAList() {

@@ -1,6 +1,13 @@
 #include "testenv.h"
 
+#include "platform/desktop.h"
+
+#include <QApplication>
+
 TestEnv::TestEnv(const QDateTime &now) : CoreEnv(now) {
+    // The boxes behave as in the program.
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        desktop::enableOneLineEntry(*app);
     auto rec = std::make_unique<msg::Recorder>();
     m_recorder = rec.get();
     m_previousSink = msg::install(std::move(rec));

@@ -89,6 +89,9 @@ private slots:
         QTest::newRow("memo lines apart") << "Rossi\n\rBianchi\r\nVerdi\nNeri"
                                           << QByteArray("Rossi\\line Bianchi\\line Verdi\\line Neri");
         QTest::newRow("empty line kept") << "a\n\r\n\rb" << QByteArray("a\\line \\line b");
+        QTest::newRow("tab, NUL, ESC, DEL as blanks")
+            << (QStringLiteral("Panca\tpiana") + QChar(0) + u'x' + QChar(0x1B) + QStringLiteral("[0m") + QChar(0x7F) + u'y')
+            << QByteArray("Panca piana x [0m y");
     }
     void rtfValues() {
         QFETCH(QString, text);
