@@ -2,6 +2,7 @@
 #include "archive/recordfile.h"
 #include "archive/records.h"
 #include "fulldisk.h"
+#include "ordinaryuser.h"
 #include "testenv.h"
 
 #include <QDir>
@@ -84,9 +85,11 @@ void TestRecordFile::openFailureLeavesFileAlone() {
         env.writeFile("Archivio", content);
         kept = env.file("Archivio");
         path = kept + "/Iscritti.vlm";
-    } else {
-        if (geteuid() == 0)
-            QSKIP("permissions do not stop root");
+    }
+    // Root would open the unreadable file all the same.
+    const OrdinaryUser user(env.folder());
+    QVERIFY(user.ok());
+    if (how == "unreadable") {
         env.writeFile("Iscritti.vlm", content);
         QVERIFY(QFile::setPermissions(path, {}));
     }

@@ -1,3 +1,4 @@
+#include "ordinaryuser.h"
 #include "platform/inifile.h"
 #include "testenv.h"
 
@@ -58,14 +59,15 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("[A]\nk=v\n");
         }
+        const OrdinaryUser user(env.folder());
+        QVERIFY(user.ok());
         QFile::setPermissions(env.folder() + "ro", QFile::ReadOwner | QFile::ExeOwner);
         IniFile ini(path);
         QVERIFY(ini.load());
         ini.writeString("A", "k", "changed");
         const bool saved = ini.save();
         QFile::setPermissions(env.folder() + "ro", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (saved)
-            QSKIP("running with rights that ignore folder permissions");
+        QVERIFY(!saved);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("[A]\nk=v\n"));
