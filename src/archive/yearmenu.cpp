@@ -1,6 +1,7 @@
 #include "yearmenu.h"
 
 #include "archive/yearentry.h"
+#include "archive/yearprompt.h"
 #include "archive/yeartarget.h"
 #include "common/frmguida.h"
 #include "common/routines.h"
@@ -110,12 +111,9 @@ bool YearMenu::txtAnnoFattureKeyDown(int key, const QString &text, Qt::KeyboardM
 }
 
 void YearMenu::btnApriFattureClick() {
-    const std::optional<QString> year = yearentry::check(txtAnnoFatture->text());
-    if (!year) {
-        msg::warning(yearentry::warning(), this);
-        txtAnnoFatture->setFocus();
+    const std::optional<QString> year = yearprompt::ask(txtAnnoFatture, this);
+    if (!year)
         return;
-    }
     QWidget *window = windows::find(m_config.archiveWindow);
     auto *target = dynamic_cast<YearTarget *>(window);
     if (!target)

@@ -4,6 +4,7 @@
 #include "billing/frmpreventivi.h"
 #include "billing/frmricevute.h"
 #include "common/routines.h"
+#include "common/texts.h"
 #include "dialogs/tags.h"
 #include "platform/modal.h"
 #include "platform/windowregistry.h"
@@ -14,8 +15,6 @@ namespace {
 
 using R = rec::TSchedaDocumento;
 using Dialog = ResultListDialog;
-
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 
 bool quotes(Archive archive) { return archive == Archive::Preventivi; }
 
@@ -72,7 +71,7 @@ DocumentWindow *window(Archive archive, QWidget *owner) {
 
 QString yearFile(Archive archive, QWidget *owner) {
     const DocumentWindow *w = window(archive, owner);
-    return w && w->lblFile ? rtl::Trim(w->lblFile->text()) : QString();
+    return w ? rtl::Trim(w->filePath()) : QString();
 }
 
 bool isPending(Archive archive, const rec::View &document) {

@@ -23,8 +23,6 @@
 
 namespace {
 
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
-
 QString trimmed(const QWidget *w) { return rtl::Trim(ArchiveWindow::textOf(w)); }
 
 QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
@@ -33,7 +31,8 @@ const QString kEmptyLine = texts::LFCR + texts::LFCR;
 
 }  // namespace
 
-DocumentWindow::DocumentWindow(const Kind &kind, QWidget *parent) : ArchiveWindow(parent), m_kind(kind) {
+DocumentWindow::DocumentWindow(const Kind &kind, QWidget *parent) : ArchiveWindow(parent), m_kind(kind),
+      m_numbering(kind.numbering, nextnumber::Order::SettingsFirst, {QStringLiteral("1"), QStringLiteral("No")}) {
     setObjectName(kind.objectName);
     Config c;
     c.layout = &rec::TSchedaDocumento::layout();
@@ -260,8 +259,8 @@ void DocumentWindow::buildFields() {
             caption->setMinimumHeight(3 * caption->fontMetrics().lineSpacing() + 4);
         }
     setHint(chkSaldata, m_kind.hintFlag);
-    lblInizio->setText(QStringLiteral("1"));
-    lblSolare->setText(QStringLiteral("No"));
+    lblInizio->setText(m_numbering.settings().inizio);
+    lblSolare->setText(m_numbering.settings().annoSolare);
     // The Enter chain ends at "CALCOLA", which a press of Enter then runs.
     cmdCalcola->setDefault(false);
     cmdCalcola->setAutoDefault(true);
@@ -389,20 +388,9 @@ void DocumentWindow::newRecordDefaults() {
     txtProvCliente->setCurrentIndex(-1);
 }
 
-std::optional<QString> DocumentWindow::newNumber() {
-    return nextnumber::propose(this, filePath(), layout(), m_kind.numbering, lblInizio, lblSolare,
-                               nextnumber::Order::SettingsFirst);
-}
+std::optional<QString> DocumentWindow::newNumber() { return proposeNumber(m_numbering, lblInizio, lblSolare); }
 
-void DocumentWindow::cmdNuovoClick() {
-    const auto number = newNumber();
-    if (!number)
-        return;
-    subNuovoRecord();
-    txtNumRic->setText(*number);
-    txtData->setText(rtl::DateToStr(sysclock::today()));
-    txtCliente->setFocus();
-}
+void DocumentWindow::cmdNuovoClick() { newNumberedRecord(newNumber(), txtNumRic, txtData, txtCliente); }
 
 // ---- totals and save -------------------------------------------------------------
 

@@ -5,12 +5,6 @@
 #include "billing/pricelists.h"
 #include "common/routines.h"
 
-namespace {
-// The price-list window and the 60 document lines open the picker through
-// its registry.
-const bool registered = pickers::priceLine().setDialog(&TfrmTrovaServizi::Pick);
-}  // namespace
-
 TfrmTrovaServizi::TfrmTrovaServizi(QWidget *owner) : ResultListDialog(owner) {
     using S = rec::TSchedaServizio;
 

@@ -5,11 +5,6 @@
 #include "members/memberlists.h"
 #include "archive/pickers.h"
 
-namespace {
-// Every area opens the member picker through its registry.
-const bool registered = pickers::member().setDialog(&TfrmTrovaAnagrafica::Pick);
-}  // namespace
-
 TfrmTrovaAnagrafica::TfrmTrovaAnagrafica(QWidget *owner) : ResultListDialog(owner) {
     using M = rec::TSchedaIscritto;
 

@@ -17,10 +17,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-namespace {
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
-}  // namespace
-
 TfrmCreaRTF::TfrmCreaRTF(QWidget *owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmCreaRTF"));
     setWindowTitle(QStringLiteral(" Esporta scheda in RTF"));

@@ -5,12 +5,6 @@
 #include "common/routines.h"
 #include "training/instructorlists.h"
 
-namespace {
-// The courses and training-sheet windows open the instructor picker
-// through its registry.
-const bool registered = pickers::instructor().setDialog(&TfrmTrovaIstruttori::Pick);
-}  // namespace
-
 TfrmTrovaIstruttori::TfrmTrovaIstruttori(QWidget *owner) : ResultListDialog(owner) {
     using I = rec::TSchedaIstruttore;
 

@@ -2,6 +2,7 @@
 
 #include "archive/records.h"
 #include "common/routines.h"
+#include "common/texts.h"
 #include "dialogs/tags.h"
 #include "platform/environment.h"
 #include "platform/modal.h"
@@ -16,8 +17,6 @@ namespace {
 
 using C = rec::TSchedaCorso;
 using A = rec::TSchedaAllenamento;
-
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 
 bool isCourse(Sheet sheet) { return sheet == Sheet::Corsi; }
 

@@ -362,8 +362,9 @@ private slots:
         QCOMPARE(dialogs, QStringList{"TfrmInfo"});
     }
 
+#ifdef TRIVANTA_SHOTS
     // Pictures of the focus frames, for a look.
-    void focusFrames() {
+    void shots() {
         SHOTS_OR_SKIP(folder);
         auto *menu = shown<TfrmAvvio>();
         menu->imgAbbonamenti->setFocus();
@@ -381,6 +382,7 @@ private slots:
         ym->btnApriRiepStats->setFocus();
         QVERIFY(shots::save(ym, "a11y-yearmenu"));
     }
+#endif
 };
 
 QTEST_MAIN(TestAccessibility)

@@ -311,7 +311,8 @@ private slots:
         QVERIFY(QApplication::focusWidget() != box);
     }
 
-    void screenshot() {
+#ifdef TRIVANTA_SHOTS
+    void shots() {
         SHOTS_OR_SKIP(folder);
         for (const char *name : {"TfrmMenuAbbonamenti", "TfrmMenuRicevute"}) {
             openMenu(name);
@@ -322,6 +323,7 @@ private slots:
             windows::destroyAll();
         }
     }
+#endif
 };
 
 QTEST_MAIN(TestYearMenu)

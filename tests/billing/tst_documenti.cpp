@@ -23,8 +23,6 @@ namespace {
 
 using R = rec::TSchedaDocumento;
 
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
-
 const QString kLfCr2 = QStringLiteral("\n\r\n\r");
 
 template <class W>
@@ -94,7 +92,9 @@ private slots:
     void importCopiesQuote();
     void importYearMustHaveFourDigits();
     void importWithOtherTagCopiesNothing();
-    void pictures();
+#ifdef TRIVANTA_SHOTS
+    void shots();
+#endif
 };
 
 // ---- numbering ------------------------------------------------------------------
@@ -147,7 +147,7 @@ void TestDocumenti::numbering() {
     QTEST(w->txtNumRic->text(), "expected");
     QCOMPARE(w->txtData->text(), QStringLiteral("15/06/2015"));
     QCOMPARE(w->txtCliente->text(), QString());
-    QCOMPARE(w->lblPosizione->text(), QString());
+    QCOMPARE(w->position(), std::nullopt);
     QCOMPARE(QApplication::focusWidget(), w->txtCliente);
     QVERIFY(q.env.messages().entries.empty());
 }
@@ -290,7 +290,7 @@ void TestDocumenti::saveAppendsThenOverwrites() {
     f->txtTassa->setText("2");
     f->chkSaldata->setChecked(true);
     f->cmdSalvaClick();
-    QCOMPARE(f->lblPosizione->text(), QStringLiteral("3"));
+    QCOMPARE(f->position(), std::optional<int>(3));
     f->txtNote->setText("seconda volta");
     f->cmdSalvaClick();
     QCOMPARE(f.env.messages().log(),
@@ -395,7 +395,7 @@ void TestDocumenti::fileFailures() {
     QVERIFY(f.show());
     act(f.window.get());
     QCOMPARE(f.env.messages().log(), QStringList{kind + ": " + texts::accessError()});
-    QCOMPARE(f->lblPosizione->text(), QString());
+    QCOMPARE(f->position(), std::nullopt);
 }
 
 // ---- issuer -------------------------------------------------------------------------
@@ -718,7 +718,7 @@ void TestDocumenti::browsingKeepsPageAndOddFlag() {
     f->cmdIndietroClick();
     QVERIFY(!f->chkSaldata->isChecked());
     QCOMPARE(f->currentPage(), 2);
-    QCOMPARE(f->lblPosizione->text(), QStringLiteral("2"));
+    QCOMPARE(f->position(), std::optional<int>(2));
 }
 
 // ---- quote import -------------------------------------------------------------------
@@ -795,7 +795,7 @@ void TestDocumenti::importCopiesQuote() {
     // The receipt keeps its number, date, position and page.
     QCOMPARE(f->txtNumRic->text(), QStringLiteral("2"));
     QCOMPARE(f->txtData->text(), QStringLiteral("20/06/2015"));
-    QCOMPARE(f->lblPosizione->text(), QStringLiteral("2"));
+    QCOMPARE(f->position(), std::optional<int>(2));
     QCOMPARE(f->currentPage(), 2);
     // Everything else is the quote's, its issuer included.
     QCOMPARE(f->txtDitta->text(), QStringLiteral("Ditta del Preventivo"));
@@ -834,7 +834,7 @@ void TestDocumenti::importYearMustHaveFourDigits() {
                       dlg->focusWidget() == dlg->txtAnno;
         dlg->txtAnno->setText("2014");
         dlg->btnApriClick();
-        file = dlg->lblFile->text();
+        file = dlg->file();
         return int(QDialog::Rejected);
     });
     f->cmdImportaClick();
@@ -863,7 +863,8 @@ void TestDocumenti::importWithOtherTagCopiesNothing() {
     QCOMPARE(f->txtCliente->text(), QStringLiteral("mio"));
 }
 
-void TestDocumenti::pictures() {
+#ifdef TRIVANTA_SHOTS
+void TestDocumenti::shots() {
     SHOTS_OR_SKIP(folder);
     WindowFixture<TfrmRicevute> f;
     QVERIFY(f.show());
@@ -881,6 +882,7 @@ void TestDocumenti::pictures() {
     f->cmdImportaClick();
     f->btnLogoClick();
 }
+#endif
 
 QTEST_MAIN(TestDocumenti)
 #include "tst_documenti.moc"

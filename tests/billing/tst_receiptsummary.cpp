@@ -4,6 +4,7 @@
 #include "billing/frmriepiloghi.h"
 #include "billing/frmstatistiche.h"
 #include "billing/receiptsummary.h"
+#include "common/texts.h"
 #include "recordfixtures.h"
 #include "shots.h"
 #include "windowfixture.h"
@@ -15,8 +16,6 @@ namespace {
 
 using R = rec::TSchedaDocumento;
 using receiptsummary::Period;
-
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 
 // March 2016 holds receipts 1 and 2 (and 9, whose stamp duty is empty);
 // July holds 5; the others are undated, of another year or not in the
@@ -40,7 +39,7 @@ void writeYear(const QString &name) {
 }
 
 QStringList totals(const ReceiptSummaryDialog &d) {
-    return {d.lblTotImponibile->text(), d.lblTotImposta->text(), d.lblTotEsente->text(), d.lblTotale->text()};
+    return d.totals();
 }
 
 QStringList numbers(const ReceiptSummaryDialog &d) {
@@ -132,8 +131,10 @@ private slots:
         writeYear("2016.ric");
         f->openYear("2016", f.env.file("2016.ric"));
         TfrmRiepMensile d(f.window.get());
-        d.lblAnno->setText("2016");
         d.FormShow();
+        // The year of the receipts window that made it.
+        QCOMPARE(d.year(), QStringLiteral("2016"));
+        QCOMPARE(d.lblAnno->text(), QStringLiteral("2016"));
         QCOMPARE(d.windowTitle(), QStringLiteral(" Trivanta 3.0 - Riepilogo mensile ricevute emesse"));
         QCOMPARE(d.cboSelezione->count(), 12);
         QCOMPARE(d.cboSelezione->currentText(), QStringLiteral("GENNAIO"));
@@ -171,7 +172,6 @@ private slots:
         f->openYear("2016", f.env.file("2016.ric"));
         {
             TfrmRiepTrimestrale d(f.window.get());
-            d.lblAnno->setText("2016");
             d.FormShow();
             QCOMPARE(d.cboSelezione->itemText(3), QStringLiteral("OTTOBRE, NOVEMBRE, DICEMBRE"));
             d.cboSelezione->setCurrentIndex(3);
@@ -185,7 +185,6 @@ private slots:
         }
         f->openYear("2017", f.env.file("2017.ric"));
         TfrmRiepMensile d(f.window.get());
-        d.lblAnno->setText("2017");
         d.FormShow();
         d.btnVisualizzaClick();
         QCOMPARE(d.titTipologia->text(), QStringLiteral("Ricevute emesse nel mese."));
@@ -219,7 +218,6 @@ private slots:
         QVERIFY(QDir().mkpath(f.env.file("2016.ric")));
         f->openYear("2016", f.env.file("2016.ric"));
         TfrmRiepMensile d(f.window.get());
-        d.lblAnno->setText("2016");
         d.FormShow();
         d.btnVisualizzaClick();
         QVERIFY(!d.panContainer->isVisibleTo(&d));
@@ -236,13 +234,13 @@ private slots:
                  QStringList{"information: Ricerca non applicabile: la lista non contiene nessuna voce."});
     }
 
+#ifdef TRIVANTA_SHOTS
     void shots() {
         SHOTS_OR_SKIP(folder);
         WindowFixture<TfrmRicevute> f;
         writeYear("2016.ric");
         f->openYear("2016", f.env.file("2016.ric"));
         TfrmRiepMensile d(f.window.get());
-        d.lblAnno->setText("2016");
         QVERIFY(shots::save(&d, "riepmensile-scelta"));
         d.cboSelezione->setCurrentIndex(2);
         d.btnVisualizzaClick();
@@ -254,6 +252,7 @@ private slots:
         chart->btnApriClick();
         QVERIFY(shots::save(chart.window.get(), "statistiche"));
     }
+#endif
 };
 
 QTEST_MAIN(TestReceiptSummary)

@@ -29,7 +29,9 @@ private slots:
     void importWithoutCalculationEmptiesTheField();
     void cancelWritesNothing();
     void importGoesToTheStartupInstance();
-    void shot();
+#ifdef TRIVANTA_SHOTS
+    void shots();
+#endif
 };
 
 namespace {
@@ -305,7 +307,8 @@ void TestBmi::importGoesToTheStartupInstance() {
     windows::destroyAll();
 }
 
-void TestBmi::shot() {
+#ifdef TRIVANTA_SHOTS
+void TestBmi::shots() {
     SHOTS_OR_SKIP(folder);
     TestEnv env;
     TfrmImc d;
@@ -315,6 +318,7 @@ void TestBmi::shot() {
     d.btnUomoClick();
     QVERIFY(shots::save(&d, "imc"));
 }
+#endif
 
 QTEST_MAIN(TestBmi)
 #include "tst_bmi.moc"

@@ -308,7 +308,7 @@ private slots:
         QVERIFY(!w->chkAnnullata->isChecked());
         QCOMPARE(w->lblFile01->text(), QStringLiteral("/home/utente/certificato.pdf"));
         QCOMPARE(w->lblDesc01->text(), QStringLiteral("Certificato"));
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("2"));
+        QCOMPARE(w->position(), std::optional<int>(2));
         QVERIFY(!w->showsPlaceholder());
         QVERIFY(!d.isVisible());
     }
@@ -329,7 +329,7 @@ private slots:
             d.selectRow(rowOf(d, position));
             d.lstRecordsDblClick();
             QCOMPARE(w->txtCodFisc->text(), QString::fromLatin1(code));
-            QCOMPARE(w->lblPosizione->text(), QString::number(position));
+            QCOMPARE(w->position(), std::optional<int>(position));
         }
     }
 
@@ -350,7 +350,7 @@ private slots:
         d.selectRow(0);
         d.lstRecordsDblClick();
         QCOMPARE(w->txtCodFisc->text(), QStringLiteral("ATTIVO"));
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("1"));
+        QCOMPARE(w->position(), std::optional<int>(1));
         QVERIFY(!w->chkAnnullata->isChecked());
     }
 
@@ -469,11 +469,12 @@ private slots:
         d.selectRow(0);
         d.lstRecordsDblClick();
         QCOMPARE(w->txtTesserato->text(), QStringLiteral("Alfa"));
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("2"));
+        QCOMPARE(w->position(), std::optional<int>(2));
         QVERIFY(w->showsPlaceholder());  // no 2.jpg
         QVERIFY(!d.isVisible());
     }
 
+#ifdef TRIVANTA_SHOTS
     // Pictures to look at; only with TRIVANTA_SHOTS set.
     void shots() {
         SHOTS_OR_SKIP(folder);
@@ -498,6 +499,7 @@ private slots:
         d.btnTrovaClick();
         QVERIFY(shots::save(&d, "trovaanagrafica_risultati"));
     }
+#endif
 };
 
 QTEST_MAIN(TestMemberLists)

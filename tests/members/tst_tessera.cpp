@@ -2,6 +2,7 @@
 #include "app/windowtable.h"
 #include "archive/pickers.h"
 #include "archive/records.h"
+#include "common/texts.h"
 #include "members/cardreport.h"
 #include "members/cardsettings.h"
 #include "members/frmanteprimatessera.h"
@@ -26,8 +27,6 @@
 
 namespace {
 
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
-
 QByteArray jpeg(QSize size, const QColor &colour) {
     QImage img(size, QImage::Format_RGB32);
     img.fill(colour);
@@ -40,7 +39,7 @@ QByteArray jpeg(QSize size, const QColor &colour) {
 
 QStringList labels(const TfrmTessera &w) {
     return {w.txtTesserato->text(), w.txtAttivita->text(), w.txtNumTessera->text(), w.txtDataRil->text(),
-            w.txtDataScade->text(), w.lblPosizione->text()};
+            w.txtDataScade->text(), w.position() ? QString::number(*w.position()) : QString()};
 }
 
 const QStringList kPlaceholders = {S("Cognome e nome Iscritto"), S("Attività o disciplina"), "Tessera n.",
@@ -517,6 +516,7 @@ private slots:
                  qPrintable(QStringLiteral("%1,%2").arg(previewed.x()).arg(previewed.y())));
     }
 
+#ifdef TRIVANTA_SHOTS
     void shots() {
         SHOTS_OR_SKIP(folder);
         members();
@@ -537,6 +537,7 @@ private slots:
         TfrmStampaTessera dialog(w());
         QVERIFY(shots::save(&dialog, "card_print_dialog"));
     }
+#endif
 };
 
 QTEST_MAIN(TestTessera)

@@ -13,8 +13,6 @@
 
 namespace {
 
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
-
 using Fields = QHash<QString, QString>;
 
 // The line a format builds for a record given field by field.
@@ -194,7 +192,7 @@ private slots:
         search.lstRecordsDblClick();
         QCOMPARE(window.position(), std::optional<int>(3));
         QCOMPARE(window.txtNumRic->text(), QStringLiteral("3/2015"));
-        QCOMPARE(window.lblAnnoRit->text(), QStringLiteral("2015"));
+        QCOMPARE(window.state().year, QStringLiteral("2015"));
         QCOMPARE(window.lblAnnoRic->text(), QStringLiteral("2016"));
         QCOMPARE(window.txtMeseRic->currentText(), QStringLiteral("Gennaio"));
         QCOMPARE(window.txtImporto->text(), QStringLiteral("300,00"));

@@ -1,10 +1,13 @@
 #include "testenv.h"
 
+#include "app/windowtable.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
 TestEnv::TestEnv(const QDateTime &now) {
+    app::registerDialogs();
     progdir::setPath(m_dir.path());
     sysclock::setNow(now);
     auto rec = std::make_unique<msg::Recorder>();

@@ -2,6 +2,7 @@
 #include "archive/pickers.h"
 #include "archive/recordfile.h"
 #include "archive/records.h"
+#include "common/texts.h"
 #include "platform/cp1252.h"
 #include "platform/safefile.h"
 #include "platform/windowregistry.h"
@@ -25,7 +26,6 @@ using C = rec::TSchedaCorso;
 
 namespace {
 
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 const QString kNeeds = S("Attenzione: per salvare la scheda è necessario indicare ");
 const QByteArray kRecordLfCr = "\n\r";
 
@@ -81,8 +81,8 @@ private slots:
         menu->txtAnnoFatture->setText("2016");
         menu->btnApriFattureClick();
         QCOMPARE(w->filePath(), env->file("2016.cor"));
-        QCOMPARE(w->lblFile->text(), env->file("2016.cor"));
-        QCOMPARE(w->lblAnno->text(), QStringLiteral("2016"));
+        QCOMPARE(w->filePath(), env->file("2016.cor"));
+        QCOMPARE(w->state().year, QStringLiteral("2016"));
         QCOMPARE(w->windowTitle(), QStringLiteral("  Trivanta 3.0 - Archivio corsi anno 2016"));
         QVERIFY(w->isVisible());
         // Every opening starts on a new course in the Programma section.
@@ -144,7 +144,7 @@ private slots:
             return;
         }
         QCOMPARE(log(), QStringList{"information: " + S("La scheda corrente è stata inserita in archivio.")});
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("1"));
+        QCOMPARE(w->position(), std::optional<int>(1));
     }
 
     // Texts untrimmed, the memo's breaks as LF CR, defaults and the total,
@@ -289,13 +289,13 @@ private slots:
         w->cmdSalvaClick();
         w->btnAttivitaClick();
         w->cmdDuplicaClick();
-        QCOMPARE(w->lblPosizione->text(), QString());
+        QCOMPARE(w->position(), std::nullopt);
         QCOMPARE(w->lblFile01->text(), QString());
         QCOMPARE(w->txtCorso->text(), QStringLiteral("Yoga"));
         QVERIFY(w->panProgramma->isVisible());
         w->cmdSalvaClick();
         QCOMPARE(env->readFile("2015.cor").size(), qsizetype(2 * 17285));
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("2"));
+        QCOMPARE(w->position(), std::optional<int>(2));
     }
 
     void saveFailureIsAPlainMessage() {
@@ -387,7 +387,7 @@ private slots:
         d.lstRecordsDblClick();
         QCOMPARE(w->txtCorso->text(), QStringLiteral("Pilates"));
         QCOMPARE(w->txtTipologia->text(), QStringLiteral("Benessere  "));
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("2"));
+        QCOMPARE(w->position(), std::optional<int>(2));
     }
 
     void searchRecallNeedsTheTag() {
@@ -398,7 +398,7 @@ private slots:
         d.selectRow(0);
         d.lstRecordsDblClick();
         QCOMPARE(w->txtCorso->text(), QString());
-        QCOMPARE(w->lblPosizione->text(), QString());
+        QCOMPARE(w->position(), std::nullopt);
     }
 
     void searchFailure() {
@@ -429,7 +429,7 @@ private slots:
         QCOMPARE(d.windowTitle(), QStringLiteral(" Riepilogo corsi attivi"));
         d.selectRow(1);
         d.lstRecordsDblClick();
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("2"));
+        QCOMPARE(w->position(), std::optional<int>(2));
         QCOMPARE(w->txtCorso->text(), QStringLiteral("Finisce domani"));
     }
 
