@@ -93,7 +93,7 @@ void YearMenu::FormCreate() { txtAnnoFatture->setMaxLength(4); }
 void YearMenu::FormShow() {
     // Every showing starts again from the current year.
     txtAnnoFatture->setText(sysclock::today().toString(QStringLiteral("yyyy")));
-    lblMemory->setText(startTag());
+    setTag(startTag());
     txtAnnoFatture->setFocus();
 }
 
@@ -120,7 +120,7 @@ void YearMenu::btnApriFattureClick() {
         return;
     target->openYear(*year, progdir::file(*year + m_config.extension));
     window->setWindowTitle(m_config.captionPrefix + *year);
-    lblMemory->setText(m_config.areaTag);
+    setTag(m_config.areaTag);
     close();
 }
 
@@ -129,7 +129,7 @@ void YearMenu::btnApriRiepStatsClick() {
     // is not read here.
     if (!windows::find(m_config.secondWindow))
         return;
-    lblMemory->setText(m_config.secondTag);
+    setTag(m_config.secondTag);
     close();
 }
 
@@ -138,7 +138,7 @@ void YearMenu::imgEsciClick() { close(); }
 void YearMenu::imgGuidaClick() { TfrmGuida::showHelp(this, m_config.helpTitle, m_config.helpText); }
 
 bool YearMenu::FormClose() {
-    const QString tag = rtl::Trim(lblMemory->text());
+    const QString tag = rtl::Trim(this->tag());
     QWidget *next = nullptr;
     if (tag == m_config.areaTag)
         next = windows::find(m_config.archiveWindow);
@@ -157,3 +157,8 @@ bool YearMenu::FormClose() {
 }
 
 void YearMenu::closeEvent(QCloseEvent *e) { e->setAccepted(FormClose()); }
+
+void YearMenu::setTag(const QString &tag) {
+    m_tag = tag;
+    lblMemory->setText(tag);
+}

@@ -34,7 +34,7 @@ Dialog::Config searchConfig(Archive archive, ResultListDialog *dialog, QWidget *
     const QString tag = q ? tags::preventivi : tags::ricevute;
     c.recall = [archive, owner, dialog, tag](int position, const rec::Record &document) {
         // Compared trimmed and exactly: another tag loads nothing.
-        if (rtl::Trim(dialog->lblMemory->text()) == tag)
+        if (rtl::Trim(dialog->tag()) == tag)
             load(archive, owner, position, document);
     };
     return c;
@@ -121,11 +121,11 @@ ExportDialog::Config exportConfig(Archive archive) {
 void openSearch(Archive archive, QWidget *owner) {
     if (quotes(archive)) {
         TfrmTrovaPreventivi dialog(owner);
-        dialog.lblMemory->setText(tags::preventivi);
+        dialog.setTag(tags::preventivi);
         modal::exec(&dialog);
     } else {
         TfrmTrovaRicevute dialog(owner);
-        dialog.lblMemory->setText(tags::ricevute);
+        dialog.setTag(tags::ricevute);
         modal::exec(&dialog);
     }
 }

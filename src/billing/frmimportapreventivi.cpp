@@ -86,7 +86,7 @@ TfrmImportaPreventivi::TfrmImportaPreventivi(QWidget *owner)
 
 int TfrmImportaPreventivi::Import(QWidget *owner, const QString &tag) {
     TfrmImportaPreventivi dialog(owner);
-    dialog.lblMemory->setText(tag);
+    dialog.setTag(tag);
     return modal::exec(&dialog);
 }
 
@@ -112,7 +112,7 @@ void TfrmImportaPreventivi::btnApriClick() {
 }
 
 void TfrmImportaPreventivi::importQuote(const rec::Record &quote) {
-    if (rtl::Trim(lblMemory->text()) != tags::ricevute)
+    if (rtl::Trim(tag()) != tags::ricevute)
         return;
     // The receipts window that opened the dialog, or its start-up instance.
     auto *receipts = qobject_cast<TfrmRicevute *>(parentWidget());

@@ -17,7 +17,7 @@ TfrmTrovaServizi::TfrmTrovaServizi(QWidget *owner) : ResultListDialog(owner) {
     // A tag no window answers (a line outside 01..30 among them) copies
     // nothing.
     c.recall = [this](int position, const rec::Record &card) {
-        if (const auto target = pickers::priceLine().find(rtl::Trim(lblMemory->text())))
+        if (const auto target = pickers::priceLine().find(rtl::Trim(tag())))
             (*target)(position, card);
     };
     c.countText = QStringLiteral("Il presente riepilogo contiene %1 schede.");

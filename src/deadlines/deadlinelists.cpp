@@ -105,7 +105,7 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget *owner) : ResultListDialog(ow
     const auto fill = c.recall;
     c.recall = [this, fill](int position, const rec::Record &record) {
         // Only the deadlines window's own tag, exactly.
-        if (rtl::Trim(lblMemory->text()) == QLatin1String("Scadenzario"))
+        if (rtl::Trim(tag()) == QLatin1String("Scadenzario"))
             fill(position, record);
     };
     c.countText = QStringLiteral("Il presente elenco contiene %1 schede.");
@@ -126,6 +126,6 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget *owner) : ResultListDialog(ow
 
 int TfrmTrovaScadenzario::Open(QWidget *owner, const QString &tag) {
     TfrmTrovaScadenzario dialog(owner);
-    dialog.lblMemory->setText(tag);
+    dialog.setTag(tag);
     return modal::exec(&dialog);
 }

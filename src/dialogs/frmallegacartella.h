@@ -52,6 +52,9 @@ public:
     QPushButton *btnApplica;
     QPushButton *btnAnnulla;
     QLabel *lblMemory;
+    // The caller tag it was opened with, which lblMemory shows.
+    void setTag(const QString &tag);
+    const QString &tag() const { return m_tag; }
 
     // The file dialog dlgFile.
     static QString dlgFileTitle();
@@ -76,6 +79,7 @@ public slots:
 protected:
 
 private:
+    QString m_tag = QStringLiteral("lblMemory");  // the label's design text until a caller writes one
     struct Slot {
         QLineEdit *file;
         QLineEdit *desc;

@@ -22,9 +22,15 @@ public:
     QPushButton *btnAnnulla;
     QPushButton *btnImportaData;
     QLabel *lblMemory;
+    // The caller tag it was opened with, which lblMemory shows.
+    void setTag(const QString &tag);
+    const QString &tag() const { return m_tag; }
 
 public slots:
     void FormCreate();
     void btnImportaDataClick();
     void btnAnnullaClick();
+
+private:
+    QString m_tag = QStringLiteral("lblMemory");  // the label's design text until a caller writes one
 };

@@ -55,12 +55,12 @@ TfrmCreaRTF::TfrmCreaRTF(QWidget *owner) : QDialog(owner) {
 
 int TfrmCreaRTF::Open(QWidget *owner, const QString &tag) {
     TfrmCreaRTF dialog(owner);
-    dialog.lblMemory->setText(tag);
+    dialog.setTag(tag);
     return modal::exec(&dialog);
 }
 
 void TfrmCreaRTF::btnStampaClick() {
-    const QString tag = rtl::Trim(lblMemory->text());
+    const QString tag = rtl::Trim(this->tag());
     // Any other tag: the dialog stays open.
     if (tag == tags::corsi)
         subCorsi();
@@ -106,4 +106,9 @@ void TfrmCreaRTF::exportSheet(const QString &fileName, const QByteArray &documen
                       this))
         TMisc::Open(path);
     accept();
+}
+
+void TfrmCreaRTF::setTag(const QString &tag) {
+    m_tag = tag;
+    lblMemory->setText(tag);
 }

@@ -21,7 +21,7 @@ TfrmTrovaIstruttori::TfrmTrovaIstruttori(QWidget *owner) : ResultListDialog(owne
     // One pick hands over the one record of the chosen line, by its
     // position: twin lines never hand over two instructors.
     c.recall = [this](int position, const rec::Record &instructor) {
-        if (const auto target = pickers::instructor().find(rtl::Trim(lblMemory->text())))
+        if (const auto target = pickers::instructor().find(rtl::Trim(tag())))
             (*target)(position, instructor);
     };
     c.countText = QStringLiteral("Il presente riepilogo contiene %1 schede.");

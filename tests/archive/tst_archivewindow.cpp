@@ -1,3 +1,4 @@
+#include "dialogs/frmcalendario.h"
 #include "archive/archivefiles.h"
 #include "archive/archivewindow.h"
 #include "archive/recordfile.h"
@@ -372,7 +373,7 @@ private slots:
     void datePickerFields() {
         QStringList opened;
         env->onModal([&](QDialog *d) {
-            opened << d->findChild<QLabel *>("lblMemory")->text();
+            opened << qobject_cast<TfrmCalendario *>(d)->tag();
             return int(QDialog::Rejected);
         });
         w->txtDataRil->setText("01/02/2015");

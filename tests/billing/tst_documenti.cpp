@@ -1,5 +1,6 @@
 // The quotes and receipts windows: numbering, totals on screen, save,
 // issuer defaults, the price-list line target and the quote import.
+#include "archive/resultlistdialog.h"
 #include "archive/pickers.h"
 #include "archive/recordfile.h"
 #include "archive/records.h"
@@ -464,7 +465,8 @@ void TestDocumenti::priceLineTarget() {
     QVERIFY(f.show());
     QString tag;
     f.env.onModal([&](QDialog *d) {
-        tag = d->findChild<QLabel *>("lblMemory") ? d->findChild<QLabel *>("lblMemory")->text() : QString();
+        auto *picker = qobject_cast<ResultListDialog *>(d);
+        tag = picker ? picker->tag() : QString();
         return QDialog::Rejected;
     });
     f->cmdCalcolaClick();
@@ -563,8 +565,10 @@ void TestDocumenti::buttonsOpenDialogs() {
     QString dialog, seen;
     f.env.onModal([&](QDialog *d) {
         dialog = QString::fromLatin1(d->metaObject()->className());
-        if (auto *tag = d->findChild<QLabel *>("lblMemory"); tag && !tag->text().isEmpty())
-            seen = tag->text();
+        if (auto *list = qobject_cast<ResultListDialog *>(d))
+            seen = list->tag();
+        else if (auto *numbering = qobject_cast<TfrmNumerazione *>(d))
+            seen = numbering->tag();
         else if (auto *g = qobject_cast<TfrmGuida *>(d))
             seen = g->lblTitolo->text();
         else if (auto *code = d->findChild<QLineEdit *>(dialog == "TfrmCodFisc" ? "txtCodFisc" : "txtPartitaIva"))
@@ -852,7 +856,7 @@ void TestDocumenti::importWithOtherTagCopiesNothing() {
     f.env.onModal([&](QDialog *d) {
         auto *dlg = qobject_cast<TfrmImportaPreventivi *>(d);
         d->show();
-        dlg->lblMemory->setText("preventivi");
+        dlg->setTag("preventivi");
         dlg->btnApriClick();
         dlg->btnCercaClick();
         dlg->selectRow(0);

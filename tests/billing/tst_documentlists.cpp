@@ -166,7 +166,7 @@ private slots:
 
         {
             TfrmTrovaPreventivi d(f.window.get());
-            d.lblMemory->setText(" preventivi ");
+            d.setTag(" preventivi ");
             d.txtNumRic->setText("3/2016");
             d.btnCercaClick();
             d.selectRow(0);
@@ -178,7 +178,7 @@ private slots:
 
         {
             TfrmTrovaPreventivi d(f.window.get());
-            d.lblMemory->setText("ricevute");
+            d.setTag("ricevute");
             d.btnCercaClick();
             d.selectRow(0);
             d.lstRecordsDblClick();
@@ -196,7 +196,7 @@ private slots:
         f.env.onModal([&](QDialog *d) {
             QString tag;
             if (auto *l = qobject_cast<ResultListDialog *>(d))
-                tag = l->lblMemory->text();
+                tag = l->tag();
             seen << QString::fromLatin1(d->metaObject()->className()) + "/" + tag;
             return int(QDialog::Rejected);
         });

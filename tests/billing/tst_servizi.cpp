@@ -452,7 +452,7 @@ private slots:
             {{"Descrizione", "Corda"}, {"Prezzo", "6,00"}, {"Giacenza", "1"}, {"Sottoscorta", "2"}},
         });
         TfrmTrovaServizi d(w);
-        d.lblMemory->setText(tags::servizi);
+        d.setTag(tags::servizi);
         d.btnCercaClick();
         d.selectRow(0);
         d.lstRecordsDblClick();
@@ -498,7 +498,7 @@ private slots:
             doc->cmdCalcolaClick();
         }
         TfrmTrovaServizi d(&quotes);
-        d.lblMemory->setText(tag);
+        d.setTag(tag);
         d.btnCercaClick();
         d.selectRow(0);
         d.lstRecordsDblClick();
@@ -523,7 +523,7 @@ private slots:
         w->cmdSalvaClick();
         TfrmPreventivi quotes;
         TfrmTrovaServizi d(&quotes);
-        d.lblMemory->setText(tags::preventivoLine(2));
+        d.setTag(tags::preventivoLine(2));
         d.btnCercaClick();
         d.selectRow(0);
         d.lstRecordsDblClick();
@@ -625,7 +625,7 @@ private slots:
         f->env.onModal([&](QDialog *d) {
             auto *list = qobject_cast<ResultListDialog *>(d);
             opened << QString::fromLatin1(d->metaObject()->className()) +
-                          (list ? ":" + list->lblMemory->text() : QString()) +
+                          (list ? ":" + list->tag() : QString()) +
                           (d->parentWidget() == w ? ":owned" : ":free");
             return int(QDialog::Rejected);
         });

@@ -429,7 +429,7 @@ private slots:
         });
         f->btnApriClick();
         TfrmTrovaScadenzario search(f.window.get());
-        search.lblMemory->setText(tag);
+        search.setTag(tag);
         search.txtPagatore->setText(name);
         search.btnCercaClick();
         QStringList payers;

@@ -30,7 +30,7 @@ void TestDialogShots::shots() {
     QVERIFY(shots::save(&allega, "allegacartella"));
 
     TfrmNumerazione numerazione;
-    numerazione.lblMemory->setText("ricevute");
+    numerazione.setTag("ricevute");
     numerazione.setWindowTitle("Impostazione inizio numerazione ricevute");
     QVERIFY(shots::save(&numerazione, "numerazione"));
 

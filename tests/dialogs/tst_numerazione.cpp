@@ -131,7 +131,7 @@ void TestNumerazione::formShow() {
     if (!ini.isEmpty())
         env.writeFile("Velmora.ini", ini);
     TfrmNumerazione dialog;
-    dialog.lblMemory->setText(tag);
+    dialog.setTag(tag);
     dialog.FormShow();
     QCOMPARE(dialog.txtInizio->text(), inizio);
     QCOMPARE(dialog.chkTipo->isChecked(), ticked);
@@ -206,7 +206,7 @@ void TestNumerazione::applyWrites() {
                                  "[Numerazione Ricevute]\r\nInizio=9\r\nIndicazione Anno Solare= " + kSi + "\r\n");
     TfrmNumerazione dialog;
     QSignalSpy finished(&dialog, &QDialog::finished);
-    dialog.lblMemory->setText(tag);
+    dialog.setTag(tag);
     dialog.FormShow();
     dialog.txtInizio->setText(typed);
     dialog.chkTipo->setChecked(ticked);
@@ -232,7 +232,7 @@ void TestNumerazione::longStartKeptWhole() {
     TestEnv env;
     env.writeFile("Velmora.ini", "[Numerazione Preventivi]\r\nInizio=1234567\r\nIndicazione Anno Solare=No\r\n");
     TfrmNumerazione dialog;
-    dialog.lblMemory->setText("preventivi");
+    dialog.setTag("preventivi");
     dialog.FormShow();
     QCOMPARE(dialog.txtInizio->text(), QStringLiteral("1234567"));
     dialog.chkTipo->setChecked(true);
@@ -251,7 +251,7 @@ void TestNumerazione::applyByKeyboard() {
     TestEnv env;
     TfrmNumerazione dialog;
     QSignalSpy finished(&dialog, &QDialog::finished);
-    dialog.lblMemory->setText("abbonamenti");
+    dialog.setTag("abbonamenti");
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QVERIFY(dialog.txtInizio->hasFocus());
@@ -273,7 +273,7 @@ void TestNumerazione::returnOnTheBoxPressesNoButton() {
     TestEnv env;
     TfrmNumerazione dialog;
     QSignalSpy finished(&dialog, &QDialog::finished);
-    dialog.lblMemory->setText("ricevute");
+    dialog.setTag("ricevute");
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     dialog.chkTipo->setFocus();
@@ -288,7 +288,7 @@ void TestNumerazione::applyUnknownTagWritesNothing() {
     TestEnv env;
     TfrmNumerazione dialog;
     QSignalSpy finished(&dialog, &QDialog::finished);
-    dialog.lblMemory->setText("Ricevute");
+    dialog.setTag("Ricevute");
     dialog.FormShow();
     dialog.txtInizio->setText("50");
     dialog.btnApplicaClick();
@@ -301,7 +301,7 @@ void TestNumerazione::applyUnreadableSettingsStaysOpen() {
     QVERIFY(QDir(env.folder()).mkdir("Velmora.ini"));
     TfrmNumerazione dialog;
     QSignalSpy finished(&dialog, &QDialog::finished);
-    dialog.lblMemory->setText("ricevute");
+    dialog.setTag("ricevute");
     dialog.FormShow();
     QCOMPARE(env.messages().log(), QStringList{"error: " + settingsError()});
     QCOMPARE(dialog.txtInizio->text(), QStringLiteral("1"));
@@ -327,7 +327,7 @@ void TestNumerazione::applyOnAFullDiskKeepsTheFile() {
     const QStringList entries = folderEntries(env.folder());
     TfrmNumerazione dialog;
     QSignalSpy finished(&dialog, &QDialog::finished);
-    dialog.lblMemory->setText("ricevute");
+    dialog.setTag("ricevute");
     dialog.FormShow();
     dialog.txtInizio->setText("250");
     {
@@ -345,7 +345,7 @@ void TestNumerazione::annullaWritesNothing() {
     const QByteArray before = "[Numerazione Abbonamenti]\r\nInizio=3\r\n";
     env.writeFile("Velmora.ini", before);
     TfrmNumerazione dialog;
-    dialog.lblMemory->setText("abbonamenti");
+    dialog.setTag("abbonamenti");
     dialog.FormShow();
     dialog.txtInizio->setText("77");
     dialog.chkTipo->setChecked(true);
@@ -375,7 +375,7 @@ void TestNumerazione::editCallingPattern() {
         auto *n = qobject_cast<TfrmNumerazione *>(d);
         if (!n)
             return -1;
-        seenTag = n->lblMemory->text();
+        seenTag = n->tag();
         seenCaption = n->windowTitle();
         n->FormShow();
         n->txtInizio->setText("20");

@@ -629,7 +629,7 @@ private slots:
             QString tag;
             env->onModal([&](QDialog *d) {
                 auto *picker = qobject_cast<TfrmCalendario *>(d);
-                tag = picker->lblMemory->text();
+                tag = picker->tag();
                 picker->calAppuntamenti->setSelectedDate(date);
                 picker->btnImportaDataClick();
                 return d->result();
@@ -684,7 +684,7 @@ private slots:
         QString tag, prefilled;
         env->onModal([&](QDialog *d) {
             auto *dlg = qobject_cast<TfrmAllegaCartella *>(d);
-            tag = dlg->lblMemory->text();
+            tag = dlg->tag();
             prefilled = dlg->txtFile01->text() + "|" + dlg->txtDesc01->text();
             dlg->txtDesc02->setText("Documento");
             dlg->btnApplicaClick();

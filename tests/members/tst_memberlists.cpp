@@ -227,7 +227,7 @@ private slots:
         writeMembers(kMembers);
         SubscriptionWindow target;
         TfrmTrovaAnagrafica d(&target);
-        d.lblMemory->setText(tag);
+        d.setTag(tag);
         d.show();
         d.btnCercaClick();
         d.selectRow(rowOf(d, 2));
@@ -297,7 +297,7 @@ private slots:
         TfrmIscritti *w = createMembersWindow();
         w->chkAnnullata->setChecked(true);
         TfrmTrovaAnagrafica d(w);
-        d.lblMemory->setText("iscritti");
+        d.setTag("iscritti");
         d.show();
         d.btnCercaClick();
         d.selectRow(rowOf(d, 2));
@@ -322,7 +322,7 @@ private slots:
         TfrmIscritti *w = createMembersWindow();
         for (const auto &[position, code] : {std::pair{1, "PRIMO"}, std::pair{3, "SECONDO"}}) {
             TfrmTrovaAnagrafica d(w);
-            d.lblMemory->setText("iscritti");
+            d.setTag("iscritti");
             d.show();
             d.btnCercaClick();
             QCOMPARE(d.lines()[1], d.lines()[2]);
@@ -343,7 +343,7 @@ private slots:
         writeMembers({active, cancelled});
         TfrmIscritti *w = createMembersWindow();
         TfrmTrovaAnagrafica d(w);
-        d.lblMemory->setText("iscritti");
+        d.setTag("iscritti");
         d.show();
         d.btnCercaClick();
         QCOMPARE(d.lines().size(), 1);
@@ -361,7 +361,7 @@ private slots:
         env.onModal([&](QDialog *d) {
             auto *list = qobject_cast<ResultListDialog *>(d);
             opened << QString::fromLatin1(d->metaObject()->className()) + ":" +
-                          (list ? list->lblMemory->text() : QString()) + ":" +
+                          (list ? list->tag() : QString()) + ":" +
                           (d->parentWidget() == w ? "owned" : "free");
             return int(QDialog::Rejected);
         });

@@ -126,7 +126,7 @@ private slots:
         QStringList seen;
         env().onModal([&](QDialog *d) {
             auto *dialog = qobject_cast<TfrmDatiEnte *>(d);
-            seen << dialog->lblMemory->text() << dialog->txtAssociazione->text() << dialog->txtSottotitolo01->text()
+            seen << dialog->tag() << dialog->txtAssociazione->text() << dialog->txtSottotitolo01->text()
                  << dialog->txtSottotitolo02->text() << dialog->txtAnnotazioni->text()
                  << (d->parentWidget() == w() ? "owned" : "not owned");
             return int(QDialog::Rejected);
@@ -183,7 +183,7 @@ private slots:
         QString tag;
         env().onModal([&](QDialog *d) {
             if (auto *picker = qobject_cast<TfrmTrovaAnagrafica *>(d))
-                tag = picker->lblMemory->text();
+                tag = picker->tag();
             return int(QDialog::Rejected);
         });
         w()->cmdTrovaClick();
@@ -218,7 +218,7 @@ private slots:
         const cardsettings::Header before{"Vecchio nome", "Via A", "Tel 1", "Nota"};
         w()->setHeader(before);
         TfrmDatiEnte dialog(w());
-        dialog.lblMemory->setText(tag);
+        dialog.setTag(tag);
         dialog.txtAssociazione->setText("  Nuovo nome ");
         dialog.txtSottotitolo01->setText("Via B ");
         dialog.txtSottotitolo02->setText("");

@@ -469,9 +469,9 @@ private slots:
         env->onModal([&](QDialog *d) {
             caption = d->windowTitle();
             if (auto *n = qobject_cast<TfrmNumerazione *>(d))
-                tag = n->lblMemory->text();
+                tag = n->tag();
             if (auto *c = qobject_cast<TfrmCalendario *>(d))
-                tag = c->lblMemory->text();
+                tag = c->tag();
             if (auto *g = qobject_cast<TfrmGuida *>(d))
                 checked = g->lblTitolo->text();
             if (auto *l = d->findChild<QLineEdit *>("txtCodFisc"))

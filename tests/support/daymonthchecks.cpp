@@ -13,7 +13,7 @@ void memberPickerFills(TestEnv &env, DayMonthWindow *w, const QString &tag, QLin
     env.onModal([&](QDialog *d) {
         dialogClass = QString::fromLatin1(d->metaObject()->className());
         if (auto *picker = qobject_cast<TfrmTrovaAnagrafica *>(d))
-            openedWith = picker->lblMemory->text();
+            openedWith = picker->tag();
         return QDialog::Rejected;
     });
     w->impCliente->click();

@@ -233,7 +233,7 @@ private slots:
                                 "01/06/2015  A: 20/06/2015  Rossi Anna Maria Giovanna Benedetta  Tel. 333 1234567"));
 
         TfrmTrovaAllenamenti search(w);
-        search.lblMemory->setText("allenamenti");
+        search.setTag("allenamenti");
         search.txtCodFisc->setText("RSSNNA80A41H501X");
         search.btnCercaClick();
         QCOMPARE(search.lines().size(), 2);
@@ -278,7 +278,7 @@ private slots:
         QString tag;
         env->onModal([&](QDialog *d) {
             if (auto *r = qobject_cast<TfrmCreaRTF *>(d)) {
-                tag = r->lblMemory->text();
+                tag = r->tag();
                 env->answer({true, false});
                 r->btnStampaClick();
             }

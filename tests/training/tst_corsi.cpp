@@ -1,3 +1,4 @@
+#include "archive/resultlistdialog.h"
 #include "app/windowtable.h"
 #include "archive/pickers.h"
 #include "archive/recordfile.h"
@@ -53,7 +54,7 @@ class TestCorsi : public QObject {
 
     QStringList searchFor(const std::function<void(TfrmTrovaCorsi &)> &typed, bool *found = nullptr) {
         TfrmTrovaCorsi d(w);
-        d.lblMemory->setText("corsi");
+        d.setTag("corsi");
         typed(d);
         d.btnCercaClick();
         if (found)
@@ -332,8 +333,8 @@ private slots:
 
         QString tag;
         env->onModal([&](QDialog *d) {
-            if (auto *l = d->findChild<QLabel *>("lblMemory"))
-                tag = l->text();
+            if (auto *picker = qobject_cast<ResultListDialog *>(d))
+                tag = picker->tag();
             return QDialog::Rejected;
         });
         w->impIscrittiClick();
@@ -379,7 +380,7 @@ private slots:
         QCOMPARE(searchFor([](TfrmTrovaCorsi &d) { d.txtIstruttori->setText("Sara "); }).size(), 0);
 
         TfrmTrovaCorsi d(w);
-        d.lblMemory->setText("corsi");
+        d.setTag("corsi");
         d.txtIstruttori->setText("neri");
         d.btnCercaClick();
         QCOMPARE(d.lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene 1 schede."));
@@ -393,7 +394,7 @@ private slots:
     void searchRecallNeedsTheTag() {
         fixtures::append<C>("2015.cor", {{{"Corso", "Pilates"}}});
         TfrmTrovaCorsi d(w);
-        d.lblMemory->setText("altro");
+        d.setTag("altro");
         d.btnCercaClick();
         d.selectRow(0);
         d.lstRecordsDblClick();
@@ -476,7 +477,7 @@ private slots:
         env->answer({true, true});
         QCOMPARE(TfrmCreaRTF::Open(w, "corsi"), int(QDialog::Rejected));  // the test never runs a modal loop
         TfrmCreaRTF d(w);
-        d.lblMemory->setText(" corsi ");
+        d.setTag(" corsi ");
         env->messages().clear();
         d.btnStampaClick();
         const QByteArray doc = env->readFile("Scheda_Corso.rtf");
@@ -525,7 +526,7 @@ private slots:
         if (writeFails)
             safefile::setFault(safefile::Step::Write);
         TfrmCreaRTF d(w);
-        d.lblMemory->setText(tag);
+        d.setTag(tag);
         d.btnStampaClick();
         safefile::setFault(std::nullopt);
         QCOMPARE(env->readFile("Scheda_Corso.rtf") != "old", written);

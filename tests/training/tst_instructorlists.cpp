@@ -59,7 +59,7 @@ struct PickingWindow : QWidget {
 // Picks the record at `position` through a search with every box empty.
 void pick(QWidget *owner, const QString &tag, int position) {
     TfrmTrovaIstruttori d(owner);
-    d.lblMemory->setText(tag);
+    d.setTag(tag);
     d.show();
     d.btnCercaClick();
     d.selectRow(rowOf(d, position));

@@ -270,7 +270,7 @@ private slots:
         f->env.onModal([&](QDialog *d) {
             auto *list = qobject_cast<ResultListDialog *>(d);
             opened << QString::fromLatin1(d->metaObject()->className()) +
-                          (list ? ":" + list->lblMemory->text() : QString()) +
+                          (list ? ":" + list->tag() : QString()) +
                           (d->parentWidget() == w ? ":owned" : ":free");
             return int(QDialog::Rejected);
         });
