@@ -28,7 +28,7 @@
 namespace pickers {
 
 using Target = std::function<void(int position, const rec::Record &chosen)>;
-// Opens the picker owned by `owner` with `tag` in its lblMemory, modally.
+// Opens the picker owned by `owner` with caller tag `tag`, modally.
 using Dialog = std::function<int(QWidget *owner, const QString &tag)>;
 
 // Sets a control's text (line edit, editable combo, label or memo).

@@ -10,7 +10,7 @@ class TfrmImportaPreventivi : public DocumentSearch {
 public:
     explicit TfrmImportaPreventivi(QWidget *owner = nullptr);
 
-    // A new dialog owned by `owner` with `tag` in lblMemory, shown modally
+    // A new dialog owned by `owner` with caller tag `tag`, shown modally
     // and destroyed.
     static int Import(QWidget *owner, const QString &tag);
 

@@ -491,8 +491,9 @@ bool TfrmScadenzario::saveChecks() {
         return fail(msg::Kind::Warning,
                     S("Attenzione: selezionare il mese dal menu a cascata.") + texts::LFCR + texts::LFCR + kValidDate,
                     txtMese);
-    lblData->setText(daymonth::dateText(txtGiorno->currentText(), txtMese->currentText(), state().year));
-    const QString date = trimmed(lblData);
+    const QString built = daymonth::dateText(txtGiorno->currentText(), txtMese->currentText(), state().year);
+    lblData->setText(built);
+    const QString date = rtl::Trim(built);
     return rtl::IsDate(date) ||
            fail(msg::Kind::Plain, S("Attenzione: la data ") + date + S(" non esiste.") + texts::LFCR + texts::LFCR +
                                       kValidDate,

@@ -16,7 +16,7 @@ public:
     explicit TfrmAllegaCartella(QWidget *owner = nullptr);
 
     // How every caller uses it (cmdFileClick): a new dialog owned by the
-    // caller, with the tag in lblMemory, prefilled with the trimmed
+    // caller, with the caller tag, prefilled with the trimmed
     // attachments of the tag's window, shown modally and destroyed.
     static int Edit(QWidget *owner, const QString &tag);
 

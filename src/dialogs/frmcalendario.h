@@ -13,7 +13,7 @@ public:
     explicit TfrmCalendario(QWidget *owner = nullptr);
 
     // How every caller uses it: a new picker owned by the caller, with the
-    // tag in lblMemory, shown modally and destroyed.
+    // caller tag, shown modally and destroyed.
     static int Pick(QWidget *owner, const QString &tag);
 
     QLabel *lblCampo001;

@@ -209,7 +209,7 @@ void TfrmAbbonamenti::cmdEmailClick() {
         S("Gentile Sig. ") + trimmed(txtTesserato) +
         S(", con la presente le confermiamo la sottoscrizione del suo abbonamento per ") + trimmed(txtDescrizione) +
         S(", abbinato alla sua tessera n. ") + trimmed(txtNumTessera) + S(". L'abbonamento è valido a partire dal ") +
-        trimmed(txtGiornoRit) + QLatin1Char(' ') + trimmed(txtMeseRit) + QLatin1Char(' ') + trimmed(lblAnnoRit) +
+        trimmed(txtGiornoRit) + QLatin1Char(' ') + trimmed(txtMeseRit) + QLatin1Char(' ') + rtl::Trim(state().year) +
         S(" e scade in data ") + trimmed(txtGiornoRic) + QLatin1Char(' ') + trimmed(txtMeseRic) + QLatin1Char(' ') +
         trimmed(lblAnnoRic) + S(". Ringraziandola per la preferenza accordataci, le porgiamo cordiali saluti.");
     sendMail(txtEmail, QStringLiteral("Conferma sottoscrizione abbonamento"), body);
