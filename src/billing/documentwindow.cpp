@@ -219,6 +219,9 @@ void DocumentWindow::buildFields() {
         impMag[std::size_t(i)]->setAccessibleName(impMag[std::size_t(i)]->objectName());
         impMag[std::size_t(i)]->setAccessibleDescription(hintOf(impMag[std::size_t(i)]));
     }
+    // Each run of line fields is one group of the layout: field 1 + i is line i + 1.
+    static_assert(R::field("Desc", kLines) == R::field("Desc", 1) + kLines - 1 &&
+                  R::field("Prezzo", kLines) == R::field("Prezzo", 1) + kLines - 1);
     // Grid order: left and right column alternate, so the rows go 1, 6, 2, 7 ...
     for (int p = 0; p < 3; ++p)
         for (int row = 0; row < 5; ++row)
@@ -228,10 +231,10 @@ void DocumentWindow::buildFields() {
                 const form::Ref afterPrice = (i % 10 == 9) ? form::Ref(txtAcconti) : form::Ref(txtDesc[k + 1]);
                 t.add(*pages[p], {QString::number(i + 1) + QLatin1Char('.'),
                                   form::component(txtDesc[k], QStringLiteral("txtDesc") + two(i + 1)),
-                                  rec::FieldOf<R>(R::layout().indexOf(QStringLiteral("Desc"), i + 1)), form::text(), 0,
+                                  rec::FieldOf<R>(R::field("Desc", 1) + i), form::text(), 0,
                                   txtPrezzo[k]});
                 t.add(*pages[p], {{}, form::component(txtPrezzo[k], QStringLiteral("txtPrezzo") + two(i + 1)),
-                                  rec::FieldOf<R>(R::layout().indexOf(QStringLiteral("Prezzo"), i + 1)),
+                                  rec::FieldOf<R>(R::field("Prezzo", 1) + i),
                                   form::amount(), 90, afterPrice, Place::Beside});
                 t.add(*pages[p], {{}, form::component(impMag[k], QStringLiteral("impMag") + two(i + 1)), {},
                                   form::widget(), 0, nullptr, Place::Beside});
