@@ -26,6 +26,7 @@ int Velmora(int argc, char *argv[]) {
     // Only the start menu and the login window end the program.
     app.setQuitOnLastWindowClosed(false);
     prepareApplication(app);
+    app::registerDialogs();
     // Each window is made the first time it is needed, so the login window
     // shows at once.
     windows::install(app::windowTable());

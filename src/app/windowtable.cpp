@@ -1,6 +1,8 @@
 #include "windowtable.h"
 
 #include "app/frmavvio.h"
+#include "archive/deadlinehandover.h"
+#include "archive/pickers.h"
 #include "app/frmcambiapassword.h"
 #include "common/frmguida.h"
 #include "app/frminfo.h"
@@ -131,6 +133,13 @@ const std::vector<windows::Entry> &windowTable() {
         make<TfrmTrovaAllenamenti>(), make<TfrmAllenamentiAttivi>(), make<TfrmStatAllenamenti>(),
         make<TfrmRiepAllenamenti>()};
     return table;
+}
+
+void registerDialogs() {
+    pickers::member().setDialog(&TfrmTrovaAnagrafica::Pick);
+    pickers::instructor().setDialog(&TfrmTrovaIstruttori::Pick);
+    pickers::priceLine().setDialog(&TfrmTrovaServizi::Pick);
+    deadlinehandover::setDialog(&TfrmInserisciSca::Open);
 }
 
 QStringList creationOrder() {

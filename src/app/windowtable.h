@@ -10,6 +10,10 @@ namespace app {
 // how to make it. Installed at start-up; each window is made on first use.
 const std::vector<windows::Entry> &windowTable();
 
+// Hands the pickers' registry and the deadline handover the dialogs that
+// serve them, so no area names another area's dialog. Once, at start.
+void registerDialogs();
+
 // The class names of the table, in its order.
 QStringList creationOrder();
 

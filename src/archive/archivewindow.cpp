@@ -1,5 +1,6 @@
 #include "archivewindow.h"
 
+#include "archive/nextnumber.h"
 #include "common/frmguida.h"
 #include "common/routines.h"
 #include "common/texts.h"
@@ -10,6 +11,7 @@
 #include "platform/accessibility.h"
 #include "platform/art.h"
 #include "platform/cp1252.h"
+#include "platform/environment.h"
 #include "platform/keyrules.h"
 #include "platform/ui.h"
 #include "platform/windowregistry.h"
@@ -150,9 +152,8 @@ void ArchiveWindow::setupArchive(const Config &config, std::initializer_list<But
     m_toolbarLayout = new QHBoxLayout(panToolbar);
     m_toolbarLayout->setContentsMargins(0, 0, 0, 0);
     m_toolbarLayout->setSpacing(2);
-    lblPosizione = new PositionLabel(panToolbar);
+    lblPosizione = new QLabel(panToolbar);
     lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
-    lblPosizione->onWrite([this](std::optional<int> p) { setPosition(p); });
     QFont bold = lblPosizione->font();
     bold.setBold(true);
     bold.setPointSize(12);
@@ -789,7 +790,7 @@ void ArchiveWindow::setTextOf(QWidget *control, const QString &text) {
 
 void ArchiveWindow::setPosition(std::optional<int> position) {
     m_store.setPosition(position);
-    lblPosizione->display(position);
+    lblPosizione->setText(position ? QString::number(*position) : QString());
 }
 
 void ArchiveWindow::setArchiveFile(const QString &path, const QString &year) {
@@ -889,6 +890,24 @@ void ArchiveWindow::subNuovoRecord() {
         showSection(first);
     if (QWidget *f = firstField())
         f->setFocus();
+}
+
+void ArchiveWindow::newNumberedRecord(const std::optional<QString> &number, QLineEdit *numberField,
+                                      QLineEdit *dateField, QWidget *first) {
+    if (!number)
+        return;
+    subNuovoRecord();
+    numberField->setText(*number);
+    dateField->setText(rtl::DateToStr(sysclock::today()));
+    first->setFocus();
+}
+
+std::optional<QString> ArchiveWindow::proposeNumber(nextnumber::Numbering &numbering, QLabel *inizio,
+                                                    QLabel *solare) {
+    const std::optional<QString> number = numbering.propose(this, filePath(), layout());
+    inizio->setText(numbering.settings().inizio);
+    solare->setText(numbering.settings().annoSolare);
+    return number;
 }
 
 void ArchiveWindow::cmdNuovoClick() { subNuovoRecord(); }
@@ -995,7 +1014,7 @@ void ArchiveWindow::cmdSalvaClick() {
     case ArchiveStore::Saved::Appended:
         // The store has made the new record the one on screen.
         m_buffer = r;
-        lblPosizione->display(position());
+        lblPosizione->setText(QString::number(*position()));
         afterSave();
         msg::information(m_config.appendMessage, this);
         return;

@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/archivestate.h"
+#include "archive/archivestore.h"
 #include "archive/form.h"
 #include "archive/record.h"
 #include "platform/eventhooks.h"
@@ -21,6 +21,10 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace nextnumber {
+class Numbering;
+}
 
 class QHBoxLayout;
 class QVBoxLayout;
@@ -88,7 +92,7 @@ public:
     // The toolbar, the position label, the central panel and the hint line.
     QFrame *panContainer = nullptr;
     QWidget *panToolbar = nullptr;
-    PositionLabel *lblPosizione = nullptr;
+    QLabel *lblPosizione = nullptr;
     QLabel *panInfo = nullptr;
     QToolButton *cmdNuovo = nullptr, *cmdDuplica = nullptr, *cmdSalva = nullptr, *cmdPrimo = nullptr,
                 *cmdIndietro = nullptr, *cmdAvanti = nullptr, *cmdUltimo = nullptr, *cmdTrova = nullptr,
@@ -113,6 +117,8 @@ public:
         const auto p = m_store.position();
         return p ? std::optional<int>(int(*p)) : std::nullopt;
     }
+    // Sets it, shown by lblPosizione (the recall of a search does so).
+    void setPosition(std::optional<int> position);
 
     // The record built from the controls (what Save writes).
     rec::Record buildRecord() const;
@@ -164,6 +170,14 @@ public slots:
     virtual void FormShow();
     // The window's new-record routine.
     void subNuovoRecord();
+    // "Nuovo" of a numbered archive (subscriptions, quotes, receipts): a new
+    // record numbered `number` and dated today, the focus on `first`;
+    // nothing changes without a number (its failure was reported).
+    void newNumberedRecord(const std::optional<QString> &number, QLineEdit *numberField, QLineEdit *dateField,
+                           QWidget *first);
+    // The number a new record of a numbered archive proposes, with the
+    // settings behind it shown in `inizio` and `solare`.
+    std::optional<QString> proposeNumber(nextnumber::Numbering &numbering, QLabel *inizio, QLabel *solare);
 
 protected:
     // Builds the frame from the configuration; call once from the
@@ -178,7 +192,6 @@ protected:
     void setArchiveFile(const QString &path, const QString &year = {});
     // The label that shows the archive's year (yearly archives).
     void showsYear(QLabel *label) { m_yearLabel = label; }
-    void setPosition(std::optional<int> position);
 
     // The form: creates, places, binds, filters and chains every row.
     template <class R>

@@ -1,5 +1,6 @@
 #include "chartwindow.h"
 
+#include "archive/yearprompt.h"
 #include "common/frmguida.h"
 #include "common/routines.h"
 #include "dialogs/dialogkit.h"
@@ -511,15 +512,14 @@ void ChartWindow::FormShow() {
 bool ChartWindow::txtAnnoKeyDown(QKeyEvent *e) { return dialogkit::digitFieldKeyDown(e, btnApri); }
 
 void ChartWindow::btnApriClick() {
-    if (txtAnno->text().size() != 4) {
-        msg::warning(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."), this);
-        txtAnno->setFocus();
+    const std::optional<QString> typed = yearprompt::ask(txtAnno, this);
+    if (!typed)
         return;
-    }
-    const QString year = rtl::Trim(txtAnno->text());
-    lblFile->setText(progdir::file(year + m_config.extension));
+    const QString year = *typed;
+    const QString file = progdir::file(year + m_config.extension);
+    lblFile->setText(file);
     lblTitolo->setText(m_config.heading + year + QLatin1Char('.'));
-    const auto totals = monthly::totals(lblFile->text(), m_config.source, year);
+    const auto totals = monthly::totals(file, m_config.source, year);
     // A file that cannot be read leaves the start page as it is.
     if (!totals)
         return;

@@ -117,8 +117,9 @@ bool DayMonthWindow::requireMonthName(QComboBox *month, const QString &closing) 
 
 bool DayMonthWindow::requireBuiltDate(QLabel *target, QComboBox *day, QComboBox *month, const QString &year,
                                       const QString &closing) {
-    target->setText(daymonth::dateText(day->currentText(), month->currentText(), year));
-    const QString date = rtl::Trim(target->text());
+    const QString built = daymonth::dateText(day->currentText(), month->currentText(), year);
+    target->setText(built);
+    const QString date = rtl::Trim(built);
     return rtl::IsDate(date) ||
            fail(msg::Kind::Plain, QStringLiteral("Attenzione: la data ") + date + QStringLiteral(" non esiste.") +
                                       emptyLine() + closing,

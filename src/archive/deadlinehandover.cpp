@@ -11,10 +11,7 @@ Dialog &dialog() {
 }
 }  // namespace
 
-bool setDialog(Dialog d) {
-    dialog() = std::move(d);
-    return true;
-}
+void setDialog(Dialog d) { dialog() = std::move(d); }
 
 int open(QWidget *owner, const Values &values) {
     if (!dialog()) {

@@ -19,8 +19,8 @@ struct Values {
 
 // Opens the dialog owned by `owner`, prefilled, modally.
 using Dialog = std::function<int(QWidget *owner, const Values &values)>;
-// Set once by the dialog's own source.
-bool setDialog(Dialog dialog);
+// Set once by the window table.
+void setDialog(Dialog dialog);
 // 0 (reported) when the program has no such dialog.
 int open(QWidget *owner, const Values &values);
 

@@ -6,15 +6,12 @@
 #include "platform/environment.h"
 #include "platform/messages.h"
 
-#include <QLabel>
-
 namespace nextnumber {
 
-std::optional<QString> propose(QWidget *owner, const QString &file, const rec::Layout &layout,
-                               numbering::Document doc, QLabel *inizio, QLabel *solare, Order order) {
+std::optional<QString> Numbering::propose(QWidget *owner, const QString &file, const rec::Layout &layout) {
     std::optional<numbering::Settings> settings;
     auto readSettings = [&] {
-        settings = numbering::read(doc);
+        settings = numbering::read(m_doc);
         if (!settings)
             msg::error(numbering::settingsError(), owner);
         return settings.has_value();
@@ -28,11 +25,11 @@ std::optional<QString> propose(QWidget *owner, const QString &file, const rec::L
         }
         return true;
     };
-    const bool ok = order == Order::SettingsFirst ? readSettings() && countRecords() : countRecords() && readSettings();
+    const bool ok = m_order == Order::SettingsFirst ? readSettings() && countRecords() : countRecords() && readSettings();
     if (!ok)
         return std::nullopt;
-    inizio->setText(rtl::Trim(settings->inizio).isEmpty() ? QStringLiteral("1") : settings->inizio);
-    solare->setText(settings->annoSolare);
+    m_settings.inizio = rtl::Trim(settings->inizio).isEmpty() ? QStringLiteral("1") : settings->inizio;
+    m_settings.annoSolare = settings->annoSolare;
     // Today's year follows the number, whatever the year of the archive.
     return numbering::format(*settings, *count, sysclock::today());
 }

@@ -6,20 +6,33 @@
 
 #include <optional>
 
-class QLabel;
 class QWidget;
 
 // The number a new record of a numbered archive (subscriptions, quotes,
 // receipts) proposes: the record count of its file and the numbering
-// settings, each failure shown to the user over `owner`. The settings' start
-// number and year-suffix choice go into the window's hidden labels. Windows
-// differ in which of the two they read first, so which failure shows when
-// both fail.
+// settings, each failure shown to the user over `owner`. Windows differ in
+// which of the two they read first, so which failure shows when both fail.
 namespace nextnumber {
 
 enum class Order { FileFirst, SettingsFirst };
 
-std::optional<QString> propose(QWidget *owner, const QString &file, const rec::Layout &layout,
-                               numbering::Document doc, QLabel *inizio, QLabel *solare, Order order);
+// A window's numbering: the settings read for its last proposal, which its
+// hidden labels lblInizio and lblSolare show.
+class Numbering {
+public:
+    Numbering(numbering::Document doc, Order order, numbering::Settings shown)
+        : m_doc(doc), m_order(order), m_settings(std::move(shown)) {}
+
+    // The number of a new record of `file`; nullopt once a failure has been
+    // reported. The settings change only with a proposal.
+    std::optional<QString> propose(QWidget *owner, const QString &file, const rec::Layout &layout);
+    // A blank start reads "1".
+    const numbering::Settings &settings() const { return m_settings; }
+
+private:
+    numbering::Document m_doc;
+    Order m_order;
+    numbering::Settings m_settings;
+};
 
 }  // namespace nextnumber

@@ -21,14 +21,14 @@
 //   pickers::member().add(tags::corsi, this, [this](int, const rec::Record &m) { ... });
 //   // a caller, to open the picker:
 //   pickers::member().open(this, tags::abbonamenti);
-//   // the dialog's own source, once:
-//   const bool registered = pickers::member().setDialog(&TfrmTrovaAnagrafica::Pick);
+//   // the window table (app/windowtable.cpp), once at start:
+//   pickers::member().setDialog(&TfrmTrovaAnagrafica::Pick);
 //   // the dialog, on a choice:
 //   if (auto target = pickers::member().find(tag)) (*target)(position, record);
 namespace pickers {
 
 using Target = std::function<void(int position, const rec::Record &chosen)>;
-// Opens the picker owned by `owner` with `tag` in its lblMemory, modally.
+// Opens the picker owned by `owner` with caller tag `tag`, modally.
 using Dialog = std::function<int(QWidget *owner, const QString &tag)>;
 
 // Sets a control's text (line edit, editable combo, label or memo).
@@ -55,11 +55,8 @@ public:
         });
     }
 
-    // The dialog that picks; set once by the dialog's own source.
-    bool setDialog(Dialog dialog) {
-        m_open = std::move(dialog);
-        return true;
-    }
+    // The dialog that picks; set once by the window table.
+    void setDialog(Dialog dialog) { m_open = std::move(dialog); }
     // Opens the dialog; 0 (reported) when the program has none.
     int open(QWidget *owner, const QString &tag) const {
         if (!m_open) {

@@ -374,3 +374,8 @@ void ResultListDialog::lstRecordsDblClick() {
 void ResultListDialog::btnStampaClick() { listreport::print(m_config.printTitle, lines(), this); }
 
 void ResultListDialog::btnChiudiClick() { reject(); }
+
+void ResultListDialog::setTag(const QString &tag) {
+    m_tag = tag;
+    lblMemory->setText(tag);
+}

@@ -108,7 +108,7 @@ public:
     template <class T>
     static int pick(QWidget *owner, const QString &tag) {
         T dialog(owner);
-        dialog.lblMemory->setText(tag);
+        dialog.setTag(tag);
         return modal::exec(&dialog);
     }
 
@@ -118,8 +118,11 @@ public:
     QPushButton *btnAnnulla = nullptr;
     QLabel *lblConta = nullptr;
     QLabel *lblAttendere = nullptr;
-    // The caller tag.
+    // Shows tag().
     QLabel *lblMemory = nullptr;
+    // The caller tag it was opened with.
+    void setTag(const QString &tag);
+    const QString &tag() const { return m_tag; }
     // Result page.
     QWidget *panContainer = nullptr;
     QLineEdit *txtTrova = nullptr;
@@ -167,6 +170,7 @@ protected:
     void done(int result) override;
 
 private:
+    QString m_tag;
     struct CriterionEdit {
         QLineEdit *edit;
         int field;

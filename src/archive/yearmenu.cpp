@@ -1,6 +1,7 @@
 #include "yearmenu.h"
 
 #include "archive/yearentry.h"
+#include "archive/yearprompt.h"
 #include "archive/yeartarget.h"
 #include "common/frmguida.h"
 #include "common/routines.h"
@@ -92,7 +93,7 @@ void YearMenu::FormCreate() { txtAnnoFatture->setMaxLength(4); }
 void YearMenu::FormShow() {
     // Every showing starts again from the current year.
     txtAnnoFatture->setText(sysclock::today().toString(QStringLiteral("yyyy")));
-    lblMemory->setText(startTag());
+    setTag(startTag());
     txtAnnoFatture->setFocus();
 }
 
@@ -110,19 +111,16 @@ bool YearMenu::txtAnnoFattureKeyDown(int key, const QString &text, Qt::KeyboardM
 }
 
 void YearMenu::btnApriFattureClick() {
-    const std::optional<QString> year = yearentry::check(txtAnnoFatture->text());
-    if (!year) {
-        msg::warning(yearentry::warning(), this);
-        txtAnnoFatture->setFocus();
+    const std::optional<QString> year = yearprompt::ask(txtAnnoFatture, this);
+    if (!year)
         return;
-    }
     QWidget *window = windows::find(m_config.archiveWindow);
     auto *target = dynamic_cast<YearTarget *>(window);
     if (!target)
         return;
     target->openYear(*year, progdir::file(*year + m_config.extension));
     window->setWindowTitle(m_config.captionPrefix + *year);
-    lblMemory->setText(m_config.areaTag);
+    setTag(m_config.areaTag);
     close();
 }
 
@@ -131,7 +129,7 @@ void YearMenu::btnApriRiepStatsClick() {
     // is not read here.
     if (!windows::find(m_config.secondWindow))
         return;
-    lblMemory->setText(m_config.secondTag);
+    setTag(m_config.secondTag);
     close();
 }
 
@@ -140,7 +138,7 @@ void YearMenu::imgEsciClick() { close(); }
 void YearMenu::imgGuidaClick() { TfrmGuida::showHelp(this, m_config.helpTitle, m_config.helpText); }
 
 bool YearMenu::FormClose() {
-    const QString tag = rtl::Trim(lblMemory->text());
+    const QString tag = rtl::Trim(this->tag());
     QWidget *next = nullptr;
     if (tag == m_config.areaTag)
         next = windows::find(m_config.archiveWindow);
@@ -159,3 +157,8 @@ bool YearMenu::FormClose() {
 }
 
 void YearMenu::closeEvent(QCloseEvent *e) { e->setAccepted(FormClose()); }
+
+void YearMenu::setTag(const QString &tag) {
+    m_tag = tag;
+    lblMemory->setText(tag);
+}

@@ -42,6 +42,10 @@ public:
 
     QFrame *panContainer;
     QLabel *imgArea, *titAnnoFatture, *intAnnoFatture, *intAnnoRiepStats, *lblInformazioni, *lblMemory;
+    // What closing it shows (startTag(), the area's or the second
+    // window's tag), which lblMemory shows.
+    void setTag(const QString &tag);
+    const QString &tag() const { return m_tag; }
     QLineEdit *txtAnnoFatture;
     QPushButton *btnApriFatture, *btnApriRiepStats;
     ClickableLabel *imgGuida, *imgEsci;
@@ -68,5 +72,6 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    QString m_tag = startTag();
     Config m_config;
 };

@@ -4,6 +4,7 @@
 #include "billing/frmpreventivi.h"
 #include "billing/frmricevute.h"
 #include "common/routines.h"
+#include "common/texts.h"
 #include "dialogs/tags.h"
 #include "platform/modal.h"
 #include "platform/windowregistry.h"
@@ -14,8 +15,6 @@ namespace {
 
 using R = rec::TSchedaDocumento;
 using Dialog = ResultListDialog;
-
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 
 bool quotes(Archive archive) { return archive == Archive::Preventivi; }
 
@@ -35,7 +34,7 @@ Dialog::Config searchConfig(Archive archive, ResultListDialog *dialog, QWidget *
     const QString tag = q ? tags::preventivi : tags::ricevute;
     c.recall = [archive, owner, dialog, tag](int position, const rec::Record &document) {
         // Compared trimmed and exactly: another tag loads nothing.
-        if (rtl::Trim(dialog->lblMemory->text()) == tag)
+        if (rtl::Trim(dialog->tag()) == tag)
             load(archive, owner, position, document);
     };
     return c;
@@ -72,7 +71,7 @@ DocumentWindow *window(Archive archive, QWidget *owner) {
 
 QString yearFile(Archive archive, QWidget *owner) {
     const DocumentWindow *w = window(archive, owner);
-    return w && w->lblFile ? rtl::Trim(w->lblFile->text()) : QString();
+    return w ? rtl::Trim(w->filePath()) : QString();
 }
 
 bool isPending(Archive archive, const rec::View &document) {
@@ -122,11 +121,11 @@ ExportDialog::Config exportConfig(Archive archive) {
 void openSearch(Archive archive, QWidget *owner) {
     if (quotes(archive)) {
         TfrmTrovaPreventivi dialog(owner);
-        dialog.lblMemory->setText(tags::preventivi);
+        dialog.setTag(tags::preventivi);
         modal::exec(&dialog);
     } else {
         TfrmTrovaRicevute dialog(owner);
-        dialog.lblMemory->setText(tags::ricevute);
+        dialog.setTag(tags::ricevute);
         modal::exec(&dialog);
     }
 }

@@ -1,6 +1,7 @@
 #include "documentprint.h"
 
 #include "billing/documenttotals.h"
+#include "common/texts.h"
 
 #include <QList>
 
@@ -12,8 +13,6 @@ using report::Font;
 using report::Line;
 using report::Picture;
 using report::Text;
-
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 
 const QColor kAliceBlue(0xF0, 0xF8, 0xFF);
 const QColor kBeige(0xF5, 0xF5, 0xDC);

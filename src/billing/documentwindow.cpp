@@ -22,8 +22,6 @@
 
 namespace {
 
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
-
 QString trimmed(const QWidget *w) { return rtl::Trim(ArchiveWindow::textOf(w)); }
 
 QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
@@ -32,7 +30,8 @@ const QString kEmptyLine = texts::LFCR + texts::LFCR;
 
 }  // namespace
 
-DocumentWindow::DocumentWindow(const Kind &kind, QWidget *parent) : ArchiveWindow(parent), m_kind(kind) {
+DocumentWindow::DocumentWindow(const Kind &kind, QWidget *parent) : ArchiveWindow(parent), m_kind(kind),
+      m_numbering(kind.numbering, nextnumber::Order::SettingsFirst, {QStringLiteral("1"), QStringLiteral("No")}) {
     setObjectName(kind.objectName);
     Config c;
     c.layout = &rec::TSchedaDocumento::layout();
@@ -211,6 +210,9 @@ void DocumentWindow::buildFields() {
     for (int i = 0; i < kLines; ++i)
         impMag[std::size_t(i)] = picture(QStringLiteral("impMag") + two(i + 1), mag,
                                          S("Importa i dati dal tariffario dei prodotti e servizi."));
+    // Each run of line fields is one group of the layout: field 1 + i is line i + 1.
+    static_assert(R::field("Desc", kLines) == R::field("Desc", 1) + kLines - 1 &&
+                  R::field("Prezzo", kLines) == R::field("Prezzo", 1) + kLines - 1);
     // Grid order: left and right column alternate, so the rows go 1, 6, 2, 7 ...
     for (int p = 0; p < 3; ++p)
         for (int row = 0; row < 5; ++row)
@@ -220,10 +222,10 @@ void DocumentWindow::buildFields() {
                 const form::Ref afterPrice = (i % 10 == 9) ? form::Ref(txtAcconti) : form::Ref(txtDesc[k + 1]);
                 t.add(*pages[p], {QString::number(i + 1) + QLatin1Char('.'),
                                   form::component(txtDesc[k], QStringLiteral("txtDesc") + two(i + 1)),
-                                  rec::FieldOf<R>(R::layout().indexOf(QStringLiteral("Desc"), i + 1)), form::text(), 0,
+                                  rec::FieldOf<R>(R::field("Desc", 1) + i), form::text(), 0,
                                   txtPrezzo[k]});
                 t.add(*pages[p], {{}, form::component(txtPrezzo[k], QStringLiteral("txtPrezzo") + two(i + 1)),
-                                  rec::FieldOf<R>(R::layout().indexOf(QStringLiteral("Prezzo"), i + 1)),
+                                  rec::FieldOf<R>(R::field("Prezzo", 1) + i),
                                   form::amount(), 90, afterPrice, Place::Beside});
                 t.add(*pages[p], {{}, form::component(impMag[k], QStringLiteral("impMag") + two(i + 1)), {},
                                   form::widget(), 0, nullptr, Place::Beside});
@@ -257,8 +259,8 @@ void DocumentWindow::buildFields() {
             caption->setMinimumHeight(3 * caption->fontMetrics().lineSpacing() + 4);
         }
     setHint(chkSaldata, m_kind.hintFlag);
-    lblInizio->setText(QStringLiteral("1"));
-    lblSolare->setText(QStringLiteral("No"));
+    lblInizio->setText(m_numbering.settings().inizio);
+    lblSolare->setText(m_numbering.settings().annoSolare);
     // The Enter chain ends at "CALCOLA", which a press of Enter then runs.
     cmdCalcola->setDefault(false);
     cmdCalcola->setAutoDefault(true);
@@ -393,20 +395,9 @@ void DocumentWindow::newRecordDefaults() {
     txtProvCliente->setCurrentIndex(-1);
 }
 
-std::optional<QString> DocumentWindow::newNumber() {
-    return nextnumber::propose(this, filePath(), layout(), m_kind.numbering, lblInizio, lblSolare,
-                               nextnumber::Order::SettingsFirst);
-}
+std::optional<QString> DocumentWindow::newNumber() { return proposeNumber(m_numbering, lblInizio, lblSolare); }
 
-void DocumentWindow::cmdNuovoClick() {
-    const auto number = newNumber();
-    if (!number)
-        return;
-    subNuovoRecord();
-    txtNumRic->setText(*number);
-    txtData->setText(rtl::DateToStr(sysclock::today()));
-    txtCliente->setFocus();
-}
+void DocumentWindow::cmdNuovoClick() { newNumberedRecord(newNumber(), txtNumRic, txtData, txtCliente); }
 
 // ---- totals and save -------------------------------------------------------------
 

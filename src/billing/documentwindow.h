@@ -1,5 +1,6 @@
 #pragma once
 #include "archive/archivewindow.h"
+#include "archive/nextnumber.h"
 #include "archive/yeartarget.h"
 #include "billing/documenttotals.h"
 #include "dialogs/numbering.h"
@@ -34,6 +35,8 @@ public:
     };
 
     void openYear(const QString &year, const QString &filePath) override;
+    // The numbering settings of the last proposal (lblInizio, lblSolare).
+    const numbering::Settings &numberingSettings() const { return m_numbering.settings(); }
 
     static constexpr int kLines = documents::kLines;
 
@@ -63,7 +66,7 @@ public:
     // are drawn and do nothing.
     ClickableLabel *imgIndietro_A = nullptr, *imgAvanti_A = nullptr, *imgIndietro_B = nullptr, *imgAvanti_B = nullptr,
                    *imgIndietro_C = nullptr, *imgAvanti_C = nullptr;
-    // Hidden scratch labels of the numbering.
+    // Hidden labels that show the numbering settings of the last proposal.
     QLabel *lblInizio = nullptr, *lblSolare = nullptr;
 
     // The page on show, 1 to 3.
@@ -128,4 +131,5 @@ private:
     std::optional<QString> newNumber();
 
     Kind m_kind;
+    nextnumber::Numbering m_numbering;
 };

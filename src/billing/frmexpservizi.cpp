@@ -2,11 +2,11 @@
 
 #include "archive/archivefiles.h"
 #include "archive/records.h"
+#include "common/texts.h"
 
 ExportDialog::Config TfrmExpServizi::exportConfig() {
     using P = rec::TSchedaServizio;
     using C = exportgrid::Column;
-    auto S = [](const char *utf8) { return QString::fromUtf8(utf8); };
     Config c;
     c.caption = S(" Esporta tariffario prodotti e servizi in Microsoft Excel");
     c.fileName = QStringLiteral("Magazzino.xls");

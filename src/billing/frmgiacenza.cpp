@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 
 const QString kAdd = S("Quantità da aggiungere:");
 const QString kSubtract = S("Quantità da sottrarre:");
@@ -86,7 +85,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget *owner) : QDialog(owner) {
 
 int TfrmGiacenza::Open(QWidget *owner, stock::Change how, const QString &stock, Apply apply) {
     TfrmGiacenza dialog(owner);
-    dialog.lblAggiunta->setText(how == stock::Change::Add ? kAdd : kSubtract);
+    dialog.setChange(how);
     const QString current = rtl::Trim(stock);
     dialog.txtGiacenza->setText(current);
     dialog.txtAggiunta->setText(QStringLiteral("0"));
@@ -95,16 +94,16 @@ int TfrmGiacenza::Open(QWidget *owner, stock::Change how, const QString &stock, 
     return modal::exec(&dialog);
 }
 
+void TfrmGiacenza::setChange(stock::Change how) {
+    m_change = how;
+    lblAggiunta->setText(how == stock::Change::Add ? kAdd : kSubtract);
+}
+
 bool TfrmGiacenza::btnTotaleClick() {
     for (QLineEdit *e : {txtGiacenza, txtAggiunta, txtTotale})
         if (rtl::Trim(e->text()).isEmpty())
             e->setText(QStringLiteral("0"));
-    // The mode is the label's: the caller chose it by the label's text.
-    const QString mode = rtl::Trim(lblAggiunta->text());
-    if (mode != kAdd && mode != kSubtract)
-        return false;
-    const stock::ChangeResult r = stock::change(txtGiacenza->text(), txtAggiunta->text(),
-                                                mode == kAdd ? stock::Change::Add : stock::Change::Subtract);
+    const stock::ChangeResult r = stock::change(txtGiacenza->text(), txtAggiunta->text(), m_change);
     switch (r.outcome) {
     case stock::ChangeResult::Done:
         txtTotale->setText(r.total);

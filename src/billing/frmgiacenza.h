@@ -29,6 +29,9 @@ public:
 
     // Where the applied total goes.
     void setApply(Apply apply) { m_apply = std::move(apply); }
+    // Whether the quantity is added or subtracted, which lblAggiunta shows.
+    void setChange(stock::Change how);
+    stock::Change change() const { return m_change; }
 
 public slots:
     // False when the total could not be computed or stored (said why).
@@ -38,4 +41,5 @@ public slots:
 
 private:
     Apply m_apply;
+    stock::Change m_change = stock::Change::Add;
 };

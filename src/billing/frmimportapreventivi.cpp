@@ -1,8 +1,10 @@
 #include "frmimportapreventivi.h"
 
 #include "archive/archivefiles.h"
+#include "archive/yearprompt.h"
 #include "billing/frmricevute.h"
 #include "common/routines.h"
+#include "common/texts.h"
 #include "dialogs/dialogkit.h"
 #include "dialogs/tags.h"
 #include "platform/accessibility.h"
@@ -16,8 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 
 QLabel *whiteLabel(QWidget *parent, const QString &name, const QString &text, bool bold = false) {
     auto *l = new QLabel(text, parent);
@@ -38,7 +38,7 @@ ResultListDialog::Config TfrmImportaPreventivi::importConfig(TfrmImportaPreventi
     c.caption = QStringLiteral(" Importa preventivo in ricevuta");
     c.printTitle = QStringLiteral("Riepilogo preventivi in archivio");
     // The quotes file of the year chosen here, not the receipts' year.
-    c.file = [self] { return rtl::Trim(self->lblFile->text()); };
+    c.file = [self] { return rtl::Trim(self->m_file); };
     c.recall = [self](int, const rec::Record &quote) { self->importQuote(quote); };
     return c;
 }
@@ -86,7 +86,7 @@ TfrmImportaPreventivi::TfrmImportaPreventivi(QWidget *owner)
 
 int TfrmImportaPreventivi::Import(QWidget *owner, const QString &tag) {
     TfrmImportaPreventivi dialog(owner);
-    dialog.lblMemory->setText(tag);
+    dialog.setTag(tag);
     return modal::exec(&dialog);
 }
 
@@ -100,12 +100,11 @@ void TfrmImportaPreventivi::FormShow() {
 }
 
 void TfrmImportaPreventivi::btnApriClick() {
-    if (txtAnno->text().size() != 4) {
-        msg::warning(S("Attenzione: indicare l'anno solare utilizzando quattro cifre."), this);
-        txtAnno->setFocus();
+    const std::optional<QString> year = yearprompt::ask(txtAnno, this);
+    if (!year)
         return;
-    }
-    lblFile->setText(progdir::file(rtl::Trim(txtAnno->text()) + archivefiles::Preventivi));
+    m_file = progdir::file(*year + archivefiles::Preventivi);
+    lblFile->setText(m_file);
     panAnno->hide();
     panContainer->hide();
     panAvvio->show();
@@ -113,7 +112,7 @@ void TfrmImportaPreventivi::btnApriClick() {
 }
 
 void TfrmImportaPreventivi::importQuote(const rec::Record &quote) {
-    if (rtl::Trim(lblMemory->text()) != tags::ricevute)
+    if (rtl::Trim(tag()) != tags::ricevute)
         return;
     // The receipts window that opened the dialog, or its start-up instance.
     auto *receipts = qobject_cast<TfrmRicevute *>(parentWidget());

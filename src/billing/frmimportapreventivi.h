@@ -10,15 +10,17 @@ class TfrmImportaPreventivi : public DocumentSearch {
 public:
     explicit TfrmImportaPreventivi(QWidget *owner = nullptr);
 
-    // A new dialog owned by `owner` with `tag` in lblMemory, shown modally
+    // A new dialog owned by `owner` with caller tag `tag`, shown modally
     // and destroyed.
     static int Import(QWidget *owner, const QString &tag);
 
     QWidget *panAnno = nullptr;
     QLineEdit *txtAnno = nullptr;
     QPushButton *btnApri = nullptr, *btnClose = nullptr, *btnCercaAnno = nullptr;
-    // The chosen quotes file.
+    // Shows file().
     QLabel *lblFile = nullptr;
+    // The chosen quotes file.
+    const QString &file() const { return m_file; }
 
 public slots:
     void FormShow() override;
@@ -27,4 +29,6 @@ public slots:
 private:
     static Config importConfig(TfrmImportaPreventivi *self);
     void importQuote(const rec::Record &quote);
+
+    QString m_file;
 };

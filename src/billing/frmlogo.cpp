@@ -16,8 +16,6 @@
 
 namespace {
 
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
-
 const QSize kLogoSize(297, 184);
 
 QImage blankPicture() {

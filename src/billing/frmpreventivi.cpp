@@ -2,11 +2,10 @@
 
 #include "billing/documentlists.h"
 #include "billing/documentprintdialog.h"
+#include "common/texts.h"
 #include "dialogs/tags.h"
 
 namespace {
-
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 
 DocumentWindow::Kind quotes() {
     using W = ArchiveWindow;

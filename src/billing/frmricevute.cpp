@@ -5,13 +5,12 @@
 #include "billing/frmimportapreventivi.h"
 #include "billing/frmriepiloghi.h"
 #include "common/routines.h"
+#include "common/texts.h"
 #include "dialogs/tags.h"
 #include "platform/art.h"
 #include "platform/modal.h"
 
 namespace {
-
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 
 DocumentWindow::Kind receipts() {
     using W = ArchiveWindow;
@@ -84,18 +83,15 @@ void TfrmRicevute::openPdf() { TfrmPDF_Ricevuta::Open(this); }
 
 void TfrmRicevute::cmdRiepMensileClick() {
     TfrmRiepMensile dialog(this);
-    dialog.lblAnno->setText(rtl::Trim(lblAnno->text()));
     modal::exec(&dialog);
 }
 
 void TfrmRicevute::cmdRiepTrimestraleClick() {
     TfrmRiepTrimestrale dialog(this);
-    dialog.lblAnno->setText(rtl::Trim(lblAnno->text()));
     modal::exec(&dialog);
 }
 
 void TfrmRicevute::cmdRiepAnnualeClick() {
-    // Reads this window's file and year while it is made.
     TfrmRiepAnnuale dialog(this);
     modal::exec(&dialog);
 }

@@ -6,6 +6,7 @@
 #include "billing/frmricevute.h"
 #include "common/frmguida.h"
 #include "common/routines.h"
+#include "common/texts.h"
 #include "platform/art.h"
 #include "platform/messages.h"
 #include "platform/ui.h"
@@ -18,8 +19,6 @@
 namespace {
 
 using receiptsummary::Period;
-
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 
 TfrmRicevute *receipts(QWidget *owner) {
     if (auto *w = qobject_cast<TfrmRicevute *>(owner))
@@ -62,6 +61,13 @@ const QString kZero = QStringLiteral("0,00");
 
 ReceiptSummaryDialog::ReceiptSummaryDialog(Period period, QWidget *owner) : ResultListDialog(owner), m_period(period) {
     using R = rec::TSchedaDocumento;
+    // The year of the receipts window that makes it; the start-up instance
+    // has none.
+    if (owner) {
+        const TfrmRicevute *w = receipts(owner);
+        m_year = w ? rtl::Trim(w->state().year) : QString();
+    }
+    m_totals.fill(kZero);
     Config c;
     c.name = period == Period::Month     ? QStringLiteral("frmRiepMensile")
              : period == Period::Quarter ? QStringLiteral("frmRiepTrimestrale")
@@ -145,7 +151,7 @@ ReceiptSummaryDialog::ReceiptSummaryDialog(Period period, QWidget *owner) : Resu
     top->addWidget(icoEsci);
     v->addLayout(top);
     v->addStretch(1);
-    lblAnno = label(panSelezione, "lblAnno", QStringLiteral("ANNO"), 28, true);
+    lblAnno = label(panSelezione, "lblAnno", m_year.isEmpty() ? QStringLiteral("ANNO") : m_year, 28, true);
     lblAnno->setAlignment(Qt::AlignCenter);
     v->addWidget(lblAnno);
     v->addSpacing(20);
@@ -179,13 +185,6 @@ ReceiptSummaryDialog::ReceiptSummaryDialog(Period period, QWidget *owner) : Resu
     connect(icoGuida, &ClickableLabel::clicked, this, &ReceiptSummaryDialog::imgGuidaClick);
 }
 
-QString ReceiptSummaryDialog::year() const {
-    if (lblAnno)
-        return rtl::Trim(lblAnno->text());
-    const TfrmRicevute *w = receipts(parentWidget());
-    return w ? rtl::Trim(w->lblAnno->text()) : QString();
-}
-
 QString ReceiptSummaryDialog::periodTitle() const {
     switch (m_period) {
     case Period::Month:
@@ -209,8 +208,8 @@ void ReceiptSummaryDialog::FormShow() {
 
 void ReceiptSummaryDialog::buildSummary() {
     txtTrova->clear();
-    for (QLabel *l : {lblTotImponibile, lblTotImposta, lblTotEsente, lblTotale})
-        l->setText(kZero);
+    m_totals.fill(kZero);
+    showTotals();
 
     receiptsummary::Selection selection;
     selection.period = m_period;
@@ -224,18 +223,13 @@ void ReceiptSummaryDialog::buildSummary() {
     if (summary->anyDated())
         titTipologia->setText(periodTitle());
     const receiptsummary::Sums &s = summary->sums();
-    const std::pair<QLabel *, double> sums[] = {{lblTotImponibile, s.totCorrispettivi},
-                                                {lblTotImposta, s.acconti},
-                                                {lblTotEsente, s.tassa},
-                                                {lblTotale, s.totale}};
-    if (!ok) {
-        // A file that cannot be read: the sums reached so far, not completed.
-        for (const auto &[l, v] : sums)
-            l->setText(rtl::FloatToStr(v));
+    const double sums[] = {s.totCorrispettivi, s.acconti, s.tassa, s.totale};
+    // A file that cannot be read: the sums reached so far, not completed.
+    for (std::size_t i = 0; i < m_totals.size(); ++i)
+        m_totals[i] = ok ? receiptsummary::totalText(sums[i]) : rtl::FloatToStr(sums[i]);
+    showTotals();
+    if (!ok)
         return;
-    }
-    for (const auto &[l, v] : sums)
-        l->setText(receiptsummary::totalText(v));
     panInfo->setText(QStringLiteral("Il presente riepilogo contiene %1 ricevute.").arg(entries().size()));
     showResultPage();
     if (panSelezione)
@@ -263,11 +257,19 @@ QString ReceiptSummaryDialog::printTitle() const {
 QStringList ReceiptSummaryDialog::printLines() const {
     QStringList out = lines();
     out << QString(26, QLatin1Char('-'));
-    out << QStringLiteral("TOT. CORRISPETTIVI:     ") + rtl::Trim(lblTotImponibile->text());
-    out << QStringLiteral("Tot. acconti:           ") + rtl::Trim(lblTotImposta->text());
-    out << QStringLiteral("Tot. imposta di bollo:  ") + rtl::Trim(lblTotEsente->text());
-    out << QStringLiteral("Totale saldato:         ") + rtl::Trim(lblTotale->text());
+    out << QStringLiteral("TOT. CORRISPETTIVI:     ") + rtl::Trim(m_totals[0]);
+    out << QStringLiteral("Tot. acconti:           ") + rtl::Trim(m_totals[1]);
+    out << QStringLiteral("Tot. imposta di bollo:  ") + rtl::Trim(m_totals[2]);
+    out << QStringLiteral("Totale saldato:         ") + rtl::Trim(m_totals[3]);
     return out;
+}
+
+QStringList ReceiptSummaryDialog::totals() const { return {m_totals.begin(), m_totals.end()}; }
+
+void ReceiptSummaryDialog::showTotals() {
+    const std::array<QLabel *, 4> labels = {lblTotImponibile, lblTotImposta, lblTotEsente, lblTotale};
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        labels[i]->setText(m_totals[i]);
 }
 
 void ReceiptSummaryDialog::btnStampaClick() { listreport::print(printTitle(), printLines(), this); }

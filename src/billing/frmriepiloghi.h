@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 
+#include <array>
 #include <optional>
 
 // The receipt summaries of the open year: the receipts of one month, one
@@ -31,6 +32,10 @@ public:
     // The printed memo: the lines, the dashes and the four totals.
     QStringList printLines() const;
     QString printTitle() const;
+    // The year of the receipts window that made it.
+    const QString &year() const { return m_year; }
+    // Consideration, advances, stamp duty and amount paid, as shown.
+    QStringList totals() const;
 
 public slots:
     void FormShow() override;
@@ -45,10 +50,12 @@ protected:
     void buildSummary();
 
 private:
-    QString year() const;
     QString periodTitle() const;
+    void showTotals();
 
     Period m_period;
+    QString m_year;
+    std::array<QString, 4> m_totals;
     // The sums of the build under way.
     std::optional<receiptsummary::Summary> m_summary;
 };

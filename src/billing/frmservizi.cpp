@@ -20,8 +20,6 @@
 
 namespace {
 
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
-
 const QString kEmptyLine = texts::LFCR + texts::LFCR;
 
 QStringList helpText() {

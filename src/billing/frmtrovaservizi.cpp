@@ -5,12 +5,6 @@
 #include "billing/pricelists.h"
 #include "common/routines.h"
 
-namespace {
-// The price-list window and the 60 document lines open the picker through
-// its registry.
-const bool registered = pickers::priceLine().setDialog(&TfrmTrovaServizi::Pick);
-}  // namespace
-
 TfrmTrovaServizi::TfrmTrovaServizi(QWidget *owner) : ResultListDialog(owner) {
     using S = rec::TSchedaServizio;
 
@@ -23,7 +17,7 @@ TfrmTrovaServizi::TfrmTrovaServizi(QWidget *owner) : ResultListDialog(owner) {
     // A tag no window answers (a line outside 01..30 among them) copies
     // nothing.
     c.recall = [this](int position, const rec::Record &card) {
-        if (const auto target = pickers::priceLine().find(rtl::Trim(lblMemory->text())))
+        if (const auto target = pickers::priceLine().find(rtl::Trim(tag())))
             (*target)(position, card);
     };
     c.countText = QStringLiteral("Il presente riepilogo contiene %1 schede.");

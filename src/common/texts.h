@@ -1,6 +1,9 @@
 #pragma once
 #include <QString>
 
+// Text written in the source as UTF-8: captions and messages with accents.
+inline QString S(const char *utf8) { return QString::fromUtf8(utf8); }
+
 // Message texts shared by many windows. Line breaks inside messages are the
 // program's own pairs of line feed and carriage return.
 namespace texts {

@@ -160,7 +160,7 @@ void DeadlineGrid::FormShow() {
 QString DeadlineGrid::archivePath() const {
     if (m_mode == Mode::Scadenzario) {
         const TfrmScadenzario *w = deadlinelists::window(m_owner);
-        return w && w->lblFile ? rtl::Trim(w->lblFile->text()) : QString();
+        return w ? rtl::Trim(w->filePath()) : QString();
     }
     return deadlines::yearFile(m_date.year());
 }

@@ -39,7 +39,7 @@ ResultListDialog::Config config(QWidget *owner) {
     c.layout = &S::layout();
     c.file = [owner] {
         const TfrmScadenzario *w = window(owner);
-        return w && w->lblFile ? rtl::Trim(w->lblFile->text()) : QString();
+        return w ? rtl::Trim(w->filePath()) : QString();
     };
     c.line = line();
     c.recall = [owner](int position, const rec::Record &record) {
@@ -51,14 +51,13 @@ ResultListDialog::Config config(QWidget *owner) {
 
 namespace {
 // A list of the records whose flag reads `value`.
-ResultListDialog::Config flagList(QWidget *owner, const char *name, const char *title, const char *flag,
+ResultListDialog::Config flagList(QWidget *owner, const char *name, const char *title, rec::FieldOf<S> flag,
                                   std::string_view value) {
     ResultListDialog::Config c = config(owner);
     c.name = QString::fromLatin1(name);
     c.printTitle = QString::fromUtf8(title);
     c.caption = QLatin1Char(' ') + c.printTitle;
-    const int field = S::layout().indexOf(QString::fromLatin1(flag));
-    c.accept = [field, value](const rec::View &r) { return r.is(field, value); };
+    c.accept = [field = flag.index, value](const rec::View &r) { return r.is(field, value); };
     return c;
 }
 }  // namespace
@@ -106,7 +105,7 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget *owner) : ResultListDialog(ow
     const auto fill = c.recall;
     c.recall = [this, fill](int position, const rec::Record &record) {
         // Only the deadlines window's own tag, exactly.
-        if (rtl::Trim(lblMemory->text()) == QLatin1String("Scadenzario"))
+        if (rtl::Trim(tag()) == QLatin1String("Scadenzario"))
             fill(position, record);
     };
     c.countText = QStringLiteral("Il presente elenco contiene %1 schede.");
@@ -127,6 +126,6 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget *owner) : ResultListDialog(ow
 
 int TfrmTrovaScadenzario::Open(QWidget *owner, const QString &tag) {
     TfrmTrovaScadenzario dialog(owner);
-    dialog.lblMemory->setText(tag);
+    dialog.setTag(tag);
     return modal::exec(&dialog);
 }

@@ -61,9 +61,8 @@ bool fitsReceipt(const QString &contatto) {
 
 rec::Record expiryRecord(const Expiry &e) {
     rec::Record r(S::layout());
-    const auto put = [&r](const char *name, const QString &value) {
-        const int field = S::layout().indexOf(QString::fromLatin1(name));
-        r.setText(field, rtl::LeftStr(rtl::Trim(value), std::uint16_t(S::layout().field(field).width)));
+    const auto put = [&r](rec::FieldOf<S> field, const QString &value) {
+        r.setText(field.index, rtl::LeftStr(rtl::Trim(value), std::uint16_t(S::layout().field(field.index).width)));
     };
     put("Giorno", e.giorno);
     put("Mese", e.mese);

@@ -16,15 +16,6 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-namespace {
-
-// The subscriptions window opens the dialog through the handover.
-const bool registered = deadlinehandover::setDialog(&TfrmInserisciSca::Open);
-
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
-
-}  // namespace
-
 TfrmInserisciSca::TfrmInserisciSca(QWidget *owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmInserisciSca"));
     dialogkit::setupWindow(this, QStringLiteral(" Inserimento abbonamento in Scadenzario"), 640, 500,
@@ -126,6 +117,8 @@ TfrmInserisciSca::TfrmInserisciSca(QWidget *owner) : QDialog(owner) {
 }
 
 void TfrmInserisciSca::prefill(const deadlinehandover::Values &v) {
+    m_file = v.lblFile;
+    m_year = v.lblAnno;
     lblFile->setText(v.lblFile);
     lblScadenzario->setText(v.lblScadenzario);
     txtGiorno->setText(v.txtGiorno);
@@ -149,9 +142,9 @@ int TfrmInserisciSca::Open(QWidget *owner, const deadlinehandover::Values &value
 void TfrmInserisciSca::FormShow() { txtAvviso->setFocus(); }
 
 void TfrmInserisciSca::btnChiudiClick() {
-    lblData->setText(daymonth::dateText(txtGiorno->text(), txtMese->text(), lblAnno->text()));
+    lblData->setText(daymonth::dateText(txtGiorno->text(), txtMese->text(), m_year));
     // At most one record per dialog.
-    if (!rtl::Trim(lblPosizione->text()).isEmpty())
+    if (m_saved)
         return;
     // An empty or non-numeric warning would make every later scan of the
     // year skip this deadline.
@@ -175,7 +168,7 @@ void TfrmInserisciSca::btnChiudiClick() {
     deadlines::Expiry e;
     e.giorno = txtGiorno->text();
     e.mese = txtMese->text();
-    e.anno = lblAnno->text();
+    e.anno = m_year;
     e.avviso = txtAvviso->text();
     e.pagatore = txtPagatore->text();
     e.codFisc = txtCodFisc->text();
@@ -184,11 +177,12 @@ void TfrmInserisciSca::btnChiudiClick() {
     e.dettagli = txtDettagli->text();
     e.costo = txtCosto->text();
     e.contatto = txtContatto->text();
-    const std::optional<int> number = deadlines::appendRecord(rtl::Trim(lblFile->text()), deadlines::expiryRecord(e));
+    const std::optional<int> number = deadlines::appendRecord(rtl::Trim(m_file), deadlines::expiryRecord(e));
     if (!number) {
         msg::error(texts::accessError(), this);
         return;
     }
+    m_saved = number;
     lblPosizione->setText(QString::number(*number));
     msg::information(S("La scheda corrente è stata salvata nello Scadenzario."), this);
     accept();

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <optional>
+
 // A saved subscription's expiry entered in the deadlines of its expiry
 // year: the subscriptions window prefills it, the user chooses the warning
 // days, and "Applica e chiudi" appends one paid deadline at 00:00.
@@ -19,12 +21,14 @@ public:
     // prefilled, shown modally and destroyed.
     static int Open(QWidget *owner, const deadlinehandover::Values &values);
     void prefill(const deadlinehandover::Values &values);
+    // The record the deadline became, once saved.
+    std::optional<int> saved() const { return m_saved; }
 
     QLabel *lblIstruzioni, *lblScadenzario;
     QLineEdit *txtGiorno, *txtMese, *lblAnno, *txtAvviso, *txtPagatore, *txtCodFisc, *txtNumTessera, *txtRecapito,
         *txtDettagli, *txtCosto, *txtContatto;
     QFrame *effAvviso;
-    // Hidden.
+    // Hidden; they show the file, the date and saved().
     QLabel *lblFile, *lblData, *lblPosizione;
     QPushButton *btnAnnulla, *btnChiudi;
 
@@ -32,4 +36,9 @@ public slots:
     void FormShow();
     void btnChiudiClick();
     void btnAnnullaClick();
+
+private:
+    QString m_file;  // the deadlines file of the expiry year
+    QString m_year;
+    std::optional<int> m_saved;
 };

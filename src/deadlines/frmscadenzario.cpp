@@ -4,6 +4,7 @@
 #include "archive/pickers.h"
 #include "archive/records.h"
 #include "archive/recordsheet.h"
+#include "archive/yearprompt.h"
 #include "common/routines.h"
 #include "common/texts.h"
 #include "deadlines/deadlinegrids.h"
@@ -25,8 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 
 QString trimmed(const QWidget *w) { return rtl::Trim(ArchiveWindow::textOf(w)); }
 
@@ -413,12 +412,10 @@ void TfrmScadenzario::warnImminent() {
 }
 
 void TfrmScadenzario::btnApriClick() {
-    if (txtAnno->text().size() != 4) {
-        msg::warning(S("Attenzione: indicare l'anno solare utilizzando quattro cifre."), this);
-        txtAnno->setFocus();
+    const std::optional<QString> typed = yearprompt::ask(txtAnno, this);
+    if (!typed)
         return;
-    }
-    const QString year = rtl::Trim(txtAnno->text());
+    const QString year = *typed;
     setArchiveFile(progdir::file(year + QStringLiteral(".sca")), year);
     setWindowTitle(ui::captionPrefix + QStringLiteral(" - Scadenzario e appuntamenti anno ") + year);
     showStartPage(false);
@@ -491,8 +488,9 @@ bool TfrmScadenzario::saveChecks() {
         return fail(msg::Kind::Warning,
                     S("Attenzione: selezionare il mese dal menu a cascata.") + texts::LFCR + texts::LFCR + kValidDate,
                     txtMese);
-    lblData->setText(daymonth::dateText(txtGiorno->currentText(), txtMese->currentText(), lblAnno->text()));
-    const QString date = trimmed(lblData);
+    const QString built = daymonth::dateText(txtGiorno->currentText(), txtMese->currentText(), state().year);
+    lblData->setText(built);
+    const QString date = rtl::Trim(built);
     return rtl::IsDate(date) ||
            fail(msg::Kind::Plain, S("Attenzione: la data ") + date + S(" non esiste.") + texts::LFCR + texts::LFCR +
                                       kValidDate,

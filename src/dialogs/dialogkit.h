@@ -31,7 +31,7 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, const Q
 QPushButton *button(QWidget *parent, const QString &name, const QString &text);
 // The row of buttons at the bottom right of a dialog.
 QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> buttons);
-// The hidden label lblMemory that carries the caller tag.
+// The hidden label lblMemory that shows the caller tag.
 QLabel *memoryLabel(QWidget *parent);
 // For a dialog without a default button: Return or Enter that no control
 // takes does nothing, instead of pressing the dialog's first button.

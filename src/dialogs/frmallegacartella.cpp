@@ -168,7 +168,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner) : QDialog(owner) {
 
 int TfrmAllegaCartella::Edit(QWidget *owner, const QString &tag) {
     TfrmAllegaCartella dialog(owner);
-    dialog.lblMemory->setText(tag);
+    dialog.setTag(tag);
     if (const auto target = callertags::attachments().find(rtl::Trim(tag)); target && target->read) {
         const callertags::Attachments current = target->read();
         for (int i = 0; i < 3; ++i) {
@@ -200,7 +200,7 @@ void TfrmAllegaCartella::pathChangedFor(int i) {
 }
 
 void TfrmAllegaCartella::btnApplicaClick() {
-    const auto target = callertags::attachments().find(rtl::Trim(lblMemory->text()));
+    const auto target = callertags::attachments().find(rtl::Trim(tag()));
     if (!target || !target->write)
         return;
     callertags::Attachments result;
@@ -211,3 +211,8 @@ void TfrmAllegaCartella::btnApplicaClick() {
 }
 
 void TfrmAllegaCartella::btnAnnullaClick() { reject(); }
+
+void TfrmAllegaCartella::setTag(const QString &tag) {
+    m_tag = tag;
+    lblMemory->setText(tag);
+}

@@ -16,7 +16,7 @@ public:
     explicit TfrmAllegaCartella(QWidget *owner = nullptr);
 
     // How every caller uses it (cmdFileClick): a new dialog owned by the
-    // caller, with the tag in lblMemory, prefilled with the trimmed
+    // caller, with the caller tag, prefilled with the trimmed
     // attachments of the tag's window, shown modally and destroyed.
     static int Edit(QWidget *owner, const QString &tag);
 
@@ -52,6 +52,9 @@ public:
     QPushButton *btnApplica;
     QPushButton *btnAnnulla;
     QLabel *lblMemory;
+    // The caller tag it was opened with, which lblMemory shows.
+    void setTag(const QString &tag);
+    const QString &tag() const { return m_tag; }
 
     // The file dialog dlgFile.
     static QString dlgFileTitle();
@@ -76,6 +79,7 @@ public slots:
 protected:
 
 private:
+    QString m_tag = QStringLiteral("lblMemory");  // the label's design text until a caller writes one
     struct Slot {
         QLineEdit *file;
         QLineEdit *desc;

@@ -47,7 +47,7 @@ TfrmCalendario::TfrmCalendario(QWidget *owner) : QDialog(owner) {
 
 int TfrmCalendario::Pick(QWidget *owner, const QString &tag) {
     TfrmCalendario picker(owner);
-    picker.lblMemory->setText(tag);
+    picker.setTag(tag);
     return modal::exec(&picker);
 }
 
@@ -58,7 +58,7 @@ void TfrmCalendario::FormCreate() {
 
 void TfrmCalendario::btnImportaDataClick() {
     // The tag is compared as it is: not trimmed, case included.
-    const auto target = callertags::dates().find(lblMemory->text());
+    const auto target = callertags::dates().find(tag());
     if (!target)
         return;
     (*target)(rtl::DateToStr(calAppuntamenti->selectedDate()));
@@ -66,3 +66,8 @@ void TfrmCalendario::btnImportaDataClick() {
 }
 
 void TfrmCalendario::btnAnnullaClick() { reject(); }
+
+void TfrmCalendario::setTag(const QString &tag) {
+    m_tag = tag;
+    lblMemory->setText(tag);
+}

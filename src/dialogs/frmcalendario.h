@@ -13,7 +13,7 @@ public:
     explicit TfrmCalendario(QWidget *owner = nullptr);
 
     // How every caller uses it: a new picker owned by the caller, with the
-    // tag in lblMemory, shown modally and destroyed.
+    // caller tag, shown modally and destroyed.
     static int Pick(QWidget *owner, const QString &tag);
 
     QLabel *lblCampo001;
@@ -22,9 +22,15 @@ public:
     QPushButton *btnAnnulla;
     QPushButton *btnImportaData;
     QLabel *lblMemory;
+    // The caller tag it was opened with, which lblMemory shows.
+    void setTag(const QString &tag);
+    const QString &tag() const { return m_tag; }
 
 public slots:
     void FormCreate();
     void btnImportaDataClick();
     void btnAnnullaClick();
+
+private:
+    QString m_tag = QStringLiteral("lblMemory");  // the label's design text until a caller writes one
 };

@@ -129,7 +129,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget *owner) : QDialog(owner) {
 
 int TfrmNumerazione::Edit(QWidget *owner, numbering::Document doc) {
     TfrmNumerazione dialog(owner);
-    dialog.lblMemory->setText(numbering::tag(doc));
+    dialog.setTag(numbering::tag(doc));
     dialog.setWindowTitle(kCaption + QLatin1Char(' ') + numbering::tag(doc));
     return modal::exec(&dialog);
 }
@@ -137,7 +137,7 @@ int TfrmNumerazione::Edit(QWidget *owner, numbering::Document doc) {
 void TfrmNumerazione::FormCreate() { txtInizio->setMaxLength(5); }
 
 void TfrmNumerazione::FormShow() {
-    if (const auto doc = numbering::fromTag(rtl::Trim(lblMemory->text()))) {
+    if (const auto doc = numbering::fromTag(rtl::Trim(tag()))) {
         if (const auto settings = numbering::read(*doc)) {
             // The limit is for typing: a longer value edited by hand is shown
             // whole, so applying the dialog does not write it back cut short.
@@ -179,7 +179,7 @@ void TfrmNumerazione::btnApplicaClick() {
     // Leaving the field normalises it; do it here too, so the value written
     // is a number however the button was reached.
     txtInizioExit();
-    if (const auto doc = numbering::fromTag(rtl::Trim(lblMemory->text()))) {
+    if (const auto doc = numbering::fromTag(rtl::Trim(tag()))) {
         const numbering::Settings settings{rtl::Trim(txtInizio->text()),
                                            chkTipo->isChecked() ? numbering::kYes : numbering::kNo};
         if (!numbering::write(*doc, settings)) {
@@ -191,3 +191,8 @@ void TfrmNumerazione::btnApplicaClick() {
 }
 
 void TfrmNumerazione::btnAnnullaClick() { reject(); }
+
+void TfrmNumerazione::setTag(const QString &tag) {
+    m_tag = tag;
+    lblMemory->setText(tag);
+}

@@ -42,6 +42,9 @@ public:
     QPushButton *btnApplica;
     QPushButton *btnAnnulla;
     QLabel *lblMemory;
+    // The caller tag it was opened with, which lblMemory shows.
+    void setTag(const QString &tag);
+    const QString &tag() const { return m_tag; }
 
 public slots:
     void FormCreate();
@@ -54,4 +57,7 @@ public slots:
     void btnAnnullaClick();
 
 protected:
+
+private:
+    QString m_tag = QStringLiteral("lblMemory");  // the label's design text until a caller writes one
 };

@@ -10,7 +10,7 @@
 //
 // A window's new-record action (cmdNuovoClick, and "Duplica" of the
 // subscriptions) does, in this order:
-//   1. count the records of the open year's file (lblFile); a file that
+//   1. count the records of the open year's file; a file that
 //      cannot be opened ends the action with texts::accessError();
 //   2. n = numbering::newNumber(kind, count, sysclock::today()); nullopt
 //      ends the action with numbering::settingsError();

@@ -1,8 +1,8 @@
 #pragma once
 #include <QString>
 
-// The caller tags: the texts a caller writes into a dialog's hidden label
-// lblMemory to say who opened it. They are the contract between a dialog and
+// The caller tags: the texts a caller hands a dialog (setTag, shown by its
+// hidden label lblMemory) to say who opened it. They are the contract between a dialog and
 // the windows it serves, so they are written once, here.
 namespace tags {
 

@@ -87,7 +87,7 @@ TfrmDatiEnte::TfrmDatiEnte(QWidget *owner) : QDialog(owner) {
 
 int TfrmDatiEnte::Open(QWidget *owner, const QString &tag, const cardsettings::Header &prefill) {
     TfrmDatiEnte dialog(owner);
-    dialog.lblMemory->setText(tag);
+    dialog.setTag(tag);
     dialog.txtAssociazione->setText(rtl::Trim(prefill.denominazione));
     dialog.txtSottotitolo01->setText(rtl::Trim(prefill.sottotitolo1));
     dialog.txtSottotitolo02->setText(rtl::Trim(prefill.sottotitolo2));
@@ -109,7 +109,7 @@ void TfrmDatiEnte::btnApplicaClick() {
     // that file cannot hold is refused here, where it can be replaced.
     if (!dialogkit::storable(this, fields({txtAssociazione, txtSottotitolo01, txtSottotitolo02, txtAnnotazioni})))
         return;
-    const QString tag = rtl::Trim(lblMemory->text());
+    const QString tag = rtl::Trim(this->tag());
     if (tag == tags::tessera) {
         if (auto target = frmdatiente::targets().find(tag))
             (*target)({rtl::Trim(txtAssociazione->text()), rtl::Trim(txtSottotitolo01->text()),
@@ -119,3 +119,8 @@ void TfrmDatiEnte::btnApplicaClick() {
 }
 
 void TfrmDatiEnte::btnAnnullaClick() { reject(); }
+
+void TfrmDatiEnte::setTag(const QString &tag) {
+    m_tag = tag;
+    lblMemory->setText(tag);
+}

@@ -28,6 +28,9 @@ public:
 
     QFrame *shpHeader, *shpFooter, *shpCornice;
     QLabel *imgFoto, *lblIstruzioni, *lblMemory;
+    // The caller tag it was opened with, which lblMemory shows.
+    void setTag(const QString &tag);
+    const QString &tag() const { return m_tag; }
     QLineEdit *txtAssociazione, *txtSottotitolo01, *txtSottotitolo02, *txtAnnotazioni;
     QFrame *effAssociazione, *effSottotitolo01, *effSottotitolo02, *effAnnotazioni;
     QPushButton *btnApplica, *btnAnnulla;
@@ -36,6 +39,9 @@ public slots:
     void FormShow();
     void btnApplicaClick();
     void btnAnnullaClick();
+
+private:
+    QString m_tag = QStringLiteral("lblMemory");  // the label's design text until a caller writes one
 };
 
 namespace frmdatiente {

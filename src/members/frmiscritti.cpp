@@ -108,8 +108,6 @@ const QSize kPhotoSize(150, 185);
 const QString kCheckHint = QStringLiteral("Controlla il codice fiscale.");
 const QString kEmptyLine = texts::LFCR + texts::LFCR;
 
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
-
 QString trimmed(const QWidget *w) {
     if (auto *e = qobject_cast<const QLineEdit *>(w))
         return rtl::Trim(e->text());

@@ -22,7 +22,6 @@
 
 namespace {
 
-using S = QString;
 const QColor kDarkBlue(0x00, 0x00, 0x80);
 const QColor kBrown(0xA5, 0x2A, 0x2A);
 const QColor kFrameTop = QColor::fromRgba(0xFF9DB5CA);
@@ -324,7 +323,8 @@ void TfrmTessera::newRecordDefaults() {
 void TfrmTessera::afterRead() { loadPhoto(); }
 
 void TfrmTessera::loadPhoto() {
-    const QImage photo = readPicture(progdir::file(rtl::Trim(lblPosizione->text()) + S(".jpg")));
+    const QString number = position() ? QString::number(*position()) : QString();
+    const QImage photo = readPicture(progdir::file(number + S(".jpg")));
     setFoto(photo.isNull() ? placeholderPhoto() : photo);
 }
 

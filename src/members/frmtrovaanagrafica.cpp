@@ -5,11 +5,6 @@
 #include "members/memberlists.h"
 #include "archive/pickers.h"
 
-namespace {
-// Every area opens the member picker through its registry.
-const bool registered = pickers::member().setDialog(&TfrmTrovaAnagrafica::Pick);
-}  // namespace
-
 TfrmTrovaAnagrafica::TfrmTrovaAnagrafica(QWidget *owner) : ResultListDialog(owner) {
     using M = rec::TSchedaIscritto;
 
@@ -22,7 +17,7 @@ TfrmTrovaAnagrafica::TfrmTrovaAnagrafica(QWidget *owner) : ResultListDialog(owne
     c.recall = [this](int position, const rec::Record &member) {
         // The tag is compared trimmed, case included; an unknown tag
         // fills nothing.
-        if (const auto target = pickers::member().find(rtl::Trim(lblMemory->text())))
+        if (const auto target = pickers::member().find(rtl::Trim(tag())))
             (*target)(position, member);
     };
     c.countText = QStringLiteral("Il presente riepilogo contiene %1 schede.");

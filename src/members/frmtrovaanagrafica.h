@@ -5,7 +5,7 @@
 
 // Member search and member picker over "Iscritti.vlm": ten text filters,
 // the members not cancelled in the order of their lines; a double-click
-// hands the member to the caller's window through the tag in lblMemory
+// hands the member to the caller's window through its caller tag
 // (pickers::member()).
 class TfrmTrovaAnagrafica : public ResultListDialog {
     Q_OBJECT

@@ -56,9 +56,9 @@ MemberSummary::Setup abbonamenti() {
     s.title = QStringLiteral("Riepilogo abbonamenti");
     s.extension = archivefiles::Abbonamenti;
     s.layout = &A::layout();
-    s.codeField = QStringLiteral("CodFisc");
-    s.dateField = QStringLiteral("Data");
-    s.amountField = QStringLiteral("Importo");
+    s.codeField = A::field("CodFisc");
+    s.dateField = A::field("Data");
+    s.amountField = A::field("Importo");
     s.line = LineFormat()
                  .group(26, LineFormat()
                                 .text(QStringLiteral("Abb. n. "))
@@ -97,8 +97,8 @@ MemberSummary::Setup ingressi() {
     s.title = QStringLiteral("Riepilogo ingressi");
     s.extension = archivefiles::Ingressi;
     s.layout = &I::layout();
-    s.codeField = QStringLiteral("CodFisc");
-    s.dateField = QStringLiteral("DataRit");
+    s.codeField = I::field("CodFisc");
+    s.dateField = I::field("DataRit");
     s.line = LineFormat()
                  .text(QStringLiteral("Data: "))
                  .field(I::field("DataRit"), 10)
@@ -133,9 +133,9 @@ MemberSummary::Setup scadenze() {
     s.title = QStringLiteral("Riepilogo Scadenze e Appuntamenti");
     s.extension = archivefiles::Scadenze;
     s.layout = &S::layout();
-    s.codeField = QStringLiteral("CodFisc");
-    s.dateField = QStringLiteral("Data");
-    s.amountField = QStringLiteral("Costo");
+    s.codeField = S::field("CodFisc");
+    s.dateField = S::field("Data");
+    s.amountField = S::field("Costo");
     s.line = LineFormat()
                  .field(S::field("Dettagli"), 48)
                  .text(QStringLiteral("  Data: "))
@@ -171,9 +171,9 @@ MemberSummary::Setup corsi() {
     s.title = QStringLiteral("Riepilogo corsi");
     s.extension = archivefiles::Corsi;
     s.layout = &C::layout();
-    s.codeField = QStringLiteral("Frequentatori");
-    s.dateField = QStringLiteral("Data");
-    s.amountField = QStringLiteral("Quota");
+    s.codeField = C::field("Frequentatori");
+    s.dateField = C::field("Data");
+    s.amountField = C::field("Quota");
     s.line = LineFormat()
                  .field(C::field("Corso"), 43)
                  .text(QStringLiteral("  Tipo: "))
@@ -209,8 +209,8 @@ MemberSummary::Setup allenamenti() {
     s.title = QStringLiteral("Riepilogo Schede Allenamento");
     s.extension = archivefiles::Allenamenti;
     s.layout = &T::layout();
-    s.codeField = QStringLiteral("CodFisc");
-    s.dateField = QStringLiteral("Data");
+    s.codeField = T::field("CodFisc");
+    s.dateField = T::field("Data");
     s.line = LineFormat()
                  .field(T::field("Allenamento"), 40)
                  .text(QStringLiteral("  Tipo: "))
@@ -244,10 +244,9 @@ MemberSummary::Setup allenamenti() {
 // ---- the dialog -----------------------------------------------------------
 
 MemberSummary::MemberSummary(const Setup &setup, QWidget *owner) : ResultListDialog(owner), m_setup(setup) {
-    const rec::Layout &layout = *setup.layout;
-    m_code = layout.indexOf(setup.codeField);
-    m_date = layout.indexOf(setup.dateField);
-    m_amount = sums() ? layout.indexOf(setup.amountField) : -1;
+    m_code = setup.codeField;
+    m_date = setup.dateField;
+    m_amount = setup.amountField;
 
     Config c;
     c.name = setup.name;
@@ -255,7 +254,7 @@ MemberSummary::MemberSummary(const Setup &setup, QWidget *owner) : ResultListDia
     c.kind = Kind::List;
     c.sorted = false;  // file order
     c.layout = setup.layout;
-    c.file = [this] { return lblFile->text(); };
+    c.file = [this] { return m_file; };
     c.accept = [this](const rec::View &r) { return accepts(r); };
     c.line = setup.line;
     c.listed = [this](const rec::View &r) {
@@ -287,7 +286,8 @@ MemberSummary::MemberSummary(const Setup &setup, QWidget *owner) : ResultListDia
     grid->addWidget(lblIntervallo, 1, 1);
     lblTitoloTotale = headerLabel(header, QStringLiteral("lblTitoloTotale"), setup.totalCaption, false);
     grid->addWidget(lblTitoloTotale, 2, 0);
-    lblTotale = headerLabel(header, QStringLiteral("lblTotale"), sums() ? QStringLiteral("0,00") : QStringLiteral("0"),
+    m_total = sums() ? QStringLiteral("0,00") : QStringLiteral("0");
+    lblTotale = headerLabel(header, QStringLiteral("lblTotale"), m_total,
                             true);
     grid->addWidget(lblTotale, 2, 1);
     imgGuida = new ClickableLabel(header);
@@ -353,30 +353,31 @@ bool MemberSummary::buildSummary() {
     const QString member = name + QStringLiteral("  C.F. ") + code;
     titTipologia->setText(rtl::Trim(member).isEmpty() ? QStringLiteral("- - -") : member);
     // The members window keeps both ends in one year.
-    lblFile->setText(archivefiles::yearFile(rtl::RightStr(start, 4).toInt(), m_setup.extension));
+    m_file = archivefiles::yearFile(rtl::RightStr(start, 4).toInt(), m_setup.extension);
+    lblFile->setText(m_file);
     m_key = resultlist::Needle(code);
     m_start = rtl::StrToDate(start);
     m_end = rtl::StrToDate(end);
 
     const bool ok = build();
     showTotal(ok);
-    lblIntervallo->setText(QStringLiteral("Dal   ") + start + QStringLiteral("   al   ") + end);
+    m_interval = QStringLiteral("Dal   ") + start + QStringLiteral("   al   ") + end;
+    lblIntervallo->setText(m_interval);
     return ok;
 }
 
 void MemberSummary::showTotal(bool ok) {
     if (!sums()) {
-        lblTotale->setText(ok ? QString::number(entries().size()) : QStringLiteral("0"));
-        return;
+        m_total = ok ? QString::number(entries().size()) : QStringLiteral("0");
+    } else if (!ok) {
+        m_total = QStringLiteral("0,00");
+    } else {
+        // The sum as the program writes numbers, completed to two decimals
+        // but not rounded.
+        const QString sum = entries().empty() ? QStringLiteral("0,00") : rtl::FloatToStr(m_sum);
+        m_total = QStringLiteral("€ ") + rtl::PadDecimals(sum);
     }
-    if (!ok) {
-        lblTotale->setText(QStringLiteral("0,00"));
-        return;
-    }
-    // The sum as the program writes numbers, completed to two decimals but
-    // not rounded.
-    const QString sum = entries().empty() ? QStringLiteral("0,00") : rtl::FloatToStr(m_sum);
-    lblTotale->setText(QStringLiteral("€ ") + rtl::PadDecimals(sum));
+    lblTotale->setText(m_total);
 }
 
 void MemberSummary::FormShow() {
@@ -418,8 +419,8 @@ void MemberSummary::btnStampaClick() {
     QStringList body = lines();
     body << QStringLiteral("- - - - - - - - - - - - - - - -")
          << QStringLiteral("INTERVALLO SELEZIONATO :") + QString(m_setup.intervalBlanks, QLatin1Char(' ')) +
-                rtl::Trim(lblIntervallo->text())
-         << m_setup.totalCaption + QString(m_setup.totalBlanks, QLatin1Char(' ')) + rtl::Trim(lblTotale->text());
+                rtl::Trim(m_interval)
+         << m_setup.totalCaption + QString(m_setup.totalBlanks, QLatin1Char(' ')) + rtl::Trim(m_total);
     listreport::print(m_setup.printPrefix + rtl::Trim(titTipologia->text()), body, this);
 }
 

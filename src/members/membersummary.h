@@ -20,9 +20,10 @@ public:
         QString title;       // after " Trivanta 3.0 - "
         QString extension;   // of the year file
         const rec::Layout *layout = nullptr;
-        QString codeField;   // contains the member's fiscal code
-        QString dateField;   // within the interval
-        QString amountField; // summed; empty: the total counts the lines
+        // Fields of the layout's record type, named through its field().
+        int codeField = -1;    // contains the member's fiscal code
+        int dateField = -1;    // within the interval
+        int amountField = -1;  // summed; none: the total counts the lines
         resultlist::LineFormat line;
         QString totalCaption;
         QString printPrefix;  // before the member in the report's title
@@ -55,6 +56,11 @@ public:
     // amount could not be read (last build).
     int unreadable() const { return m_unreadable; }
     const Setup &setup() const { return m_setup; }
+    // Of the last build: the year file read, the interval and the total as
+    // shown (lblFile, lblIntervallo, lblTotale).
+    const QString &file() const { return m_file; }
+    const QString &interval() const { return m_interval; }
+    const QString &total() const { return m_total; }
 
     // The warning about the records left out, shown once the list is up;
     // `amounts`: the summary sums an amount.
@@ -70,11 +76,12 @@ protected:
     MemberSummary(const Setup &setup, QWidget *owner);
 
 private:
-    bool sums() const { return !m_setup.amountField.isEmpty(); }
+    bool sums() const { return m_setup.amountField >= 0; }
     bool accepts(const rec::View &r);
     void showTotal(bool ok);
 
     Setup m_setup;
+    QString m_file, m_interval, m_total;
     int m_code = -1, m_date = -1, m_amount = -1;
     // Of the build in progress.
     resultlist::Needle m_key{QString()};

@@ -2,7 +2,6 @@
 #include "common/routines.h"
 #include "platform/windowregistry.h"
 
-#include <QLabel>
 #include <QWidget>
 
 // The dialogs of the subscriptions and entries archives read the archive
@@ -16,19 +15,18 @@ W *of(QWidget *owner) {
     return windows::get<W>();
 }
 
-// The trimmed year file of the window (its hidden lblFile); empty when
-// there is no window.
+// The trimmed year file of the window; empty when there is no window.
 template <class W>
 QString yearFile(QWidget *owner) {
     const W *w = of<W>(owner);
-    return w ? rtl::Trim(w->lblFile->text()) : QString();
+    return w ? rtl::Trim(w->filePath()) : QString();
 }
 
-// The archive's year: the trimmed text of the window's year label.
+// The archive's year, trimmed.
 template <class W>
 QString year(QWidget *owner) {
     const W *w = of<W>(owner);
-    return w ? rtl::Trim(w->lblAnnoRit->text()) : QString();
+    return w ? rtl::Trim(w->state().year) : QString();
 }
 
 }  // namespace areawindow

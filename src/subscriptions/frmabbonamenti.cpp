@@ -4,6 +4,7 @@
 #include "archive/archivefiles.h"
 #include "archive/daymonth.h"
 #include "archive/records.h"
+#include "archive/yearentry.h"
 #include "common/routines.h"
 #include "common/texts.h"
 #include "dialogs/callertags.h"
@@ -22,8 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 
 QString trimmed(const QWidget *w) { return rtl::Trim(ArchiveWindow::textOf(w)); }
 
@@ -109,8 +108,8 @@ void TfrmAbbonamenti::buildFields() {
     lblTitoloAbbonamento = subscription.title;
     lblTitoloAbbonato = subscriber.title;
     txtImporto->setText(QStringLiteral("0,00"));
-    lblInizio->setText(QStringLiteral("1"));
-    lblSolare->setText(QStringLiteral("ANNO"));
+    lblInizio->setText(m_numbering.settings().inizio);
+    lblSolare->setText(m_numbering.settings().annoSolare);
 
     // The deadline insertion sits with the subscriber, under the expiry date.
     auto *decor = new QLabel(subscriber.panel);
@@ -137,20 +136,9 @@ void TfrmAbbonamenti::openYear(const QString &year, const QString &path) {
 
 void TfrmAbbonamenti::newRecordDefaults() { txtImporto->setText(QStringLiteral("0,00")); }
 
-std::optional<QString> TfrmAbbonamenti::newNumber() {
-    return nextnumber::propose(this, filePath(), layout(), numbering::Document::Abbonamenti, lblInizio, lblSolare,
-                               nextnumber::Order::FileFirst);
-}
+std::optional<QString> TfrmAbbonamenti::newNumber() { return proposeNumber(m_numbering, lblInizio, lblSolare); }
 
-void TfrmAbbonamenti::cmdNuovoClick() {
-    const auto number = newNumber();
-    if (!number)
-        return;
-    subNuovoRecord();
-    txtNumRic->setText(*number);
-    txtData->setText(rtl::DateToStr(sysclock::today()));
-    txtGiornoRit->setFocus();
-}
+void TfrmAbbonamenti::cmdNuovoClick() { newNumberedRecord(newNumber(), txtNumRic, txtData, txtGiornoRit); }
 
 bool TfrmAbbonamenti::duplicatePrepare() {
     const auto number = newNumber();
@@ -168,7 +156,7 @@ void TfrmAbbonamenti::duplicateClears() {
 // ---- checks -------------------------------------------------------------------
 
 bool TfrmAbbonamenti::requireExpiryYear() {
-    return lblAnnoRic->text().size() == 4 ||
+    return yearentry::check(lblAnnoRic->text()).has_value() ||
            fail(msg::Kind::Warning, S("Attenzione: indicare l'anno di scadenza abbonamento utilizzando quattro cifre."),
                 lblAnnoRic);
 }
@@ -191,7 +179,7 @@ bool TfrmAbbonamenti::saveChecks() {
            requireSubscriptionData(kSaveNeeds) && requireExpiryDayAndMonth(kSaveNeeds) &&
            requireMonthName(txtMeseRit, kSaveClosing) && requireMonthName(txtMeseRic, kSaveClosing) &&
            requireExpiryYear() &&
-           requireBuiltDate(lblDataRit, txtGiornoRit, txtMeseRit, lblAnnoRit->text(), kSaveClosing) &&
+           requireBuiltDate(lblDataRit, txtGiornoRit, txtMeseRit, state().year, kSaveClosing) &&
            requireBuiltDate(lblDataRic, txtGiornoRic, txtMeseRic, lblAnnoRic->text(), kSaveClosing);
 }
 
@@ -220,7 +208,7 @@ void TfrmAbbonamenti::cmdEmailClick() {
         S("Gentile Sig. ") + trimmed(txtTesserato) +
         S(", con la presente le confermiamo la sottoscrizione del suo abbonamento per ") + trimmed(txtDescrizione) +
         S(", abbinato alla sua tessera n. ") + trimmed(txtNumTessera) + S(". L'abbonamento è valido a partire dal ") +
-        trimmed(txtGiornoRit) + QLatin1Char(' ') + trimmed(txtMeseRit) + QLatin1Char(' ') + trimmed(lblAnnoRit) +
+        trimmed(txtGiornoRit) + QLatin1Char(' ') + trimmed(txtMeseRit) + QLatin1Char(' ') + rtl::Trim(state().year) +
         S(" e scade in data ") + trimmed(txtGiornoRic) + QLatin1Char(' ') + trimmed(txtMeseRic) + QLatin1Char(' ') +
         trimmed(lblAnnoRic) + S(". Ringraziandola per la preferenza accordataci, le porgiamo cordiali saluti.");
     sendMail(txtEmail, QStringLiteral("Conferma sottoscrizione abbonamento"), body);

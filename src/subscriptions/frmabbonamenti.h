@@ -1,6 +1,7 @@
 #pragma once
 #include "archive/daymonthwindow.h"
 #include "archive/deadlinehandover.h"
+#include "archive/nextnumber.h"
 #include "archive/yeartarget.h"
 
 #include <QGroupBox>
@@ -18,6 +19,8 @@ public:
     explicit TfrmAbbonamenti(QWidget *parent = nullptr);
 
     void openYear(const QString &year, const QString &filePath) override;
+    // The numbering settings of the last proposal (lblInizio, lblSolare).
+    const numbering::Settings &numberingSettings() const { return m_numbering.settings(); }
 
     // Toolbar buttons of this window.
     QToolButton *cmdNumerazione = nullptr;
@@ -67,8 +70,8 @@ private:
     void buildToolbar();
     void buildFields();
 
-    // The number of a new or duplicated subscription, with lblInizio and
-    // lblSolare filled; nullopt once a failure has been reported.
+    // The number of a new or duplicated subscription, with the numbering
+    // shown; nullopt once a failure has been reported.
     std::optional<QString> newNumber();
 
     // Checks shared by Save and "Inserisci in Scadenzario", whose messages
@@ -85,4 +88,7 @@ private:
     void openSummary(Summary kind);
     void openExport();
     void openDeadlineInsertion(const DeadlineHandover &values);
+
+    nextnumber::Numbering m_numbering{numbering::Document::Abbonamenti, nextnumber::Order::FileFirst,
+                                      {QStringLiteral("1"), QStringLiteral("ANNO")}};
 };

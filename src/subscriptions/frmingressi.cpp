@@ -3,6 +3,7 @@
 #include "archive/daymonth.h"
 #include "archive/records.h"
 #include "common/routines.h"
+#include "common/texts.h"
 #include "dialogs/tags.h"
 #include "platform/art.h"
 #include "platform/environment.h"
@@ -14,10 +15,7 @@
 
 #include <QVBoxLayout>
 
-
 namespace {
-
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 
 QString trimmed(const QWidget *w) { return rtl::Trim(ArchiveWindow::textOf(w)); }
 
@@ -126,7 +124,7 @@ bool TfrmIngressi::saveChecks() {
                     {txtTesserato, kSaveNeeds + S("il nome dell'Iscritto.")},
                     {txtCodFisc, kSaveNeeds + S("il codice fiscale dell'Iscritto.")}}) &&
         requireMonthName(txtMeseRit, kClosing) &&
-        requireBuiltDate(lblDataRit, txtGiornoRit, txtMeseRit, lblAnnoRit->text(), kClosing);
+        requireBuiltDate(lblDataRit, txtGiornoRit, txtMeseRit, state().year, kClosing);
     if (ok)
         lblOraRit->setText(trimmed(txtOreRit) + QLatin1Char(':') + trimmed(txtMinutiRit));
     return ok;
@@ -154,7 +152,7 @@ void TfrmIngressi::cmdEmailClick() {
         S("Gentile Sig. ") + trimmed(txtTesserato) +
         S(", con la presente le confermiamo la corretta registrazione del suo ingresso in palestra avvenuto in data ") +
         txtGiornoRit->currentText() + QLatin1Char(' ') + txtMeseRit->currentText() + QLatin1Char(' ') +
-        lblAnnoRit->text() + S(" alle ore ") + txtOreRit->currentText() + QLatin1Char(':') +
+        state().year + S(" alle ore ") + txtOreRit->currentText() + QLatin1Char(':') +
         txtMinutiRit->currentText() + S(" esibendo la sua tessera n. ") + trimmed(txtNumTessera) +
         S(" per svolgere l'attività di ") + trimmed(txtAttivita) +
         S(". Ringraziandola per la preferenza accordataci, le porgiamo cordiali saluti.");

@@ -26,7 +26,7 @@ ResultListDialog::Config config(ResultListDialog *dialog, QWidget *owner, const 
     c.line = line;
     c.recall = [dialog, owner, tag](int position, const rec::Record &record) {
         // The tag is compared trimmed; any other tag loads nothing.
-        if (rtl::Trim(dialog->lblMemory->text()) != tag)
+        if (rtl::Trim(dialog->tag()) != tag)
             return;
         if (W *w = areawindow::of<W>(owner))
             w->showRecord(position, record);
@@ -43,7 +43,7 @@ inline void designCount(ResultListDialog *dialog) {
 template <class D>
 int open(QWidget *owner, const QString &tag) {
     D dialog(owner);
-    dialog.lblMemory->setText(tag);
+    dialog.setTag(tag);
     return modal::exec(&dialog);
 }
 

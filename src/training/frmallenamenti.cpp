@@ -1,5 +1,6 @@
 #include "frmallenamenti.h"
 
+#include "common/texts.h"
 #include "training/instructorpicker.h"
 
 #include "archive/pickers.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 const QString kSaveNeeds = S("Attenzione: per salvare la scheda è necessario indicare ");
 
 }  // namespace

@@ -16,7 +16,6 @@
 
 namespace {
 
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 const QString kSaveNeeds = S("Attenzione: per salvare la scheda è necessario indicare ");
 const QString kZero = QStringLiteral("0");
 const QString kNoAmount = QStringLiteral("0,00");

@@ -17,10 +17,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-namespace {
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
-}  // namespace
-
 TfrmCreaRTF::TfrmCreaRTF(QWidget *owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmCreaRTF"));
     setWindowTitle(QStringLiteral(" Esporta scheda in RTF"));
@@ -59,12 +55,12 @@ TfrmCreaRTF::TfrmCreaRTF(QWidget *owner) : QDialog(owner) {
 
 int TfrmCreaRTF::Open(QWidget *owner, const QString &tag) {
     TfrmCreaRTF dialog(owner);
-    dialog.lblMemory->setText(tag);
+    dialog.setTag(tag);
     return modal::exec(&dialog);
 }
 
 void TfrmCreaRTF::btnStampaClick() {
-    const QString tag = rtl::Trim(lblMemory->text());
+    const QString tag = rtl::Trim(this->tag());
     // Any other tag: the dialog stays open.
     if (tag == tags::corsi)
         subCorsi();
@@ -110,4 +106,9 @@ void TfrmCreaRTF::exportSheet(const QString &fileName, const QByteArray &documen
                       this))
         TMisc::Open(path);
     accept();
+}
+
+void TfrmCreaRTF::setTag(const QString &tag) {
+    m_tag = tag;
+    lblMemory->setText(tag);
 }

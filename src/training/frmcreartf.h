@@ -16,6 +16,9 @@ public:
     static int Open(QWidget *owner, const QString &tag);
 
     QLabel *lblMemory;
+    // The caller tag it was opened with, which lblMemory shows.
+    void setTag(const QString &tag);
+    const QString &tag() const { return m_tag; }
     QPushButton *btnAnnulla, *btnStampa;
 
 public slots:
@@ -25,6 +28,7 @@ public slots:
     void subAllenamenti();
 
 private:
+    QString m_tag;
     // The question, the document through the verified writer, the offer to
     // open it; the dialog closes in every case.
     void exportSheet(const QString &fileName, const QByteArray &document);

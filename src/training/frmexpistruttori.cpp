@@ -2,11 +2,11 @@
 
 #include "archive/archivefiles.h"
 #include "archive/records.h"
+#include "common/texts.h"
 
 ExportDialog::Config TfrmExpIstruttori::exportConfig() {
     using I = rec::TSchedaIstruttore;
     using C = exportgrid::Column;
-    auto S = [](const char *utf8) { return QString::fromUtf8(utf8); };
     Config c;
     c.caption = QStringLiteral(" Esporta archivio Istruttori in Microsoft Excel");
     c.fileName = QStringLiteral("Istruttori.xls");

@@ -5,12 +5,6 @@
 #include "common/routines.h"
 #include "training/instructorlists.h"
 
-namespace {
-// The courses and training-sheet windows open the instructor picker
-// through its registry.
-const bool registered = pickers::instructor().setDialog(&TfrmTrovaIstruttori::Pick);
-}  // namespace
-
 TfrmTrovaIstruttori::TfrmTrovaIstruttori(QWidget *owner) : ResultListDialog(owner) {
     using I = rec::TSchedaIstruttore;
 
@@ -27,7 +21,7 @@ TfrmTrovaIstruttori::TfrmTrovaIstruttori(QWidget *owner) : ResultListDialog(owne
     // One pick hands over the one record of the chosen line, by its
     // position: twin lines never hand over two instructors.
     c.recall = [this](int position, const rec::Record &instructor) {
-        if (const auto target = pickers::instructor().find(rtl::Trim(lblMemory->text())))
+        if (const auto target = pickers::instructor().find(rtl::Trim(tag())))
             (*target)(position, instructor);
     };
     c.countText = QStringLiteral("Il presente riepilogo contiene %1 schede.");

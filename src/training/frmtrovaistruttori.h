@@ -5,7 +5,7 @@
 
 // Instructor search and instructor picker over "Istruttori.vlm": ten text
 // filters, the instructors in the order of their lines; a double-click
-// hands the instructor to the caller's window through the tag in lblMemory
+// hands the instructor to the caller's window through its caller tag
 // (pickers::instructor()).
 class TfrmTrovaIstruttori : public ResultListDialog {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "archive/records.h"
 #include "common/routines.h"
+#include "common/texts.h"
 #include "dialogs/tags.h"
 #include "platform/environment.h"
 #include "platform/modal.h"
@@ -16,8 +17,6 @@ namespace {
 
 using C = rec::TSchedaCorso;
 using A = rec::TSchedaAllenamento;
-
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 
 bool isCourse(Sheet sheet) { return sheet == Sheet::Corsi; }
 
@@ -157,11 +156,11 @@ ExportDialog::Config exportConfig(Sheet sheet) {
 void openSearch(Sheet sheet, QWidget *owner) {
     if (isCourse(sheet)) {
         TfrmTrovaCorsi dialog(owner);
-        dialog.lblMemory->setText(tags::corsi);
+        dialog.setTag(tags::corsi);
         modal::exec(&dialog);
     } else {
         TfrmTrovaAllenamenti dialog(owner);
-        dialog.lblMemory->setText(tags::allenamenti);
+        dialog.setTag(tags::allenamenti);
         modal::exec(&dialog);
     }
 }
@@ -199,7 +198,7 @@ SheetSearch::SheetSearch(Sheet sheet, QWidget *owner) : ResultListDialog(owner) 
     c.countText = QStringLiteral("Il presente riepilogo contiene %1 schede.");
     const QString tag = course ? tags::corsi : tags::allenamenti;
     c.recall = [this, sheet, tag](int position, const rec::Record &record) {
-        if (rtl::Trim(lblMemory->text()) == tag)
+        if (rtl::Trim(this->tag()) == tag)
             sheetdialogs::load(sheet, position, record);
     };
     setupList(c);

@@ -11,8 +11,6 @@
 
 namespace {
 
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
-
 // Calls back whenever the panel is shown or hidden, even inside a hidden window.
 class VisibilityHook : public QObject {
 public:
@@ -130,7 +128,7 @@ bool SheetWindow::saveChecks() {
     if (!requireText(d.name, d.nameWarning) || !requireText(d.start, d.startWarning) ||
         !requireText(d.end, d.endWarning))
         return false;
-    const QString year = rtl::Trim(lblAnno->text());
+    const QString year = state().year;
     if (rtl::RightStr(textOf(d.start), 4) != year)
         return fail(msg::Kind::Warning,
                     S("Attenzione: si sta lavorando nell'archivio dell'anno ") + year + QLatin1Char('.') +

@@ -546,8 +546,9 @@ private slots:
         QCOMPARE(dialogs, QStringList{"TfrmInfo"});
     }
 
+#ifdef TRIVANTA_SHOTS
     // Pictures of the focus frames, for a look.
-    void focusFrames() {
+    void shots() {
         SHOTS_OR_SKIP(folder);
         auto *menu = shown<TfrmAvvio>();
         menu->imgAbbonamenti->setFocus();
@@ -565,6 +566,7 @@ private slots:
         ym->btnApriRiepStats->setFocus();
         QVERIFY(shots::save(ym, "a11y-yearmenu"));
     }
+#endif
 };
 
 QTEST_MAIN(TestAccessibility)

@@ -147,9 +147,12 @@ private slots:
         }
     }
 
+#ifdef TRIVANTA_SHOTS
     void shots();
+#endif
 };
 
+#ifdef TRIVANTA_SHOTS
 // Pictures of a focused button in a window and in a dialog, and of Qt's
 // own dialogs.
 void TestAppSetup::shots() {
@@ -175,6 +178,7 @@ void TestAppSetup::shots() {
     QVERIFY(shots::save(&preview, "qt_printpreview"));
     preview.hide();
 }
+#endif
 
 QTEST_MAIN(TestAppSetup)
 #include "tst_appsetup.moc"

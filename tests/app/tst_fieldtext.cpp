@@ -10,6 +10,7 @@
 #include "billing/frmricevute.h"
 #include "billing/frmservizi.h"
 #include "billing/issuer.h"
+#include "common/texts.h"
 #include "dialogs/frmnumerazione.h"
 #include "dialogs/numbering.h"
 #include "members/frmdatiente.h"
@@ -35,7 +36,6 @@
 
 namespace {
 
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 
 QString refused(const QString &caption, const QString &character) {
     return S("warning: Attenzione: il campo \"") + caption + S("\" contiene il carattere \"") + character +

@@ -234,6 +234,7 @@ private slots:
         QVERIFY(env->folder().endsWith('/'));
     }
 
+#ifdef TRIVANTA_SHOTS
     void shots() {
         SHOTS_OR_SKIP(folder);
         TfrmInfo info;
@@ -241,6 +242,7 @@ private slots:
         TfrmSplash splash;
         QVERIFY(shots::save(&splash, "splash"));
     }
+#endif
 };
 
 QTEST_MAIN(TestStartup)

@@ -95,7 +95,7 @@ private slots:
         abb->txtDescrizione->setText(QStringLiteral("Abbonamento annuale sala pesi"));
         abb->cmdSalvaClick();
         QCOMPARE(env.messages().log(), QStringList{"information: La scheda corrente è stata salvata in archivio."});
-        QCOMPARE(abb->lblPosizione->text(), QStringLiteral("1"));
+        QCOMPARE(abb->position(), std::optional<int>(1));
 
         rec::RecordFile file(env.file("2015.abb"), rec::TSchedaAbbonamento::layout());
         rec::Record saved(rec::TSchedaAbbonamento::layout());

@@ -1,3 +1,4 @@
+#include "dialogs/frmcalendario.h"
 #include "archive/archivefiles.h"
 #include "archive/archivewindow.h"
 #include "archive/recordfile.h"
@@ -185,7 +186,9 @@ class TestArchiveWindow : public QObject {
                 {{"Tesserato", n}, {"CodFisc", "CF" + n.toUpper()}, {"Annullata", n == "C" ? rec::yes() : rec::no()}}));
         fixtures::append("Iscritti.vlm", records);
     }
-    QString shown() const { return w->txtTesserato->text() + "@" + w->lblPosizione->text(); }
+    QString shown() const {
+        return w->txtTesserato->text() + "@" + (w->position() ? QString::number(*w->position()) : QString());
+    }
 
 private slots:
     void init() {
@@ -199,7 +202,7 @@ private slots:
     }
 
     void showStartsANewRecord() {
-        QCOMPARE(w->lblPosizione->text(), QString());
+        QCOMPARE(w->position(), std::nullopt);
         QCOMPARE(w->txtPreavviso->text(), QStringLiteral("0"));
         QVERIFY(w->panA->isVisible());
         QVERIFY(!w->panB->isVisible());
@@ -272,7 +275,7 @@ private slots:
         w->txtCodFisc->setText("RSSMRA80A01H501U");
         w->cmdSalvaClick();
         QCOMPARE(env->messages().log(), QStringList{"information: La scheda corrente è stata inserita in archivio."});
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("4"));
+        QCOMPARE(w->position(), std::optional<int>(4));
         const QByteArray after = env->readFile("Iscritti.vlm");
         QCOMPARE(after.size(), 4 * 4670);
         QCOMPARE(after.left(before.size()), before);
@@ -283,7 +286,7 @@ private slots:
         w->cmdSalvaClick();
         QCOMPARE(env->messages().log(),
                  QStringList{"information: Le modifiche apportate alla scheda corrente sono state salvate in archivio."});
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("4"));
+        QCOMPARE(w->position(), std::optional<int>(4));
         const QByteArray again = env->readFile("Iscritti.vlm");
         QCOMPARE(again.size(), 4 * 4670);
         QCOMPARE(again.mid(3 * 4670, 9), QByteArray("\x08" "Cambiato"));
@@ -311,7 +314,7 @@ private slots:
         QCOMPARE(env->messages().entries.size(), size_t(1));
         QCOMPARE(env->messages().entries[0].kind, msg::Kind::Error);
         QVERIFY(env->messages().lastText().startsWith("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"));
-        QCOMPARE(w->lblPosizione->text(), QString());
+        QCOMPARE(w->position(), std::nullopt);
         QCOMPARE(w->saves, 0);
     }
 
@@ -330,7 +333,7 @@ private slots:
         QCOMPARE(shown(), QStringLiteral("B@"));
         QCOMPARE(w->txtDataRil->text(), QString());
         w->cmdSalvaClick();
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("3"));
+        QCOMPARE(w->position(), std::optional<int>(3));
     }
 
     void keyFilters() {
@@ -370,7 +373,7 @@ private slots:
     void datePickerFields() {
         QStringList opened;
         env->onModal([&](QDialog *d) {
-            opened << d->findChild<QLabel *>("lblMemory")->text();
+            opened << qobject_cast<TfrmCalendario *>(d)->tag();
             return int(QDialog::Rejected);
         });
         w->txtDataRil->setText("01/02/2015");
@@ -563,13 +566,12 @@ private slots:
         f.lblFile->setText(env->file("1999.abb"));
         QCOMPARE(f.filePath(), env->file("2016.abb"));
 
-        // The position: shown by its label; a number written into the label
-        // (as a recall does) is taken, anything else is a new record.
-        f.lblPosizione->setText(" 3 ");
-        QCOMPARE(f.position(), std::optional<int>(3));
+        // The position: shown by its label, which is never read back.
+        f.setPosition(3);
         QCOMPARE(f.lblPosizione->text(), QStringLiteral("3"));
-        f.lblPosizione->setText("x");
-        QCOMPARE(f.position(), std::nullopt);
+        f.lblPosizione->setText("5");
+        QCOMPARE(f.position(), std::optional<int>(3));
+        f.setPosition(std::nullopt);
         QCOMPARE(f.lblPosizione->text(), QString());
 
         fixtures::append<rec::TSchedaAbbonamento>(

@@ -211,8 +211,9 @@ private slots:
         QTest::newRow("four digits") << "2015" << true;
         QTest::newRow("two digits") << "15" << false;
         QTest::newRow("empty") << "" << false;
-        // Only the length is checked; the blank is trimmed off the file name.
-        QTest::newRow("three digits and a blank") << "201 " << true;
+        // The year check of every year box: four digits once trimmed.
+        QTest::newRow("three digits and a blank") << "201 " << false;
+        QTest::newRow("a letter") << "20a5" << false;
     }
     void yearMustHaveFourCharacters() {
         QFETCH(QString, year);
@@ -458,6 +459,7 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(chip)->text(QAccessible::Description), QStringLiteral("blu"));
     }
 
+#ifdef TRIVANTA_SHOTS
     void shots() {
         SHOTS_OR_SKIP(folder);
         WindowFixture<TfrmStatAbbonamenti> f;
@@ -476,6 +478,7 @@ private slots:
         f->btnTortaClick();
         QVERIFY(shots::save(f.window.get(), "chart_pie"));
     }
+#endif
 };
 
 QTEST_MAIN(TestChartWindows)

@@ -3,6 +3,7 @@
 #include "archive/records.h"
 #include "fulldisk.h"
 #include "coreenv.h"
+#include "ordinaryuser.h"
 #include "together.h"
 
 #include <QDir>
@@ -85,9 +86,11 @@ void TestRecordFile::openFailureLeavesFileAlone() {
         env.writeFile("Archivio", content);
         kept = env.file("Archivio");
         path = kept + "/Iscritti.vlm";
-    } else {
-        if (geteuid() == 0)
-            QSKIP("permissions do not stop root");
+    }
+    // Root would open the unreadable file all the same.
+    const OrdinaryUser user(env.folder());
+    QVERIFY(user.ok());
+    if (how == "unreadable") {
         env.writeFile("Iscritti.vlm", content);
         QVERIFY(QFile::setPermissions(path, {}));
     }

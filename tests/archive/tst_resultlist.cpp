@@ -479,8 +479,9 @@ private slots:
         QCOMPARE(env.printer.last().text(QStringLiteral("txtTitolo")), QStringLiteral("Riepilogo di prova"));
     }
 
+#ifdef TRIVANTA_SHOTS
     // A PDF of a list to look at; only with TRIVANTA_SHOTS set.
-    void listReportPdf() {
+    void shots() {
         SHOTS_OR_SKIP(folder);
         TestEnv env;
         QStringList lines;
@@ -492,6 +493,7 @@ private slots:
         QVERIFY(printing::exportPdf(listreport::page(QStringLiteral("Riepilogo anagrafica Iscritti"), lines),
                                     folder + QStringLiteral("/lista.pdf")));
     }
+#endif
 };
 
 QTEST_MAIN(TestResultList)

@@ -144,7 +144,7 @@ private slots:
             QVERIFY(!target->isVisible());
             QVERIFY(menu->isVisible());
             QCOMPARE(menu->focusWidget(), menu->txtAnnoFatture);
-            QCOMPARE(menu->lblMemory->text(), QStringLiteral("avvio"));
+            QCOMPARE(menu->tag(), QStringLiteral("avvio"));
         }
         // The menu never creates a file.
         QVERIFY(QDir(env->folder()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
@@ -232,7 +232,7 @@ private slots:
     void presetYearFollowsTheClock() {
         openMenu();
         QCOMPARE(menu->txtAnnoFatture->text(), QStringLiteral("2015"));
-        QCOMPARE(menu->lblMemory->text(), QStringLiteral("avvio"));
+        QCOMPARE(menu->tag(), QStringLiteral("avvio"));
         QCOMPARE(QApplication::focusWidget(), menu->txtAnnoFatture);
         menu->txtAnnoFatture->setText("2014");
         menu->hide();
@@ -271,7 +271,7 @@ private slots:
         QCOMPARE(env->messages().log(), QStringList{kWarning});
         QVERIFY(menu->isVisible());
         QVERIFY(!startMenu()->isVisible());
-        QCOMPARE(menu->lblMemory->text(), QStringLiteral("avvio"));
+        QCOMPARE(menu->tag(), QStringLiteral("avvio"));
         menu->imgEsci->click();
         QVERIFY(startMenu()->isVisible() && !menu->isVisible());
     }
@@ -311,7 +311,8 @@ private slots:
         QVERIFY(QApplication::focusWidget() != box);
     }
 
-    void screenshot() {
+#ifdef TRIVANTA_SHOTS
+    void shots() {
         SHOTS_OR_SKIP(folder);
         for (const char *name : {"TfrmMenuAbbonamenti", "TfrmMenuRicevute"}) {
             openMenu(name);
@@ -322,6 +323,7 @@ private slots:
             windows::destroyAll();
         }
     }
+#endif
 };
 
 QTEST_MAIN(TestYearMenu)

@@ -3,6 +3,7 @@
 #include "archive/records.h"
 #include "billing/documenttotals.h"
 #include "billing/issuer.h"
+#include "common/texts.h"
 #include "platform/cp1252.h"
 #include "coreenv.h"
 
@@ -11,8 +12,6 @@
 using documents::AmountInputs;
 
 namespace {
-
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 
 // "a;b;c" fills lines 1, 2, 3; the others stay blank.
 AmountInputs inputs(const QString &lines, const QString &acconti, const QString &tassa) {

@@ -1,5 +1,6 @@
 // The quotes and receipts windows: numbering, totals on screen, save,
 // issuer defaults, the price-list line target and the quote import.
+#include "archive/resultlistdialog.h"
 #include "archive/pickers.h"
 #include "archive/recordfile.h"
 #include "archive/records.h"
@@ -22,8 +23,6 @@
 namespace {
 
 using R = rec::TSchedaDocumento;
-
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 
 const QString kLfCr2 = QStringLiteral("\n\r\n\r");
 
@@ -94,7 +93,9 @@ private slots:
     void importCopiesQuote();
     void importYearMustHaveFourDigits();
     void importWithOtherTagCopiesNothing();
-    void pictures();
+#ifdef TRIVANTA_SHOTS
+    void shots();
+#endif
 };
 
 // ---- numbering ------------------------------------------------------------------
@@ -147,7 +148,7 @@ void TestDocumenti::numbering() {
     QTEST(w->txtNumRic->text(), "expected");
     QCOMPARE(w->txtData->text(), QStringLiteral("15/06/2015"));
     QCOMPARE(w->txtCliente->text(), QString());
-    QCOMPARE(w->lblPosizione->text(), QString());
+    QCOMPARE(w->position(), std::nullopt);
     QCOMPARE(QApplication::focusWidget(), w->txtCliente);
     QVERIFY(q.env.messages().entries.empty());
 }
@@ -290,7 +291,7 @@ void TestDocumenti::saveAppendsThenOverwrites() {
     f->txtTassa->setText("2");
     f->chkSaldata->setChecked(true);
     f->cmdSalvaClick();
-    QCOMPARE(f->lblPosizione->text(), QStringLiteral("3"));
+    QCOMPARE(f->position(), std::optional<int>(3));
     f->txtNote->setText("seconda volta");
     f->cmdSalvaClick();
     QCOMPARE(f.env.messages().log(),
@@ -395,7 +396,7 @@ void TestDocumenti::fileFailures() {
     QVERIFY(f.show());
     act(f.window.get());
     QCOMPARE(f.env.messages().log(), QStringList{kind + ": " + texts::accessError()});
-    QCOMPARE(f->lblPosizione->text(), QString());
+    QCOMPARE(f->position(), std::nullopt);
 }
 
 // ---- issuer -------------------------------------------------------------------------
@@ -464,7 +465,8 @@ void TestDocumenti::priceLineTarget() {
     QVERIFY(f.show());
     QString tag;
     f.env.onModal([&](QDialog *d) {
-        tag = d->findChild<QLabel *>("lblMemory") ? d->findChild<QLabel *>("lblMemory")->text() : QString();
+        auto *picker = qobject_cast<ResultListDialog *>(d);
+        tag = picker ? picker->tag() : QString();
         return QDialog::Rejected;
     });
     f->cmdCalcolaClick();
@@ -563,8 +565,10 @@ void TestDocumenti::buttonsOpenDialogs() {
     QString dialog, seen;
     f.env.onModal([&](QDialog *d) {
         dialog = QString::fromLatin1(d->metaObject()->className());
-        if (auto *tag = d->findChild<QLabel *>("lblMemory"); tag && !tag->text().isEmpty())
-            seen = tag->text();
+        if (auto *list = qobject_cast<ResultListDialog *>(d))
+            seen = list->tag();
+        else if (auto *numbering = qobject_cast<TfrmNumerazione *>(d))
+            seen = numbering->tag();
         else if (auto *g = qobject_cast<TfrmGuida *>(d))
             seen = g->lblTitolo->text();
         else if (auto *code = d->findChild<QLineEdit *>(dialog == "TfrmCodFisc" ? "txtCodFisc" : "txtPartitaIva"))
@@ -718,7 +722,7 @@ void TestDocumenti::browsingKeepsPageAndOddFlag() {
     f->cmdIndietroClick();
     QVERIFY(!f->chkSaldata->isChecked());
     QCOMPARE(f->currentPage(), 2);
-    QCOMPARE(f->lblPosizione->text(), QStringLiteral("2"));
+    QCOMPARE(f->position(), std::optional<int>(2));
 }
 
 // ---- quote import -------------------------------------------------------------------
@@ -795,7 +799,7 @@ void TestDocumenti::importCopiesQuote() {
     // The receipt keeps its number, date, position and page.
     QCOMPARE(f->txtNumRic->text(), QStringLiteral("2"));
     QCOMPARE(f->txtData->text(), QStringLiteral("20/06/2015"));
-    QCOMPARE(f->lblPosizione->text(), QStringLiteral("2"));
+    QCOMPARE(f->position(), std::optional<int>(2));
     QCOMPARE(f->currentPage(), 2);
     // Everything else is the quote's, its issuer included.
     QCOMPARE(f->txtDitta->text(), QStringLiteral("Ditta del Preventivo"));
@@ -834,7 +838,7 @@ void TestDocumenti::importYearMustHaveFourDigits() {
                       dlg->focusWidget() == dlg->txtAnno;
         dlg->txtAnno->setText("2014");
         dlg->btnApriClick();
-        file = dlg->lblFile->text();
+        file = dlg->file();
         return int(QDialog::Rejected);
     });
     f->cmdImportaClick();
@@ -852,7 +856,7 @@ void TestDocumenti::importWithOtherTagCopiesNothing() {
     f.env.onModal([&](QDialog *d) {
         auto *dlg = qobject_cast<TfrmImportaPreventivi *>(d);
         d->show();
-        dlg->lblMemory->setText("preventivi");
+        dlg->setTag("preventivi");
         dlg->btnApriClick();
         dlg->btnCercaClick();
         dlg->selectRow(0);
@@ -863,7 +867,8 @@ void TestDocumenti::importWithOtherTagCopiesNothing() {
     QCOMPARE(f->txtCliente->text(), QStringLiteral("mio"));
 }
 
-void TestDocumenti::pictures() {
+#ifdef TRIVANTA_SHOTS
+void TestDocumenti::shots() {
     SHOTS_OR_SKIP(folder);
     WindowFixture<TfrmRicevute> f;
     QVERIFY(f.show());
@@ -881,6 +886,7 @@ void TestDocumenti::pictures() {
     f->cmdImportaClick();
     f->btnLogoClick();
 }
+#endif
 
 QTEST_MAIN(TestDocumenti)
 #include "tst_documenti.moc"

@@ -3,6 +3,7 @@
 #include "billing/documentlists.h"
 #include "billing/frmpreventivi.h"
 #include "billing/frmricevute.h"
+#include "common/texts.h"
 #include "recordfixtures.h"
 #include "sheetrows.h"
 #include "shots.h"
@@ -15,8 +16,6 @@
 namespace {
 
 using R = rec::TSchedaDocumento;
-
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 
 // Four quotes of 2016: two lines of 50 and 20 with 10 of advances and 2 of
 // stamp duty; an unflagged one; one with an empty flag; one of a customer
@@ -163,11 +162,11 @@ private slots:
         QCOMPARE(f->txtPrezzo[1]->text(), QStringLiteral("20,00"));
         QCOMPARE(f->txtTotale->text(), QStringLiteral("62,00"));
         QVERIFY(f->chkSaldata->isChecked());
-        QCOMPARE(f->lblPosizione->text(), QStringLiteral("1"));
+        QCOMPARE(f->position(), std::optional<int>(1));
 
         {
             TfrmTrovaPreventivi d(f.window.get());
-            d.lblMemory->setText(" preventivi ");
+            d.setTag(" preventivi ");
             d.txtNumRic->setText("3/2016");
             d.btnCercaClick();
             d.selectRow(0);
@@ -175,11 +174,11 @@ private slots:
         }
         QCOMPARE(f->txtCliente->text(), QStringLiteral("Verdi Carla"));
         QVERIFY(f->chkSaldata->isChecked());  // empty flag: unchanged
-        QCOMPARE(f->lblPosizione->text(), QStringLiteral("3"));
+        QCOMPARE(f->position(), std::optional<int>(3));
 
         {
             TfrmTrovaPreventivi d(f.window.get());
-            d.lblMemory->setText("ricevute");
+            d.setTag("ricevute");
             d.btnCercaClick();
             d.selectRow(0);
             d.lstRecordsDblClick();
@@ -197,7 +196,7 @@ private slots:
         f.env.onModal([&](QDialog *d) {
             QString tag;
             if (auto *l = qobject_cast<ResultListDialog *>(d))
-                tag = l->lblMemory->text();
+                tag = l->tag();
             seen << QString::fromLatin1(d->metaObject()->className()) + "/" + tag;
             return int(QDialog::Rejected);
         });
@@ -258,6 +257,7 @@ private slots:
         QVERIFY(f.env.readFile("Archivio_Preventivi.xls").contains("<x:Name>Archivio Preventivi</x:Name>"));
     }
 
+#ifdef TRIVANTA_SHOTS
     void shots() {
         SHOTS_OR_SKIP(folder);
         WindowFixture<TfrmRicevute> f;
@@ -278,6 +278,7 @@ private slots:
             QVERIFY(shots::save(&d, "expricevute"));
         }
     }
+#endif
 };
 
 QTEST_MAIN(TestDocumentLists)

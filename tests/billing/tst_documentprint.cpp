@@ -25,8 +25,6 @@ namespace {
 using documentprint::Document;
 using Kind = printing::Recorder::Kind;
 
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
-
 std::unique_ptr<DocumentWindow> makeWindow(Document d) {
     if (d == Document::Preventivo)
         return std::make_unique<TfrmPreventivi>();
@@ -132,7 +130,9 @@ private slots:
     void pdfAnsweredNoStaysOpenAndOverwrites();
     void failedPdfIsReportedAndKeepsTheOldFile();
     void cancelOutputsNothing();
-    void pictures();
+#ifdef TRIVANTA_SHOTS
+    void shots();
+#endif
 };
 
 void TestDocumentPrint::pageOfEachDocument_data() {
@@ -560,9 +560,10 @@ void TestDocumentPrint::cancelOutputsNothing() {
     QVERIFY(!QFile::exists(env.file("Preventivo.pdf")));
 }
 
+#ifdef TRIVANTA_SHOTS
 // Pictures for a look at the layout: TRIVANTA_SHOTS=folder. Each variant as
 // drawn (print and preview share one), the PDFs as written, and a dialog.
-void TestDocumentPrint::pictures() {
+void TestDocumentPrint::shots() {
     SHOTS_OR_SKIP(folder);
     TestEnv env;
     for (const Document d : {Document::Preventivo, Document::Ricevuta}) {
@@ -588,6 +589,7 @@ void TestDocumentPrint::pictures() {
     TfrmStampaPreventivo print;
     QVERIFY(shots::save(&print, "frmStampaPreventivo"));
 }
+#endif
 
 QTEST_MAIN(TestDocumentPrint)
 #include "tst_documentprint.moc"

@@ -1,6 +1,7 @@
 // The logo dialog: what is shown, what "Logo.bmp" becomes, and a save that
 // fails.
 #include "billing/frmlogo.h"
+#include "common/texts.h"
 #include "pictures.h"
 #include "platform/safefile.h"
 #include "testenv.h"
@@ -11,8 +12,6 @@
 #include <QTest>
 
 namespace {
-
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 
 QImage stored(const TestEnv &env) {
     QByteArray bytes = env.readFile("Logo.bmp");

@@ -5,6 +5,7 @@
 #include "billing/frmriepiloghi.h"
 #include "billing/frmstatistiche.h"
 #include "billing/receiptsummary.h"
+#include "common/texts.h"
 #include "receiptyear.h"
 #include "shots.h"
 #include "windowfixture.h"
@@ -14,10 +15,9 @@
 
 namespace {
 
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 
 QStringList totals(const ReceiptSummaryDialog &d) {
-    return {d.lblTotImponibile->text(), d.lblTotImposta->text(), d.lblTotEsente->text(), d.lblTotale->text()};
+    return d.totals();
 }
 
 QStringList numbers(const ReceiptSummaryDialog &d) {
@@ -39,8 +39,10 @@ private slots:
         receiptyear::write("2016.ric");
         f->openYear("2016", f.env.file("2016.ric"));
         TfrmRiepMensile d(f.window.get());
-        d.lblAnno->setText("2016");
         d.FormShow();
+        // The year of the receipts window that made it.
+        QCOMPARE(d.year(), QStringLiteral("2016"));
+        QCOMPARE(d.lblAnno->text(), QStringLiteral("2016"));
         QCOMPARE(d.windowTitle(), QStringLiteral(" Trivanta 3.0 - Riepilogo mensile ricevute emesse"));
         QCOMPARE(d.cboSelezione->count(), 12);
         QCOMPARE(d.cboSelezione->currentText(), QStringLiteral("GENNAIO"));
@@ -78,7 +80,6 @@ private slots:
         f->openYear("2016", f.env.file("2016.ric"));
         {
             TfrmRiepTrimestrale d(f.window.get());
-            d.lblAnno->setText("2016");
             d.FormShow();
             QCOMPARE(d.cboSelezione->itemText(3), QStringLiteral("OTTOBRE, NOVEMBRE, DICEMBRE"));
             d.cboSelezione->setCurrentIndex(3);
@@ -92,7 +93,6 @@ private slots:
         }
         f->openYear("2017", f.env.file("2017.ric"));
         TfrmRiepMensile d(f.window.get());
-        d.lblAnno->setText("2017");
         d.FormShow();
         d.btnVisualizzaClick();
         QCOMPARE(d.titTipologia->text(), QStringLiteral("Ricevute emesse nel mese."));
@@ -126,7 +126,6 @@ private slots:
         QVERIFY(QDir().mkpath(f.env.file("2016.ric")));
         f->openYear("2016", f.env.file("2016.ric"));
         TfrmRiepMensile d(f.window.get());
-        d.lblAnno->setText("2016");
         d.FormShow();
         d.btnVisualizzaClick();
         QVERIFY(!d.panContainer->isVisibleTo(&d));
@@ -143,13 +142,13 @@ private slots:
                  QStringList{"information: Ricerca non applicabile: la lista non contiene nessuna voce."});
     }
 
+#ifdef TRIVANTA_SHOTS
     void shots() {
         SHOTS_OR_SKIP(folder);
         WindowFixture<TfrmRicevute> f;
         receiptyear::write("2016.ric");
         f->openYear("2016", f.env.file("2016.ric"));
         TfrmRiepMensile d(f.window.get());
-        d.lblAnno->setText("2016");
         QVERIFY(shots::save(&d, "riepmensile-scelta"));
         d.cboSelezione->setCurrentIndex(2);
         d.btnVisualizzaClick();
@@ -161,6 +160,7 @@ private slots:
         chart->btnApriClick();
         QVERIFY(shots::save(chart.window.get(), "statistiche"));
     }
+#endif
 };
 
 QTEST_MAIN(TestReceiptSummary)

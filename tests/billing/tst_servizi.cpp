@@ -13,6 +13,7 @@
 #include "billing/frmstampaservizi.h"
 #include "billing/frmtrovaservizi.h"
 #include "billing/servicesheet.h"
+#include "common/texts.h"
 #include "dialogs/tags.h"
 #include "platform/desktop.h"
 #include "platform/reportrender.h"
@@ -33,8 +34,6 @@ namespace {
 
 using P = rec::TSchedaServizio;
 using W = TfrmServizi;
-
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 
 const QString kNeeded = S("Attenzione: per salvare la scheda è necessario indicare ");
 
@@ -107,7 +106,7 @@ private slots:
         for (QLineEdit *e : {w->txtGiacenza, w->txtSottoscorta})
             QCOMPARE(e->text(), QStringLiteral("0"));
         QCOMPARE(w->lblFile02->text(), QString());
-        QCOMPARE(w->lblPosizione->text(), QString());
+        QCOMPARE(w->position(), std::nullopt);
         QCOMPARE(focused(), w->txtDescrizione);
         QVERIFY(log().isEmpty());
         QVERIFY(!QFile::exists(file()));
@@ -197,7 +196,7 @@ private slots:
         w->lblDesc01->setText("Scheda tecnica");
         w->cmdSalvaClick();
         QCOMPARE(log(), QStringList{S("information: La scheda corrente è stata inserita in archivio.")});
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("1"));
+        QCOMPARE(w->position(), std::optional<int>(1));
         rec::Record r = stored(file(), 1);
         QCOMPARE(r.get("Descrizione"), QStringLiteral("Tappetino"));
         QCOMPARE(r.get("Prezzo"), QStringLiteral("5,00"));
@@ -294,13 +293,13 @@ private slots:
         w->cmdDuplicaClick();
         QCOMPARE(log(), QStringList{S("information: E' ora possibile apportare le proprie modifiche alla scheda "
                                       "corrente.\n\r\n\rAl termine premere Salva per inserire la scheda in archivio.")});
-        QCOMPARE(w->lblPosizione->text(), QString());
+        QCOMPARE(w->position(), std::nullopt);
         QCOMPARE(w->lblFile01->text(), QString());
         QCOMPARE(w->txtDescrizione->text(), QStringLiteral("Abbonamento estivo"));
         QCOMPARE(w->txtPrezzo->text(), QStringLiteral("90,00"));
         w->txtPrezzo->setText("70,00");
         w->cmdSalvaClick();
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("2"));
+        QCOMPARE(w->position(), std::optional<int>(2));
         QCOMPARE(stored(file(), 1).get("Prezzo"), QStringLiteral("90,00"));
         QCOMPARE(stored(file(), 2).get("Prezzo"), QStringLiteral("70,00"));
         QCOMPARE(stored(file(), 2).get("File01"), QString());
@@ -317,7 +316,7 @@ private slots:
         QCOMPARE(w->txtFornitore->text(), QStringLiteral("Sport Srl"));
         QCOMPARE(w->lblFile03->text(), QStringLiteral("c.pdf"));
         QCOMPARE(w->lblDesc03->text(), QStringLiteral("Catalogo"));
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("1"));
+        QCOMPARE(w->position(), std::optional<int>(1));
     }
 
     // ---- stock dialog ---------------------------------------------------------
@@ -343,8 +342,10 @@ private slots:
         QFETCH(QString, shown);
         w->txtGiacenza->setText(stock);
         QString label, prefilled, total;
+        std::optional<stock::Change> change;
         bool stillOpen = false;
         onStockDialog([&](TfrmGiacenza *g) {
+            change = g->change();
             label = g->lblAggiunta->text();
             prefilled = g->txtGiacenza->text() + "|" + g->txtAggiunta->text() + "|" + g->txtTotale->text();
             QCOMPARE(g->parentWidget(), static_cast<QWidget *>(w));
@@ -359,6 +360,7 @@ private slots:
         else
             w->btnSottraiClick();
         const QString start = stock.isEmpty() ? QStringLiteral("0") : stock;
+        QVERIFY(change == (add ? stock::Change::Add : stock::Change::Subtract));
         QCOMPARE(label, add ? S("Quantità da aggiungere:") : S("Quantità da sottrarre:"));
         QCOMPARE(prefilled, start + "|0|" + start);
         QCOMPARE(w->txtGiacenza->text(), shown);
@@ -393,7 +395,7 @@ private slots:
 
     void dialogEntryRules() {
         TfrmGiacenza g;
-        g.lblAggiunta->setText(S("Quantità da sottrarre:"));
+        g.setChange(stock::Change::Subtract);
         QVERIFY(activate(&g));
         g.txtGiacenza->setText("5");
         g.txtGiacenza->setFocus();
@@ -450,13 +452,13 @@ private slots:
             {{"Descrizione", "Corda"}, {"Prezzo", "6,00"}, {"Giacenza", "1"}, {"Sottoscorta", "2"}},
         });
         TfrmTrovaServizi d(w);
-        d.lblMemory->setText(tags::servizi);
+        d.setTag(tags::servizi);
         d.btnCercaClick();
         d.selectRow(0);
         d.lstRecordsDblClick();
         QCOMPARE(w->txtDescrizione->text(), QStringLiteral("Borraccia"));
         QCOMPARE(w->lblFile02->text(), QStringLiteral("b.pdf"));
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("1"));
+        QCOMPARE(w->position(), std::optional<int>(1));
 
         // The under-stock list loads into the window too.
         TfrmSottoscorta list(w);
@@ -465,7 +467,7 @@ private slots:
         list.selectRow(0);
         list.lstRecordsDblClick();
         QCOMPARE(w->txtDescrizione->text(), QStringLiteral("Corda"));
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("2"));
+        QCOMPARE(w->position(), std::optional<int>(2));
     }
 
     // A picked card fills one line of a quote or receipt, nothing else; a
@@ -496,7 +498,7 @@ private slots:
             doc->cmdCalcolaClick();
         }
         TfrmTrovaServizi d(&quotes);
-        d.lblMemory->setText(tag);
+        d.setTag(tag);
         d.btnCercaClick();
         d.selectRow(0);
         d.lstRecordsDblClick();
@@ -521,7 +523,7 @@ private slots:
         w->cmdSalvaClick();
         TfrmPreventivi quotes;
         TfrmTrovaServizi d(&quotes);
-        d.lblMemory->setText(tags::preventivoLine(2));
+        d.setTag(tags::preventivoLine(2));
         d.btnCercaClick();
         d.selectRow(0);
         d.lstRecordsDblClick();
@@ -623,7 +625,7 @@ private slots:
         f->env.onModal([&](QDialog *d) {
             auto *list = qobject_cast<ResultListDialog *>(d);
             opened << QString::fromLatin1(d->metaObject()->className()) +
-                          (list ? ":" + list->lblMemory->text() : QString()) +
+                          (list ? ":" + list->tag() : QString()) +
                           (d->parentWidget() == w ? ":owned" : ":free");
             return int(QDialog::Rejected);
         });
@@ -655,6 +657,7 @@ private slots:
             QVERIFY2(windows::find(QString::fromLatin1(name)), name);
     }
 
+#ifdef TRIVANTA_SHOTS
     // Pictures to look at; only with TRIVANTA_SHOTS set.
     void shots() {
         SHOTS_OR_SKIP(folder);
@@ -683,6 +686,7 @@ private slots:
         print.btnStampaClick();
         QVERIFY(report::renderImage(f->env.printer.last().page, 0, 120).save(folder + "/scheda_servizio.png"));
     }
+#endif
 };
 
 QTEST_MAIN(TestServizi)

@@ -16,7 +16,7 @@
 #include <QDir>
 #include <QTest>
 
-using S = rec::TSchedaScadenza;
+using Sca = rec::TSchedaScadenza;
 
 namespace {
 
@@ -38,7 +38,7 @@ public:
 // A deadline as the window saves it, at day/month/2015 hh:mm.
 rec::Record deadline(const char *day, const char *month, const char *date, const char *hh, const char *mm,
                      const char *warning) {
-    rec::Record r(S::layout());
+    rec::Record r(Sca::layout());
     r.set("Giorno", day);
     r.set("Mese", month);
     r.set("Anno", "2015");
@@ -88,7 +88,7 @@ private slots:
     // sound; a damaged record before it does not hide it.
     void imminentDeadlineWarnsWithSound() {
         WindowFixture<TfrmScadenzario> f;
-        fixtures::append<S>("2015.sca", {
+        fixtures::append<Sca>("2015.sca", {
             {{"Data", "31/02/2015"}, {"Avviso", "3"}},
             {{"Data", "16/06/2015"}, {"Avviso", ""}},
             {{"Data", "17/06/2015"}, {"Avviso", "2"}, {"Effettuata", U("Sì")}},
@@ -110,7 +110,7 @@ private slots:
     // Only the current year is read: next January is not warned in December.
     void nextYearIsNotWarned() {
         WindowFixture<TfrmScadenzario> f(QDateTime(QDate(2015, 12, 30), QTime(9, 0)));
-        fixtures::append<S>("2016.sca", {{{"Data", "02/01/2016"}, {"Avviso", "10"}}});
+        fixtures::append<Sca>("2016.sca", {{{"Data", "02/01/2016"}, {"Avviso", "10"}}});
         QVERIFY(f.show());
         QVERIFY(!f->btnOK->isEnabled());
         QVERIFY(sound.calls.isEmpty());
@@ -162,8 +162,8 @@ private slots:
             return;
         }
         QVERIFY(f.env.messages().log().isEmpty());
-        QCOMPARE(f->lblFile->text(), f.env.file("2014.sca"));
-        QCOMPARE(f->lblAnno->text(), QStringLiteral("2014"));
+        QCOMPARE(f->filePath(), f.env.file("2014.sca"));
+        QCOMPARE(f->state().year, QStringLiteral("2014"));
         QCOMPARE(f->windowTitle(), QStringLiteral(" Trivanta 3.0 - Scadenzario e appuntamenti anno 2014"));
         QVERIFY(f->panAvvio->isHidden());
         QCOMPARE(f->txtOreApp->currentText(), QStringLiteral("00"));
@@ -221,7 +221,7 @@ private slots:
             return;
         QCOMPARE(f->lblData->text(), QStringLiteral("28/02/2015"));
         QCOMPARE(f->lblOra->text(), QStringLiteral("09:05"));
-        QCOMPARE(QFileInfo(f.env.file("2015.sca")).size(), qint64(S::size()));
+        QCOMPARE(QFileInfo(f.env.file("2015.sca")).size(), qint64(Sca::size()));
     }
 
     void saveBuildsDateAndTime() {
@@ -248,9 +248,9 @@ private slots:
         f->chkEffettuata->setChecked(true);
         f->cmdSalvaClick();
         QCOMPARE(f.env.messages().log(), QStringList{U("information: La scheda corrente è stata salvata in archivio.")});
-        QCOMPARE(f->lblPosizione->text(), QStringLiteral("1"));
-        rec::RecordFile file(f.env.file("2015.sca"), S::layout());
-        rec::Record r(S::layout());
+        QCOMPARE(f->position(), std::optional<int>(1));
+        rec::RecordFile file(f.env.file("2015.sca"), Sca::layout());
+        rec::Record r(Sca::layout());
         QVERIFY(file.open() && file.read(0, r));
         file.close();
         QCOMPARE(r.get("Data"), QStringLiteral("05/03/2015"));
@@ -348,7 +348,7 @@ private slots:
     void listsByFlag() {
         WindowFixture<TfrmScadenzario> f;
         QVERIFY(f.show());
-        fixtures::append<S>("2015.sca", {
+        fixtures::append<Sca>("2015.sca", {
             {{"Dettagli", "A confermare"}, {"DaConfermare", U("Sì")}, {"Effettuata", "No"}},
             {{"Dettagli", "B pagato"}, {"DaConfermare", "No"}, {"Effettuata", U("Sì")}},
             {{"Dettagli", "C nessuna spunta"}, {"DaConfermare", "No"}, {"Effettuata", "No"}},
@@ -387,7 +387,7 @@ private slots:
     void lineAndRecall() {
         WindowFixture<TfrmScadenzario> f;
         QVERIFY(f.show());
-        fixtures::append<S>("2015.sca", {
+        fixtures::append<Sca>("2015.sca", {
             {{"Dettagli", "Quota annuale"}, {"Data", "05/03/2015"}, {"Ora", "09:30"}, {"Pagatore", "Rossi Mario"},
              {"Beneficiario", "Palestra"}, {"Costo", "50,00"}, {"Giorno", "05"}, {"Mese", "Marzo"},
              {"Effettuata", "No"}, {"DaConfermare", U("Sì")}},
@@ -400,7 +400,7 @@ private slots:
         QCOMPARE(list.lines(), QStringList{line});
         list.selectRow(0);
         list.lstRecordsDblClick();
-        QCOMPARE(f->lblPosizione->text(), QStringLiteral("1"));
+        QCOMPARE(f->position(), std::optional<int>(1));
         QCOMPARE(f->txtDettagli->text(), QStringLiteral("Quota annuale"));
         QCOMPARE(f->txtMese->currentText(), QStringLiteral("Marzo"));
         QVERIFY(f->chkDaConfermare->isChecked());
@@ -423,13 +423,13 @@ private slots:
         QFETCH(bool, recalled);
         WindowFixture<TfrmScadenzario> f;
         QVERIFY(f.show());
-        fixtures::append<S>("2015.sca", {
+        fixtures::append<Sca>("2015.sca", {
             {{"Dettagli", "B"}, {"Pagatore", "Rossi Mario"}},
             {{"Dettagli", "A"}, {"Pagatore", "Bianchi Anna"}},
         });
         f->btnApriClick();
         TfrmTrovaScadenzario search(f.window.get());
-        search.lblMemory->setText(tag);
+        search.setTag(tag);
         search.txtPagatore->setText(name);
         search.btnCercaClick();
         QStringList payers;
@@ -575,9 +575,10 @@ private slots:
         QCOMPARE(env.messages().log(), QStringList{message});
         const bool saved = message.startsWith("information");
         QCOMPARE(dialog.result(), saved ? int(QDialog::Accepted) : int(QDialog::Rejected));
-        QCOMPARE(QFileInfo(env.file("2016.sca")).size(), saved ? qint64(S::size()) : qint64(0));
+        QCOMPARE(QFileInfo(env.file("2016.sca")).size(), saved ? qint64(Sca::size()) : qint64(0));
         if (!saved)
             return;
+        QCOMPARE(dialog.saved(), std::optional<int>(1));
         QCOMPARE(dialog.lblPosizione->text(), QStringLiteral("1"));
         QCOMPARE(dialog.lblData->text(), QStringLiteral("10/01/2016"));
     }
@@ -587,7 +588,10 @@ private slots:
     void insertionKeysAndCancel() {
         TestEnv env;
         TfrmInserisciSca dialog;
-        dialog.lblFile->setText(env.file("2016.sca"));
+        deadlinehandover::Values v;
+        v.lblFile = env.file("2016.sca");
+        v.lblAnno = "2016";
+        dialog.prefill(v);
         QVERIFY(activate(&dialog));
         QCOMPARE(QApplication::focusWidget(), dialog.txtAvviso);
         dialog.txtAvviso->clear();

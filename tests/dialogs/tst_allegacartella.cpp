@@ -71,7 +71,7 @@ void TestAllegaCartella::prefillAndApriButtons() {
         if (!a)
             return -1;
         shown = {a->txtFile01->text(), a->txtDesc01->text(), a->txtFile02->text(),
-                 a->txtDesc02->text(), a->txtFile03->text(), a->txtDesc03->text(), a->lblMemory->text()};
+                 a->txtDesc02->text(), a->txtFile03->text(), a->txtDesc03->text(), a->tag()};
         apri = {a->btnApri01->isEnabled(), a->btnApri02->isEnabled(), a->btnApri03->isEnabled()};
         return int(QDialog::Rejected);
     });
@@ -98,7 +98,7 @@ void TestAllegaCartella::applyByTag() {
     other.set(kStored);
     TfrmAllegaCartella dialog;
     QSignalSpy finished(&dialog, &QDialog::finished);
-    dialog.lblMemory->setText(tag);
+    dialog.setTag(tag);
     dialog.txtFile01->setText(" /nuovo/contratto.pdf ");
     dialog.txtDesc01->setText("  Contratto firmato  ");
     dialog.txtFile02->setText("/nuovo/b.txt");
@@ -127,7 +127,7 @@ void TestAllegaCartella::unknownTagStaysOpen() {
     w.set(kStored);
     TfrmAllegaCartella dialog;
     QSignalSpy finished(&dialog, &QDialog::finished);
-    dialog.lblMemory->setText(tag);
+    dialog.setTag(tag);
     dialog.txtFile01->setText("/altro.pdf");
     dialog.btnApplicaClick();
     QCOMPARE(finished.size(), 0);
@@ -138,7 +138,7 @@ void TestAllegaCartella::tagRegisteredLater() {
     TestEnv env;
     TfrmAllegaCartella dialog;
     QSignalSpy finished(&dialog, &QDialog::finished);
-    dialog.lblMemory->setText("istruttori");
+    dialog.setTag("istruttori");
     dialog.txtFile01->setText("/contratti/rossi.pdf");
     dialog.btnApplicaClick();
     QCOMPARE(finished.size(), 0);

@@ -58,7 +58,7 @@ void TestCalendario::startsAtToday() {
     FakeTargets targets;
     TfrmCalendario picker;
     QCOMPARE(picker.calAppuntamenti->selectedDate(), QDate(2016, 2, 29));
-    picker.lblMemory->setText("corsi_data");
+    picker.setTag("corsi_data");
     picker.btnImportaDataClick();
     QCOMPARE(targets.field["corsi_data"]->text(), QStringLiteral("29/02/2016"));
 }
@@ -81,7 +81,7 @@ void TestCalendario::importIntoEachField() {
     FakeTargets targets;
     TfrmCalendario picker;
     QSignalSpy finished(&picker, &QDialog::finished);
-    picker.lblMemory->setText(tag);
+    picker.setTag(tag);
     picker.calAppuntamenti->setSelectedDate(date);
     picker.btnImportaDataClick();
     QCOMPARE(finished.size(), 1);
@@ -106,7 +106,7 @@ void TestCalendario::unknownTagStaysOpen() {
     FakeTargets targets;
     TfrmCalendario picker;
     QSignalSpy finished(&picker, &QDialog::finished);
-    picker.lblMemory->setText(tag);
+    picker.setTag(tag);
     picker.btnImportaDataClick();
     QCOMPARE(finished.size(), 0);
     for (const auto &[t, edit] : targets.field)
@@ -119,7 +119,7 @@ void TestCalendario::tagRegisteredLater() {
     TestEnv env;
     TfrmCalendario picker;
     QSignalSpy finished(&picker, &QDialog::finished);
-    picker.lblMemory->setText("allenamenti_datafine");
+    picker.setTag("allenamenti_datafine");
     picker.btnImportaDataClick();
     QCOMPARE(finished.size(), 0);
 
@@ -144,7 +144,7 @@ void TestCalendario::registrationEndsWithItsOwner() {
     QVERIFY(callertags::addDateField("corsi_datafine", &first));
     QVERIFY(callertags::addDateField("corsi_datafine", &second));
     TfrmCalendario picker;
-    picker.lblMemory->setText("corsi_datafine");
+    picker.setTag("corsi_datafine");
     picker.btnImportaDataClick();
     QCOMPARE(first.text(), QString());
     QCOMPARE(second.text(), QStringLiteral("15/06/2015"));
@@ -168,7 +168,7 @@ void TestCalendario::annullaKeepsField() {
     TestEnv env;
     FakeTargets targets;
     TfrmCalendario picker;
-    picker.lblMemory->setText("iscritti_dataril");
+    picker.setTag("iscritti_dataril");
     picker.calAppuntamenti->setSelectedDate(QDate(2015, 12, 1));
     picker.btnAnnullaClick();
     QCOMPARE(picker.result(), int(QDialog::Rejected));
@@ -185,7 +185,7 @@ void TestCalendario::pickCallingPattern() {
         auto *picker = qobject_cast<TfrmCalendario *>(d);
         if (!picker)
             return -1;
-        seenTag = picker->lblMemory->text();
+        seenTag = picker->tag();
         parent = picker->parentWidget();
         // A field that already holds a date still starts at today.
         if (picker->calAppuntamenti->selectedDate() != QDate(2015, 6, 15))

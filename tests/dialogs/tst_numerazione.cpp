@@ -68,7 +68,7 @@ void TestNumerazione::formShow() {
     if (!ini.isEmpty())
         env.writeFile("Velmora.ini", ini);
     TfrmNumerazione dialog;
-    dialog.lblMemory->setText(tag);
+    dialog.setTag(tag);
     dialog.FormShow();
     QCOMPARE(dialog.txtInizio->text(), inizio);
     QCOMPARE(dialog.chkTipo->isChecked(), ticked);
@@ -143,7 +143,7 @@ void TestNumerazione::applyWrites() {
                                  "[Numerazione Ricevute]\r\nInizio=9\r\nIndicazione Anno Solare= " + kSi + "\r\n");
     TfrmNumerazione dialog;
     QSignalSpy finished(&dialog, &QDialog::finished);
-    dialog.lblMemory->setText(tag);
+    dialog.setTag(tag);
     dialog.FormShow();
     dialog.txtInizio->setText(typed);
     dialog.chkTipo->setChecked(ticked);
@@ -169,7 +169,7 @@ void TestNumerazione::longStartKeptWhole() {
     TestEnv env;
     env.writeFile("Velmora.ini", "[Numerazione Preventivi]\r\nInizio=1234567\r\nIndicazione Anno Solare=No\r\n");
     TfrmNumerazione dialog;
-    dialog.lblMemory->setText("preventivi");
+    dialog.setTag("preventivi");
     dialog.FormShow();
     QCOMPARE(dialog.txtInizio->text(), QStringLiteral("1234567"));
     dialog.chkTipo->setChecked(true);
@@ -188,7 +188,7 @@ void TestNumerazione::applyByKeyboard() {
     TestEnv env;
     TfrmNumerazione dialog;
     QSignalSpy finished(&dialog, &QDialog::finished);
-    dialog.lblMemory->setText("abbonamenti");
+    dialog.setTag("abbonamenti");
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QVERIFY(dialog.txtInizio->hasFocus());
@@ -210,7 +210,7 @@ void TestNumerazione::returnOnTheBoxPressesNoButton() {
     TestEnv env;
     TfrmNumerazione dialog;
     QSignalSpy finished(&dialog, &QDialog::finished);
-    dialog.lblMemory->setText("ricevute");
+    dialog.setTag("ricevute");
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     dialog.chkTipo->setFocus();
@@ -225,7 +225,7 @@ void TestNumerazione::applyUnknownTagWritesNothing() {
     TestEnv env;
     TfrmNumerazione dialog;
     QSignalSpy finished(&dialog, &QDialog::finished);
-    dialog.lblMemory->setText("Ricevute");
+    dialog.setTag("Ricevute");
     dialog.FormShow();
     dialog.txtInizio->setText("50");
     dialog.btnApplicaClick();
@@ -238,7 +238,7 @@ void TestNumerazione::applyUnreadableSettingsStaysOpen() {
     QVERIFY(QDir(env.folder()).mkdir("Velmora.ini"));
     TfrmNumerazione dialog;
     QSignalSpy finished(&dialog, &QDialog::finished);
-    dialog.lblMemory->setText("ricevute");
+    dialog.setTag("ricevute");
     dialog.FormShow();
     QCOMPARE(env.messages().log(), QStringList{"error: " + settingsError()});
     QCOMPARE(dialog.txtInizio->text(), QStringLiteral("1"));
@@ -264,7 +264,7 @@ void TestNumerazione::applyOnAFullDiskKeepsTheFile() {
     const QStringList entries = folderEntries(env.folder());
     TfrmNumerazione dialog;
     QSignalSpy finished(&dialog, &QDialog::finished);
-    dialog.lblMemory->setText("ricevute");
+    dialog.setTag("ricevute");
     dialog.FormShow();
     dialog.txtInizio->setText("250");
     {
@@ -282,7 +282,7 @@ void TestNumerazione::annullaWritesNothing() {
     const QByteArray before = "[Numerazione Abbonamenti]\r\nInizio=3\r\n";
     env.writeFile("Velmora.ini", before);
     TfrmNumerazione dialog;
-    dialog.lblMemory->setText("abbonamenti");
+    dialog.setTag("abbonamenti");
     dialog.FormShow();
     dialog.txtInizio->setText("77");
     dialog.chkTipo->setChecked(true);
@@ -312,7 +312,7 @@ void TestNumerazione::editCallingPattern() {
         auto *n = qobject_cast<TfrmNumerazione *>(d);
         if (!n)
             return -1;
-        seenTag = n->lblMemory->text();
+        seenTag = n->tag();
         seenCaption = n->windowTitle();
         n->FormShow();
         n->txtInizio->setText("20");

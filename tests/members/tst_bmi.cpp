@@ -23,7 +23,9 @@ private slots:
     void importWithoutCalculationEmptiesTheField();
     void cancelWritesNothing();
     void importGoesToTheStartupInstance();
-    void shot();
+#ifdef TRIVANTA_SHOTS
+    void shots();
+#endif
 };
 
 namespace {
@@ -203,7 +205,8 @@ void TestBmi::importGoesToTheStartupInstance() {
     windows::destroyAll();
 }
 
-void TestBmi::shot() {
+#ifdef TRIVANTA_SHOTS
+void TestBmi::shots() {
     SHOTS_OR_SKIP(folder);
     TestEnv env;
     TfrmImc d;
@@ -213,6 +216,7 @@ void TestBmi::shot() {
     d.btnUomoClick();
     QVERIFY(shots::save(&d, "imc"));
 }
+#endif
 
 QTEST_MAIN(TestBmi)
 #include "tst_bmi.moc"

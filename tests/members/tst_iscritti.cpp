@@ -106,7 +106,7 @@ private slots:
     void showStartsANewRecord() {
         QCOMPARE(w->windowTitle(), QStringLiteral(" Trivanta 3.0 - Archivio Iscritti"));
         QCOMPARE(TfrmIscritti().panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
-        QCOMPARE(w->lblPosizione->text(), QString());
+        QCOMPARE(w->position(), std::nullopt);
         QCOMPARE(w->txtDataRil->text(), QStringLiteral("15/06/2015"));
         QCOMPARE(w->txtPreavviso->text(), QStringLiteral("0"));
         QVERIFY(w->showsPlaceholder());
@@ -193,7 +193,7 @@ private slots:
         if (!focus.isEmpty())
             QCOMPARE(focused()->objectName(), focus);
         QVERIFY(!QFile::exists(env->file("Iscritti.vlm")));
-        QCOMPARE(w->lblPosizione->text(), QString());
+        QCOMPARE(w->position(), std::nullopt);
     }
 
     void equalDatesSave() {
@@ -202,7 +202,7 @@ private slots:
         w->txtDataScade->setText("31/12/2015");
         w->cmdSalvaClick();
         QCOMPARE(env->messages().log(), QStringList{"information: La scheda corrente è stata inserita in archivio."});
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("1"));
+        QCOMPARE(w->position(), std::optional<int>(1));
     }
 
     void recordBytes() {
@@ -213,7 +213,7 @@ private slots:
         w->lblFile01->setText("/home/doc/certificato.pdf");
         w->txtNote->setText("perché sì");
         w->cmdSalvaClick();
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("3"));
+        QCOMPARE(w->position(), std::optional<int>(3));
         const QByteArray all = env->readFile("Iscritti.vlm");
         QCOMPARE(all.size(), 3 * 4670);
         const QByteArray r = all.mid(2 * 4670);
@@ -251,7 +251,7 @@ private slots:
         fillMandatory();
         w->cmdSalvaClick();
         QCOMPARE(env->messages().log(), QStringList{"information: La scheda corrente è stata inserita in archivio."});
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("10"));
+        QCOMPARE(w->position(), std::optional<int>(10));
         QCOMPARE(recordCount(), 10);
         QImage stored(env->file("10.jpg"));
         QCOMPARE(stored.size(), QSize(300, 400));
@@ -260,7 +260,7 @@ private slots:
         w->cmdPrimoClick();
         QVERIFY(w->showsPlaceholder());
         w->cmdUltimoClick();
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("10"));
+        QCOMPARE(w->position(), std::optional<int>(10));
         QVERIFY(!w->showsPlaceholder());
         QCOMPARE(w->photo().size(), QSize(300, 400));
 
@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(w->photo(), placeholder);
         fillMandatory("Bianchi Anna");
         w->cmdSalvaClick();
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("11"));
+        QCOMPARE(w->position(), std::optional<int>(11));
         QVERIFY(looksLike(QImage(env->file("11.jpg")), placeholder));
         w->cmdPrimoClick();
         w->cmdUltimoClick();
@@ -287,7 +287,7 @@ private slots:
         w->cmdNuovoClick();
         fillMandatory("Verdi Luca");
         w->cmdSalvaClick();
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("7"));
+        QCOMPARE(w->position(), std::optional<int>(7));
         const QImage placeholder = w->imgBianco->pixmap().toImage();
         QVERIFY(w->showsPlaceholder());
         QCOMPARE(w->photo(), placeholder);
@@ -629,7 +629,7 @@ private slots:
             QString tag;
             env->onModal([&](QDialog *d) {
                 auto *picker = qobject_cast<TfrmCalendario *>(d);
-                tag = picker->lblMemory->text();
+                tag = picker->tag();
                 picker->calAppuntamenti->setSelectedDate(date);
                 picker->btnImportaDataClick();
                 return d->result();
@@ -684,7 +684,7 @@ private slots:
         QString tag, prefilled;
         env->onModal([&](QDialog *d) {
             auto *dlg = qobject_cast<TfrmAllegaCartella *>(d);
-            tag = dlg->lblMemory->text();
+            tag = dlg->tag();
             prefilled = dlg->txtFile01->text() + "|" + dlg->txtDesc01->text();
             dlg->txtDesc02->setText("Documento");
             dlg->btnApplicaClick();
@@ -791,9 +791,13 @@ private slots:
                     QVERIFY2(p->rect().contains(e->geometry()), qPrintable(e->objectName()));
             QVERIFY(w->body()->rect().contains(p->geometry()));
         }
-        // Screenshots for a look at the layout: TRIVANTA_SHOTS=folder.
-        if (shots::folder().isEmpty())
-            return;
+    }
+
+#ifdef TRIVANTA_SHOTS
+    // Screenshots for a look at the layout.
+    void shots() {
+        SHOTS_OR_SKIP(folder);
+        w->resize(1016, 713);
         auto shot = [&](const char *name) { QVERIFY(shots::save(w.get(), name)); };
         fillMandatory("Rossi Mario Alessandro");
         w->txtAttivita->setText("Nuoto e sala pesi");
@@ -834,6 +838,7 @@ private slots:
         w->txtTesserato->setText(QString(50, 'W'));
         shot("iscritti_nome_lungo");
     }
+#endif
 };
 
 QTEST_MAIN(TestIscritti)

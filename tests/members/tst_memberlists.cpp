@@ -227,7 +227,7 @@ private slots:
         writeMembers(kMembers);
         SubscriptionWindow target;
         TfrmTrovaAnagrafica d(&target);
-        d.lblMemory->setText(tag);
+        d.setTag(tag);
         d.show();
         d.btnCercaClick();
         d.selectRow(rowOf(d, 2));
@@ -297,7 +297,7 @@ private slots:
         TfrmIscritti *w = createMembersWindow();
         w->chkAnnullata->setChecked(true);
         TfrmTrovaAnagrafica d(w);
-        d.lblMemory->setText("iscritti");
+        d.setTag("iscritti");
         d.show();
         d.btnCercaClick();
         d.selectRow(rowOf(d, 2));
@@ -308,7 +308,7 @@ private slots:
         QVERIFY(!w->chkAnnullata->isChecked());
         QCOMPARE(w->lblFile01->text(), QStringLiteral("/home/utente/certificato.pdf"));
         QCOMPARE(w->lblDesc01->text(), QStringLiteral("Certificato"));
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("2"));
+        QCOMPARE(w->position(), std::optional<int>(2));
         QVERIFY(!w->showsPlaceholder());
         QVERIFY(!d.isVisible());
     }
@@ -322,14 +322,14 @@ private slots:
         TfrmIscritti *w = createMembersWindow();
         for (const auto &[position, code] : {std::pair{1, "PRIMO"}, std::pair{3, "SECONDO"}}) {
             TfrmTrovaAnagrafica d(w);
-            d.lblMemory->setText("iscritti");
+            d.setTag("iscritti");
             d.show();
             d.btnCercaClick();
             QCOMPARE(d.lines()[1], d.lines()[2]);
             d.selectRow(rowOf(d, position));
             d.lstRecordsDblClick();
             QCOMPARE(w->txtCodFisc->text(), QString::fromLatin1(code));
-            QCOMPARE(w->lblPosizione->text(), QString::number(position));
+            QCOMPARE(w->position(), std::optional<int>(position));
         }
     }
 
@@ -343,14 +343,14 @@ private slots:
         writeMembers({active, cancelled});
         TfrmIscritti *w = createMembersWindow();
         TfrmTrovaAnagrafica d(w);
-        d.lblMemory->setText("iscritti");
+        d.setTag("iscritti");
         d.show();
         d.btnCercaClick();
         QCOMPARE(d.lines().size(), 1);
         d.selectRow(0);
         d.lstRecordsDblClick();
         QCOMPARE(w->txtCodFisc->text(), QStringLiteral("ATTIVO"));
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("1"));
+        QCOMPARE(w->position(), std::optional<int>(1));
         QVERIFY(!w->chkAnnullata->isChecked());
     }
 
@@ -361,7 +361,7 @@ private slots:
         env.onModal([&](QDialog *d) {
             auto *list = qobject_cast<ResultListDialog *>(d);
             opened << QString::fromLatin1(d->metaObject()->className()) + ":" +
-                          (list ? list->lblMemory->text() : QString()) + ":" +
+                          (list ? list->tag() : QString()) + ":" +
                           (d->parentWidget() == w ? "owned" : "free");
             return int(QDialog::Rejected);
         });
@@ -469,11 +469,12 @@ private slots:
         d.selectRow(0);
         d.lstRecordsDblClick();
         QCOMPARE(w->txtTesserato->text(), QStringLiteral("Alfa"));
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("2"));
+        QCOMPARE(w->position(), std::optional<int>(2));
         QVERIFY(w->showsPlaceholder());  // no 2.jpg
         QVERIFY(!d.isVisible());
     }
 
+#ifdef TRIVANTA_SHOTS
     // Pictures to look at; only with TRIVANTA_SHOTS set.
     void shots() {
         SHOTS_OR_SKIP(folder);
@@ -498,6 +499,7 @@ private slots:
         d.btnTrovaClick();
         QVERIFY(shots::save(&d, "trovaanagrafica_risultati"));
     }
+#endif
 };
 
 QTEST_MAIN(TestMemberLists)

@@ -29,7 +29,9 @@ private slots:
     void previewShowsTheSameSheet();
     void cancelPrintsNothing();
     void startupInstanceIsTheSource();
+#ifdef TRIVANTA_SHOTS
     void shots();
+#endif
 };
 
 namespace {
@@ -301,6 +303,7 @@ void TestMemberSheet::startupInstanceIsTheSource() {
     windows::destroyAll();
 }
 
+#ifdef TRIVANTA_SHOTS
 void TestMemberSheet::shots() {
     SHOTS_OR_SKIP(folder);
     TestEnv env;
@@ -330,6 +333,7 @@ void TestMemberSheet::shots() {
         delete d;
     }
 }
+#endif
 
 QTEST_MAIN(TestMemberSheet)
 #include "tst_membersheet.moc"

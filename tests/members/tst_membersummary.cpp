@@ -202,11 +202,11 @@ private slots:
         // The header added to the list's layout gets its room.
         QVERIFY(d->titTipologia->height() > 0);
         QCOMPARE(tagsOf(d->lines()), listed);
-        QCOMPARE(d->lblTotale->text(), total);
+        QCOMPARE(d->total(), total);
         QCOMPARE(d->unreadable(), unreadable);
         QCOMPARE(d->titTipologia->text(), kName + "  C.F. " + kCode);
-        QCOMPARE(d->lblIntervallo->text(), QStringLiteral("Dal   01/03/2015   al   15/06/2015"));
-        QCOMPARE(d->lblFile->text(), archivefiles::yearFile(2015, ::kind(s).extension));
+        QCOMPARE(d->interval(), QStringLiteral("Dal   01/03/2015   al   15/06/2015"));
+        QCOMPARE(d->file(), archivefiles::yearFile(2015, ::kind(s).extension));
 
         // The records left out are told once the list is on screen.
         QVERIFY(env.messages().log().isEmpty());
@@ -330,7 +330,7 @@ private slots:
         TfrmIscritti *w = membersWindowWith(Summary::Abbonamenti, start, "31/12/2015");
         TfrmRiepAbbonamenti d(w);
         d.show();
-        QCOMPARE(d.lblTotale->text(), total);
+        QCOMPARE(d.total(), total);
     }
 
     // ---- empty summaries, missing year files, printing ----------------------
@@ -351,7 +351,7 @@ private slots:
         QCOMPARE(QFileInfo(file).size(), qint64(0));
         QVERIFY(d->lines().isEmpty());
         const bool sums = !::kind(s).amount.isEmpty();
-        QCOMPARE(d->lblTotale->text(), sums ? QString::fromUtf8("€ 0,00") : QStringLiteral("0"));
+        QCOMPARE(d->total(), sums ? QString::fromUtf8("€ 0,00") : QStringLiteral("0"));
 
         d->btnStampaClick();
         QCOMPARE(env.messages().log(),
@@ -496,6 +496,7 @@ private slots:
 
     // ---- pictures to look at (TRIVANTA_SHOTS only) -----------------------------
 
+#ifdef TRIVANTA_SHOTS
     void shots() {
         SHOTS_OR_SKIP(folder);
         TestEnv env;
@@ -520,6 +521,7 @@ private slots:
         const report::Page page = env.printer.last().page;
         QVERIFY(printing::exportPdf(page, folder + "/riepabbonamenti.pdf"));
     }
+#endif
 };
 
 QTEST_MAIN(TestMemberSummary)

@@ -2,6 +2,7 @@
 #include "app/windowtable.h"
 #include "archive/pickers.h"
 #include "archive/records.h"
+#include "common/texts.h"
 #include "members/cardreport.h"
 #include "members/cardsettings.h"
 #include "members/frmanteprimatessera.h"
@@ -28,8 +29,6 @@
 
 namespace {
 
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
-
 QByteArray jpeg(QSize size, const QColor &colour) {
     QImage img(size, QImage::Format_RGB32);
     img.fill(colour);
@@ -42,7 +41,7 @@ QByteArray jpeg(QSize size, const QColor &colour) {
 
 QStringList labels(const TfrmTessera &w) {
     return {w.txtTesserato->text(), w.txtAttivita->text(), w.txtNumTessera->text(), w.txtDataRil->text(),
-            w.txtDataScade->text(), w.lblPosizione->text()};
+            w.txtDataScade->text(), w.position() ? QString::number(*w.position()) : QString()};
 }
 
 const QStringList kPlaceholders = {S("Cognome e nome Iscritto"), S("Attività o disciplina"), "Tessera n.",
@@ -129,7 +128,7 @@ private slots:
         QStringList seen;
         env().onModal([&](QDialog *d) {
             auto *dialog = qobject_cast<TfrmDatiEnte *>(d);
-            seen << dialog->lblMemory->text() << dialog->txtAssociazione->text() << dialog->txtSottotitolo01->text()
+            seen << dialog->tag() << dialog->txtAssociazione->text() << dialog->txtSottotitolo01->text()
                  << dialog->txtSottotitolo02->text() << dialog->txtAnnotazioni->text()
                  << (d->parentWidget() == w() ? "owned" : "not owned");
             return int(QDialog::Rejected);
@@ -186,7 +185,7 @@ private slots:
         QString tag;
         env().onModal([&](QDialog *d) {
             if (auto *picker = qobject_cast<TfrmTrovaAnagrafica *>(d))
-                tag = picker->lblMemory->text();
+                tag = picker->tag();
             return int(QDialog::Rejected);
         });
         w()->cmdTrovaClick();
@@ -221,7 +220,7 @@ private slots:
         const cardsettings::Header before{"Vecchio nome", "Via A", "Tel 1", "Nota"};
         w()->setHeader(before);
         TfrmDatiEnte dialog(w());
-        dialog.lblMemory->setText(tag);
+        dialog.setTag(tag);
         dialog.txtAssociazione->setText("  Nuovo nome ");
         dialog.txtSottotitolo01->setText("Via B ");
         dialog.txtSottotitolo02->setText("");
@@ -538,6 +537,7 @@ private slots:
                  qPrintable(QStringLiteral("%1,%2").arg(previewed.x()).arg(previewed.y())));
     }
 
+#ifdef TRIVANTA_SHOTS
     void shots() {
         SHOTS_OR_SKIP(folder);
         members();
@@ -558,6 +558,7 @@ private slots:
         TfrmStampaTessera dialog(w());
         QVERIFY(shots::save(&dialog, "card_print_dialog"));
     }
+#endif
 };
 
 QTEST_MAIN(TestTessera)

@@ -38,8 +38,6 @@ namespace {
 
 const QString kLfCr2 = QStringLiteral("\n\r\n\r");
 
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
-
 // A subscription that passes every check: 01 Settembre 2015 to 31 Agosto 2016.
 void fillValid(TfrmAbbonamenti *w) {
     w->txtGiornoRit->setEditText("01");
@@ -153,13 +151,13 @@ private slots:
             QCOMPARE(created.panInfo->text(), QStringLiteral("Pronto per stampare una nuova scheda..."));
             QCOMPARE(created.txtImporto->text(), QStringLiteral("0,00"));
             QCOMPARE(created.lblAnnoRit->text(), QStringLiteral("ANNO"));
-            QCOMPARE(created.lblInizio->text(), QStringLiteral("1"));
-            QCOMPARE(created.lblSolare->text(), QStringLiteral("ANNO"));
+            QCOMPARE(created.numberingSettings().inizio, QStringLiteral("1"));
+            QCOMPARE(created.numberingSettings().annoSolare, QStringLiteral("ANNO"));
         }
         QCOMPARE(w->txtNumRic->text(), QString());
         QCOMPARE(w->txtData->text(), QString());
         QCOMPARE(w->txtImporto->text(), QStringLiteral("0,00"));
-        QCOMPARE(w->lblAnnoRit->text(), QStringLiteral("2015"));
+        QCOMPARE(w->state().year, QStringLiteral("2015"));
         QCOMPARE(w->lblAnnoRic->text(), QStringLiteral("2015"));
         QCOMPARE(w->txtGiornoRit->currentIndex(), -1);
         QCOMPARE(focused(), w->txtGiornoRit);
@@ -206,9 +204,9 @@ private slots:
         writeSubscriptions(file, records);
         if (duplicate) {
             w->cmdUltimoClick();
-            QCOMPARE(w->lblPosizione->text(), QString::number(records));
+            QCOMPARE(w->position(), std::optional<int>(records));
             w->cmdDuplicaClick();
-            QCOMPARE(w->lblPosizione->text(), QString());
+            QCOMPARE(w->position(), std::nullopt);
         } else {
             w->txtDescrizione->setText("resto della scheda precedente");
             w->cmdNuovoClick();
@@ -217,7 +215,7 @@ private slots:
         QCOMPARE(w->txtNumRic->text(), expected);
         QCOMPARE(w->txtData->text(), QStringLiteral("15/06/2015"));
         QCOMPARE(focused(), w->txtGiornoRit);
-        QCOMPARE(w->lblInizio->text(), settings.contains("Inizio=100") ? QStringLiteral("100") : QStringLiteral("1"));
+        QCOMPARE(w->numberingSettings().inizio, settings.contains("Inizio=100") ? QStringLiteral("100") : QStringLiteral("1"));
         const QStringList expectedLog =
             duplicate ? QStringList{S("information: E' ora possibile apportare le proprie modifiche alla scheda "
                                       "corrente.") + kLfCr2 + "Al termine premere Salva per inserire la scheda in archivio."}
@@ -247,7 +245,7 @@ private slots:
         QCOMPARE(w->lblAnnoRic->text(), QStringLiteral("2016"));
         QCOMPARE(w->lblDataRic->text(), QStringLiteral("04/03/2016"));
         w->cmdDuplicaClick();
-        QCOMPARE(w->lblPosizione->text(), QString());
+        QCOMPARE(w->position(), std::nullopt);
         QCOMPARE(w->txtNumRic->text(), QStringLiteral("4"));
         QCOMPARE(w->txtData->text(), QStringLiteral("15/06/2015"));
         for (QComboBox *c : {w->txtGiornoRit, w->txtMeseRit, w->txtGiornoRic, w->txtMeseRic})
@@ -265,7 +263,7 @@ private slots:
         w->txtMeseRic->setCurrentIndex(5);
         w->cmdSalvaClick();
         QCOMPARE(log(), QStringList{S("information: La scheda corrente è stata salvata in archivio.")});
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("4"));
+        QCOMPARE(w->position(), std::optional<int>(4));
         rec::RecordFile f(yearFile(), rec::TSchedaAbbonamento::layout());
         rec::Record r(rec::TSchedaAbbonamento::layout());
         QVERIFY(f.open());
@@ -286,7 +284,7 @@ private slots:
         env->messages().clear();
         w->cmdDuplicaClick();
         QCOMPARE(log(), QStringList{"error: " + texts::accessError()});
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("2"));
+        QCOMPARE(w->position(), std::optional<int>(2));
         QCOMPARE(w->txtNumRic->text(), QStringLiteral("2"));
         QCOMPARE(w->txtMeseRit->currentText(), QStringLiteral("MARZO"));
     }
@@ -297,7 +295,7 @@ private slots:
         QCOMPARE(w->lblAnnoRic->text(), QStringLiteral("2016"));
         w->cmdNuovoClick();
         QCOMPARE(w->lblAnnoRic->text(), QStringLiteral("2016"));
-        QCOMPARE(w->lblAnnoRit->text(), QStringLiteral("2015"));
+        QCOMPARE(w->state().year, QStringLiteral("2015"));
         QCOMPARE(w->txtNumRic->text(), QStringLiteral("2"));
     }
 
@@ -355,7 +353,7 @@ private slots:
         if (saved)
             QCOMPARE(log(), QStringList{S("information: La scheda corrente è stata salvata in archivio.")});
         QCOMPARE(QFile(yearFile()).size(), saved ? 955 : 0);
-        QCOMPARE(w->lblPosizione->text(), saved ? QStringLiteral("1") : QString());
+        QCOMPARE(w->position(), saved ? std::optional<int>(1) : std::nullopt);
     }
 
     void dateText_data() {
@@ -410,7 +408,7 @@ private slots:
         fillValid(w.get());
         w->txtNumRic->setText("  12/2015 ");
         w->cmdSalvaClick();
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("1"));
+        QCOMPARE(w->position(), std::optional<int>(1));
         const QByteArray bytes = env->readFile("2015.abb");
         QCOMPARE(bytes.size(), 955);
         auto field = [&bytes](int offset) {
@@ -452,8 +450,8 @@ private slots:
         menu->txtAnnoFatture->setText("2016");
         menu->btnApriFattureClick();
         QCOMPARE(window->filePath(), env->file("2016.abb"));
-        QCOMPARE(window->lblFile->text(), env->file("2016.abb"));
-        QCOMPARE(window->lblAnnoRit->text(), QStringLiteral("2016"));
+        QCOMPARE(window->filePath(), env->file("2016.abb"));
+        QCOMPARE(window->state().year, QStringLiteral("2016"));
         QCOMPARE(window->lblAnnoRic->text(), QStringLiteral("2016"));
         QCOMPARE(window->windowTitle(), QStringLiteral("  Trivanta 3.0 - Archivio abbonamenti anno 2016"));
         QVERIFY(window->isVisible());
@@ -471,9 +469,9 @@ private slots:
         env->onModal([&](QDialog *d) {
             caption = d->windowTitle();
             if (auto *n = qobject_cast<TfrmNumerazione *>(d))
-                tag = n->lblMemory->text();
+                tag = n->tag();
             if (auto *c = qobject_cast<TfrmCalendario *>(d))
-                tag = c->lblMemory->text();
+                tag = c->tag();
             if (auto *g = qobject_cast<TfrmGuida *>(d))
                 checked = g->lblTitolo->text();
             if (auto *l = d->findChild<QLineEdit *>("txtCodFisc"))
@@ -567,7 +565,7 @@ private slots:
     }
     void deadlineInsertion() {
         QList<Fix> fixes = {
-            [](TfrmAbbonamenti *w) { w->lblPosizione->setText("1"); },
+            [](TfrmAbbonamenti *w) { w->setPosition(1); },
         };
         fixes << subscriptionAndExpiryFixes() << QList<Fix>{
             [](TfrmAbbonamenti *w) { w->txtMeseRic->setEditText("Aprile"); },
@@ -638,7 +636,7 @@ private slots:
         w->impRitiro->click();
         QCOMPARE(w->txtGiornoRit->currentText(), QStringLiteral("15"));
         QCOMPARE(w->txtMeseRit->currentText(), QStringLiteral("Giugno"));
-        QCOMPARE(w->lblAnnoRit->text(), QStringLiteral("2015"));
+        QCOMPARE(w->state().year, QStringLiteral("2015"));
     }
 
     void amountOnExit_data() {
@@ -828,12 +826,13 @@ private slots:
         QVERIFY(env->printer.jobs.empty());
     }
 
+#ifdef TRIVANTA_SHOTS
     void shots() {
         // Pictures for a look at the layout: TRIVANTA_SHOTS=folder.
         SHOTS_OR_SKIP(folder);
         fillValid(w.get());
         w->txtTutore->setText("Rossi Giuseppe (padre)");
-        w->lblPosizione->setText("12");
+        w->setPosition(12);
         w->resize(1280, 760);
         QTest::qWait(50);
         QVERIFY(shots::save(w.get(), "abbonamenti"));
@@ -841,6 +840,7 @@ private slots:
         twocopy::fill(page, schedaabbonamento::form(), twocopy::controlsOf(w.get()), sysclock::now());
         QVERIFY(report::writePdf(page, folder + "/abbonamento.pdf"));
     }
+#endif
 };
 
 QTEST_MAIN(TestAbbonamenti)

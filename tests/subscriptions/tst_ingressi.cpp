@@ -1,4 +1,5 @@
 #include "app/windowtable.h"
+#include "common/texts.h"
 #include "daymonthchecks.h"
 #include "archive/pickers.h"
 #include "archive/recordfile.h"
@@ -28,8 +29,6 @@
 using Fix = savechecks::Fix<TfrmIngressi>;
 
 namespace {
-
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 
 const QString kEmptyLine = QStringLiteral("\n\r\n\r");
 const QString kSave = S("warning: Attenzione: per salvare la scheda è necessario indicare ");
@@ -113,7 +112,7 @@ private slots:
                                w->txtOreRit->currentText(), w->txtMinutiRit->currentText()};
         };
         QCOMPARE(shown(), expected);
-        QCOMPARE(w->lblAnnoRit->text(), QStringLiteral("2015"));
+        QCOMPARE(w->state().year, QStringLiteral("2015"));
         QCOMPARE(focused(), w->txtGiornoRit);
         QVERIFY(!w->position());
 
@@ -324,8 +323,8 @@ private slots:
         menu->txtAnnoFatture->setText("2016");
         menu->btnApriFattureClick();
         QCOMPARE(window->filePath(), env->file("2016.ing"));
-        QCOMPARE(window->lblFile->text(), env->file("2016.ing"));
-        QCOMPARE(window->lblAnnoRit->text(), QStringLiteral("2016"));
+        QCOMPARE(window->filePath(), env->file("2016.ing"));
+        QCOMPARE(window->state().year, QStringLiteral("2016"));
         QCOMPARE(window->windowTitle(), QStringLiteral("  Trivanta 3.0 - Archivio ingressi anno 2016"));
         QVERIFY(window->isVisible());
         QCOMPARE(window->txtGiornoRit->currentText(), QStringLiteral("15"));
@@ -421,6 +420,7 @@ private slots:
         QCOMPARE(env->printer.jobs[1].pages.front(), job.pages.front());
     }
 
+#ifdef TRIVANTA_SHOTS
     void shots() {
         // Pictures for a look at the layout: TRIVANTA_SHOTS=folder.
         SHOTS_OR_SKIP(folder);
@@ -431,6 +431,7 @@ private slots:
         twocopy::fill(page, schedaingresso::form(), twocopy::controlsOf(w.get()), sysclock::now());
         QVERIFY(report::writePdf(page, folder + "/ingresso.pdf"));
     }
+#endif
 };
 
 QTEST_MAIN(TestIngressi)

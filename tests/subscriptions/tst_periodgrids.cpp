@@ -2,6 +2,7 @@
 #include "archive/spreadsheet.h"
 #include "common/routines.h"
 #include "common/frmguida.h"
+#include "common/texts.h"
 #include "recordfixtures.h"
 #include "sheetrows.h"
 #include "shots.h"
@@ -18,8 +19,6 @@
 #include <memory>
 
 namespace {
-
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 
 using A = rec::TSchedaAbbonamento;
 using I = rec::TSchedaIngresso;
@@ -379,6 +378,7 @@ private slots:
                                       "Riepilogo ingressi.", "Esportazione archivio ingressi in Microsoft Excel."}));
     }
 
+#ifdef TRIVANTA_SHOTS
     void shots() {
         // Pictures for a look at the layout: TRIVANTA_SHOTS=folder.
         SHOTS_OR_SKIP(folder);
@@ -391,6 +391,7 @@ private slots:
         g->resize(1000, 620);
         QVERIFY(shots::save(g.get(), "riepilogo_mensile"));
     }
+#endif
 };
 
 QTEST_MAIN(TestPeriodGrids)

@@ -13,8 +13,6 @@
 
 namespace {
 
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
-
 using Fields = QHash<QString, QString>;
 
 // The line a format builds for a record given field by field.
@@ -145,7 +143,7 @@ private slots:
         QVERIFY(activate(&window));
         for (int row : {0, 1}) {
             TfrmTrovaIngressi search(&window);
-            search.lblMemory->setText(" ingressi ");
+            search.setTag(" ingressi ");
             search.btnCercaClick();
             QCOMPARE(search.lines().size(), 2);
             search.selectRow(row);
@@ -160,7 +158,7 @@ private slots:
         // Another tag loads nothing.
         window.cmdNuovoClick();
         TfrmTrovaIngressi other(&window);
-        other.lblMemory->setText("abbonamenti");
+        other.setTag("abbonamenti");
         other.btnCercaClick();
         other.selectRow(0);
         other.lstRecordsDblClick();
@@ -181,7 +179,7 @@ private slots:
         window.openYear("2015", env->file("2015.abb"));
         QVERIFY(activate(&window));
         TfrmTrovaAbbonamenti search(&window);
-        search.lblMemory->setText("abbonamenti");
+        search.setTag("abbonamenti");
         search.txtTesserato->setText("rossi");
         search.btnCercaClick();
         QCOMPARE(search.lines().size(), 2);
@@ -194,7 +192,7 @@ private slots:
         search.lstRecordsDblClick();
         QCOMPARE(window.position(), std::optional<int>(3));
         QCOMPARE(window.txtNumRic->text(), QStringLiteral("3/2015"));
-        QCOMPARE(window.lblAnnoRit->text(), QStringLiteral("2015"));
+        QCOMPARE(window.state().year, QStringLiteral("2015"));
         QCOMPARE(window.lblAnnoRic->text(), QStringLiteral("2016"));
         QCOMPARE(window.txtMeseRic->currentText(), QStringLiteral("Gennaio"));
         QCOMPARE(window.txtImporto->text(), QStringLiteral("300,00"));
@@ -224,7 +222,7 @@ private slots:
         env->onModal([&](QDialog *d) {
             auto *list = qobject_cast<ResultListDialog *>(d);
             seen << QString::fromLatin1(d->metaObject()->className()) + " " + d->windowTitle() + " " +
-                        list->lblMemory->text() + " " + list->lblTrovate->text();
+                        list->tag() + " " + list->lblTrovate->text();
             return QDialog::Rejected;
         });
         subscriptions.cmdTrovaClick();

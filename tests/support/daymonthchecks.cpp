@@ -13,7 +13,7 @@ void memberPickerFills(TestEnv &env, DayMonthWindow *w, const QString &tag, QLin
     env.onModal([&](QDialog *d) {
         dialogClass = QString::fromLatin1(d->metaObject()->className());
         if (auto *picker = qobject_cast<TfrmTrovaAnagrafica *>(d))
-            openedWith = picker->lblMemory->text();
+            openedWith = picker->tag();
         return QDialog::Rejected;
     });
     w->impCliente->click();
@@ -21,7 +21,7 @@ void memberPickerFills(TestEnv &env, DayMonthWindow *w, const QString &tag, QLin
     QCOMPARE(openedWith, tag);
 
     untouched->setText("resta");
-    const QString position = w->lblPosizione->text();
+    const std::optional<int> position = w->position();
     rec::Record m(rec::TSchedaIscritto::layout());
     m.set("Tesserato", " Neri Carla ");
     m.set("CodFisc", "NRECRL85C41L219K");
@@ -39,7 +39,7 @@ void memberPickerFills(TestEnv &env, DayMonthWindow *w, const QString &tag, QLin
     QCOMPARE(w->txtNumTessera->text(), QStringLiteral("T-99"));
     QCOMPARE(w->txtEmail->text(), QStringLiteral("carla@example.it"));
     QCOMPARE(untouched->text(), QStringLiteral("resta"));
-    QCOMPARE(w->lblPosizione->text(), position);
+    QCOMPARE(w->position(), position);
 }
 
 void hintIs(DayMonthWindow *w, const QString &control, const QString &hint) {

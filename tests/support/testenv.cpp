@@ -1,10 +1,12 @@
 #include "testenv.h"
 
+#include "app/windowtable.h"
 #include "platform/desktop.h"
 
 #include <QApplication>
 
 TestEnv::TestEnv(const QDateTime &now) : CoreEnv(now) {
+    app::registerDialogs();
     // The boxes behave as in the program.
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
         desktop::enableOneLineEntry(*app);

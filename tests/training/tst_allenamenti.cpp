@@ -1,6 +1,7 @@
 #include "app/windowtable.h"
 #include "archive/pickers.h"
 #include "archive/records.h"
+#include "common/texts.h"
 #include "mailparts.h"
 #include "platform/windowregistry.h"
 #include "recordfixtures.h"
@@ -20,7 +21,6 @@ using A = rec::TSchedaAllenamento;
 
 namespace {
 
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 const QString kNeeds = S("Attenzione: per salvare la scheda è necessario indicare ");
 
 QByteArray stored(const QByteArray &file, int record, const char *field) {
@@ -66,7 +66,7 @@ private slots:
         menu->txtAnnoFatture->setText("2017");
         menu->btnApriFattureClick();
         QCOMPARE(w->filePath(), env->file("2017.all"));
-        QCOMPARE(w->lblAnno->text(), QStringLiteral("2017"));
+        QCOMPARE(w->state().year, QStringLiteral("2017"));
         QCOMPARE(w->windowTitle(), QStringLiteral("  Trivanta 3.0 - Archivio schede allenamento anno 2017"));
         QVERIFY(w->isVisible());
         QVERIFY(w->panProgramma->isVisible());
@@ -110,7 +110,7 @@ private slots:
                                           [](TfrmAllenamenti *w) { w->txtCodFisc->setText("X"); }},
                                          [&] { w->cmdSalvaClick(); }, *env, saved);
         if (saved)
-            QCOMPARE(w->lblPosizione->text(), QStringLiteral("1"));
+            QCOMPARE(w->position(), std::optional<int>(1));
         else if (QApplication::focusWidget() == w->txtTesserato || QApplication::focusWidget() == w->txtCodFisc)
             QVERIFY(w->panPartecipanti->isVisible());
         else
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(w->txtPeso->text(), QStringLiteral("62"));
         QCOMPARE(w->txtAddome->text(), QStringLiteral("75"));
         QCOMPARE(w->txtPeso_Fine->text(), QStringLiteral("70"));
-        QCOMPARE(w->lblPosizione->text(), QString());
+        QCOMPARE(w->position(), std::nullopt);
 
         const auto instructor = pickers::instructor().find("allenamenti");
         QVERIFY(instructor);
@@ -233,7 +233,7 @@ private slots:
                                 "01/06/2015  A: 20/06/2015  Rossi Anna Maria Giovanna Benedetta  Tel. 333 1234567"));
 
         TfrmTrovaAllenamenti search(w);
-        search.lblMemory->setText("allenamenti");
+        search.setTag("allenamenti");
         search.txtCodFisc->setText("RSSNNA80A41H501X");
         search.btnCercaClick();
         QCOMPARE(search.lines().size(), 2);
@@ -244,7 +244,7 @@ private slots:
         search.selectRow(0);
         search.lstRecordsDblClick();
         QCOMPARE(w->txtAllenamento->text(), QStringLiteral("Forza"));
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("1"));
+        QCOMPARE(w->position(), std::optional<int>(1));
     }
 
     void exportFile() {
@@ -278,7 +278,7 @@ private slots:
         QString tag;
         env->onModal([&](QDialog *d) {
             if (auto *r = qobject_cast<TfrmCreaRTF *>(d)) {
-                tag = r->lblMemory->text();
+                tag = r->tag();
                 env->answer({true, false});
                 r->btnStampaClick();
             }

@@ -1,7 +1,9 @@
+#include "archive/resultlistdialog.h"
 #include "app/windowtable.h"
 #include "archive/pickers.h"
 #include "archive/recordfile.h"
 #include "archive/records.h"
+#include "common/texts.h"
 #include "platform/cp1252.h"
 #include "platform/safefile.h"
 #include "platform/windowregistry.h"
@@ -25,7 +27,6 @@ using C = rec::TSchedaCorso;
 
 namespace {
 
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 const QString kNeeds = S("Attenzione: per salvare la scheda è necessario indicare ");
 const QByteArray kRecordLfCr = "\n\r";
 
@@ -53,7 +54,7 @@ class TestCorsi : public QObject {
 
     QStringList searchFor(const std::function<void(TfrmTrovaCorsi &)> &typed, bool *found = nullptr) {
         TfrmTrovaCorsi d(w);
-        d.lblMemory->setText("corsi");
+        d.setTag("corsi");
         typed(d);
         d.btnCercaClick();
         if (found)
@@ -81,8 +82,8 @@ private slots:
         menu->txtAnnoFatture->setText("2016");
         menu->btnApriFattureClick();
         QCOMPARE(w->filePath(), env->file("2016.cor"));
-        QCOMPARE(w->lblFile->text(), env->file("2016.cor"));
-        QCOMPARE(w->lblAnno->text(), QStringLiteral("2016"));
+        QCOMPARE(w->filePath(), env->file("2016.cor"));
+        QCOMPARE(w->state().year, QStringLiteral("2016"));
         QCOMPARE(w->windowTitle(), QStringLiteral("  Trivanta 3.0 - Archivio corsi anno 2016"));
         QVERIFY(w->isVisible());
         // Every opening starts on a new course in the Programma section.
@@ -144,7 +145,7 @@ private slots:
             return;
         }
         QCOMPARE(log(), QStringList{"information: " + S("La scheda corrente è stata inserita in archivio.")});
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("1"));
+        QCOMPARE(w->position(), std::optional<int>(1));
     }
 
     // Texts untrimmed, the memo's breaks as LF CR, defaults and the total,
@@ -289,13 +290,13 @@ private slots:
         w->cmdSalvaClick();
         w->btnAttivitaClick();
         w->cmdDuplicaClick();
-        QCOMPARE(w->lblPosizione->text(), QString());
+        QCOMPARE(w->position(), std::nullopt);
         QCOMPARE(w->lblFile01->text(), QString());
         QCOMPARE(w->txtCorso->text(), QStringLiteral("Yoga"));
         QVERIFY(w->panProgramma->isVisible());
         w->cmdSalvaClick();
         QCOMPARE(env->readFile("2015.cor").size(), qsizetype(2 * 17285));
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("2"));
+        QCOMPARE(w->position(), std::optional<int>(2));
     }
 
     void saveFailureIsAPlainMessage() {
@@ -332,8 +333,8 @@ private slots:
 
         QString tag;
         env->onModal([&](QDialog *d) {
-            if (auto *l = d->findChild<QLabel *>("lblMemory"))
-                tag = l->text();
+            if (auto *picker = qobject_cast<ResultListDialog *>(d))
+                tag = picker->tag();
             return QDialog::Rejected;
         });
         w->impIscrittiClick();
@@ -379,7 +380,7 @@ private slots:
         QCOMPARE(searchFor([](TfrmTrovaCorsi &d) { d.txtIstruttori->setText("Sara "); }).size(), 0);
 
         TfrmTrovaCorsi d(w);
-        d.lblMemory->setText("corsi");
+        d.setTag("corsi");
         d.txtIstruttori->setText("neri");
         d.btnCercaClick();
         QCOMPARE(d.lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene 1 schede."));
@@ -387,18 +388,18 @@ private slots:
         d.lstRecordsDblClick();
         QCOMPARE(w->txtCorso->text(), QStringLiteral("Pilates"));
         QCOMPARE(w->txtTipologia->text(), QStringLiteral("Benessere  "));
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("2"));
+        QCOMPARE(w->position(), std::optional<int>(2));
     }
 
     void searchRecallNeedsTheTag() {
         fixtures::append<C>("2015.cor", {{{"Corso", "Pilates"}}});
         TfrmTrovaCorsi d(w);
-        d.lblMemory->setText("altro");
+        d.setTag("altro");
         d.btnCercaClick();
         d.selectRow(0);
         d.lstRecordsDblClick();
         QCOMPARE(w->txtCorso->text(), QString());
-        QCOMPARE(w->lblPosizione->text(), QString());
+        QCOMPARE(w->position(), std::nullopt);
     }
 
     void searchFailure() {
@@ -429,7 +430,7 @@ private slots:
         QCOMPARE(d.windowTitle(), QStringLiteral(" Riepilogo corsi attivi"));
         d.selectRow(1);
         d.lstRecordsDblClick();
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("2"));
+        QCOMPARE(w->position(), std::optional<int>(2));
         QCOMPARE(w->txtCorso->text(), QStringLiteral("Finisce domani"));
     }
 
@@ -476,7 +477,7 @@ private slots:
         env->answer({true, true});
         QCOMPARE(TfrmCreaRTF::Open(w, "corsi"), int(QDialog::Rejected));  // the test never runs a modal loop
         TfrmCreaRTF d(w);
-        d.lblMemory->setText(" corsi ");
+        d.setTag(" corsi ");
         env->messages().clear();
         d.btnStampaClick();
         const QByteArray doc = env->readFile("Scheda_Corso.rtf");
@@ -525,7 +526,7 @@ private slots:
         if (writeFails)
             safefile::setFault(safefile::Step::Write);
         TfrmCreaRTF d(w);
-        d.lblMemory->setText(tag);
+        d.setTag(tag);
         d.btnStampaClick();
         safefile::setFault(std::nullopt);
         QCOMPARE(env->readFile("Scheda_Corso.rtf") != "old", written);

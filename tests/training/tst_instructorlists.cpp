@@ -1,5 +1,6 @@
 #include "archive/pickers.h"
 #include "archive/records.h"
+#include "common/texts.h"
 #include "listrows.h"
 #include "platform/windowregistry.h"
 #include "recordfixtures.h"
@@ -25,8 +26,6 @@ namespace {
 
 using I = rec::TSchedaIstruttore;
 using Fields = fixtures::Fields<I>;
-
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 
 // Instructors of the filter table, file order.
 void writeInstructors() {
@@ -60,7 +59,7 @@ struct PickingWindow : QWidget {
 // Picks the record at `position` through a search with every box empty.
 void pick(QWidget *owner, const QString &tag, int position) {
     TfrmTrovaIstruttori d(owner);
-    d.lblMemory->setText(tag);
+    d.setTag(tag);
     d.show();
     d.btnCercaClick();
     d.selectRow(rowOf(d, position));
@@ -193,7 +192,7 @@ private slots:
         pick(w, tags::istruttori, 3);
         QCOMPARE(w->txtCognome->text(), QStringLiteral("Verdirossi"));
         QCOMPARE(w->txtProdotti->text(), QStringLiteral("Nuoto libero"));
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("3"));
+        QCOMPARE(w->position(), std::optional<int>(3));
         QVERIFY(env.messages().log().isEmpty());
     }
 
@@ -207,7 +206,7 @@ private slots:
         auto *w = windows::get<TfrmIstruttori>();
         for (int position : {1, 2}) {
             pick(w, tags::istruttori, position);
-            QCOMPARE(w->lblPosizione->text(), QString::number(position));
+            QCOMPARE(w->position(), std::optional<int>(position));
             QCOMPARE(w->txtZona->text(), position == 1 ? QStringLiteral("Primo") : QStringLiteral("Secondo"));
         }
     }
@@ -350,7 +349,7 @@ private slots:
         d.lstRecordsDblClick();
         QCOMPARE(w->txtCognome->text(), QStringLiteral("Alfa"));
         QCOMPARE(w->txtRata->text(), QStringLiteral("50,00"));
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("2"));
+        QCOMPARE(w->position(), std::optional<int>(2));
         QVERIFY(!d.isVisible());
     }
 

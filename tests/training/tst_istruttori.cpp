@@ -2,6 +2,7 @@
 #include "archive/recordfile.h"
 #include "archive/records.h"
 #include "archive/resultlistdialog.h"
+#include "common/texts.h"
 #include "dialogs/frmcodfisc.h"
 #include "dialogs/frmpartitaiva.h"
 #include "platform/windowregistry.h"
@@ -23,8 +24,6 @@ namespace {
 
 using I = rec::TSchedaIstruttore;
 using W = TfrmIstruttori;
-
-QString S(const char *utf8) { return QString::fromUtf8(utf8); }
 
 const QString kNeeded = S("Attenzione: per salvare la scheda è necessario indicare ");
 const QString kValidDate =
@@ -76,7 +75,7 @@ private slots:
         QCOMPARE(w->txtTotale->text(), QStringLiteral("0,00"));
         QCOMPARE(w->txtRata->text(), QStringLiteral("0,00"));
         QCOMPARE(w->txtFrazionamento->text(), QString());
-        QCOMPARE(w->lblPosizione->text(), QString());
+        QCOMPARE(w->position(), std::nullopt);
         QCOMPARE(focused(), w->txtCognome);
         QVERIFY(log().isEmpty());
         QVERIFY(!QFile::exists(f->env.file("Istruttori.vlm")));
@@ -175,7 +174,7 @@ private slots:
         if (!saved)
             return;
         QCOMPARE(log(), QStringList{S("information: La scheda corrente è stata inserita in archivio.")});
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("1"));
+        QCOMPARE(w->position(), std::optional<int>(1));
     }
 
     void saveWritesEveryFieldAndOverwrites() {
@@ -190,7 +189,7 @@ private slots:
         w->txtNome->setText("Luigi");
         w->cmdSalvaClick();
         QCOMPARE(log(), QStringList{S("information: Le modifiche apportate alla scheda corrente sono state salvate in archivio.")});
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("1"));
+        QCOMPARE(w->position(), std::optional<int>(1));
         rec::RecordFile file(f->env.file("Istruttori.vlm"), I::layout());
         QVERIFY(file.open());
         QCOMPARE(file.count(), 1);
@@ -215,7 +214,7 @@ private slots:
         QCOMPARE(w->txtProvRes->currentText(), QStringLiteral("MI"));
         QCOMPARE(w->txtZona->text(), QStringLiteral("Terzo"));
         QCOMPARE(w->lblFile03->text(), QStringLiteral("c.pdf"));
-        QCOMPARE(w->lblPosizione->text(), QStringLiteral("1"));
+        QCOMPARE(w->position(), std::optional<int>(1));
     }
 
     void emailWithoutCheck_data() {
@@ -271,7 +270,7 @@ private slots:
         f->env.onModal([&](QDialog *d) {
             auto *list = qobject_cast<ResultListDialog *>(d);
             opened << QString::fromLatin1(d->metaObject()->className()) +
-                          (list ? ":" + list->lblMemory->text() : QString()) +
+                          (list ? ":" + list->tag() : QString()) +
                           (d->parentWidget() == w ? ":owned" : ":free");
             return int(QDialog::Rejected);
         });
@@ -312,6 +311,7 @@ private slots:
             QVERIFY2(windows::find(QString::fromLatin1(name)), name);
     }
 
+#ifdef TRIVANTA_SHOTS
     // Pictures to look at; only with TRIVANTA_SHOTS set.
     void shots() {
         SHOTS_OR_SKIP(folder);
@@ -322,6 +322,7 @@ private slots:
         TfrmCarta carta;
         QVERIFY(shots::save(&carta, "carta"));
     }
+#endif
 };
 
 QTEST_MAIN(TestIstruttori)

@@ -8,8 +8,8 @@
 
 #include <QTest>
 
-// Pictures of the dialogs for a look at their layout; runs only when
-// TRIVANTA_SHOTS names a folder to write them to.
+// Pictures of the dialogs for a look at their layout (the target "shots"),
+// written to the folder TRIVANTA_SHOTS names.
 class TestDialogShots : public QObject {
     Q_OBJECT
 
@@ -30,7 +30,7 @@ void TestDialogShots::shots() {
     QVERIFY(shots::save(&allega, "allegacartella"));
 
     TfrmNumerazione numerazione;
-    numerazione.lblMemory->setText("ricevute");
+    numerazione.setTag("ricevute");
     numerazione.setWindowTitle("Impostazione inizio numerazione ricevute");
     QVERIFY(shots::save(&numerazione, "numerazione"));
 
@@ -44,4 +44,4 @@ void TestDialogShots::shots() {
 }
 
 QTEST_MAIN(TestDialogShots)
-#include "tst_dialogshots.moc"
+#include "shots_dialogs.moc"
