@@ -279,6 +279,8 @@ private:
     // do); an empty file gives the empty-archive message.
     void navigate(msg::Kind failure, const std::function<std::optional<int>(int count)> &pick, bool clearWhenEmpty = false);
     void openDatePicker(QWidget *field);
+    // Whether the pointer has moved since the window was opened.
+    bool pointerMoved();
     void onEdited(QWidget *field);
 
     Config m_config;
@@ -297,6 +299,8 @@ private:
     std::vector<Section> m_sections;
     std::vector<std::unique_ptr<form::Section>> m_panels;
     std::optional<rec::Record> m_buffer;
+    QPoint m_openedAt;
+    bool m_pointerMoved = false;
 };
 
 template <class R>
