@@ -334,7 +334,7 @@ void TfrmIscritti::buildFields() {
                                QIcon(art::icon(art::Icon::Sheet, 20)), S(d.showHint));
         QLineEdit *&code = this->*d.codFisc, *&start = this->*d.start, *&end = this->*d.end;
         t.in(s, {
-            {"Codice fiscale Iscritto:", form::component(code, QStringLiteral("txtCodFisc") + suffix), {}, form::upper().max(16), 150, start},
+            {"Codice fiscale Iscritto:", form::component(code, QStringLiteral("txtCodFisc") + suffix), {}, form::fiscalCode().max(16), 150, start},
             {{}, form::component(this->*d.impCodFisc, QString()), {}, form::widget(), 0, nullptr, Place::Beside},
             {"Data inizio intervallo:", form::component(start, QStringLiteral("txtDataInizio") + suffix), {}, form::date(*d.startTag).max(10), date},
             {{}, form::component(this->*d.impStart, QString()), {}, form::widget(), 0, nullptr, Place::Beside},

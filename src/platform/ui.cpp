@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -75,6 +76,7 @@ void fixedWindow(QWidget *w, const QString &caption, QSize client) {
     w->setFixedSize(client);
     fitCaption(w);
 }
+
 
 void centreOnScreen(QWidget *w) {
     if (const QScreen *s = QGuiApplication::primaryScreen()) {
@@ -182,14 +184,49 @@ int captionWidth(const QString &caption) {
     return QFontMetrics(f).horizontalAdvance(caption) + 120;
 }
 
-void fitCaption(QWidget *window) {
+namespace {
+
+void widenToCaption(QWidget *window) {
     const int need = captionWidth(window->windowTitle());
+    // A layout that sets the window's size would undo the width given here.
+    if (QLayout *l = window->layout(); l && l->sizeConstraint() != QLayout::SetDefaultConstraint)
+        l->setSizeConstraint(QLayout::SetDefaultConstraint);
     if (window->minimumWidth() == window->maximumWidth()) {
         if (window->width() < need)
             window->setFixedWidth(need);
-    } else if (window->minimumWidth() < need) {
-        window->setMinimumWidth(need);
+    } else {
+        if (window->minimumWidth() < need)
+            window->setMinimumWidth(need);
+        if (window->width() < need)
+            window->resize(need, window->height());
     }
+}
+
+// Again as the window shows: some dialogs lay themselves out only then.
+class CaptionFitter : public QObject {
+public:
+    explicit CaptionFitter(QWidget *window) : QObject(window), m_window(window) {
+        setObjectName(QStringLiteral("captionFitter"));
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::Show || e->type() == QEvent::WindowTitleChange)
+            widenToCaption(m_window);
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+
+}  // namespace
+
+void fitCaption(QWidget *window) {
+    widenToCaption(window);
+    if (!window->findChild<QObject *>(QStringLiteral("captionFitter"), Qt::FindDirectChildrenOnly))
+        new CaptionFitter(window);
 }
 
 // ---- codes and numbers shown whole -------------------------------------------
@@ -292,8 +329,15 @@ protected:
             // A menu or a drop-down opened over the edit, or another window
             // taking the focus for a while, leaves it being edited.
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(e)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
                 edit->setCursorPosition(0);
+                // Again once the window's own exit handlers have run (setting
+                // a text again puts the caret after it).
+                QTimer::singleShot(0, edit, [edit] {
+                    if (!edit->hasFocus())
+                        edit->setCursorPosition(0);
+                });
+            }
         }
         }
         return false;
