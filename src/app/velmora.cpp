@@ -3,6 +3,7 @@
 #include "app/windowtable.h"
 #include "platform/accessibility.h"
 #include "platform/desktop.h"
+#include "platform/ui.h"
 #include "platform/windowregistry.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ void prepareApplication(QApplication &app) {
     desktop::loadQtTranslations(app);  // without them Qt's own dialogs stay in English
     desktop::enableButtonKeys(app);
     a11y::install(app);
+    ui::showStartOfText();
 }
 
 int Velmora(int argc, char *argv[]) {
