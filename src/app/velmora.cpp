@@ -3,6 +3,7 @@
 #include "app/windowtable.h"
 #include "platform/accessibility.h"
 #include "platform/desktop.h"
+#include "platform/ui.h"
 #include "platform/windowregistry.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ void prepareApplication(QApplication &app) {
     desktop::enableButtonKeys(app);
     desktop::enableOneLineEntry(app);
     a11y::install(app);
+    ui::showStartOfText();
 }
 
 int Velmora(int argc, char *argv[]) {

@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -119,9 +120,16 @@ public:
 }  // namespace
 
 ArchiveWindow::ArchiveWindow(QWidget *parent) : QWidget(parent) {
+    ui::showStartOfText();
     hooks::onShow(this, [this] {
         // Tab follows the screen, whatever order the controls were made in.
         a11y::orderTabs(this);
+        // Each opening starts from the ready text, which stays until the
+        // pointer moves.
+        if (panInfo)
+            panInfo->setText(m_config.readyHint);
+        m_openedAt = QCursor::pos();
+        m_pointerMoved = false;
         FormShow();
     });
 }
@@ -187,11 +195,7 @@ void ArchiveWindow::setupArchive(const Config &config, std::initializer_list<But
             scroller->ensureWidgetVisible(now);
     });
 
-    panInfo = new QLabel(config.readyHint, panContainer);
-    panInfo->setObjectName(QStringLiteral("panInfo"));
-    panInfo->setStyleSheet(art::palette::hintLineStyle());
-    panInfo->setFont(QFont(QStringLiteral("Tahoma"), 12));
-    panInfo->setFixedHeight(30);
+    panInfo = ui::hintLine(panContainer, config.readyHint);
     column->addWidget(panInfo);
 
     clearsHint(this);
@@ -323,6 +327,9 @@ void ArchiveWindow::applyEntry(QWidget *control, Entry entry, int width, const Q
     if (edit) {
         if (width > 0)
             edit->setMaxLength(width);
+        // A code or number box outside a form table: its kind's longest value.
+        if (!control->property("longestValue").isValid())
+            ui::showWhole(control, form::longestOf(entry, width));
         // Key filters do not stop pasted text: the validator does.
         if (entry == Entry::Digits)
             edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
@@ -355,26 +362,10 @@ void ArchiveWindow::applyEntry(QWidget *control, Entry entry, int width, const Q
 
     // Focus highlight, "eff" + the control's name without "txt".
     if (!qobject_cast<QLabel *>(control) && !qobject_cast<QCheckBox *>(control)) {
-        auto *eff = new QFrame(control->parentWidget());
         QString name = control->objectName();
         if (name.startsWith(QStringLiteral("txt")) || name.startsWith(QStringLiteral("lbl")))
             name = name.mid(3);
-        eff->setObjectName(QStringLiteral("eff") + name);
-        eff->setStyleSheet(art::palette::focusStyle());
-        eff->hide();
-        m_highlights.insert(control, eff);
-        auto showEff = [control, eff] {
-            eff->setGeometry(control->geometry().adjusted(-3, -3, 3, 3));
-            eff->stackUnder(control);
-            eff->show();
-        };
-        QWidget *targets[] = {edit ? static_cast<QWidget *>(edit) : control, combo};
-        for (QWidget *focusTarget : targets) {
-            if (!focusTarget)
-                continue;
-            hooks::onFocusIn(focusTarget, showEff);
-            hooks::onFocusOut(focusTarget, [eff] { eff->hide(); });
-        }
+        m_highlights.insert(control, ui::focusFrame(control, QStringLiteral("eff") + name));
     }
 }
 
@@ -448,14 +439,25 @@ void ArchiveWindow::setHint(QWidget *w, const QString &sentence) {
     // What the mouse shows in the hint line, a screen reader reads.
     w->setAccessibleDescription(sentence);
     if (!known)
-        hooks::onMouseEnter(w, [this, w] { panInfo->setText(m_hints.value(w)); });
+        hooks::onMouseEnter(w, [this, w] {
+            if (pointerMoved())
+                panInfo->setText(m_hints.value(w));
+        });
 }
 
 void ArchiveWindow::clearsHint(QWidget *w) {
     hooks::onMouseEnter(w, [this] {
-        if (panInfo)
+        if (panInfo && pointerMoved())
             panInfo->clear();
     });
+}
+
+bool ArchiveWindow::pointerMoved() {
+    // A window shown under a pointer that stays still gets Enter events
+    // too: they are no movement.
+    if (!m_pointerMoved && QCursor::pos() != m_openedAt)
+        m_pointerMoved = true;
+    return m_pointerMoved;
 }
 
 void ArchiveWindow::addSection(QAbstractButton *button, QWidget *icon, QWidget *panel, QWidget *firstField) {
@@ -609,7 +611,12 @@ QWidget *ArchiveWindow::createRow(form::Section &section, const FormRow &row) {
     }
     if (!row.caption.isEmpty())
         m_captions.insert(w, row.caption);
-    if (row.width > 0)
+    const bool hasField = row.field >= 0 && row.field < layout().fieldCount();
+    const int width = rule.maxLength >= 0 ? rule.maxLength : (hasField ? layout().field(row.field).width : 0);
+    const QString longest = rule.longest.isEmpty() ? form::longestOf(rule.kind, width) : rule.longest;
+    if (!longest.isEmpty() && (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)))
+        ui::showWhole(w, longest, row.width);
+    else if (row.width > 0)
         w->setFixedWidth(row.width);
     if (auto *edit = qobject_cast<QLineEdit *>(w)) {
         Qt::Alignment align = rule.align;
@@ -623,8 +630,6 @@ QWidget *ArchiveWindow::createRow(form::Section &section, const FormRow &row) {
     if (rule.keep)
         keepOnNew(w);
 
-    const bool hasField = row.field >= 0 && row.field < layout().fieldCount();
-    const int width = rule.maxLength >= 0 ? rule.maxLength : (hasField ? layout().field(row.field).width : 0);
     if (row.field >= 0 && !addBinding(w, row.field, rule.kind))
         return w;
     applyEntry(w, rule.kind, width, rule.tag);

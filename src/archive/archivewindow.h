@@ -307,6 +307,8 @@ private:
     // record it read shown; an empty file gives the empty-archive message.
     void navigate(msg::Kind failure, ArchiveStore::Step step, bool clearWhenEmpty = false);
     void openDatePicker(QWidget *field);
+    // Whether the pointer has moved since the window was opened.
+    bool pointerMoved();
     void onEdited(QWidget *field);
 
     Config m_config;
@@ -326,6 +328,8 @@ private:
     std::vector<Section> m_sections;
     std::vector<std::unique_ptr<form::Section>> m_panels;
     std::optional<rec::Record> m_buffer;
+    QPoint m_openedAt;
+    bool m_pointerMoved = false;
 };
 
 template <class R>

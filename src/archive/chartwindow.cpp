@@ -350,11 +350,7 @@ void ChartWindow::buildChartPage() {
     connect(btnEsci, &QPushButton::clicked, this, &ChartWindow::btnEsciClick);
     connect(cmdGuida, &ClickableLabel::clicked, this, &ChartWindow::cmdGuidaClick);
 
-    panInfo = new QLabel(m_config.readyHint, panContainer);
-    panInfo->setObjectName(QStringLiteral("panInfo"));
-    panInfo->setStyleSheet(art::palette::hintLineStyle());
-    panInfo->setFont(QFont(QStringLiteral("Tahoma"), 12));
-    panInfo->setFixedHeight(30);
+    panInfo = ui::hintLine(panContainer, m_config.readyHint);
 
     const QString m = m_config.measure;
     setHint(btnBarre, QStringLiteral("Visualizza le statistiche %1 sotto forma di grafico a barre tridimensionali.").arg(m));
@@ -548,6 +544,7 @@ void ChartWindow::btnStampaClick() {
     ask.setWindowTitle(QStringLiteral("Numero copie da stampare"));
     ask.setLabelText(QStringLiteral("Copie:"));
     ask.setTextValue(QStringLiteral("1"));
+    ui::fitCaption(&ask);
     if (modal::exec(&ask) != QDialog::Accepted)
         return;
     const int copies = copiesFrom(ask.textValue());

@@ -130,7 +130,7 @@ void DayMonthWindow::memberRows(form::Table<R> &t, form::Section &section, const
     t.in(section, {
         {nameCaption,               FORM_COMPONENT(txtTesserato),  "Tesserato",  form::text(),   0,   txtCodFisc},
         {{},                        FORM_COMPONENT(impCliente),    {},           form::widget(), 0,   nullptr, Place::Beside},
-        {"Codice fiscale:",         FORM_COMPONENT(txtCodFisc),    "CodFisc",    form::upper(),  170, txtRecapito},
+        {"Codice fiscale:",         FORM_COMPONENT(txtCodFisc),    "CodFisc",    form::fiscalCode(), 170, txtRecapito},
         {{},                        FORM_COMPONENT(btnCodFisc),    {},           form::widget(), 0,   nullptr, Place::Beside},
         {"Recapito preferenziale:", FORM_COMPONENT(txtRecapito),   "Recapito",   form::text(),   0,   txtNumTessera},
         {"Tessera n.",              FORM_COMPONENT(txtNumTessera), "NumTessera", form::text(),   170, txtEmail},

@@ -7,6 +7,7 @@
 #include "platform/eventhooks.h"
 #include "platform/messages.h"
 #include "platform/misc.h"
+#include "platform/ui.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -102,11 +103,7 @@ ExportDialog::ExportDialog(QWidget *owner, Config config) : QDialog(owner), m_co
     // The grid as designed until it is built.
     m_grid->clear(m_config.designRows);
 
-    panInfo = new QLabel(QStringLiteral("Esportazione archivio in Microsoft Excel."), this);
-    panInfo->setObjectName(QStringLiteral("panInfo"));
-    panInfo->setStyleSheet(art::palette::hintLineStyle());
-    panInfo->setFont(QFont(QStringLiteral("Tahoma"), 12));
-    panInfo->setFixedHeight(30);
+    panInfo = ui::hintLine(this, QStringLiteral("Esportazione archivio in Microsoft Excel."));
 
     cmdEsporta = addButton("cmdEsporta", QStringLiteral("Esporta"), art::Icon::Sheet,
                            QStringLiteral("Esporta l'archivio in formato Microsoft Excel."), &ExportDialog::cmdEsportaClick);

@@ -2,11 +2,19 @@
 
 #include "archive/archivewindow.h"
 
+#include <algorithm>
+
 namespace form {
 
 Rule Rule::max(int n) const {
     Rule r = *this;
     r.maxLength = n;
+    return r;
+}
+
+Rule Rule::holds(const QString &longestValue) const {
+    Rule r = *this;
+    r.longest = longestValue;
     return r;
 }
 
@@ -49,5 +57,30 @@ Rule email() { return of(Kind::Email); }
 Rule choice(const QStringList &values) { return of(Kind::Choice).list(values); }
 Rule province() { return of(Kind::Upper).list(ArchiveWindow::provinceCodes()); }
 Rule widget() { return of(Kind::Widget); }
+
+Rule fiscalCode() { return upper().holds(QStringLiteral("WWWWWW00M00W000W")); }
+Rule vatNumber() { return digits().holds(QString(11, QLatin1Char('0'))); }
+Rule iban() { return upper().holds(QStringLiteral("IT00W0000000000WWWWWWWWWWWW")); }
+Rule cardNumber() { return digits().holds(QString(19, QLatin1Char('0'))); }
+Rule phone() { return text().holds(QString(11, QLatin1Char('0'))); }
+Rule postcode() { return text().holds(QStringLiteral("00000")); }
+Rule dateText() { return text().centred().holds(QStringLiteral("00/00/0000")); }
+
+QString longestOf(Kind kind, int maxLength) {
+    if (maxLength <= 0)
+        return {};
+    switch (kind) {
+    case Kind::Digits: return QString(maxLength, QLatin1Char('0'));
+    case Kind::Amount: {
+        // Amounts below ten million, with cents.
+        const int n = std::min(maxLength, 10);
+        return n > 3 ? QString(n - 3, QLatin1Char('0')) + QStringLiteral(",00") : QString(n, QLatin1Char('0'));
+    }
+    case Kind::DatePicker: return QStringLiteral("00/00/0000");
+    // Short codes (sex, province); a longer one says what it holds.
+    case Kind::Upper: return maxLength <= 2 ? QString(maxLength, QLatin1Char('W')) : QString();
+    default: return {};
+    }
+}
 
 }  // namespace form

@@ -56,8 +56,12 @@ struct Rule {
     int maxLength = -1;     // -1: the record field's width
     Qt::Alignment align;    // empty: the kind's own (dates centred, amounts right)
     bool keep = false;      // the new-record routine leaves the component as it is
+    // The longest valid value of a code or a number: the box is never too
+    // narrow to show it whole (empty: the kind's own, longestOf()).
+    QString longest;
 
     Rule max(int n) const;
+    Rule holds(const QString &longestValue) const;
     Rule centred() const;
     Rule list(const QStringList &values) const;
     Rule kept() const;
@@ -73,6 +77,20 @@ Rule choice(const QStringList &values);
 // An editable two-letter province code with the province list, upper-cased.
 Rule province();
 Rule widget();
+
+// Boxes for codes and numbers typed as the kind says, each with its longest
+// valid value in the widest characters it may hold.
+Rule fiscalCode();   // upper-cased, 16 characters
+Rule vatNumber();    // digits, 11
+Rule iban();         // upper-cased, an Italian IBAN of 27
+Rule cardNumber();   // digits, 19
+Rule phone();        // free text: a national number of up to eleven digits
+Rule postcode();     // free text: five digits
+Rule dateText();     // free text, centred: "dd/mm/yyyy"
+
+// The longest valid value a box of this kind and length holds; empty for
+// free text.
+QString longestOf(Kind kind, int maxLength);
 
 // A public member of the window that holds a component, and its name.
 struct Component {

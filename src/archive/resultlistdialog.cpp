@@ -6,6 +6,7 @@
 #include "platform/art.h"
 #include "platform/eventhooks.h"
 #include "platform/report.h"
+#include "platform/ui.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -233,17 +234,8 @@ QLineEdit *ResultListDialog::addCriterion(const char *name, const QString &label
     caption->setBuddy(edit);
     grid->addWidget(edit, row, 1);
 
-    auto *eff = new QFrame(m_criteria);
-    eff->setObjectName(m_config.rectanglesByEdit ? QStringLiteral("eff") + QString::fromLatin1(name).mid(3)
-                                                 : QStringLiteral("effCampo%1").arg(row + 1, 2, 10, QLatin1Char('0')));
-    eff->setStyleSheet(art::palette::focusStyle());
-    eff->hide();
-    hooks::onFocusIn(edit, [edit, eff] {
-        eff->setGeometry(edit->geometry().adjusted(-3, -3, 3, 3));
-        eff->stackUnder(edit);
-        eff->show();
-    });
-    hooks::onFocusOut(edit, [eff] { eff->hide(); });
+    ui::focusFrame(edit, m_config.rectanglesByEdit ? QStringLiteral("eff") + QString::fromLatin1(name).mid(3)
+                                                   : QStringLiteral("effCampo%1").arg(row + 1, 2, 10, QLatin1Char('0')));
 
     // Enter moves to the next criterion; the last leads back to the first.
     hooks::onKeyPress(edit, [this, row](QKeyEvent *e) {

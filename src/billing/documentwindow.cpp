@@ -146,12 +146,12 @@ void DocumentWindow::buildFields() {
         {{},                        FORM_COMPONENT(btnCancDitta),   {},             form::widget(), 0, nullptr, Place::Beside},
         {{},                        FORM_COMPONENT(btnLogo),        {},             form::widget(), 0, nullptr, Place::Beside},
         {"Via e numero civico:",    FORM_COMPONENT(txtViaDitta),    "ViaDitta",     form::text().kept(), 0, txtCapDitta},
-        {"CAP:",                    FORM_COMPONENT(txtCapDitta),    "CapDitta",     form::text().kept(), 90, txtCittaDitta},
+        {"CAP:",                    FORM_COMPONENT(txtCapDitta),    "CapDitta",     form::postcode().kept(), 90, txtCittaDitta},
         {"Città:",                  FORM_COMPONENT(txtCittaDitta),  "CittaDitta",   form::text().kept(), 0, txtProvDitta},
         {"Prov.",                   FORM_COMPONENT(txtProvDitta),   "ProvDitta",    form::province().kept(), 64, txtIvaDitta},
-        {"Partita IVA:",            FORM_COMPONENT(txtIvaDitta),    "IvaDitta",     form::digits().kept(), 0, txtCodFiscDitta},
+        {"Partita IVA:",            FORM_COMPONENT(txtIvaDitta),    "IvaDitta",     form::vatNumber().kept(), 0, txtCodFiscDitta},
         {{},                        FORM_COMPONENT(btnIvaDitta),    {},             form::widget(), 0, nullptr, Place::Beside},
-        {"Codice fiscale:",         FORM_COMPONENT(txtCodFiscDitta), "CodFiscDitta", form::upper().kept(), 0, txtLibero01},
+        {"Codice fiscale:",         FORM_COMPONENT(txtCodFiscDitta), "CodFiscDitta", form::fiscalCode().kept(), 0, txtLibero01},
         {{},                        FORM_COMPONENT(btnCodFiscDitta), {},            form::widget(), 0, nullptr, Place::Beside},
         {"Campo libero 1:",         FORM_COMPONENT(txtLibero01),    "Libero01",     form::text().kept(), 0, txtLibero02},
         {"Campo libero 2:",         FORM_COMPONENT(txtLibero02),    "Libero02",     form::text().kept(), 0, txtCliente},
@@ -160,18 +160,18 @@ void DocumentWindow::buildFields() {
         {"Cognome e nome o ragione sociale Cliente:", FORM_COMPONENT(txtCliente), "Cliente", form::text(), 0, txtViaCliente},
         {{},                        FORM_COMPONENT(impDatiCliente), {},             form::widget(), 0, nullptr, Place::Beside},
         {"Via e numero civico:",    FORM_COMPONENT(txtViaCliente),  "ViaCliente",   form::text(), 0, txtCapCliente},
-        {"CAP:",                    FORM_COMPONENT(txtCapCliente),  "CapCliente",   form::text(), 90, txtCittaCliente},
+        {"CAP:",                    FORM_COMPONENT(txtCapCliente),  "CapCliente",   form::postcode(), 90, txtCittaCliente},
         {"Città:",                  FORM_COMPONENT(txtCittaCliente), "CittaCliente", form::text(), 0, txtProvCliente},
         {"Prov.",                   FORM_COMPONENT(txtProvCliente), "ProvCliente",  form::province(), 64, txtIvaCliente},
-        {"Partita IVA:",            FORM_COMPONENT(txtIvaCliente),  "IvaCliente",   form::digits(), 0, txtCodFiscCliente},
+        {"Partita IVA:",            FORM_COMPONENT(txtIvaCliente),  "IvaCliente",   form::vatNumber(), 0, txtCodFiscCliente},
         {{},                        FORM_COMPONENT(btnIvaCliente),  {},             form::widget(), 0, nullptr, Place::Beside},
-        {"Codice fiscale:",         FORM_COMPONENT(txtCodFiscCliente), "CodFiscCliente", form::upper(), 0, txtNote},
+        {"Codice fiscale:",         FORM_COMPONENT(txtCodFiscCliente), "CodFiscCliente", form::fiscalCode(), 0, txtNote},
         {{},                        FORM_COMPONENT(btnCodFiscCliente), {},          form::widget(), 0, nullptr, Place::Beside},
         {"Note:",                   FORM_COMPONENT(txtNote),        "Note",         form::text(), 0, txtNumRic},
     });
     t.in(documento, {
         {m_kind.numberCaption,      FORM_COMPONENT(txtNumRic),      "NumRic",       form::text(), 0, txtData},
-        {"Data emissione:",         FORM_COMPONENT(txtData),        "Data",         form::text(), 110, txtRiferimenti},
+        {"Data emissione:",         FORM_COMPONENT(txtData),        "Data",         form::text().holds(QStringLiteral("00/00/0000")), 0, txtRiferimenti},
         {{},                        FORM_COMPONENT(impOggi),        {},             form::widget(), 0, nullptr, Place::Beside},
         {"Riferimenti:",            FORM_COMPONENT(txtRiferimenti), "Riferimenti",  form::text(), 0, txtPagamento},
         {"Modalità di pagamento:",  FORM_COMPONENT(txtPagamento),   "Pagamento",    form::text().kept(), 0, txtBanca},
@@ -322,6 +322,11 @@ void DocumentWindow::buildFields() {
     // totals fit the body of the smallest window.
     for (form::Section *s : {&ditta, &cliente, &documento, pages[0], pages[1], pages[2]})
         s->grid->setVerticalSpacing(6);
+    // Narrower margins leave the codes of the three panels their width.
+    for (form::Section *s : {&ditta, &cliente, &documento}) {
+        s->column->setContentsMargins(8, 8, 8, 8);
+        s->grid->setHorizontalSpacing(6);
+    }
     showPage(1);
 }
 

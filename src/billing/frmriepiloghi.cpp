@@ -166,6 +166,7 @@ ReceiptSummaryDialog::ReceiptSummaryDialog(Period period, QWidget *owner) : Resu
     cboSelezione->setFont(QFont(QStringLiteral("Verdana"), 11));
     cboSelezione->addItems(receiptsummary::items(period));
     cboSelezione->setMinimumWidth(420);
+    ui::focusFrame(cboSelezione, QStringLiteral("effSelezione"));
     lblApri->setBuddy(cboSelezione);
     btnVisualizza = new QPushButton(QStringLiteral("Visualizza"), panSelezione);
     btnVisualizza->setObjectName(QStringLiteral("btnVisualizza"));

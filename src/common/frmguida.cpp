@@ -35,8 +35,9 @@ TfrmGuida::TfrmGuida(QWidget *parent) : QDialog(parent) {
     txtGuida->setReadOnly(true);
     txtGuida->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtGuida->setFont(ui::font(QStringLiteral("Verdana"), 12, true));
-    // The topic above the text names it.
+    // The topic above the text names it; a long one shrinks or wraps.
     lblTitolo->setBuddy(txtGuida);
+    ui::fitText(lblTitolo);
 
     imgPDF = new ClickableLabel(this);
     imgPDF->setObjectName(QStringLiteral("imgPDF"));

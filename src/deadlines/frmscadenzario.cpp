@@ -207,11 +207,11 @@ void TfrmScadenzario::buildFields() {
     t.in(who, {
         {"Cognome e nome Iscritto:", FORM_COMPONENT(txtPagatore),  "Pagatore",    form::text(),  0,   txtCodFisc},
         {{},                         FORM_COMPONENT(impPag),       {},            form::widget(), 0,  nullptr, Place::Beside},
-        {"Codice fiscale:",          FORM_COMPONENT(txtCodFisc),   "CodFisc",     form::upper(), 170, txtNumTessera},
+        {"Codice fiscale:",          FORM_COMPONENT(txtCodFisc),   "CodFisc",     form::fiscalCode(), 170, txtNumTessera},
         {{},                         FORM_COMPONENT(btnCodFisc),   {},            form::widget(), 0,  nullptr, Place::Beside},
         {"Tessera n.",               FORM_COMPONENT(txtNumTessera), "NumTessera", form::text(),  0,   txtCarica},
         {"Attività o disciplina:",   FORM_COMPONENT(txtCarica),    "Carica",      form::text(),  0,   txtTelCel},
-        {"Tel. cellulare:",          FORM_COMPONENT(txtTelCel),    "TelCel",      form::text(),  0,   txtRecapito},
+        {"Tel. cellulare:",          FORM_COMPONENT(txtTelCel),    "TelCel",      form::phone(),  0,   txtRecapito},
         {"Recapito preferenziale:",  FORM_COMPONENT(txtRecapito),  "Recapito",    form::text(),  0,   txtAnticipi},
         {"Persona da incontrare:",   FORM_COMPONENT(txtAnticipi),  "Anticipi",    form::text(),  0,   txtComplessivo},
         {"Luogo appuntamento:",      FORM_COMPONENT(txtComplessivo), "Complessivo", form::text(), 0,  txtRateazione},

@@ -5,6 +5,7 @@
 #include "platform/eventhooks.h"
 #include "platform/messages.h"
 #include "platform/keyrules.h"
+#include "platform/ui.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -39,6 +40,7 @@ void setupWindow(QDialog *dialog, const QString &caption, int width, int height,
     dialog->setWindowTitle(caption);
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dialog->setFixedSize(width, height);
+    ui::fitCaption(dialog);
     fillWith(dialog, fadeToWhite(top));
 }
 

@@ -12,6 +12,7 @@
 #include "platform/environment.h"
 #include "platform/modal.h"
 #include "platform/safefile.h"
+#include "platform/ui.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -171,6 +172,9 @@ void TfrmTessera::buildCard() {
     titSottotitolo01->setText(S("Indirizzo e città"));
     titSottotitolo02->setText(S("Telefono e altri recapiti"));
     titAnnotazioni->setText(S("Annotazioni"));
+    // A long name or note shrinks (or takes two lines) rather than being cut.
+    for (QLabel *t : {titAssociazione, titSottotitolo01, titSottotitolo02, titAnnotazioni})
+        ui::fitText(t);
 
     shpCornice = shape(shpTessera, "shpCornice", QRect(12, 88, 158, 184), S("background:white;border:1px solid #888888;"));
     imgFoto = new QLabel(shpCornice);

@@ -489,7 +489,7 @@ QString titleStyle() {
 }
 
 QString hintLineStyle() {
-    return QStringLiteral("background: %1; color: white; padding: 4px 8px; border-radius: 4px;").arg(bar.name());
+    return QStringLiteral("background: %1; color: white; padding: 1px 8px; border-radius: 4px;").arg(bar.name());
 }
 
 QString focusStyle() { return QStringLiteral("background: %1; border-radius: 3px;").arg(focus.name()); }

@@ -1,12 +1,17 @@
 #include "printer.h"
 
+#include "environment.h"
 #include "modal.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QScreen>
 
 namespace printing {
 namespace {
@@ -54,6 +59,30 @@ Sink *install(Sink *s) {
     return old;
 }
 
+QRect previewGeometry(const QRect &available) {
+    // Room for the window frame and title bar around the client area.
+    const QMargins frame(8, 32, 8, 8);
+    const QRect room = available.marginsRemoved(frame);
+    QRect r(QPoint(0, 0), QSize(1000, 760).boundedTo(room.size()));
+    r.moveCenter(room.center());
+    return r;
+}
+
+QString pdfFileName(const QString &title) {
+    // Characters some file system refuses (and control characters) become
+    // spaces; runs of spaces become one; a name may not end with a dot.
+    QString name = title;
+    name.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]")), QStringLiteral(" "));
+    name = name.simplified();
+    while (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
+        name.chop(1);
+    if (name.isEmpty())
+        name = QStringLiteral("Stampa");
+    return name + QStringLiteral(".pdf");
+}
+
+QString fallbackPdfPath(const report::Page &page) { return progdir::file(pdfFileName(jobTitle(page))); }
+
 bool print(const report::Page &page, QWidget *parent, const Options &options) {
     return sink().print(page, options, parent);
 }
@@ -70,6 +99,10 @@ bool DeviceSink::print(const report::Page &page, const Options &options, QWidget
     QPrinter printer(QPrinter::HighResolution);
     prepare(printer, page);
     printer.setCopyCount(qMax(1, options.copies));
+    // Without a printer the dialog can only write a PDF: it offers one in
+    // the program folder, named after the whole title.
+    if (options.showDialog && QPrinterInfo::availablePrinterNames().isEmpty())
+        printer.setOutputFileName(fallbackPdfPath(page));
     if (options.showDialog) {
         QPrintDialog dialog(&printer, parent);
         if (modal::exec(&dialog) != QDialog::Accepted)
@@ -93,7 +126,11 @@ void DeviceSink::preview(const report::Page &page, QWidget *parent) {
     prepare(printer, page);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(page.title.isEmpty() ? QStringLiteral("Anteprima di stampa") : page.title);
-    dialog.resize(1000, 760);
+    const QScreen *screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        dialog.setGeometry(previewGeometry(screen->availableGeometry()));
+    else
+        dialog.resize(1000, 760);
     hidePaperActions(dialog);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&page](QPrinter *target) { report::render(page, target); });

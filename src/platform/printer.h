@@ -43,6 +43,15 @@ void preview(const report::Page &page, QWidget *parent = nullptr);
 // No dialog, no question: the caller reports the outcome.
 bool exportPdf(const report::Page &page, const QString &path, const report::PdfOptions &options = {});
 
+// The preview window's place (its client area) inside the screen's
+// available area: at most 1000 x 760, centred, its frame inside too.
+QRect previewGeometry(const QRect &available);
+// The PDF file offered when no printer is installed: in the program
+// folder, named from the whole report title with only characters every
+// file system takes.
+QString pdfFileName(const QString &title);
+QString fallbackPdfPath(const report::Page &page);
+
 // The real printer, preview window and PDF writer.
 class DeviceSink : public Sink {
 public:

@@ -37,3 +37,48 @@ void fixedWindow(QWidget *w, const QString &caption, QSize client);
 void centreOnScreen(QWidget *w);
 
 }  // namespace ui
+
+namespace ui {
+
+// The program's hint line (blue bar, white Tahoma 12, 30 pixels high),
+// fitting each sentence (fitText).
+QLabel *hintLine(QWidget *parent, const QString &text);
+
+// A box that holds a code or a number is never narrower than its longest
+// valid value needs in the box's own font, whatever font it is given
+// later; `width`, when given, is the width it takes where that is more.
+// The value is kept as the property "longestValue".
+void showWhole(QWidget *box, const QString &longest, int width = 0);
+
+// Every line edit of the program that is not being edited shows the start
+// of its text: when the focus leaves it for another control, and when its
+// text is set while it has not got the focus (a record loaded, a picker or
+// an import filling it). Installed once for the application; later calls
+// do nothing.
+void showStartOfText();
+
+// The program's focus frame ("eff" + name): a highlight behind the control,
+// shown while it (or its edit) has the focus.
+QFrame *focusFrame(QWidget *control, const QString &name);
+
+// A label whose text must show whole in the room it has (hint lines,
+// titles, headers): on one line at its own size where it holds, else at
+// the largest smaller size that takes it on one line or, where its height
+// allows, on two. Each time it is drawn it is fitted again; the font it had
+// when this was called (or is given later) is its own size.
+void fitText(QLabel *label);
+// The largest size up to `own` that shows `text` whole in `area`, and
+// whether it takes more than one line.
+struct TextFit {
+    QFont font;
+    bool wraps = false;
+    bool whole = false;
+};
+TextFit fitTo(const QString &text, const QFont &own, const QRect &area);
+// A window whose caption would be cut by its title bar is widened (a
+// fixed-size one keeps its height).
+void fitCaption(QWidget *window);
+// The width a title bar needs for `caption`.
+int captionWidth(const QString &caption);
+
+}  // namespace ui

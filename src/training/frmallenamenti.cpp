@@ -125,7 +125,7 @@ void TfrmAllenamenti::buildFields() {
     t.in(partecipanti(), {
         {"Cognome e nome Iscritto:", FORM_COMPONENT(txtTesserato), "Tesserato",   form::text(),                      0,   txtCodFisc, Place::Wide},
         {{},                      FORM_COMPONENT(impIscritto),     {},            form::widget(),                    0,   nullptr, Place::Beside},
-        {"Codice fiscale:",       FORM_COMPONENT(txtCodFisc),      "CodFisc",     form::upper(),                     170, txtRecapito, Place::Line},
+        {"Codice fiscale:",       FORM_COMPONENT(txtCodFisc),      "CodFisc",     form::fiscalCode(),                     170, txtRecapito, Place::Line},
         {{},                      FORM_COMPONENT(btnCodFisc),      {},            form::widget(),                    0,   nullptr, Place::Beside},
         {"Recapito preferenziale:", FORM_COMPONENT(txtRecapito),   "Recapito",    form::text(),                      0,   txtEmail},
         {"E-mail:",               FORM_COMPONENT(txtEmail),        "Email",       form::email(),                     0,   txtNumTessera},

@@ -9,6 +9,7 @@
 #include "platform/misc.h"
 #include "platform/modal.h"
 #include "platform/safefile.h"
+#include "platform/ui.h"
 #include "platform/windowregistry.h"
 #include "training/frmallenamenti.h"
 #include "training/frmcorsi.h"
@@ -51,6 +52,7 @@ TfrmCreaRTF::TfrmCreaRTF(QWidget *owner) : QDialog(owner) {
 
     connect(btnStampa, &QPushButton::clicked, this, &TfrmCreaRTF::btnStampaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &TfrmCreaRTF::btnAnnullaClick);
+    ui::fitCaption(this);
 }
 
 int TfrmCreaRTF::Open(QWidget *owner, const QString &tag) {

@@ -90,7 +90,8 @@ TfrmIstruttori::TfrmIstruttori(QWidget *parent) : ArchiveWindow(parent) {
 void TfrmIstruttori::buildFields() {
     using R = rec::TSchedaIstruttore;
     using form::Place;
-    const int date = 112, small = 70, amount = 112;
+    // Narrow starting widths: each box grows to its longest value in its font.
+    const int date = 80, small = 60, amount = 80;
     form::Section &personal = addFrame(QStringLiteral("Anagrafica"), S(" Dati anagrafici "), 2);
     form::Section &contacts = addFrame(QStringLiteral("Recapiti"), S(" Recapiti "), 2);
     form::Section &titles = addFrame(QStringLiteral("Qualifiche"), S(" Qualifiche "), 1);
@@ -112,16 +113,16 @@ void TfrmIstruttori::buildFields() {
         // caption,                          component,                       field,           rule,                     width, Enter
         {"Cognome:",                          FORM_COMPONENT(txtCognome),      "Cognome",       form::text(),             0,     txtNome,          Place::Wide},
         {"Nome:",                             FORM_COMPONENT(txtNome),         "Nome",          form::text(),             0,     txtCodFisc,       Place::Wide},
-        {"Codice fiscale:",                   FORM_COMPONENT(txtCodFisc),      "CodFisc",       form::upper(),            0,     txtSesso,         Place::Wide},
+        {"Codice fiscale:",                   FORM_COMPONENT(txtCodFisc),      "CodFisc",       form::fiscalCode(),            0,     txtSesso,         Place::Wide},
         {{},                                  FORM_COMPONENT(btnCodFisc),      {},              form::widget(),           0,     nullptr,          Place::Beside},
         {"Sesso:",                            FORM_COMPONENT(txtSesso),        "Sesso",         form::upper().centred(),  40,    txtDataNasc,      Place::Beside},
-        {"Data di nascita:",                  FORM_COMPONENT(txtDataNasc),     "DataNasc",      form::text().centred(),   date,  txtComuneNasc},
-        {"Partita IVA:",                      FORM_COMPONENT(txtIva),          "Iva",           form::digits(),           0,     txtIndirizzo},
+        {"Data di nascita:",                  FORM_COMPONENT(txtDataNasc),     "DataNasc",      form::dateText(),   date,  txtComuneNasc},
+        {"Partita IVA:",                      FORM_COMPONENT(txtIva),          "Iva",           form::vatNumber(),           0,     txtIndirizzo},
         {{},                                  FORM_COMPONENT(btnIva),          {},              form::widget(),           0,     nullptr,          Place::Beside},
         {"Comune di nascita:",                FORM_COMPONENT(txtComuneNasc),   "ComuneNasc",    form::text(),             0,     txtProvNasc,      Place::Wide},
         {"Prov.",                             FORM_COMPONENT(txtProvNasc),     "ProvNasc",      form::province(),         small, txtIva,           Place::Beside},
         {"Via e numero civico:",              FORM_COMPONENT(txtIndirizzo),    "Indirizzo",     form::text(),             0,     txtCap,           Place::Wide},
-        {"CAP:",                              FORM_COMPONENT(txtCap),          "Cap",           form::text(),             small, txtComuneRes,     Place::Line},
+        {"CAP:",                              FORM_COMPONENT(txtCap),          "Cap",           form::postcode(),             small, txtComuneRes,     Place::Line},
         {"Stato civile:",                     FORM_COMPONENT(txtStato),        "Stato",         form::text(),             0,     txtFamiliari},
         {"Comune di residenza:",              FORM_COMPONENT(txtComuneRes),    "ComuneRes",     form::text(),             0,     txtProvRes,       Place::Wide},
         {"Prov.",                             FORM_COMPONENT(txtProvRes),      "ProvRes",       form::province(),         small, txtStato,         Place::Beside},
@@ -129,10 +130,10 @@ void TfrmIstruttori::buildFields() {
     });
     t.in(contacts, {
         {"Recapito preferenziale:",           FORM_COMPONENT(txtRecapito),     "Recapito",      form::text(),             0,     txtTelCasa,       Place::Wide},
-        {"Tel. casa:",                        FORM_COMPONENT(txtTelCasa),      "TelCasa",       form::text(),             0,     txtTelCel},
-        {"Tel. cellulare:",                   FORM_COMPONENT(txtTelCel),       "TelCel",        form::text(),             0,     txtTelUff},
-        {"Tel. ufficio:",                     FORM_COMPONENT(txtTelUff),       "TelUff",        form::text(),             0,     txtFax},
-        {"Fax:",                              FORM_COMPONENT(txtFax),          "Fax",           form::text(),             0,     txtEmail},
+        {"Tel. casa:",                        FORM_COMPONENT(txtTelCasa),      "TelCasa",       form::phone(),             0,     txtTelCel},
+        {"Tel. cellulare:",                   FORM_COMPONENT(txtTelCel),       "TelCel",        form::phone(),             0,     txtTelUff},
+        {"Tel. ufficio:",                     FORM_COMPONENT(txtTelUff),       "TelUff",        form::phone(),             0,     txtFax},
+        {"Fax:",                              FORM_COMPONENT(txtFax),          "Fax",           form::phone(),             0,     txtEmail},
         {"E-mail:",                           FORM_COMPONENT(txtEmail),        "Email",         form::email(),            0,     txtQualifiche,    Place::Wide},
         {{},                                  FORM_COMPONENT(btnEmail),        {},              form::widget(),           0,     nullptr,          Place::Beside},
     });
@@ -141,13 +142,13 @@ void TfrmIstruttori::buildFields() {
         {"Altri titoli:",                     FORM_COMPONENT(txtProfessione),  "Professione",   form::text(),             0,     txtIban},
     });
     t.in(bank, {
-        {"IBAN:",                             FORM_COMPONENT(txtIban),         "Iban",          form::upper(),            0,     txtIntestatario,  Place::Wide},
+        {"IBAN:",                             FORM_COMPONENT(txtIban),         "Iban",          form::iban(),            0,     txtIntestatario,  Place::Wide},
         {{},                                  FORM_COMPONENT(btnIban),         {},              form::widget(),           0,     nullptr,          Place::Beside},
         {"Intestatario C/C:",                 FORM_COMPONENT(txtIntestatario), "Intestatario",  form::text(),             0,     txtBanca},
         {"Banca:",                            FORM_COMPONENT(txtBanca),        "Banca",         form::text(),             0,     txtCarta},
-        {"Carta di credito n.",               FORM_COMPONENT(txtCarta),        "Carta",         form::digits(),           0,     txtScadeCarta,    Place::Wide},
+        {"Carta di credito n.",               FORM_COMPONENT(txtCarta),        "Carta",         form::cardNumber(),           0,     txtScadeCarta,    Place::Wide},
         {{},                                  FORM_COMPONENT(btnCarta),        {},              form::widget(),           0,     nullptr,          Place::Beside},
-        {"Scadenza:",                         FORM_COMPONENT(txtScadeCarta),   "ScadeCarta",    form::text().centred(),   date,  txtProdotti,      Place::Beside},
+        {"Scadenza:",                         FORM_COMPONENT(txtScadeCarta),   "ScadeCarta",    form::dateText(),   date,  txtProdotti,      Place::Line},
     });
     t.in(other, {
         {"Attività seguite attualmente:",     FORM_COMPONENT(txtProdotti),     "Prodotti",      form::text(),             0,     txtPagamento},
@@ -158,16 +159,16 @@ void TfrmIstruttori::buildFields() {
         {"Tipo di documento:",                FORM_COMPONENT(txtTipoDoc),      "TipoDoc",       form::text(),             0,     txtNumDoc},
         {"Numero:",                           FORM_COMPONENT(txtNumDoc),       "NumDoc",        form::text(),             0,     txtEnteRil},
         {"Ente di rilascio:",                 FORM_COMPONENT(txtEnteRil),      "EnteRil",       form::text(),             0,     txtDataRil,       Place::Wide},
-        {"Data di rilascio:",                 FORM_COMPONENT(txtDataRil),      "DataRil",       form::text().centred(),   date,  txtDataSca},
-        {"Data di scadenza:",                 FORM_COMPONENT(txtDataSca),      "DataSca",       form::text().centred(),   date,  txtCodice},
+        {"Data di rilascio:",                 FORM_COMPONENT(txtDataRil),      "DataRil",       form::dateText(),   date,  txtDataSca},
+        {"Data di scadenza:",                 FORM_COMPONENT(txtDataSca),      "DataSca",       form::dateText(),   date,  txtCodice},
     });
     t.in(contract, {
         {"Codice Istruttore:",                FORM_COMPONENT(txtCodice),       "Codice",        form::text(),             0,     txtCategoria},
         {"Categoria:",                        FORM_COMPONENT(txtCategoria),    "Categoria",     form::text(),             0,     txtZona},
         {"Livello:",                          FORM_COMPONENT(txtZona),         "Zona",          form::text(),             0,     txtAcquisto},
         {"Tipo contratto:",                   FORM_COMPONENT(txtAcquisto),     "Acquisto",      form::text(),             0,     txtDecorrenza},
-        {"Data assunzione:",                  FORM_COMPONENT(txtDecorrenza),   "Decorrenza",    form::text().centred(),   date,  txtScadenza},
-        {"Prossima scadenza:",                FORM_COMPONENT(txtScadenza),     "Scadenza",      form::text().centred(),   date,  txtPreavviso},
+        {"Data assunzione:",                  FORM_COMPONENT(txtDecorrenza),   "Decorrenza",    form::dateText(),   date,  txtScadenza},
+        {"Prossima scadenza:",                FORM_COMPONENT(txtScadenza),     "Scadenza",      form::dateText(),   date,  txtPreavviso},
         {"Giorni di preavviso:",              FORM_COMPONENT(txtPreavviso),    "Preavviso",     form::digits().centred(), small, txtTotale},
         {"Compenso totale: €",                FORM_COMPONENT(txtTotale),       "Totale",        form::amount(),           amount, txtFrazionamento},
         {"Frazionamento:",                    FORM_COMPONENT(txtFrazionamento), "Frazionamento", form::text(),            0,     txtRata},
@@ -176,9 +177,10 @@ void TfrmIstruttori::buildFields() {
     });
     buildForm(t);
 
-    // Every box in bold Verdana 12. A box may grow narrower than the widest
-    // letter of that font would have it, so both columns fit side by side.
-    QFont boxes(QStringLiteral("Verdana"), 12, QFont::Bold);
+    // Every box in bold Verdana, at 10 points so that each code and number
+    // shows whole with both columns side by side. A box may grow narrower
+    // than the widest letter of that font would have it.
+    QFont boxes(QStringLiteral("Verdana"), 10, QFont::Bold);
     for (QLineEdit *e : findChildren<QLineEdit *>()) {
         e->setFont(boxes);
         if (e->minimumWidth() == 0)
@@ -217,8 +219,8 @@ void TfrmIstruttori::buildFields() {
     for (form::Section *s : {&bank, &other, &document, &contract})
         right->addWidget(s->panel);
     right->addStretch(1);
-    columns->addLayout(left, 5);
-    columns->addLayout(right, 4);
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
     auto *outer = new QVBoxLayout(body());
     outer->setContentsMargins(0, 2, 0, 0);
     outer->addWidget(panRecord, 1);

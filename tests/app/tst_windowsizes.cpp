@@ -1,13 +1,21 @@
+#include "app/frmcambiapassword.h"
+#include "app/frmpassword.h"
 #include "app/windowtable.h"
 #include "archive/archivewindow.h"
+#include "archive/chartwindow.h"
 #include "archive/records.h"
+#include "common/frmguida.h"
 #include "platform/eventhooks.h"
+#include "platform/printer.h"
 #include "platform/windowregistry.h"
 #include "shots.h"
 #include "testenv.h"
 #include "widgets.h"
 
 #include <QAbstractButton>
+#include <QInputDialog>
+#include <QPrintPreviewDialog>
+#include <QRegularExpression>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -26,7 +34,10 @@
 // its controls whole at that size, on every page it can switch to: no
 // control is cut by the window or by a panel that holds it, none lies over
 // another, no panel is squeezed below what its controls need and no body
-// has to scroll.
+// has to scroll. What a user reads there shows whole too: every code and
+// number at its longest, the start of every long text, every hint sentence
+// in the hint line, the window's help title; dialogs hold their captions
+// and previews the screen.
 namespace {
 
 const QSize kMinimum(1016, 713);
@@ -185,6 +196,139 @@ QStringList crampedPanels(QWidget *window) {
     return cramped;
 }
 
+// Boxes whose value is a code or a number, by their component names.
+const QRegularExpression kCodeBox(
+    QStringLiteral("^txt(CodFisc|Iva|PartitaIva|Iban|Carta|Tel|Fax|Cap|Data(Nasc|Ril|Sca)|ScadeCarta|Decorrenza|"
+                   "Scadenza$|Preavviso|Prezzo|Importo|Acconti|Tassa|Quota|Costo|Valore|Giacenza|Sottoscorta)"));
+
+QLineEdit *editOf(QWidget *box) {
+    if (auto *combo = qobject_cast<QComboBox *>(box))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit *>(box);
+}
+
+// Whether the edit shows its whole text: from the caret at the start to
+// the caret at the end lies the whole text's width, inside the box.
+bool showsWhole(QLineEdit *edit) {
+    edit->setCursorPosition(0);
+    edit->repaint();
+    const int start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    edit->end(false);
+    edit->repaint();
+    const int end = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    const int width = QFontMetrics(edit->font()).horizontalAdvance(edit->text());
+    return start >= 0 && end <= edit->width() && end - start >= width - 1;
+}
+
+// Code and number boxes that are too narrow for their longest valid value,
+// and code boxes that do not say what their longest value is.
+QStringList narrowCodeBoxes(QWidget *window) {
+    QStringList narrow;
+    for (QWidget *box : window->findChildren<QWidget *>()) {
+        QLineEdit *edit = editOf(box);
+        if (!edit || !box->isVisibleTo(window) || (box != edit && qobject_cast<QComboBox *>(edit->parentWidget()) != box))
+            continue;
+        const QString longest = box->property("longestValue").toString();
+        if (longest.isEmpty()) {
+            if (kCodeBox.match(box->objectName()).hasMatch())
+                narrow << box->objectName() + QStringLiteral(" has no longest value");
+            continue;
+        }
+        const QString was = edit->text();
+        edit->setText(longest);
+        if (!showsWhole(edit))
+            narrow << QStringLiteral("%1 (%2 wide) cuts %3").arg(box->objectName()).arg(edit->width()).arg(longest);
+        edit->setText(was);
+    }
+    return narrow;
+}
+
+// A text as long as the edit takes, which no box shows whole.
+QString longText(const QLineEdit *edit) {
+    QString t;
+    while (t.size() < std::min(edit->maxLength(), 120))
+        t += QStringLiteral("Giovanni Maria dell'Orto ");
+    return t.left(std::min(edit->maxLength(), 120));
+}
+
+// Free-text boxes that, left after typing a long text, do not show its start.
+QStringList endsShown(QWidget *window) {
+    QStringList shown;
+    QList<QLineEdit *> edits;
+    for (QLineEdit *e : window->findChildren<QLineEdit *>())
+        if (e->isVisibleTo(window) && e->isEnabled() && !e->isReadOnly() && !e->validator() &&
+            (e->focusPolicy() & Qt::TabFocus) &&
+            !e->property("longestValue").isValid() && !qobject_cast<QComboBox *>(e->parentWidget()))
+            edits << e;
+    for (qsizetype i = 0; i + 1 < edits.size(); ++i) {
+        QLineEdit *e = edits[i];
+        e->setFocus();
+        e->setText(longText(e));
+        QTest::keyClick(e, Qt::Key_End);
+        edits[i + 1]->setFocus();
+        QApplication::processEvents();
+        if (QApplication::focusWidget() == e || e->cursorPosition() != 0)
+            shown << e->objectName();
+        e->setCursorPosition(0);
+    }
+    return shown;
+}
+
+// Bound line edits that, after a record of long texts is loaded, do not
+// show the start of their text.
+QStringList loadedEndsShown(ArchiveWindow *w) {
+    rec::Record r(w->layout());
+    for (int f = 0; f < w->layout().fieldCount(); ++f)
+        if (!rec::isFlag(w->layout().field(f).kind))
+            r.setText(f, QString(w->layout().field(f).width, QLatin1Char('7')));
+    w->showRecord(1, r);
+    QStringList shown;
+    for (QLineEdit *e : w->findChildren<QLineEdit *>())
+        if (!e->hasFocus() && !e->text().isEmpty() && e->cursorPosition() != 0)
+            shown << e->objectName();
+    return shown;
+}
+
+// Whether a label that fits its text (ui::fitText) shows it whole once drawn.
+bool labelShowsWhole(QLabel *label) {
+    label->repaint();
+    const QRect area = label->contentsRect();
+    const QFontMetrics fm(label->font());
+    if (!label->wordWrap())
+        return fm.horizontalAdvance(label->text()) <= area.width() && fm.height() <= area.height();
+    const QRect need = fm.boundingRect(area, Qt::TextWordWrap, label->text());
+    return need.width() <= area.width() && need.height() <= area.height();
+}
+
+// Hint sentences of the window that do not show whole in its hint line.
+QStringList cutHints(QWidget *window) {
+    // The start menu has none; a year prompt page hides it.
+    auto *line = window->findChild<QLabel *>(QStringLiteral("panInfo"));
+    if (!line || !line->isVisibleTo(window))
+        return {};
+    QStringList cut;
+    QSet<QString> seen;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        const QString hint = w->accessibleDescription();
+        if (hint.isEmpty() || seen.contains(hint))
+            continue;
+        seen.insert(hint);
+        line->setText(hint);
+        if (!labelShowsWhole(line))
+            cut << hint;
+    }
+    line->clear();
+    return cut;
+}
+
+// The width a title bar needs for a caption: the title in bold and room
+// for the window's icon and buttons.
+int titleBarWidth(const QString &caption) {
+    QFont f = QApplication::font();
+    f.setBold(true);
+    return QFontMetrics(f).horizontalAdvance(caption) + 100;
+}
+
 bool runStep(QWidget *window, const QString &step) {
     const int eq = step.indexOf(QLatin1Char('='));
     if (eq > 0) {
@@ -295,6 +439,88 @@ private slots:
         QVERIFY2(over.isEmpty(), qPrintable(over.join(QStringLiteral("\n"))));
         const QStringList cramped = crampedPanels(w);
         QVERIFY2(cramped.isEmpty(), qPrintable(cramped.join(QStringLiteral("\n"))));
+
+        const QStringList narrow = narrowCodeBoxes(w);
+        QVERIFY2(narrow.isEmpty(), qPrintable(narrow.join(QStringLiteral("\n"))));
+        const QStringList hints = cutHints(w);
+        QVERIFY2(hints.isEmpty(), qPrintable(hints.join(QStringLiteral("\n"))));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const QStringList ends = endsShown(w);
+        // The keys typed are handled before anything else happens.
+        QApplication::processEvents();
+        QVERIFY2(ends.isEmpty(), qPrintable(QStringLiteral("left showing their end: ") + ends.join(QStringLiteral(", "))));
+        if (!steps.isEmpty())
+            return;
+        // Once for each window: a loaded record and the help title.
+        if (auto *archive = qobject_cast<ArchiveWindow *>(w)) {
+            const QStringList loaded = loadedEndsShown(archive);
+            QVERIFY2(loaded.isEmpty(), qPrintable(QStringLiteral("loaded showing their end: ") + loaded.join(QStringLiteral(", "))));
+        }
+        QVERIFY(w->width() >= titleBarWidth(w->windowTitle()));
+        QWidget *help = w->findChild<QWidget *>(QStringLiteral("cmdGuida"));
+        if (!help)
+            return;
+        QString title;
+        bool whole = false;
+        env->onModal([&](QDialog *d) {
+            if (auto *guide = qobject_cast<TfrmGuida *>(d)) {
+                d->show();
+                title = guide->lblTitolo->text();
+                whole = labelShowsWhole(guide->lblTitolo) && d->width() >= titleBarWidth(d->windowTitle());
+            }
+            return int(QDialog::Rejected);
+        });
+        QVERIFY(runStep(w, QStringLiteral("cmdGuida")));
+        QVERIFY(!title.isEmpty());
+        QVERIFY2(whole, qPrintable(title));
+    }
+
+    // Dialogs of a fixed size hold their captions; the chart print's copies
+    // box too.
+    void captionsFitTheirDialogs() {
+        TfrmPassword login;
+        TfrmCambiaPassword change;
+        TfrmGuida guide;
+        for (QWidget *d : {static_cast<QWidget *>(&login), static_cast<QWidget *>(&change), static_cast<QWidget *>(&guide)})
+            QVERIFY2(d->width() >= titleBarWidth(d->windowTitle()), qPrintable(d->windowTitle()));
+        windows::install(app::windowTable());
+        auto *chart = qobject_cast<ChartWindow *>(windows::find(QStringLiteral("TfrmStatistiche")));
+        QVERIFY(chart);
+        QString caption;
+        int width = 0;
+        env->answer({true});
+        env->onModal([&](QDialog *d) {
+            if (qobject_cast<QInputDialog *>(d)) {
+                d->show();
+                caption = d->windowTitle();
+                width = d->width();
+            }
+            return int(QDialog::Rejected);
+        });
+        chart->btnStampaClick();
+        QCOMPARE(caption, QStringLiteral("Numero copie da stampare"));
+        QVERIFY(width >= titleBarWidth(caption));
+    }
+
+    // A preview opens inside the available area of a 1024 x 768 screen, its
+    // frame too; on the screen at hand the real preview window does.
+    void previewsFitTheScreen() {
+        const QRect available(0, 0, 1024, 768);
+        const QRect client = printing::previewGeometry(available);
+        QVERIFY(available.contains(client.adjusted(-6, -30, 6, 6)));
+        QVERIFY(client.width() >= 640 && client.height() >= 480);
+
+        QRect shown;
+        env->onModal([&](QDialog *d) {
+            if (qobject_cast<QPrintPreviewDialog *>(d))
+                shown = d->geometry();
+            return int(QDialog::Rejected);
+        });
+        report::Page page(QStringLiteral("Prova"));
+        printing::DeviceSink().preview(page, nullptr);
+        QVERIFY(!shown.isEmpty());
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(shown));
     }
 
     // A body taller than the room the minimum window leaves keeps its

@@ -10,6 +10,7 @@
 #include "testenv.h"
 #include "widgets.h"
 
+#include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
@@ -457,13 +458,27 @@ private slots:
         QCOMPARE(all.hintOf(b), hint);
     }
 
+    // The ready text stays until the pointer moves: a window shown under a
+    // still pointer gets Enter events that are no movement. Each opening
+    // starts from the ready text again.
     void hints() {
         QCOMPARE(w->hintOf(w->cmdSalva), QStringLiteral("Salva la scheda corrente in archivio."));
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-        QApplication::sendEvent(w->cmdSalva, &enter);
-        QCOMPARE(w->panInfo->text(), QStringLiteral("Salva la scheda corrente in archivio."));
-        QApplication::sendEvent(w->body(), &enter);
-        QCOMPARE(w->panInfo->text(), QString());
+        for (int opening = 0; opening < 2; ++opening) {
+            QCOMPARE(w->panInfo->text(), QStringLiteral("Pronto..."));
+            QApplication::sendEvent(w.get(), &enter);
+            QApplication::sendEvent(w->cmdSalva, &enter);
+            QCOMPARE(w->panInfo->text(), QStringLiteral("Pronto..."));
+            QCursor::setPos(QCursor::pos() + QPoint(5, 3));
+            QApplication::sendEvent(w->cmdSalva, &enter);
+            QCOMPARE(w->panInfo->text(), QStringLiteral("Salva la scheda corrente in archivio."));
+            QApplication::sendEvent(w->body(), &enter);
+            QCOMPARE(w->panInfo->text(), QString());
+            QApplication::sendEvent(w->cmdEsci, &enter);
+            w->cmdEsciClick();
+            QVERIFY(!w->isVisible());
+            w->show();
+        }
     }
 
     // ---- the form table, the state, the toolbar slots, the pickers -------

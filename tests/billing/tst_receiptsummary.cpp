@@ -8,6 +8,7 @@
 #include "common/texts.h"
 #include "receiptyear.h"
 #include "shots.h"
+#include "widgets.h"
 #include "windowfixture.h"
 
 #include <QDir>
@@ -97,6 +98,28 @@ private slots:
         d.btnVisualizzaClick();
         QCOMPARE(d.titTipologia->text(), QStringLiteral("Ricevute emesse nel mese."));
         QVERIFY(d.panContainer->isVisibleTo(&d));
+    }
+
+    // The period box shows the program's focus frame while it has the
+    // focus, as the button beside it shows its own.
+    void periodBoxShowsItsFocusFrame() {
+        WindowFixture<TfrmRicevute> f;
+        for (const bool quarter : {false, true}) {
+            std::unique_ptr<ReceiptSummaryDialog> d;
+            if (quarter)
+                d = std::make_unique<TfrmRiepTrimestrale>(f.window.get());
+            else
+                d = std::make_unique<TfrmRiepMensile>(f.window.get());
+            QVERIFY(activate(d.get()));
+            auto *frame = d->findChild<QFrame *>(QStringLiteral("effSelezione"));
+            QVERIFY(frame);
+            d->cboSelezione->setFocus();
+            QVERIFY(d->cboSelezione->hasFocus());
+            QVERIFY(frame->isVisible());
+            QVERIFY(frame->geometry().contains(d->cboSelezione->geometry()));
+            d->btnVisualizza->setFocus();
+            QVERIFY(!frame->isVisible());
+        }
     }
 
     // The annual dialog builds when made, from the receipts window's file

@@ -140,6 +140,8 @@ private slots:
     }
 
     void typingAndLeaving() {
+        // The caret after the shown "0", where a click after it puts it.
+        w->txtGiacenza->end(false);
         QTest::keyClicks(w->txtGiacenza, "1a2,");
         QCOMPARE(w->txtGiacenza->text(), QStringLiteral("012"));
         w->txtPrezzo->clear();

@@ -16,6 +16,7 @@
 #include "testenv.h"
 #include "widgets.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QTest>
 
@@ -747,6 +748,8 @@ private slots:
         QCOMPARE(w->hintOf(w->chkAnnullata),
                  QStringLiteral("Contrassegna la tessera come annullata per escluderla dai risultati di ricerca."));
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        // Only a pointer that has moved since the opening changes the hint line.
+        QCursor::setPos(QCursor::pos() + QPoint(5, 3));
         QApplication::sendEvent(w->btnCalcolaImc, &enter);
         QCOMPARE(w->panInfo->text(), QStringLiteral("Calcola l'indice di massa corporea in base ai valori indicati."));
         QApplication::sendEvent(w->lblTitoloAnagrafica, &enter);

@@ -171,6 +171,29 @@ class TestReport : public QObject {
     Q_OBJECT
 
 private slots:
+    // Without a printer the PDF offered takes the whole title, with only
+    // characters every file system takes, in the program folder.
+    void fallbackPdfIsNamedFromTheWholeTitle_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("colon") << "Tipologia riepilogo: Ricevute emesse nel mese di gennaio 2026"
+                               << "Tipologia riepilogo Ricevute emesse nel mese di gennaio 2026.pdf";
+        QTest::newRow("fiscal code kept") << "Abbonamenti dell'Iscritto Rossi Mario  C.F. RSSMRA80A01H501U"
+                                          << "Abbonamenti dell'Iscritto Rossi Mario C.F. RSSMRA80A01H501U.pdf";
+        QTest::newRow("refused characters") << "a/b\\c*d?e\"f<g>h|i\tj" << "a b c d e f g h i j.pdf";
+        QTest::newRow("trailing dot") << "Elenco iscritti." << "Elenco iscritti.pdf";
+        QTest::newRow("nothing left") << ":/" << "Stampa.pdf";
+    }
+    void fallbackPdfIsNamedFromTheWholeTitle() {
+        QFETCH(QString, title);
+        QFETCH(QString, file);
+        QCOMPARE(printing::pdfFileName(title), file);
+        TestEnv env;
+        report::Page page(QStringLiteral("Prova"));
+        page.title = title;
+        QCOMPARE(printing::fallbackPdfPath(page), env.file(file));
+    }
+
     void fillsObjectsByName();
     void unknownNamesAreReportedNotFatal();
     void placesCopiesAtAnOffset();

@@ -111,6 +111,8 @@ private slots:
         QCOMPARE(w->txtSesso->text(), QStringLiteral("F"));
         QTest::keyClicks(w->txtIban, " it60x");
         QCOMPARE(w->txtIban->text(), QStringLiteral("IT60X"));
+        // The caret after the shown "0", where a click after it puts it.
+        w->txtPreavviso->end(false);
         QTest::keyClicks(w->txtPreavviso, "1a2");
         QCOMPARE(w->txtPreavviso->text(), QStringLiteral("012"));
         QTest::keyClicks(w->txtCarta, "41x1");
