@@ -93,38 +93,13 @@ bool Summary::inPeriod(std::string_view date) const {
 
 namespace {
 
-// The amount in `field` as rtl::StrToFloat reads its text. Plain amounts
-// ("1250", "-3,5", ",75" with at most 15 digits) are read from the bytes: a
-// whole number of up to 15 digits and a power of ten up to 10^15 are exact
-// doubles, so their quotient is the correctly rounded value, as the text's
-// conversion gives it. Anything else goes through the text.
+// The amount in `field` as rtl::StrToFloat reads its text; plain amounts
+// straight from the stored bytes.
 std::optional<double> amount(const rec::View &r, int field) {
     const std::string_view b = r.bytes(field);
-    std::size_t i = 0;
-    const bool negative = !b.empty() && b[0] == '-';
-    if (!b.empty() && (b[0] == '-' || b[0] == '+'))
-        ++i;
-    quint64 mantissa = 0;
-    int digits = 0, decimals = 0;
-    bool comma = false, plain = true;
-    for (; i < b.size() && plain; ++i) {
-        const char c = b[i];
-        if (c >= '0' && c <= '9') {
-            mantissa = mantissa * 10 + quint64(c - '0');
-            ++digits;
-            decimals += comma ? 1 : 0;
-        } else if (c == ',' && !comma) {
-            comma = true;
-        } else {
-            plain = false;
-        }
-    }
-    if (!plain || digits == 0 || digits > 15)
-        return rtl::StrToFloat(r.text(field));
-    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const double v = double(mantissa) / kPowers[decimals];
-    return negative ? -v : v;
+    if (const auto plain = rtl::PlainDecimal(b.data(), b.size()))
+        return plain;
+    return rtl::StrToFloat(r.text(field));
 }
 
 }  // namespace
