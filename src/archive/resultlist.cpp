@@ -243,22 +243,36 @@ quint64 keyAt(const char *line, qsizetype length, qsizetype from) {
 }  // namespace
 
 void Lines::sort() {
-    // Row numbers sorted on eight bytes of their line at a time: first the
-    // first eight of every line; then, within each run of lines that share
-    // all the bytes compared so far, the next eight of those lines only. So
-    // no comparison goes back over a shared start, however long. Ties end
-    // on the row number: equal lines keep their order.
+    // Row numbers sorted on sixteen bytes of their line at a time: first
+    // the first sixteen of every line, read in the order stored; then,
+    // within each run of lines that share all the bytes compared so far,
+    // the next sixteen of those lines only. So no comparison goes back over
+    // a shared start, however long. Ties end on the row number: equal lines
+    // keep their order.
     struct Entry {
-        quint64 key;
+        quint64 high, low;
         quint32 row;
     };
     const std::size_t n = m_rows.size();
     if (n < 2)
         return;
+    const auto keys = [this](Entry &e, qsizetype from) {
+        const Row &r = m_rows[e.row];
+        const char *line = m_bytes.constData() + r.offset;
+        e.high = keyAt(line, r.length, from);
+        e.low = keyAt(line, r.length, from + 8);
+    };
     std::vector<Entry> order(n);
-    for (std::size_t i = 0; i < n; ++i)
-        order[i] = {keyAt(m_bytes.constData() + m_rows[i].offset, m_rows[i].length, 0), quint32(i)};
-    const auto less = [](const Entry &x, const Entry &y) { return x.key != y.key ? x.key < y.key : x.row < y.row; };
+    for (std::size_t i = 0; i < n; ++i) {
+        order[i].row = quint32(i);
+        keys(order[i], 0);
+    }
+    const auto same = [](const Entry &x, const Entry &y) { return x.high == y.high && x.low == y.low; };
+    const auto less = [](const Entry &x, const Entry &y) {
+        if (x.high != y.high)
+            return x.high < y.high;
+        return x.low != y.low ? x.low < y.low : x.row < y.row;
+    };
     struct Run {
         std::size_t first, last;
         qsizetype depth;
@@ -269,21 +283,19 @@ void Lines::sort() {
         runs.pop_back();
         // A run whose lines still all agree is in row order already.
         const auto begin = order.begin() + std::ptrdiff_t(run.first), end = order.begin() + std::ptrdiff_t(run.last);
-        const quint64 firstKey = begin->key;
-        if (!std::all_of(begin, end, [firstKey](const Entry &e) { return e.key == firstKey; }))
+        if (!std::all_of(begin, end, [&](const Entry &e) { return same(e, *begin); }))
             std::sort(begin, end, less);
-        const qsizetype next = run.depth + 8;
+        const qsizetype next = run.depth + 16;
         for (std::size_t i = run.first; i < run.last;) {
             std::size_t j = i + 1;
-            while (j < run.last && order[j].key == order[i].key)
+            while (j < run.last && same(order[j], order[i]))
                 ++j;
             // Lines that all end here are equal and already in row order.
             if (j - i > 1) {
                 bool goOn = false;
                 for (std::size_t k = i; k < j; ++k) {
-                    const Row &r = m_rows[order[k].row];
-                    goOn = goOn || r.length > next;
-                    order[k].key = keyAt(m_bytes.constData() + r.offset, r.length, next);
+                    goOn = goOn || m_rows[order[k].row].length > next;
+                    keys(order[k], next);
                 }
                 if (goOn)
                     runs.push_back({i, j, next});
