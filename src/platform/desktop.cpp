@@ -13,6 +13,11 @@
 #include <QToolButton>
 #include <QTranslator>
 
+#include <thread>
+#ifdef Q_OS_LINUX
+#include <dlfcn.h>
+#endif
+
 namespace desktop {
 namespace {
 
@@ -99,6 +104,16 @@ void enableButtonKeys(QApplication &app) {
     app.installEventFilter(keys);
     if (!dynamic_cast<FocusFrameStyle *>(QApplication::style()))
         QApplication::setStyle(new FocusFrameStyle(QApplication::style()->name()));
+}
+
+void preloadFontConfiguration() {
+#ifdef Q_OS_LINUX
+    // The font library is loaded with the program already (Qt's GUI module
+    // links it); its own initialisation is safe from any thread.
+    using Init = int (*)();
+    if (const auto init = reinterpret_cast<Init>(::dlsym(RTLD_DEFAULT, "FcInit")))
+        std::thread(init).detach();
+#endif
 }
 
 }  // namespace desktop
