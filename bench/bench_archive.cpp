@@ -38,6 +38,7 @@
 #include "receiptdata.h"
 #include "app/windowtable.h"
 #include "memberdata.h"
+#include "minimalpasses.h"
 #include "platform/windowregistry.h"
 #include "sheetdata.h"
 #include "subscriptions/frmingressi.h"
@@ -46,6 +47,7 @@
 #include "training/frmallenamenti.h"
 #include "training/frmcorsi.h"
 #include "training/sheetdialogs.h"
+#include "platform/cp1252.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
 #include "training/frmdarinnovare.h"
@@ -263,6 +265,41 @@ void BM_CardsToRenew(benchmark::State &state) {
 BENCHMARK(BM_MemberSearchAll)->Apply(sizes);
 BENCHMARK(BM_MemberSearchName)->Apply(sizes);
 BENCHMARK(BM_CardsToRenew)->Apply(sizes);
+
+// The member search with no filter over 50 000 and 200 000 members, in
+// turn in each iteration: "x_50000" is the fastest at 200 000 over the
+// fastest at 50 000 (4 for a cost per line that does not grow with the
+// list), "x_read" the 200 000 against a raw read of their file.
+void BM_MemberSearchAllGrowth(benchmark::State &state) {
+    const QString small = membersFile(50000), large = membersFile(200000);
+    if (small.isEmpty() || large.isEmpty()) {
+        state.SkipWithError("cannot write the data file");
+        return;
+    }
+    TfrmTrovaAnagrafica search;
+    const auto pass = [&search](const QString &path) {
+        useFolderOf(path);
+        return search.build();
+    };
+    double floor = 1e9, bestSmall = 1e9, best = 1e9;
+    bool ok = true;
+    for (auto _ : state) {
+        bestSmall = std::min(bestSmall, timed([&] { return pass(small); }, ok));
+        floor = std::min(floor, timed([&] { return rawRead(large); }, ok));
+        const double seconds = timed([&] { return pass(large); }, ok);
+        if (!ok) {
+            state.SkipWithError("the pass failed");
+            return;
+        }
+        best = std::min(best, seconds);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["x_50000"] = best / bestSmall;
+    state.counters["x_read"] = best / floor;
+    state.counters["best_ms"] = best * 1000;
+    state.counters["lines"] = double(search.entries().size());
+}
+BENCHMARK(BM_MemberSearchAllGrowth)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Find-next of a text no line holds, over the whole member search: one full
 // turn of the list. Its time is what counts here (no file is read).
@@ -609,6 +646,104 @@ void BM_EntriesExportNoDiskWait(benchmark::State &state) {
     QFile::remove(target);
 }
 BENCHMARK(BM_EntriesExportNoDiskWait)->Apply(entrySizes);
+
+// ---- the entries against their minimal passes -----------------------------------
+// The entry search with no criterion and the year's export write far more
+// than they read (short records, long lines), so each is also measured
+// against a hand-written pass that gives the same bytes from the same file
+// (bench/minimalpasses.cpp): in every iteration the raw read, the minimal
+// pass and the program's pass in turn; "x_minimal" is the program's fastest
+// over the minimal pass's fastest, "x_read_minimal" the minimal pass over
+// the raw read. The bytes of the two are compared once before timing.
+
+void versusMinimal(benchmark::State &state, const Pass &program, const Pass &minimalPass, const Pass &same) {
+    const QString path = entriesFile(int(state.range(0)));
+    if (path.isEmpty() || !same(path)) {
+        state.SkipWithError("the minimal pass does not give the program's bytes");
+        return;
+    }
+    double floor = 1e9, bestMinimal = 1e9, best = 1e9;
+    bool ok = true, okMinimal = true;
+    for (auto _ : state) {
+        floor = std::min(floor, timed([&] { return rawRead(path); }, ok));
+        bestMinimal = std::min(bestMinimal, timed([&] { return minimalPass(path); }, okMinimal));
+        const double seconds = timed([&] { return program(path); }, ok);
+        if (!ok || !okMinimal) {
+            state.SkipWithError("the pass failed");
+            return;
+        }
+        best = std::min(best, seconds);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["x_read"] = best / floor;
+    state.counters["x_read_minimal"] = bestMinimal / floor;
+    state.counters["x_minimal"] = best / bestMinimal;
+    state.counters["best_ms"] = best * 1000;
+}
+
+void BM_EntrySearchAllVsMinimal(benchmark::State &state) {
+    TfrmIngressi window;
+    TfrmTrovaIngressi search(&window);
+    const auto program = [&](const QString &path) {
+        window.openYear(QStringLiteral("2015"), path);
+        return search.build();
+    };
+    minimal::Lines lines;
+    const auto minimalPass = [&](const QString &path) { return minimal::entrySearch(path, lines); };
+    const auto same = [&](const QString &path) {
+        if (!program(path) || !minimalPass(path) || lines.rows.size() != search.entries().size())
+            return false;
+        for (std::size_t i = 0; i < lines.rows.size(); ++i) {
+            const auto [offset, length] = lines.rows[i];
+            if (cp1252::encode(search.entries().text(i)) != QByteArrayView(lines.bytes.data() + offset, length))
+                return false;
+        }
+        return true;
+    };
+    versusMinimal(state, program, minimalPass, same);
+}
+BENCHMARK(BM_EntrySearchAllVsMinimal)->Apply(entrySizes);
+
+// The export's constant start and end, as the program writes them.
+std::pair<std::string, std::string> entriesHeadAndTail() {
+    const PeriodGrid::Setup setup = ingressigrids::setup(PeriodGrid::Mode::Esportazione, nullptr);
+    exportgrid::Table grid(*setup.config.layout, setup.config.columns);
+    const QByteArray empty =
+        spreadsheet::document(grid.sheet(setup.config.fileName, setup.config.sheetName), {});
+    const qsizetype cut = empty.lastIndexOf("</table>");
+    return {empty.left(cut).toStdString(), empty.mid(cut).toStdString()};
+}
+
+void exportVersusMinimal(benchmark::State &state, const QString &folder) {
+    const QString target = folder + QStringLiteral("/trivanta-bench-ing-%1.xls").arg(QCoreApplication::applicationPid());
+    const QString minimalTarget = folder + QStringLiteral("/trivanta-bench-min-%1.xls").arg(QCoreApplication::applicationPid());
+    const auto [head, tail] = entriesHeadAndTail();
+    const auto program = [&](const QString &path) { return entriesExportTo(path, target); };
+    const auto minimalPass = [&](const QString &path) {
+        return minimal::entriesExport(path, minimalTarget, head, tail);
+    };
+    const auto same = [&](const QString &path) {
+        QFile a(target), b(minimalTarget);
+        return program(path) && minimalPass(path) && a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) &&
+               a.readAll() == b.readAll();
+    };
+    versusMinimal(state, program, minimalPass, same);
+    QFile::remove(target);
+    QFile::remove(minimalTarget);
+}
+
+void BM_EntriesExportVsMinimal(benchmark::State &state) { exportVersusMinimal(state, workDir().path()); }
+BENCHMARK(BM_EntriesExportVsMinimal)->Apply(entrySizes);
+
+// Both written to memory: the work of each without the wait for the disk.
+void BM_EntriesExportNoDiskWaitVsMinimal(benchmark::State &state) {
+    if (!QFileInfo(QStringLiteral("/dev/shm")).isWritable()) {
+        state.SkipWithError("no /dev/shm");
+        return;
+    }
+    exportVersusMinimal(state, QStringLiteral("/dev/shm"));
+}
+BENCHMARK(BM_EntriesExportNoDiskWaitVsMinimal)->Apply(entrySizes);
 
 // ---- a year of receipts ---------------------------------------------------------
 // The receipts window open on the year file, as the year menu leaves it;

@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QTimer>
 
 namespace {
 // The first-access password as written in the caption: capital initial.
@@ -22,7 +23,8 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent) {
     ui::fixedWindow(this, ui::caption(capitalised(first)), QSize(560, 430));
     art::setGradientBackground(this, art::palette::windowTop);
 
-    imgLogo = ui::picture(this, "imgLogo", art::logoBanner(QSize(520, 80), QStringLiteral("Accesso al programma")), QRect(20, 12, 520, 80));
+    // The banner is drawn once the window is up (see FormShow).
+    imgLogo = ui::picture(this, "imgLogo", QPixmap(), QRect(20, 12, 520, 80));
     imgTitolo = ui::picture(this, "imgTitolo", QPixmap(), QRect(20, 92, 520, 4));
     const QFont verdana = ui::font(QStringLiteral("Verdana"), 11);
     const QFont verdana12 = ui::font(QStringLiteral("Verdana"), 12);
@@ -61,7 +63,16 @@ void TfrmPassword::closeEvent(QCloseEvent *e) {
     windows::terminate();
 }
 
-void TfrmPassword::FormShow() { txtPassword->setFocus(); }
+void TfrmPassword::FormShow() {
+    txtPassword->setFocus();
+    // Its lettering is fitted with the font database, whose loading would
+    // hold back the first window of the program: the window shows first,
+    // the banner follows before it is painted.
+    if (imgLogo->pixmap().isNull())
+        QTimer::singleShot(0, this, [this] {
+            imgLogo->setPixmap(art::logoBanner(QSize(520, 80), QStringLiteral("Accesso al programma")));
+        });
+}
 
 void TfrmPassword::txtPasswordChange() { cmdOK->setEnabled(!rtl::Trim(txtPassword->text()).isEmpty()); }
 

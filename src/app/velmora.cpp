@@ -23,6 +23,7 @@ int Velmora(int argc, char *argv[]) {
         QTextStream(stderr) << "Trivanta 3.0 needs a display; without one start it as: xvfb-run -a " << argv[0] << "\n";
         return 1;
     }
+    desktop::preloadFontConfiguration();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Trivanta"));
     // Only the start menu and the login window end the program.

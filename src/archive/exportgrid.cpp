@@ -229,6 +229,7 @@ bool Table::streamRows(spreadsheet::Stream &stream) const {
             runCount = k;
         }
         stream.beginRow();
+        const rec::View view(m_layout, position >= 0 ? run.constData() + qsizetype(position - runFirst) * size : nullptr);
         for (std::size_t c = 0; c < m_columns.size(); ++c) {
             if (!m_edits.isEmpty()) {
                 const auto it = m_edits.constFind(key(int(r), int(c) + 1));
@@ -241,8 +242,13 @@ bool Table::streamRows(spreadsheet::Stream &stream) const {
                 stream.cell(std::string_view());
                 continue;
             }
-            compose(m_columns[c], rec::View(m_layout, run.constData() + qsizetype(position - runFirst) * size),
-                    scratch);
+            const Column &column = m_columns[c];
+            // Most cells are one whole field: its stored bytes as they are.
+            if (column.parts.size() == 1 && column.parts.front().count == 0) {
+                stream.cell(view.trimmed(column.parts.front().field));
+                continue;
+            }
+            compose(column, view, scratch);
             stream.cell(std::string_view(scratch));
         }
         stream.endRow();

@@ -81,15 +81,6 @@ void encodeZText(const QString &text, int width, char *dst) {
 
 namespace {
 
-std::string_view zBytes(const char *src, int width) {
-    const void *end = std::memchr(src, 0, std::size_t(width) + 1);
-    return {src, end ? std::size_t(static_cast<const char *>(end) - src) : std::size_t(width) + 1};
-}
-
-std::string_view lengthBytes(const char *src, int width) {
-    return {src + 1, std::size_t(qMin(int(static_cast<unsigned char>(src[0])), width))};
-}
-
 QString decodeBytes(std::string_view bytes) { return cp1252::decode(bytes.data(), qsizetype(bytes.size())); }
 
 }  // namespace
@@ -97,11 +88,6 @@ QString decodeBytes(std::string_view bytes) { return cp1252::decode(bytes.data()
 QString decodeText(const char *src, int width) { return decodeBytes(lengthBytes(src, width)); }
 
 QString decodeZText(const char *src, int width) { return decodeBytes(zBytes(src, width)); }
-
-std::string_view textBytes(const Field &f, const char *recordStart) {
-    const char *src = recordStart + f.offset;
-    return isZeroTerminated(f.kind) ? zBytes(src, f.width) : lengthBytes(src, f.width);
-}
 
 void encode(const Field &f, const QString &text, char *recordStart) {
     char *dst = recordStart + f.offset;

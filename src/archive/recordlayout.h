@@ -3,7 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -175,7 +177,18 @@ QString decode(const Field &f, const char *recordStart);
 // The stored text bytes of a field, untrimmed: bounded by the length byte
 // (a damaged one reads as the width) or by the first 0 byte (none: the whole
 // field); never outside the field.
-std::string_view textBytes(const Field &f, const char *recordStart);
+// Inline: every list, search and export asks it for every cell.
+inline std::string_view lengthBytes(const char *src, int width) {
+    return {src + 1, std::size_t(std::min(int(static_cast<unsigned char>(src[0])), width))};
+}
+inline std::string_view zBytes(const char *src, int width) {
+    const void *end = std::memchr(src, 0, std::size_t(width) + 1);
+    return {src, end ? std::size_t(static_cast<const char *>(end) - src) : std::size_t(width) + 1};
+}
+inline std::string_view textBytes(const Field &f, const char *recordStart) {
+    const char *src = recordStart + f.offset;
+    return isZeroTerminated(f.kind) ? zBytes(src, f.width) : lengthBytes(src, f.width);
+}
 }  // namespace codec
 
 // The two flag texts.

@@ -9,7 +9,14 @@ namespace rec {
 
 // Blanks and control characters (bytes up to 32) off both ends, as rtl::Trim
 // does to the decoded text.
-std::string_view trim(std::string_view bytes);
+inline std::string_view trim(std::string_view bytes) {
+    std::size_t b = 0, e = bytes.size();
+    while (b < e && static_cast<unsigned char>(bytes[b]) <= 32)
+        ++b;
+    while (e > b && static_cast<unsigned char>(bytes[e - 1]) <= 32)
+        --e;
+    return bytes.substr(b, e - b);
+}
 
 // One record read in place, straight from the bytes of the file: nothing is
 // decoded until asked, so a pass over thousands of records costs little more
@@ -24,7 +31,7 @@ public:
 
     // The field's text bytes as stored: bounded by the length byte (a damaged
     // one reads as the width) or by the first 0 byte, not trimmed.
-    std::string_view stored(int field) const;
+    std::string_view stored(int field) const { return codec::textBytes(m_layout->field(field), m_data); }
     // The same, trimmed: what every list, search and export works with.
     std::string_view trimmed(int field) const { return trim(stored(field)); }
     // The bytes of text(field): trimmed where the layout reads the field

@@ -5,6 +5,8 @@
 #include "platform/cp1252.h"
 
 #include <QByteArrayView>
+#include <QSysInfo>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
@@ -97,48 +99,64 @@ LineFormat &LineFormat::group(int width, const LineFormat &parts) {
 
 namespace {
 
-// The text from `start` on, filled with blanks or cut to `width` bytes.
-void fit(QByteArray &out, qsizetype start, int width) {
-    const qsizetype have = out.size() - start;
-    if (have > width)
-        out.truncate(start + width);
-    else
-        out.append(width - have, ' ');
+// The line from `start` to `end`, filled with blanks or cut to `width`
+// bytes; answers the new end.
+char *fit(char *start, char *end, int width) {
+    const std::ptrdiff_t have = end - start;
+    if (have >= width)
+        return start + width;
+    std::memset(end, ' ', std::size_t(width - have));
+    return start + width;
 }
 
 }  // namespace
 
-void LineFormat::appendParts(const std::vector<Part> &parts, const rec::View &record, QByteArray &out) {
+qsizetype LineFormat::mostOf(const std::vector<Part> &parts, const rec::Layout &layout) {
+    qsizetype most = 0;
+    for (const Part &p : parts) {
+        switch (p.kind) {
+        case Part::Kind::Literal: most += p.literal.size(); break;
+        case Part::Kind::Field: most += std::max(p.width, layout.field(p.field).width); break;
+        case Part::Kind::Group: most += std::max<qsizetype>(p.width, mostOf(p.parts, layout)); break;
+        }
+    }
+    return most;
+}
+
+char *LineFormat::writeParts(const std::vector<Part> &parts, const rec::View &record, char *to) {
     for (const Part &p : parts) {
         switch (p.kind) {
         case Part::Kind::Literal:
-            out.append(p.literal);
+            std::memcpy(to, p.literal.constData(), std::size_t(p.literal.size()));
+            to += p.literal.size();
             break;
         case Part::Kind::Field: {
             const std::string_view t = record.trimmed(p.field);
-            const qsizetype start = out.size();
-            out.append(t.data(), qsizetype(t.size()));
-            if (p.width > 0)
-                fit(out, start, p.width);
+            const std::size_t n = p.width > 0 ? std::min(t.size(), std::size_t(p.width)) : t.size();
+            std::memcpy(to, t.data(), n);
+            to = p.width > 0 ? fit(to, to + n, p.width) : to + n;
             break;
         }
         case Part::Kind::Group: {
-            const qsizetype start = out.size();
-            appendParts(p.parts, record, out);
+            char *const start = to;
+            char *end = writeParts(p.parts, record, start);
             // Trimmed as a whole, then fitted.
-            const std::string_view whole(out.constData() + start, std::size_t(out.size() - start));
-            const std::string_view t = rec::trim(whole);
-            const qsizetype lead = qsizetype(t.data() - whole.data());
-            out.truncate(start + lead + qsizetype(t.size()));
-            out.remove(start, lead);
-            fit(out, start, p.width);
+            const std::string_view t = rec::trim(std::string_view(start, std::size_t(end - start)));
+            std::memmove(start, t.data(), t.size());
+            to = fit(start, start + t.size(), p.width);
             break;
         }
         }
     }
+    return to;
 }
 
-void LineFormat::append(const rec::View &record, QByteArray &out) const { appendParts(m_parts, record, out); }
+void LineFormat::append(const rec::View &record, QByteArray &out) const {
+    const qsizetype start = out.size();
+    out.resize(start + most(record.layout()));
+    char *const at = out.data() + start;
+    out.truncate(start + (write(record, at) - at));
+}
 
 QString LineFormat::line(const rec::View &record) const {
     QByteArray bytes;
@@ -154,7 +172,7 @@ Lines::Lines(const QStringList &texts) {
 }
 
 QString Lines::text(std::size_t row) const {
-    const Row &r = m_rows[row];
+    const Row &r = shown(row);
     return cp1252::decode(m_bytes.constData() + r.offset, r.length);
 }
 
@@ -166,95 +184,162 @@ QStringList Lines::texts() const {
     return out;
 }
 
+void Lines::added() {
+    // A line added after a sort is shown last.
+    if (!m_order.empty())
+        m_order.push_back(quint32(m_rows.size() - 1));
+    m_lower.clear();
+    m_holding.clear();
+}
+
 void Lines::add(int position, const LineFormat &format, const rec::View &record) {
     const qsizetype start = m_bytes.size();
-    format.append(record, m_bytes);
-    m_rows.push_back({start, m_bytes.size() - start, position});
-    m_lower.clear();
+    const qsizetype most = format.most(record.layout());
+    // Grown in large steps: one line is small, the lines are many.
+    if (m_bytes.capacity() < start + most)
+        m_bytes.reserve(std::max<qsizetype>(2 * m_bytes.capacity(), start + most + 4096));
+    m_bytes.resize(start + most);
+    char *const at = m_bytes.data() + start;
+    const qsizetype length = format.write(record, at) - at;
+    m_bytes.truncate(start + length);
+    m_rows.push_back({start, length, position});
+    added();
 }
 
 void Lines::add(int position, const QString &text) {
     const qsizetype start = m_bytes.size();
     m_bytes.append(cp1252::encode(text));
     m_rows.push_back({start, m_bytes.size() - start, position});
-    m_lower.clear();
+    added();
 }
+
+namespace {
+
+// Eight bytes of a line from `from` on as one number, the first byte
+// highest, a-z taken as A-Z; past the end of the line, 0 bytes. Lines hold
+// no 0 byte, so a line that ends in these eight bytes is below every line
+// that goes on from them, and two equal numbers are either both ends of
+// equally long lines or both go on.
+quint64 keyAt(const char *line, qsizetype length, qsizetype from) {
+    quint64 v = 0;
+    if (from + 8 <= length) {
+        std::memcpy(&v, line + from, 8);
+        if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian)
+            v = qbswap(v);
+    } else {
+        for (qsizetype i = from; i < from + 8; ++i)
+            v = (v << 8) | (i < length ? static_cast<unsigned char>(line[i]) : 0u);
+    }
+    // a-z (0x61..0x7A) less 0x20, eight bytes at once; bytes from 0x80 up
+    // are left as they are.
+    constexpr quint64 ones = 0x0101010101010101ull, high = 0x8080808080808080ull;
+    const quint64 low7 = v & ~high;
+    const quint64 atLeastA = low7 + ones * (0x80 - 'a');
+    const quint64 aboveZ = low7 + ones * (0x80 - 'z' - 1);
+    const quint64 lower = atLeastA & ~aboveZ & ~v & high;
+    return v - (lower >> 2);
+}
+
+}  // namespace
 
 void Lines::sort() {
-    // The keys once, in one block beside the lines: a-z as A-Z.
-    QByteArray keys = m_bytes;
-    for (char &c : keys)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 32);
-    const auto key = [&keys](const Row &r) {
-        return std::string_view(keys.constData() + r.offset, std::size_t(r.length));
-    };
-    // Most comparisons are settled by the first 16 bytes, compared as two
-    // numbers; only lines that share them compare the rest. A line shorter
-    // than 16 bytes is filled with 0 bytes, so a tie sends it to the full
-    // comparison, which also knows the shorter line comes first.
+    // Row numbers sorted on sixteen bytes of their line at a time: first
+    // the first sixteen of every line, read in the order stored; then,
+    // within each run of lines that share all the bytes compared so far,
+    // the next sixteen of those lines only. So no comparison goes back over
+    // a shared start, however long. Ties end on the row number: equal lines
+    // keep their order.
     struct Entry {
         quint64 high, low;
-        std::size_t row;
+        quint32 row;
     };
-    const auto head = [&key](const Row &r, std::size_t from) {
-        const std::string_view k = key(r);
-        quint64 v = 0;
-        for (std::size_t i = from; i < from + 8; ++i)
-            v = (v << 8) | (i < k.size() ? static_cast<unsigned char>(k[i]) : 0u);
-        return v;
+    const std::size_t n = m_rows.size();
+    if (n < 2)
+        return;
+    const auto keys = [this](Entry &e, qsizetype from) {
+        const Row &r = m_rows[e.row];
+        const char *line = m_bytes.constData() + r.offset;
+        e.high = keyAt(line, r.length, from);
+        e.low = keyAt(line, r.length, from + 8);
     };
-    std::vector<Entry> order;
-    order.reserve(m_rows.size());
-    for (std::size_t i = 0; i < m_rows.size(); ++i)
-        order.push_back({head(m_rows[i], 0), head(m_rows[i], 8), i});
-    // string_view compares as unsigned bytes (char_traits<char> uses memcmp);
-    // equal lines keep their order.
-    std::sort(order.begin(), order.end(), [&](const Entry &x, const Entry &y) {
+    std::vector<Entry> order(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        order[i].row = quint32(i);
+        keys(order[i], 0);
+    }
+    const auto same = [](const Entry &x, const Entry &y) { return x.high == y.high && x.low == y.low; };
+    const auto less = [](const Entry &x, const Entry &y) {
         if (x.high != y.high)
             return x.high < y.high;
-        if (x.low != y.low)
-            return x.low < y.low;
-        const int c = key(m_rows[x.row]).compare(key(m_rows[y.row]));
-        return c != 0 ? c < 0 : x.row < y.row;
-    });
-    // Lay the lines out again in the order shown.
-    QByteArray bytes;
-    bytes.reserve(m_bytes.size());
-    std::vector<Row> rows;
-    rows.reserve(m_rows.size());
-    for (const Entry &e : order) {
-        const Row &r = m_rows[e.row];
-        rows.push_back({bytes.size(), r.length, r.position});
-        bytes.append(m_bytes.constData() + r.offset, r.length);
+        return x.low != y.low ? x.low < y.low : x.row < y.row;
+    };
+    struct Run {
+        std::size_t first, last;
+        qsizetype depth;
+    };
+    std::vector<Run> runs{{0, n, 0}};
+    while (!runs.empty()) {
+        const Run run = runs.back();
+        runs.pop_back();
+        // A run whose lines still all agree is in row order already.
+        const auto begin = order.begin() + std::ptrdiff_t(run.first), end = order.begin() + std::ptrdiff_t(run.last);
+        if (!std::all_of(begin, end, [&](const Entry &e) { return same(e, *begin); }))
+            std::sort(begin, end, less);
+        const qsizetype next = run.depth + 16;
+        for (std::size_t i = run.first; i < run.last;) {
+            std::size_t j = i + 1;
+            while (j < run.last && same(order[j], order[i]))
+                ++j;
+            // Lines that all end here are equal and already in row order.
+            if (j - i > 1) {
+                bool goOn = false;
+                for (std::size_t k = i; k < j; ++k) {
+                    goOn = goOn || m_rows[order[k].row].length > next;
+                    keys(order[k], next);
+                }
+                if (goOn)
+                    runs.push_back({i, j, next});
+            }
+            i = j;
+        }
     }
-    m_bytes = std::move(bytes);
-    m_rows = std::move(rows);
-    m_lower.clear();
+    m_order.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        m_order[i] = order[i].row;
 }
 
-int Lines::search(const QByteArray &key, int from, int to) const {
-    if (from >= to)
-        return -1;
-    const qsizetype end = m_rows[std::size_t(to - 1)].offset + m_rows[std::size_t(to - 1)].length;
-    const QByteArrayView haystack(m_lower.constData(), end);
-    qsizetype at = m_rows[std::size_t(from)].offset;
-    while (at < end) {
+const std::vector<unsigned char> &Lines::rowsHolding(const QByteArray &key) const {
+    if (!m_holding.empty() && key == m_heldKey)
+        return m_holding;
+    if (m_lower.size() != m_bytes.size()) {
+        const std::array<unsigned char, 256> &table = cp1252::lowerTable();
+        m_lower.resize(m_bytes.size());
+        const char *from = m_bytes.constData();
+        char *to = m_lower.data();
+        for (qsizetype i = 0; i < m_bytes.size(); ++i)
+            to[i] = char(table[static_cast<unsigned char>(from[i])]);
+    }
+    m_holding.assign(m_rows.size(), 0);
+    m_heldKey = key;
+    // One search over every line, in the order stored.
+    const QByteArrayView haystack(m_lower);
+    qsizetype at = 0;
+    while (at < haystack.size()) {
         const qsizetype hit = haystack.indexOf(key, at);
         if (hit < 0)
-            return -1;
+            break;
         // The row the hit starts in; a hit running into the next row is none.
-        const auto it = std::upper_bound(m_rows.begin() + from, m_rows.begin() + to, hit,
+        const auto it = std::upper_bound(m_rows.begin(), m_rows.end(), hit,
                                          [](qsizetype h, const Row &r) { return h < r.offset; });
         const std::size_t row = std::size_t(it - m_rows.begin()) - 1;
         const Row &r = m_rows[row];
         if (hit + key.size() <= r.offset + r.length)
-            return int(row);
-        if (int(row) + 1 >= to)
-            return -1;
+            m_holding[row] = 1;
+        if (row + 1 >= m_rows.size())
+            break;
         at = m_rows[row + 1].offset;
     }
-    return -1;
+    return m_holding;
 }
 
 FindResult Lines::find(int selected, const QString &key, const QString &previousKey) const {
@@ -266,22 +351,17 @@ FindResult Lines::find(int selected, const QString &key, const QString &previous
     // stay in it: a key outside it is in no line.
     if (key.isEmpty() || !cp1252::representable(key))
         return {sel, false};
-    const QByteArray bytes = cp1252::encode(key);
-    if (m_lower.isEmpty()) {
-        const std::array<unsigned char, 256> &table = cp1252::lowerTable();
-        m_lower.resize(m_bytes.size());
-        const char *from = m_bytes.constData();
-        char *to = m_lower.data();
-        for (qsizetype i = 0; i < m_bytes.size(); ++i)
-            to[i] = char(table[static_cast<unsigned char>(from[i])]);
-    }
+    const std::vector<unsigned char> &holding = rowsHolding(cp1252::encode(key));
+    const auto holds = [&](int row) { return holding[m_order.empty() ? std::size_t(row) : m_order[std::size_t(row)]] != 0; };
     // A new key tests the first row first; the same key starts after the
     // selected row. Either way every row is tested once.
     const int first = key == previousKey ? (sel + 1) % n : 0;
-    int row = search(bytes, first, n);
-    if (row < 0)
-        row = search(bytes, 0, first);
-    return row < 0 ? FindResult{sel, false} : FindResult{row, true};
+    for (int i = 0; i < n; ++i) {
+        const int row = (first + i) % n;
+        if (holds(row))
+            return {row, true};
+    }
+    return {sel, false};
 }
 
 // ---- criteria and the pass -------------------------------------------------

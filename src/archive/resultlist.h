@@ -68,6 +68,12 @@ public:
 
     // Appends the record's line, in the code page, to `out`.
     void append(const rec::View &record, QByteArray &out) const;
+    // The most bytes the line of a record of `layout` can take while it is
+    // made (a group's parts before it is trimmed and fitted).
+    qsizetype most(const rec::Layout &layout) const { return mostOf(m_parts, layout); }
+    // Writes the record's line at `to`, which has room for most() bytes;
+    // answers the end of the line.
+    char *write(const rec::View &record, char *to) const { return writeParts(m_parts, record, to); }
     // The record's line as text.
     QString line(const rec::View &record) const;
 
@@ -79,7 +85,8 @@ private:
         int width = 0;
         std::vector<Part> parts;
     };
-    static void appendParts(const std::vector<Part> &parts, const rec::View &record, QByteArray &out);
+    static qsizetype mostOf(const std::vector<Part> &parts, const rec::Layout &layout);
+    static char *writeParts(const std::vector<Part> &parts, const rec::View &record, char *to);
     std::vector<Part> m_parts;
 };
 
@@ -90,8 +97,10 @@ struct FindResult {
 };
 
 // The lines of a list in the order shown, with their record numbers. The
-// text is kept once, as code-page bytes in one block; a lower-cased copy is
-// made for the first find-next and kept for the next ones.
+// text is kept once, as code-page bytes in one block in the order the lines
+// were added; a sort orders row numbers, never the bytes. A lower-cased copy
+// is made for the first find-next, and the rows holding the last key found
+// are kept for the next ones.
 class Lines {
 public:
     Lines() = default;
@@ -102,7 +111,7 @@ public:
     bool empty() const { return m_rows.empty(); }
     Line operator[](std::size_t row) const { return {text(row), position(row)}; }
     QString text(std::size_t row) const;
-    int position(std::size_t row) const { return m_rows[row].position; }
+    int position(std::size_t row) const { return shown(row).position; }
     QStringList texts() const;
 
     // Adds the record's line at the end.
@@ -111,8 +120,8 @@ public:
 
     // The order of the sorted lists: ascending by the whole line, letters
     // a-z taken as A-Z, every other character by its Windows-1252 byte
-    // ("€" 0x80 before "’" 0x92 before "À" 0xC0). Equal lines keep their
-    // order.
+    // ("€" 0x80 before "’" 0x92 before "À" 0xC0); a line that is the start
+    // of another comes first. Equal lines keep their order.
     void sort();
 
     // Find-next from the `selected` row (-1: none, which selects the first
@@ -129,13 +138,22 @@ private:
         qsizetype length;
         int position;
     };
-    // Row i is the bytes [offset, offset + length) of m_bytes; rows follow
-    // each other in the order shown, so one search runs over many rows.
-    int search(const QByteArray &key, int from, int to) const;
+    // The stored row shown at `row`.
+    const Row &shown(std::size_t row) const { return m_rows[m_order.empty() ? row : m_order[row]]; }
+    void added();
+    // For each stored row, whether its lower-cased text holds `key`.
+    const std::vector<unsigned char> &rowsHolding(const QByteArray &key) const;
 
+    // Stored row i is the bytes [offset, offset + length) of m_bytes; the
+    // rows follow each other in the order added, so one search runs over
+    // all of them.
     QByteArray m_bytes;
     std::vector<Row> m_rows;
+    // The stored rows in the order shown; empty: the order added.
+    std::vector<quint32> m_order;
     mutable QByteArray m_lower;
+    mutable QByteArray m_heldKey;
+    mutable std::vector<unsigned char> m_holding;
 };
 
 // The criteria of a search: each is a typed text and the record field it is

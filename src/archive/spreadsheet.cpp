@@ -32,6 +32,7 @@ constexpr std::string_view kHeadEnd =
 constexpr std::string_view kHeaderCell = "<td style=\"text-align: left; font-weight: bold;\" width=";
 constexpr std::string_view kTextCell = "<td class=t style=\"text-align: left;\">";
 constexpr std::string_view kNumberCell = "<td style=\"text-align: left;\">";
+constexpr std::string_view kCellEnd = "</td>";
 constexpr std::string_view kTail = "</table></body></html>";
 
 // Bytes gathered before they go to the sink.
@@ -151,11 +152,13 @@ void Stream::beginRow() {
     m_column = 0;
 }
 
-void Stream::openCell() {
+std::string_view Stream::opening() {
     const bool number = m_column < m_sheet.columns.size() && m_sheet.columns[m_column].cell == Cell::Number;
-    put(number ? kNumberCell : kTextCell);
     ++m_column;
+    return number ? kNumberCell : kTextCell;
 }
+
+void Stream::openCell() { put(opening()); }
 
 void Stream::putText(const QString &text) {
     char *start = room(std::size_t(text.size()) * kMostPerChar);
@@ -163,16 +166,19 @@ void Stream::putText(const QString &text) {
 }
 
 void Stream::cell(std::string_view bytes) {
-    openCell();
-    char *start = room(bytes.size() * kMostPerByte);
-    m_used += std::size_t(encodeBytes(start, bytes) - start);
-    put("</td>");
+    // The markup and the text in one go: the cells are many and short.
+    const std::string_view open = opening();
+    char *const start = room(open.size() + bytes.size() * kMostPerByte + kCellEnd.size());
+    char *d = appendLiteral(start, open);
+    d = encodeBytes(d, bytes);
+    d = appendLiteral(d, kCellEnd);
+    m_used += std::size_t(d - start);
 }
 
 void Stream::cell(const QString &text) {
     openCell();
     putText(text);
-    put("</td>");
+    put(kCellEnd);
 }
 
 void Stream::endRow() {

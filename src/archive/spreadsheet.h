@@ -60,6 +60,8 @@ public:
     bool finish();
 
 private:
+    // The next cell's opening markup, by its column's kind.
+    std::string_view opening();
     void openCell();
     char *room(std::size_t bytes);
     void put(std::string_view bytes);

@@ -3,6 +3,7 @@
 #include "archive/recordfile.h"
 #include "archive/records.h"
 #include "common/routines.h"
+#include "platform/cp1252.h"
 
 namespace receiptsummary {
 
@@ -63,17 +64,65 @@ bool inPeriod(const QString &date, const Selection &selection) {
     return false;
 }
 
+Summary::Summary(const Selection &selection) : m_selection(selection) {
+    const QString year = rtl::Trim(selection.year);
+    m_yearInCodePage = cp1252::representable(year);
+    if (m_yearInCodePage)
+        m_year = cp1252::encode(year);
+}
+
+// inPeriod() on the stored bytes of the date, already trimmed: one byte is
+// one character of the text.
+bool Summary::inPeriod(std::string_view date) const {
+    if (!m_yearInCodePage)
+        return receiptsummary::inPeriod(cp1252::decode(date.data(), qsizetype(date.size())), m_selection);
+    // Blanks past the end, as the padded text has them.
+    const auto at = [date](std::size_t i) { return i < date.size() ? date[i] : ' '; };
+    const std::string_view year = rec::trim(date.size() > 6 ? date.substr(6, 4) : std::string_view());
+    if (year != std::string_view(m_year.constData(), std::size_t(m_year.size())))
+        return false;
+    // As in the text rule: the year alone decides the annual summary.
+    if (m_selection.period == Period::Year)
+        return true;
+    const char tens = at(3), units = at(4);
+    if (tens < '0' || tens > '1' || units < '0' || units > '9')
+        return false;
+    const int month = (tens - '0') * 10 + (units - '0');
+    if (month < 1 || month > 12)
+        return false;
+    switch (m_selection.period) {
+    case Period::Month: return month == m_selection.index;
+    case Period::Quarter: return (month - 1) / 3 + 1 == m_selection.index;
+    case Period::Year: return true;
+    }
+    return false;
+}
+
+namespace {
+
+// The amount in `field` as rtl::StrToFloat reads its text; plain amounts
+// straight from the stored bytes.
+std::optional<double> amount(const rec::View &r, int field) {
+    const std::string_view b = r.bytes(field);
+    if (const auto plain = rtl::PlainDecimal(b.data(), b.size()))
+        return plain;
+    return rtl::StrToFloat(r.text(field));
+}
+
+}  // namespace
+
 Verdict Summary::take(const rec::View &receipt) {
-    const QString date = receipt.text(R::field("Data"));
-    if (rtl::Trim(date).isEmpty())
+    // The date and the amounts straight from the stored bytes.
+    const std::string_view date = receipt.bytes(R::field("Data"));
+    if (date.empty())
         return Verdict::Undated;
     m_anyDated = true;
-    if (!inPeriod(date, m_selection))
+    if (!inPeriod(date))
         return Verdict::Outside;
-    const auto tot = rtl::StrToFloat(receipt.text(R::field("TotCorrispettivi")));
-    const auto acconti = rtl::StrToFloat(receipt.text(R::field("Acconti")));
-    const auto tassa = rtl::StrToFloat(receipt.text(R::field("Tassa")));
-    const auto totale = rtl::StrToFloat(receipt.text(R::field("Totale")));
+    const auto tot = amount(receipt, R::field("TotCorrispettivi"));
+    const auto acconti = amount(receipt, R::field("Acconti"));
+    const auto tassa = amount(receipt, R::field("Tassa"));
+    const auto totale = amount(receipt, R::field("Totale"));
     // One damaged receipt must not leave the sums half made: it is left out
     // whole and named.
     if (!tot || !acconti || !tassa || !totale) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "archive/recordview.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -37,7 +38,7 @@ struct Sums {
 // The running summary of one pass in file order.
 class Summary {
 public:
-    explicit Summary(const Selection &selection) : m_selection(selection) {}
+    explicit Summary(const Selection &selection);
 
     // Looks at one record; a listed one adds its four amounts.
     Verdict take(const rec::View &receipt);
@@ -50,7 +51,11 @@ public:
     const QStringList &unreadable() const { return m_unreadable; }
 
 private:
+    bool inPeriod(std::string_view date) const;
+
     Selection m_selection;
+    QByteArray m_year;  // the selection's year, trimmed, in the code page
+    bool m_yearInCodePage = true;
     Sums m_sums;
     int m_listed = 0;
     bool m_anyDated = false;

@@ -139,6 +139,9 @@ std::optional<double> StrToFloat(const QString &s) {
         t.remove(0, 1);
     while (!t.isEmpty() && t.back() == QLatin1Char(' '))
         t.chop(1);
+    // Most amounts are plain: read without the pattern.
+    if (const auto plain = PlainDecimal(t.constData(), std::size_t(t.size())))
+        return plain;
     if (!re.match(t).hasMatch())
         return std::nullopt;
     t.replace(QLatin1Char(','), QLatin1Char('.'));

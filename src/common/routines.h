@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 // The program's shared text, number and date routines. Texts are 1-based
@@ -39,6 +40,46 @@ QString FloatToStr(double v);
 // Reads a decimal number written with the decimal comma (blanks around it
 // allowed); nullopt when the text is not such a number.
 std::optional<double> StrToFloat(const QString &s);
+// A plain decimal (an optional sign, digits, at most one comma; 1 to 15
+// digits in all) read exactly as StrToFloat reads it: the digits and the
+// power of ten are exact doubles, so their quotient is the correctly
+// rounded value. nullopt for any other text, which StrToFloat may still
+// read ("1e3", more digits). `Char` is char (stored bytes) or QChar.
+template <class Char>
+std::optional<double> PlainDecimal(const Char *s, std::size_t n) {
+    const auto code = [](Char c) {
+        if constexpr (std::is_same_v<Char, QChar>)
+            return int(c.unicode());
+        else
+            return int(static_cast<unsigned char>(c));
+    };
+    std::size_t i = 0;
+    const bool negative = n > 0 && code(s[0]) == '-';
+    if (n > 0 && (code(s[0]) == '-' || code(s[0]) == '+'))
+        ++i;
+    std::uint64_t mantissa = 0;
+    int digits = 0, decimals = 0;
+    bool comma = false;
+    for (; i < n; ++i) {
+        const int c = code(s[i]);
+        if (c >= '0' && c <= '9') {
+            if (++digits > 15)
+                return std::nullopt;
+            mantissa = mantissa * 10 + std::uint64_t(c - '0');
+            decimals += comma ? 1 : 0;
+        } else if (c == ',' && !comma) {
+            comma = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double v = double(mantissa) / kPowers[decimals];
+    return negative ? -v : v;
+}
 // Whole numbers (blanks around allowed, optional sign).
 std::optional<int> StrToInt(const QString &s);
 

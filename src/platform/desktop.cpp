@@ -15,6 +15,11 @@
 #include <QToolButton>
 #include <QTranslator>
 
+#include <thread>
+#ifdef Q_OS_LINUX
+#include <dlfcn.h>
+#endif
+
 namespace desktop {
 namespace {
 
@@ -158,5 +163,15 @@ void enableButtonKeys(QApplication &app) {
 }
 
 void enableOneLineEntry(QApplication &app) { installOnce<OneLineEntry>(app, QStringLiteral("oneLineEntry")); }
+
+void preloadFontConfiguration() {
+#ifdef Q_OS_LINUX
+    // The font library is loaded with the program already (Qt's GUI module
+    // links it); its own initialisation is safe from any thread.
+    using Init = int (*)();
+    if (const auto init = reinterpret_cast<Init>(::dlsym(RTLD_DEFAULT, "FcInit")))
+        std::thread(init).detach();
+#endif
+}
 
 }  // namespace desktop

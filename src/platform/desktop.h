@@ -11,6 +11,11 @@ namespace desktop {
 // so the file chooser, the print dialog and the print preview speak
 // Italian. False when the translations are not installed.
 bool loadQtTranslations(QCoreApplication &app);
+// Starts reading the system's font configuration on a thread of its own,
+// before the application object exists: the first window's text needs it,
+// and it is most of the wait before that window can show. Does nothing
+// where the system has no such configuration.
+void preloadFontConfiguration();
 
 // In every window and dialog, Return or Enter on a push button or tool
 // button that has the focus presses it, and such a button shows a focus

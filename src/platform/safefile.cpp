@@ -29,6 +29,8 @@ ssize_t systemWrite(int fd, const char *data, size_t size) {
 
 // Small writes are gathered; the system sees few large ones.
 constexpr qsizetype kBufferBytes = 64 * 1024;
+// Written bytes handed to the disk early, in steps of this size.
+constexpr qint64 kStartWriteBytes = 4 << 20;
 // Temporary files are named target + ".tmp~" + six random characters.
 const QByteArray kTempMark = QByteArrayLiteral(".tmp~");
 constexpr int kSuffixLength = 6;
@@ -132,6 +134,7 @@ bool Writer::open() {
     m_failed = false;
     m_accepted = 0;
     m_written = 0;
+    m_started = 0;
     m_mode = -1;
     m_target = resolved(m_path);
     const QByteArray target = encoded(m_target);
@@ -174,16 +177,24 @@ bool Writer::write(const char *data, qint64 size) {
         return true;
     if (faulty(Step::Write))
         return fail();
-    m_buffer.append(data, size);
     m_accepted += size;
+    // A large write goes straight to the file, without a copy.
+    if (m_buffer.isEmpty() && size >= kBufferBytes)
+        return writeAll(data, size);
+    m_buffer.append(data, size);
     return m_buffer.size() < kBufferBytes || flushBuffer();
 }
 
 bool Writer::write(const QByteArray &bytes) { return write(bytes.constData(), bytes.size()); }
 
 bool Writer::flushBuffer() {
-    const char *p = m_buffer.constData();
-    qint64 left = m_buffer.size();
+    if (!writeAll(m_buffer.constData(), m_buffer.size()))
+        return false;
+    m_buffer.resize(0);
+    return true;
+}
+
+bool Writer::writeAll(const char *p, qint64 left) {
     while (left > 0) {
         const ssize_t n = systemWrite(m_fd, p, size_t(left));
         if (n < 0 && errno == EINTR)
@@ -194,7 +205,14 @@ bool Writer::flushBuffer() {
         left -= n;
         m_written += n;
     }
-    m_buffer.resize(0);
+#ifdef __linux__
+    // The disk starts on what is written while the rest is being made, so
+    // the sync at the commit waits for little more than the last part.
+    if (m_written - m_started >= kStartWriteBytes) {
+        (void)::sync_file_range(m_fd, m_started, m_written - m_started, SYNC_FILE_RANGE_WRITE);
+        m_started = m_written;
+    }
+#endif
     return true;
 }
 

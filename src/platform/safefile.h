@@ -46,6 +46,7 @@ public:
 private:
     class Device;
     bool flushBuffer();
+    bool writeAll(const char *data, qint64 size);
     bool fail();
     // Closes and removes the temporary file.
     void drop();
@@ -57,6 +58,7 @@ private:
     int m_mode = -1;  // permissions of the file replaced, -1 for a new file
     QByteArray m_buffer;
     qint64 m_accepted = 0;  // bytes taken from the caller
+    qint64 m_started = 0;   // bytes whose writing to the disk was started
     qint64 m_written = 0;   // bytes the system took
     std::unique_ptr<Device> m_device;
     bool m_failed = false;

@@ -5,13 +5,17 @@
 #include "archive/resultlistdialog.h"
 #include "common/routines.h"
 #include "common/texts.h"
+#include "platform/cp1252.h"
 #include "shots.h"
 #include "storedrecord.h"
 #include "testenv.h"
 #include "widgets.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <numeric>
 
 using resultlist::Lines;
 
@@ -159,6 +163,27 @@ private slots:
                                                 << QStringList{"D€#3", "D’Angelo#2", "DÀngelo#1"};
         QTest::newRow("blank before letters") << QStringList{"Rossi Anna", "Rossi  Bruno", "RossiAldo"}
                                               << QStringList{"Rossi  Bruno#2", "Rossi Anna#1", "RossiAldo#3"};
+        // Lines that share a long start are told apart further on, with
+        // the same folding, and equal ones still keep their order.
+        const QString shared = QStringLiteral("Bianchi Maria Vittoria      Tessera n. 000");
+        QTest::newRow("long shared start")
+            << QStringList{shared + "12 b", shared + "12 A", shared + "1", shared + "12 a", shared + "12 B", shared + "11"}
+            << QStringList{shared + "1#3", shared + "11#6", shared + "12 A#2", shared + "12 a#4", shared + "12 b#1",
+                           shared + "12 B#5"};
+        // A line that is the start of another comes first, wherever it ends
+        // (here at 8 and 16 bytes, and between).
+        QTest::newRow("start of another line") << QStringList{"ABCDEFGHIJKLMNOPQ", "abcdefghijklmnop", "ABCDEFGH",
+                                                              "abcdefghi", "abcdefg"}
+                                               << QStringList{"abcdefg#5", "ABCDEFGH#3", "abcdefghi#4",
+                                                              "abcdefghijklmnop#2", "ABCDEFGHIJKLMNOPQ#1"};
+        QTest::newRow("no lines") << QStringList{} << QStringList{};
+        QTest::newRow("one line") << QStringList{"Neri"} << QStringList{"Neri#1"};
+        QTest::newRow("empty line first") << QStringList{"a", "", "A", ""} << QStringList{"#2", "#4", "a#1", "A#3"};
+        // Only a-z fold, at every place in the line.
+        QTest::newRow("folding far in the line") << QStringList{"0123456789abcdef_x", "0123456789ABCDEFzx",
+                                                                "0123456789abcdef[x"}
+                                                 << QStringList{"0123456789ABCDEFzx#2", "0123456789abcdef[x#3",
+                                                                "0123456789abcdef_x#1"};
     }
     void sortOrder() {
         QFETCH(QStringList, fileOrder);
@@ -197,6 +222,55 @@ private slots:
         QTest::newRow("key outside the code page") << QStringList{"Lodz"} << 0 << QString::fromUtf8("łódź") << ""
                                                    << 0 << false;
     }
+    // Many lines of few characters share long starts and tie often: the
+    // order is the plain one of the folded bytes, ties in file order.
+    void sortMatchesPlainOrder() {
+        QRandomGenerator random(29);
+        const QString alphabet = QString::fromUtf8("aAbB _z[0À");
+        QStringList texts;
+        for (int i = 0; i < 3000; ++i) {
+            QString t;
+            const int length = random.bounded(0, 40);
+            for (int k = 0; k < length; ++k)
+                t += alphabet[random.bounded(k < 20 ? 2 : int(alphabet.size()))];
+            texts << t;
+        }
+        std::vector<int> expected(std::size_t(texts.size()));
+        std::iota(expected.begin(), expected.end(), 0);
+        const auto folded = [](const QString &t) {
+            QByteArray b = cp1252::encode(t);
+            for (char &c : b)
+                if (c >= 'a' && c <= 'z')
+                    c = char(c - 32);
+            return std::string(b.constData(), std::size_t(b.size()));
+        };
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&](int x, int y) { return folded(texts[x]) < folded(texts[y]); });
+        Lines lines(texts);
+        lines.sort();
+        for (std::size_t row = 0; row < expected.size(); ++row)
+            QCOMPARE(lines.position(row), expected[row] + 1);
+    }
+
+    // Sorted lines are found in the order shown, and the same key goes on
+    // from the selected row in that order.
+    void findNextAfterSort() {
+        Lines lines(QStringList{"Verdi Rossella", "bianchi", "ROSSI", "Neri", "Rossini"});
+        lines.sort();
+        QCOMPARE(lines.texts(), (QStringList{"bianchi", "Neri", "ROSSI", "Rossini", "Verdi Rossella"}));
+        QCOMPARE(lines.find(-1, "ross", "").selected, 2);
+        QCOMPARE(lines.find(2, "ross", "ross").selected, 3);
+        QCOMPARE(lines.find(3, "ross", "ross").selected, 4);
+        QCOMPARE(lines.find(4, "ross", "ross").selected, 2);
+        QCOMPARE(lines.find(4, "neri", "ross").selected, 1);
+        QCOMPARE(lines.position(1), 4);
+        // A line added later is shown last and found.
+        lines.add(6, QStringLiteral("Amato Rossano"));
+        QCOMPARE(lines.text(5), QStringLiteral("Amato Rossano"));
+        QCOMPARE(lines.find(4, "ross", "ross").selected, 5);
+        QCOMPARE(lines.find(5, "ross", "ross").selected, 2);
+    }
+
     void findNext() {
         QFETCH(QStringList, lines);
         QFETCH(int, selected);

@@ -1,7 +1,10 @@
 // The receipt summaries' rules: which receipts a period takes, and their sums.
+#include "archive/records.h"
 #include "billing/receiptsummary.h"
+#include "common/routines.h"
 #include "coreenv.h"
 #include "receiptyear.h"
+#include "recordfixtures.h"
 
 #include <QTest>
 
@@ -81,6 +84,30 @@ private slots:
             got << receiptsummary::totalText(v);
         QCOMPARE(got, texts);
         QCOMPARE(s->unreadable(), unreadable);
+    }
+    // The amounts read from the stored bytes (ten characters) give exactly
+    // the value of the text's conversion, or the same refusal.
+    void amountsAsTheTextReadsThem_data() {
+        QTest::addColumn<QString>("amount");
+        for (const char *a : {"12", "-0", "0", "1,5", "12,", ",75", "+3", "-1234,5678", "0,1", "0,3", "9999999,99",
+                              "9999999999", "0,00000001", "-0,0000003", "1e3", "1,5e-2", "1.5",
+                              "", ",", "-", "12a", "1,2,3", "- 1"})
+            QTest::newRow(a) << QString::fromLatin1(a);
+    }
+    void amountsAsTheTextReadsThem() {
+        QFETCH(QString, amount);
+        CoreEnv env;
+        fixtures::append<rec::TSchedaDocumento>("2016.ric", {{{"NumRic", "1/2016"}, {"Data", "05/03/2016"},
+                                                              {"TotCorrispettivi", amount}, {"Acconti", "0"},
+                                                              {"Tassa", "0"}, {"Totale", "0"}}});
+        const auto s = receiptsummary::summarise(env.file("2016.ric"), {Period::Year, 0, QStringLiteral("2016")});
+        QVERIFY(s);
+        const std::optional<double> expected = rtl::StrToFloat(amount);
+        QCOMPARE(s->listed(), expected ? 1 : 0);
+        // Exactly equal (the sums start from 0, which takes the sign of zero).
+        if (expected)
+            QVERIFY2(s->sums().totCorrispettivi == 0.0 + *expected,
+                     qPrintable(QString::number(s->sums().totCorrispettivi, 'g', 17)));
     }
 };
 

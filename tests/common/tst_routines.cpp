@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <cstdlib>
+
 class TestRoutines : public QObject {
     Q_OBJECT
 private slots:
@@ -116,6 +118,30 @@ private slots:
         // A no-break space is not trimmed (it is above code 32).
         QCOMPARE(rtl::Trim(QString(QChar(0xA0)) + "a"), QString(QChar(0xA0)) + "a");
         QCOMPARE(rtl::UpperCase(QStringLiteral("abc àèé xyz")), QStringLiteral("ABC àèé XYZ"));
+    }
+
+    // Plain amounts and the others: exactly the value of the decimal text
+    // (written here with a point), or no number.
+    void strToFloat_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("value");  // empty: not a number
+        const char *const cases[][2] = {
+            {"12", "12"}, {"  12 ", "12"}, {"-0,5", "-0.5"}, {"0,1", "0.1"}, {"0,3", "0.3"}, {"2,675", "2.675"},
+            {"123456789,12345", "123456789.12345"}, {"999999999999999", "999999999999999"},
+            {"0,000000000000001", "0.000000000000001"}, {"9999999999999999", "9999999999999999"},
+            {"1234567,891234567", "1234567.891234567"}, {",5", "0.5"}, {"5,", "5"}, {"+7", "7"},
+            {"1e3", "1000"}, {"1,5E-2", "0.015"}, {"1.5", ""}, {"", ""}, {" ", ""}, {"- 1", ""},
+            {"1,2,3", ""}, {"12a", ""}, {",", ""}, {"-", ""}};
+        for (const auto &c : cases)
+            QTest::newRow(c[0]) << QString::fromLatin1(c[0]) << QString::fromLatin1(c[1]);
+    }
+    void strToFloat() {
+        QFETCH(QString, text);
+        QFETCH(QString, value);
+        const std::optional<double> got = rtl::StrToFloat(text);
+        QCOMPARE(got.has_value(), !value.isEmpty());
+        if (got)
+            QVERIFY2(*got == std::strtod(value.toLatin1().constData(), nullptr), qPrintable(QString::number(*got, 'g', 17)));
     }
 
     void numberAndDateTexts() {
