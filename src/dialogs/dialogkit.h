@@ -1,4 +1,5 @@
 #pragma once
+#include <QCalendarWidget>
 #include <QColor>
 #include <QDialog>
 #include <QFrame>
@@ -7,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
+
+#include <functional>
 
 // Small pieces shared by the shell's dialogs: the fixed window frame, the
 // backgrounds, the hidden tag label and the key rule of digit fields.
@@ -33,6 +36,13 @@ QLabel *memoryLabel(QWidget *parent);
 // For a dialog without a default button: Return or Enter that no control
 // takes does nothing, instead of pressing the dialog's first button.
 void noDefaultButton(QDialog *dialog);
+
+// A month calendar for the keyboard and a screen reader: the day grid is
+// named `name`, the month and year buttons "Mese" and "Anno" (the shown
+// month and year as their description), the arrows "Mese precedente" and
+// "Mese successivo"; Tab leaves the day grid. Return or Enter on a day
+// runs `onEnter` when given.
+void setupCalendar(QCalendarWidget *calendar, const QString &name, std::function<void()> onEnter = {});
 
 // The key rule of a digits-only field (platform/keyrules.h): Return (and
 // Enter) moves the focus to `next`; the digits, Backspace, Delete and the

@@ -40,6 +40,8 @@ TfrmCalendario::TfrmCalendario(QWidget *owner) : QDialog(owner) {
     layout->addWidget(bkgCalendario, 1);
     layout->addLayout(dialogkit::buttonRow({btnAnnulla, btnImportaData}));
 
+    // Return on a day imports it, as "Importa" does.
+    dialogkit::setupCalendar(calAppuntamenti, QStringLiteral("Importare una data"), [this] { btnImportaDataClick(); });
     connect(btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &TfrmCalendario::btnAnnullaClick);
     FormCreate();

@@ -14,7 +14,7 @@
 #include "platform/eventhooks.h"
 #include "platform/windowregistry.h"
 #include "shots.h"
-#include "testenv.h"
+#include "programfixture.h"
 #include "widgets.h"
 
 #include <QAbstractSpinBox>
@@ -107,9 +107,7 @@ void settle() { QCoreApplication::processEvents(); }
 class TestAccessibility : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestEnv> env;
-    windows::TerminateHandler previousTerminate;
-    QStringList dialogs;
+    std::unique_ptr<ProgramFixture> program;
 
     template <class T>
     T *shown() {
@@ -125,21 +123,8 @@ class TestAccessibility : public QObject {
 
 private slots:
     void initTestCase() { prepareApplication(*qApp); }
-    void init() {
-        env = std::make_unique<TestEnv>();
-        dialogs.clear();
-        previousTerminate = windows::setTerminateHandler([] {});
-        env->onModal([this](QDialog *d) {
-            dialogs << QString::fromLatin1(d->metaObject()->className());
-            return int(QDialog::Rejected);
-        });
-        windows::install(app::windowTable());
-    }
-    void cleanup() {
-        windows::destroyAll();
-        windows::setTerminateHandler(previousTerminate);
-        env.reset();
-    }
+    void init() { program = std::make_unique<ProgramFixture>(); }
+    void cleanup() { program.reset(); }
 
     // Over every window of the program: each control Tab reaches has a
     // name, no two controls share name and role, and a control with a
@@ -359,7 +344,7 @@ private slots:
         QVERIFY(activate(menu));
         menu->imgInfo->setFocus();
         key(Qt::Key_Return);
-        QCOMPARE(dialogs, QStringList{"TfrmInfo"});
+        QCOMPARE(program->dialogs, QStringList{"TfrmInfo"});
     }
 
     // Pictures of the focus frames, for a look.

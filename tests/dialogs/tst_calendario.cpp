@@ -2,6 +2,12 @@
 #include "dialogs/frmcalendario.h"
 #include "platform/wiring.h"
 #include "testenv.h"
+#include "widgets.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QToolButton>
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -51,6 +57,9 @@ private slots:
     void registryRefusesForeignTags();
     void annullaKeepsField();
     void pickCallingPattern();
+    void keysChooseAndImport_data();
+    void keysChooseAndImport();
+    void partsHaveNames();
 };
 
 void TestCalendario::startsAtToday() {
@@ -199,6 +208,68 @@ void TestCalendario::pickCallingPattern() {
     QCOMPARE(parent, &targets.window);
     QCOMPARE(targets.field["abbonamenti_data"]->text(), QStringLiteral("01/07/2015"));
     QVERIFY(targets.window.findChildren<QDialog *>().isEmpty());
+}
+
+
+// From the keyboard: the arrows walk the days, Return or Enter on a day
+// imports it as "Importa" does, Escape closes without a word, and Tab
+// leaves the days for the buttons.
+void TestCalendario::keysChooseAndImport_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Return") << int(Qt::Key_Return) << "16/06/2015";
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << "16/06/2015";
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << "01/01/2000";
+}
+
+void TestCalendario::keysChooseAndImport() {
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    TestEnv env;
+    FakeTargets targets;
+    TfrmCalendario picker;
+    picker.lblMemory->setText("corsi_data");
+    QVERIFY(activate(&picker));
+    auto *days = picker.calAppuntamenti->findChild<QAbstractItemView *>();
+    QVERIFY(days);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(days));
+    QTest::keyClick(days, Qt::Key_Tab);
+    QVERIFY(!days->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(days->hasFocus());
+    QTest::keyClick(days, Qt::Key_Right);
+    QCOMPARE(picker.calAppuntamenti->selectedDate(), QDate(2015, 6, 16));
+    QTest::keyClick(days, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QVERIFY(!picker.isVisible());
+    QCOMPARE(picker.result(), int(key == Qt::Key_Escape ? QDialog::Rejected : QDialog::Accepted));
+    QCOMPARE(targets.field["corsi_data"]->text(), text);
+}
+
+// A screen reader names the days, the month and the year by what they
+// are, and hears the shown month and year beside.
+void TestCalendario::partsHaveNames() {
+    TestEnv env;
+    TfrmCalendario picker;
+    picker.show();
+    const auto named = [&picker](const char *part) {
+        QWidget *w = picker.calAppuntamenti->findChild<QWidget *>(QString::fromLatin1(part));
+        return w ? QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name) : QStringLiteral("(missing)");
+    };
+    QCOMPARE(named("qt_calendar_calendarview"), QStringLiteral("Importare una data"));
+    QCOMPARE(named("qt_calendar_monthbutton"), QStringLiteral("Mese"));
+    QCOMPARE(named("qt_calendar_yearbutton"), QStringLiteral("Anno"));
+    QCOMPARE(named("qt_calendar_yearedit"), QStringLiteral("Anno"));
+    QCOMPARE(named("qt_calendar_prevmonth"), QStringLiteral("Mese precedente"));
+    QCOMPARE(named("qt_calendar_nextmonth"), QStringLiteral("Mese successivo"));
+    const auto said = [&picker](const char *part) {
+        QWidget *w = picker.calAppuntamenti->findChild<QWidget *>(QString::fromLatin1(part));
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+    };
+    QCOMPARE(said("qt_calendar_monthbutton"), QStringLiteral("giugno"));
+    QCOMPARE(said("qt_calendar_yearbutton"), QStringLiteral("2015"));
+    picker.calAppuntamenti->setSelectedDate(QDate(2016, 1, 10));
+    QCOMPARE(said("qt_calendar_monthbutton"), QStringLiteral("gennaio"));
+    QCOMPARE(said("qt_calendar_yearbutton"), QStringLiteral("2016"));
 }
 
 QTEST_MAIN(TestCalendario)
