@@ -229,6 +229,12 @@ void ResultListDialog::setupList(const Config &config) {
         }
         return true;
     });
+    // The line the cursor comes to as Tab brings the list the focus shows
+    // selected, as it does once the arrows move it.
+    connect(lstRecords->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &line) {
+        if (line.isValid() && lstRecords->hasFocus() && !lstRecords->selectionModel()->hasSelection())
+            lstRecords->selectionModel()->select(line, QItemSelectionModel::ClearAndSelect);
+    });
     // A screen reader hears the line under the cursor as the list takes
     // the focus; a list without one gets its first line from Qt, which
     // announces it then.

@@ -457,8 +457,8 @@ private slots:
         }
     }
 
-    // The first line is the cursor's as Tab brings the list the focus, so
-    // Return at once takes it.
+    // The first line is the cursor's, and shows selected, as Tab brings the
+    // list the focus, so Return at once takes it.
     void enterOnTheListJustReached() {
         TestEnv env;
         writeMembers({{"Rossi", "", ""}, {"Bianchi", "", ""}});
@@ -466,6 +466,7 @@ private slots:
         QVERIFY(activate(&d));
         d.btnTrova->setFocus();
         QTest::keyClick(d.btnTrova, Qt::Key_Tab);
+        QCOMPARE(d.selectedRow(), 0);
         QTest::keyClick(d.lstRecords, Qt::Key_Return);
         QCOMPARE(d.recalled, (std::vector<std::pair<int, QString>>{{2, QStringLiteral("Bianchi")}}));
     }
