@@ -5,6 +5,7 @@
 #include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +49,10 @@ private slots:
                 chooser->activateWindow();
                 if (!QTest::qWaitForWindowActive(chooser))
                     problem = QStringLiteral("the chooser is not the active window");
+                // The names complete once the chooser has read the folder.
+                auto *files = chooser->findChild<QFileSystemModel *>();
+                if (!files || !QTest::qWaitFor([&] { return files->rowCount(files->index(dir.path())) == 2; }, 5000))
+                    problem = QStringLiteral("the folder was never read");
                 name->setFocus();
                 QTest::keyClicks(name, typed);
                 QAbstractItemView *names = name->completer() ? name->completer()->popup() : nullptr;
