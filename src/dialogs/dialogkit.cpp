@@ -101,7 +101,7 @@ void noDefaultButton(QDialog *dialog) {
     hooks::onKeyPress(dialog, [](QKeyEvent *e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; });
 }
 
-void setupCalendar(QCalendarWidget *calendar, const QString &name, std::function<void()> onEnter) {
+QWidget *setupCalendar(QCalendarWidget *calendar, const QString &name, std::function<void()> onEnter) {
     calendar->setAccessibleName(name);
     const auto part = [calendar](const char *objectName) {
         return calendar->findChild<QWidget *>(QString::fromLatin1(objectName));
@@ -129,6 +129,14 @@ void setupCalendar(QCalendarWidget *calendar, const QString &name, std::function
     describe();
     QObject::connect(calendar, &QCalendarWidget::currentPageChanged, calendar, describe);
     if (auto *days = calendar->findChild<QAbstractItemView *>(QStringLiteral("qt_calendar_calendarview"))) {
+        // The day grid is the one Tab stop, on its own: were the calendar
+        // still a stop handing the focus on to it, a tab order that moves
+        // the grid would leave that second stop behind, leading back to it.
+        // The focus given to the calendar still goes on to the days.
+        calendar->setFocusProxy(nullptr);
+        calendar->setFocusPolicy(Qt::NoFocus);
+        days->setFocusPolicy(Qt::StrongFocus);
+        hooks::onFocusIn(calendar, [days] { days->setFocus(Qt::OtherFocusReason); });
         days->setAccessibleName(name);
         hooks::passTab(days);
         // The day grid takes Return itself (as the end of an edit), so the
@@ -141,7 +149,9 @@ void setupCalendar(QCalendarWidget *calendar, const QString &name, std::function
                     onEnter();
                 return true;
             });
+        return days;
     }
+    return calendar;
 }
 
 bool digitFieldKeyDown(const QKeyEvent *e, QWidget *next) {

@@ -41,7 +41,9 @@ TfrmCalendario::TfrmCalendario(QWidget *owner) : QDialog(owner) {
     layout->addLayout(dialogkit::buttonRow({btnAnnulla, btnImportaData}));
 
     // Return on a day imports it, as "Importa" does.
-    dialogkit::setupCalendar(calAppuntamenti, QStringLiteral("Importare una data"), [this] { btnImportaDataClick(); });
+    // It opens on the days: the arrows choose one at once.
+    dialogkit::setupCalendar(calAppuntamenti, QStringLiteral("Importare una data"), [this] { btnImportaDataClick(); })
+        ->setFocus();
     connect(btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &TfrmCalendario::btnAnnullaClick);
     FormCreate();

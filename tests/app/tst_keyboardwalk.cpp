@@ -19,10 +19,13 @@
 #include <QTextEdit>
 
 // The whole program from the keyboard: every window of the window table,
-// on every page it can switch to, walked with Tab from its first control
-// until the focus comes back, then with Shift+Tab. The focus moves at each
-// press, no text changes, every control a user could reach is reached, and
-// Shift+Tab goes the same way back.
+// on every page it can switch to (area windows at the minimum window size),
+// walked with Tab from its first control until the focus comes back, then
+// with Shift+Tab, then with Tab again. The focus moves at each press and
+// stays in the window, every enabled control on screen that takes the focus
+// is reached, Shift+Tab goes the same way back, no message or dialog shows,
+// and no text changes (but for an empty field that its exit rule fills on
+// the first round, "0,00").
 namespace {
 
 bool tabFocusable(const QWidget *w) { return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy(); }
@@ -117,7 +120,11 @@ class TestKeyboardWalk : public QObject {
                 return met;
             met << after;
         }
-        problems << keyName + QStringLiteral(" never comes back to ") + describe(start);
+        QStringList round;
+        for (QWidget *c : met.mid(met.size() - 12))
+            round << describe(c);
+        problems << keyName + QStringLiteral(" never comes back to ") + describe(start) +
+                        QStringLiteral(", it goes on: ") + round.join(QStringLiteral(", "));
         return met;
     }
 

@@ -1,4 +1,5 @@
 #include "dialogs/callertags.h"
+#include "dialogs/dialogkit.h"
 #include "dialogs/frmcalendario.h"
 #include "platform/wiring.h"
 #include "testenv.h"
@@ -8,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -60,6 +62,7 @@ private slots:
     void keysChooseAndImport_data();
     void keysChooseAndImport();
     void partsHaveNames();
+    void daysAreOneStopInAnyOrder();
 };
 
 void TestCalendario::startsAtToday() {
@@ -270,6 +273,37 @@ void TestCalendario::partsHaveNames() {
     picker.calAppuntamenti->setSelectedDate(QDate(2016, 1, 10));
     QCOMPARE(said("qt_calendar_monthbutton"), QStringLiteral("gennaio"));
     QCOMPARE(said("qt_calendar_yearbutton"), QStringLiteral("2016"));
+}
+
+// A window's tab order may move the day grid (as its reading order does):
+// Tab still goes round every stop, the days once, and the focus given to
+// the calendar goes on to the days.
+void TestCalendario::daysAreOneStopInAnyOrder() {
+    TestEnv env;
+    QWidget window;
+    auto *first = new QLineEdit(&window);
+    auto *calendar = new QCalendarWidget(&window);
+    auto *before = new QPushButton(QStringLiteral("Giorno"), &window);
+    auto *after = new QPushButton(QStringLiteral("Mese"), &window);
+    auto *column = new QVBoxLayout(&window);
+    for (QWidget *w : {static_cast<QWidget *>(first), static_cast<QWidget *>(calendar), static_cast<QWidget *>(before),
+                       static_cast<QWidget *>(after)})
+        column->addWidget(w);
+    QWidget *days = dialogkit::setupCalendar(calendar, QStringLiteral("Giorni"));
+    QWidget::setTabOrder(first, before);
+    QWidget::setTabOrder(before, days);
+    QWidget::setTabOrder(days, after);
+    QVERIFY(activate(&window));
+    first->setFocus();
+    QList<QWidget *> met;
+    for (int i = 0; i < 10 && !met.contains(QApplication::focusWidget()); ++i) {
+        met << QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(first));
+    QCOMPARE(met, (QList<QWidget *>{first, before, days, after}));
+    calendar->setFocus();
+    QCOMPARE(QApplication::focusWidget(), days);
 }
 
 QTEST_MAIN(TestCalendario)
