@@ -3,10 +3,7 @@
 #include "platform/eventhooks.h"
 #include "platform/keyrules.h"
 
-#include <QAbstractItemView>
 #include <QFont>
-#include <QSpinBox>
-#include <QToolButton>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPalette>
@@ -128,7 +125,7 @@ QWidget *setupCalendar(QCalendarWidget *calendar, const QString &name, std::func
     };
     describe();
     QObject::connect(calendar, &QCalendarWidget::currentPageChanged, calendar, describe);
-    if (auto *days = calendar->findChild<QAbstractItemView *>(QStringLiteral("qt_calendar_calendarview"))) {
+    if (QWidget *days = part("qt_calendar_calendarview")) {
         // The day grid is the one Tab stop, on its own: were the calendar
         // still a stop handing the focus on to it, a tab order that moves
         // the grid would leave that second stop behind, leading back to it.

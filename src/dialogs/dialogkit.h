@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include <QCalendarWidget>
 #include <QColor>
 #include <QDialog>
@@ -8,8 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
-
-#include <functional>
 
 // Small pieces shared by the shell's dialogs: the fixed window frame, the
 // backgrounds, the hidden tag label and the key rule of digit fields.

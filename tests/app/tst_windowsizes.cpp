@@ -31,7 +31,6 @@
 namespace {
 
 using windowpages::kMinimum;
-using windowpages::runStep;
 
 // The widgets a compound control is made of are its own business.
 bool insideCompound(const QWidget *w, const QWidget *window) {
@@ -133,6 +132,10 @@ QStringList crampedPanels(QWidget *window) {
                            .arg(need.height());
     }
     return cramped;
+}
+
+bool runStep(QWidget *window, const QString &step) {
+    return windowpages::runStep(window, step);
 }
 
 // An archive window whose body is `height` high, with a field at its top
