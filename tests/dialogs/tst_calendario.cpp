@@ -230,21 +230,31 @@ void TestCalendario::keysChooseAndImport() {
     QFETCH(QString, text);
     TestEnv env;
     FakeTargets targets;
-    TfrmCalendario picker;
-    picker.lblMemory->setText("corsi_data");
-    QVERIFY(activate(&picker));
-    auto *days = picker.calAppuntamenti->findChild<QAbstractItemView *>();
-    QVERIFY(days);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(days));
-    QTest::keyClick(days, Qt::Key_Tab);
-    QVERIFY(!days->hasFocus());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QVERIFY(days->hasFocus());
-    QTest::keyClick(days, Qt::Key_Right);
-    QCOMPARE(picker.calAppuntamenti->selectedDate(), QDate(2015, 6, 16));
-    QTest::keyClick(days, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-    QVERIFY(!picker.isVisible());
-    QCOMPARE(picker.result(), int(key == Qt::Key_Escape ? QDialog::Rejected : QDialog::Accepted));
+    QString problem = QStringLiteral("the picker never opened");
+    env.onModal([&](QDialog *d) {
+        auto *picker = qobject_cast<TfrmCalendario *>(d);
+        auto *days = picker ? picker->calAppuntamenti->findChild<QAbstractItemView *>() : nullptr;
+        if (!days || !activate(d))
+            return int(QDialog::Rejected);
+        problem.clear();
+        const auto expect = [&problem](bool ok, const char *what) {
+            if (!ok && problem.isEmpty())
+                problem = QString::fromLatin1(what);
+        };
+        expect(QApplication::focusWidget() == days, "the picker opens on the days");
+        QTest::keyClick(days, Qt::Key_Tab);
+        expect(!days->hasFocus(), "Tab leaves the days");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        expect(days->hasFocus(), "Shift+Tab comes back to the days");
+        QTest::keyClick(days, Qt::Key_Right);
+        expect(picker->calAppuntamenti->selectedDate() == QDate(2015, 6, 16), "Right moves to the next day");
+        QTest::keyClick(days, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        expect(!d->isVisible(), "the key closes the picker");
+        return d->result();
+    });
+    const int result = TfrmCalendario::Pick(&targets.window, QStringLiteral("corsi_data"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(result, int(key == Qt::Key_Escape ? QDialog::Rejected : QDialog::Accepted));
     QCOMPARE(targets.field["corsi_data"]->text(), text);
 }
 
