@@ -31,6 +31,8 @@ TfrmSplash::TfrmSplash(QWidget *parent) : QDialog(parent) {
         bindLink(l, this, [this] { lnkWebMouseDown(); }, [this] { lnkWebMouseUp(); });
     }
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmSplash::btnChiudiClick);
+    // It opens on "Chiudi", so Return closes it instead of opening the site.
+    btnChiudi->setFocus();
 }
 
 void TfrmSplash::lnkWebClick() {

@@ -358,6 +358,7 @@ void ArchiveWindow::applyEntry(QWidget *control, Entry entry, int width, const Q
             });
     } else if (qobject_cast<QPlainTextEdit *>(control)) {
         hooks::onKeyPress(control, [this, control](QKeyEvent *e) { return filterKey(control, e); });
+        hooks::passTab(control);
     }
 
     // Focus highlight, "eff" + the control's name without "txt".

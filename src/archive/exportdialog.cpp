@@ -95,6 +95,7 @@ ExportDialog::ExportDialog(QWidget *owner, Config config) : QDialog(owner), m_co
     grdRecords->setSelectionBehavior(QAbstractItemView::SelectItems);
     grdRecords->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                 QAbstractItemView::AnyKeyPressed);
+    hooks::passTab(grdRecords);
     grdRecords->setColumnWidth(0, 60);
     for (std::size_t c = 0; c < m_config.columns.size(); ++c) {
         const exportgrid::Column &col = m_config.columns[c];

@@ -8,6 +8,7 @@
 #include "platform/report.h"
 #include "platform/ui.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -62,6 +63,8 @@ QVariant ResultListModel::data(const QModelIndex &index, int role) const {
         return {};
     switch (role) {
     case Qt::DisplayRole: return m_lines.text(std::size_t(index.row()));
+    // Read aloud without the runs of blanks that line up the columns.
+    case Qt::AccessibleTextRole: return m_lines.text(std::size_t(index.row())).simplified();
     case Qt::FontRole: return m_font;
     case Qt::ForegroundRole: return QColor(Qt::black);
     case Qt::SizeHintRole: return m_itemSize;
@@ -189,6 +192,7 @@ void ResultListDialog::setupList(const Config &config) {
     lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lstRecords->setStyleSheet(QStringLiteral("QListView { background: white; }"));
+    hooks::passTab(lstRecords);
     v->addWidget(lstRecords, 1);
 
     if (!config.countText.isEmpty()) {
@@ -213,6 +217,35 @@ void ResultListDialog::setupList(const Config &config) {
     connect(lstRecords, &QListView::doubleClicked, this, [this](const QModelIndex &i) {
         selectRow(i.row());
         lstRecordsDblClick();
+    });
+    // Return or Enter on the line under the cursor does what a
+    // double-click on it does.
+    hooks::onKeyPress(lstRecords, [this](QKeyEvent *e) {
+        if (!isEnter(e) || (e->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        const QModelIndex current = lstRecords->currentIndex();
+        if (current.isValid() && !e->isAutoRepeat()) {
+            selectRow(current.row());
+            lstRecordsDblClick();
+        }
+        return true;
+    });
+    // The line the cursor comes to as Tab brings the list the focus shows
+    // selected, as it does once the arrows move it.
+    connect(lstRecords->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &line) {
+        if (line.isValid() && lstRecords->hasFocus() && !lstRecords->selectionModel()->hasSelection())
+            lstRecords->selectionModel()->select(line, QItemSelectionModel::ClearAndSelect);
+    });
+    // A screen reader hears the line under the cursor as the list takes
+    // the focus; a list without one gets its first line from Qt, which
+    // announces it then.
+    hooks::onFocusIn(lstRecords, [this] {
+        const QModelIndex current = lstRecords->currentIndex();
+        if (!current.isValid())
+            return;
+        QAccessibleEvent focus(lstRecords, QAccessible::Focus);
+        focus.setChild(current.row());
+        QAccessible::updateAccessibility(&focus);
     });
     hooks::onKeyPress(txtTrova, [this](QKeyEvent *e) {
         if (!isEnter(e))

@@ -34,6 +34,7 @@ TfrmGuida::TfrmGuida(QWidget *parent) : QDialog(parent) {
     txtGuida->setGeometry(22, 138, 625, 350);
     txtGuida->setReadOnly(true);
     txtGuida->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    hooks::passTab(txtGuida);
     txtGuida->setFont(ui::font(QStringLiteral("Verdana"), 12, true));
     // The topic above the text names it; a long one shrinks or wraps.
     lblTitolo->setBuddy(txtGuida);

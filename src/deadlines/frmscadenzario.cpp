@@ -308,6 +308,7 @@ void TfrmScadenzario::buildStartPage() {
     lblInfo03 = textLabel(panAvvio, "lblInfo03", S("visualizzare le scadenze relative a"), 10);
     lblInfo04 = textLabel(panAvvio, "lblInfo04", S("un giorno o a un mese dell'anno."), 10);
     lblInfo01->setBuddy(calAppuntamenti);
+    dialogkit::setupCalendar(calAppuntamenti, S("Selezionare una data dal calendario"));
     const auto pictureButton = [this](const char *name, const QString &word, const QColor &colour) {
         auto *b = new ClickableLabel(panAvvio);
         b->setObjectName(QString::fromLatin1(name));

@@ -106,6 +106,59 @@ void noDefaultButton(QDialog *dialog) {
     hooks::onKeyPress(dialog, [](QKeyEvent *e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; });
 }
 
+QWidget *setupCalendar(QCalendarWidget *calendar, const QString &name, std::function<void()> onEnter) {
+    calendar->setAccessibleName(name);
+    const auto part = [calendar](const char *objectName) {
+        return calendar->findChild<QWidget *>(QString::fromLatin1(objectName));
+    };
+    const struct {
+        const char *part;
+        const char *name;
+    } parts[] = {{"qt_calendar_monthbutton", "Mese"},
+                 {"qt_calendar_yearbutton", "Anno"},
+                 {"qt_calendar_yearedit", "Anno"},
+                 {"qt_calendar_prevmonth", "Mese precedente"},
+                 {"qt_calendar_nextmonth", "Mese successivo"}};
+    for (const auto &p : parts)
+        if (QWidget *w = part(p.part))
+            w->setAccessibleName(QString::fromUtf8(p.name));
+    // The buttons show the month and the year: that is what they hold, not
+    // what they are.
+    const auto describe = [calendar, part] {
+        const QLocale locale = calendar->locale();
+        if (QWidget *month = part("qt_calendar_monthbutton"))
+            month->setAccessibleDescription(locale.standaloneMonthName(calendar->monthShown()));
+        if (QWidget *year = part("qt_calendar_yearbutton"))
+            year->setAccessibleDescription(QString::number(calendar->yearShown()));
+    };
+    describe();
+    QObject::connect(calendar, &QCalendarWidget::currentPageChanged, calendar, describe);
+    if (QWidget *days = part("qt_calendar_calendarview")) {
+        // The day grid is the one Tab stop, on its own: were the calendar
+        // still a stop handing the focus on to it, a tab order that moves
+        // the grid would leave that second stop behind, leading back to it.
+        // The focus given to the calendar still goes on to the days.
+        calendar->setFocusProxy(nullptr);
+        calendar->setFocusPolicy(Qt::NoFocus);
+        days->setFocusPolicy(Qt::StrongFocus);
+        hooks::onFocusIn(calendar, [days] { days->setFocus(Qt::OtherFocusReason); });
+        days->setAccessibleName(name);
+        hooks::passTab(days);
+        // The day grid takes Return itself (as the end of an edit), so the
+        // dialog's default button never sees it.
+        if (onEnter)
+            hooks::onKeyPress(days, [onEnter](QKeyEvent *e) {
+                if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
+                    return false;
+                if (!e->isAutoRepeat())
+                    onEnter();
+                return true;
+            });
+        return days;
+    }
+    return calendar;
+}
+
 bool digitFieldKeyDown(const QKeyEvent *e, QWidget *next) {
     switch (keyrules::digitKey(e->key(), e->text(), false, e->modifiers())) {
     case keyrules::Digit::Enter:

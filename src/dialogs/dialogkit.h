@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+
+#include <QCalendarWidget>
 #include <QColor>
 #include <QDialog>
 #include <QFrame>
@@ -36,6 +39,14 @@ QLabel *memoryLabel(QWidget *parent);
 // For a dialog without a default button: Return or Enter that no control
 // takes does nothing, instead of pressing the dialog's first button.
 void noDefaultButton(QDialog *dialog);
+
+// A month calendar for the keyboard and a screen reader: the day grid is
+// named `name`, the month and year buttons "Mese" and "Anno" (the shown
+// month and year as their description), the arrows "Mese precedente" and
+// "Mese successivo"; the day grid is the calendar's one Tab stop and Tab
+// leaves it. Return or Enter on a day runs `onEnter` when given. Returns
+// the day grid, the control to give the focus to.
+QWidget *setupCalendar(QCalendarWidget *calendar, const QString &name, std::function<void()> onEnter = {});
 
 // The key rule of a digits-only field (platform/keyrules.h): Return (and
 // Enter) moves the focus to `next`; the digits, Backspace, Delete and the

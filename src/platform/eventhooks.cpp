@@ -2,12 +2,16 @@
 
 #include "platform/art.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTextDocumentFragment>
 
 namespace hooks {
@@ -60,6 +64,25 @@ void onKeyRelease(QWidget *w, std::function<void(QKeyEvent *)> fn) {
     new Hook(w, QEvent::KeyRelease, [fn = std::move(fn)](QEvent *e) {
         fn(static_cast<QKeyEvent *>(e));
         return false;
+    });
+}
+
+void passTab(QWidget *w) {
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
+        memo->setTabChangesFocus(true);
+    else if (auto *rich = qobject_cast<QTextEdit *>(w))
+        rich->setTabChangesFocus(true);
+    else if (auto *view = qobject_cast<QAbstractItemView *>(w))
+        view->setTabKeyNavigation(false);
+    // Qt leaves Ctrl+Tab to the widget, which types it or ignores it: it
+    // goes on as the plain Tab.
+    onKeyPress(w, [w](QKeyEvent *e) {
+        const bool tab = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
+        if (!tab || !(e->modifiers() & Qt::ControlModifier))
+            return false;
+        QKeyEvent plain(QEvent::KeyPress, e->key(), e->modifiers() & ~Qt::ControlModifier);
+        QApplication::sendEvent(w, &plain);
+        return true;
     });
 }
 

@@ -22,6 +22,11 @@ void onMouseRelease(QWidget *w, std::function<void()> fn);
 // restored from the task bar keeps what the user typed).
 void onShow(QWidget *w, std::function<void()> fn);
 
+// A memo, list or grid never keeps the Tab key: Tab and Shift+Tab, with
+// or without Ctrl, move the focus to the next or previous control, while
+// the arrows (and Enter in a memo) keep working inside it.
+void passTab(QWidget *w);
+
 }  // namespace hooks
 
 // A picture or text that acts as a button ("cmd", "img", "lnk" components).

@@ -1,5 +1,9 @@
 #include "modal.h"
 
+#include "platform/eventhooks.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
 
 namespace modal {
@@ -29,7 +33,23 @@ Handler setHandler(Handler h) {
 QString openFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter) {
     if (chooser())
         return chooser()(parent, caption, dir, filter);
-    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    QFileDialog dialog(parent, caption, dir, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // The names that complete the typed one drop down under the name box
+    // and would take the first Escape: one Escape closes the chooser.
+    for (QCompleter *completer : dialog.findChildren<QCompleter *>())
+        if (QAbstractItemView *names = completer->popup())
+            hooks::onKeyPress(names, [names, &dialog](QKeyEvent *e) {
+                if (e->key() != Qt::Key_Escape)
+                    return false;
+                names->hide();
+                dialog.reject();
+                return true;
+            });
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }
 
 FileChooser setFileChooser(FileChooser c) {

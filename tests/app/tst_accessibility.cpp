@@ -17,7 +17,7 @@
 #include "platform/eventhooks.h"
 #include "platform/windowregistry.h"
 #include "shots.h"
-#include "testenv.h"
+#include "programfixture.h"
 #include "widgets.h"
 
 #include <QAbstractSpinBox>
@@ -202,9 +202,7 @@ bool readBefore(const QWidget *b, const QWidget *a, const QWidget *window) {
 class TestAccessibility : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestEnv> env;
-    windows::TerminateHandler previousTerminate;
-    QStringList dialogs;
+    std::unique_ptr<ProgramFixture> program;
 
     template <class T>
     T *shown() {
@@ -220,21 +218,8 @@ class TestAccessibility : public QObject {
 
 private slots:
     void initTestCase() { prepareApplication(*qApp); }
-    void init() {
-        env = std::make_unique<TestEnv>();
-        dialogs.clear();
-        previousTerminate = windows::setTerminateHandler([] {});
-        env->onModal([this](QDialog *d) {
-            dialogs << QString::fromLatin1(d->metaObject()->className());
-            return int(QDialog::Rejected);
-        });
-        windows::install(app::windowTable());
-    }
-    void cleanup() {
-        windows::destroyAll();
-        windows::setTerminateHandler(previousTerminate);
-        env.reset();
-    }
+    void init() { program = std::make_unique<ProgramFixture>(); }
+    void cleanup() { program.reset(); }
 
     // Over every window of the program: each control Tab reaches has a
     // name, no two controls share name and role, a control with a hint
@@ -543,7 +528,7 @@ private slots:
         QVERIFY(activate(menu));
         menu->imgInfo->setFocus();
         key(Qt::Key_Return);
-        QCOMPARE(dialogs, QStringList{"TfrmInfo"});
+        QCOMPARE(program->dialogs, QStringList{"TfrmInfo"});
     }
 
 #ifdef TRIVANTA_SHOTS

@@ -11,6 +11,7 @@
 #include "shots.h"
 #include "testenv.h"
 #include "widgets.h"
+#include "windowpages.h"
 
 #include <QAbstractButton>
 #include <QInputDialog>
@@ -40,59 +41,7 @@
 // and previews the screen.
 namespace {
 
-const QSize kMinimum(1016, 713);
-
-// How to reach each page of a window from the one it opens on, step by
-// step: a step names a control to click, or "field=text" to type first.
-struct Page {
-    QString name;
-    QStringList steps;
-};
-struct Pages {
-    const char *window;
-    std::vector<Page> pages;
-};
-
-const Page kYear = {QStringLiteral("archivio"), {QStringLiteral("txtAnno=2015"), QStringLiteral("btnApri")}};
-
-std::vector<Pages> pageTable() {
-    const auto chart = [](const char *window) { return Pages{window, {{QStringLiteral("avvio"), {}}, kYear}}; };
-    const auto sheet = [](const char *window) {
-        return Pages{window,
-                     {{QStringLiteral("programma"), {QStringLiteral("btnProgramma")}},
-                      {QStringLiteral("partecipanti"), {QStringLiteral("btnPartecipanti")}},
-                      {QStringLiteral("attivita"), {QStringLiteral("btnAttivita")}}}};
-    };
-    const auto document = [](const char *window) {
-        return Pages{window,
-                     {{QStringLiteral("righe01"), {}},
-                      {QStringLiteral("righe02"), {QStringLiteral("imgAvanti_A")}},
-                      {QStringLiteral("righe03"), {QStringLiteral("imgAvanti_A"), QStringLiteral("imgAvanti_B")}}}};
-    };
-    std::vector<Page> members;
-    for (const char *section : {"Anagrafica", "Antropometria", "Abbonamenti", "Ingressi", "Scadenze", "Corsi",
-                                "Allenamenti"})
-        members.push_back({QString::fromLatin1(section).toLower(), {QStringLiteral("btn") + QLatin1String(section)}});
-    return {
-        {"TfrmAvvio", {{QStringLiteral("menu"), {}}}},
-        {"TfrmIscritti", members},
-        {"TfrmTessera", {{QStringLiteral("tessera"), {}}}},
-        {"TfrmScadenzario", {{QStringLiteral("avvio"), {}}, kYear}},
-        {"TfrmServizi", {{QStringLiteral("listino"), {}}}},
-        document("TfrmRicevute"),
-        chart("TfrmStatistiche"),
-        document("TfrmPreventivi"),
-        {"TfrmAbbonamenti", {{QStringLiteral("abbonamento"), {}}}},
-        chart("TfrmStatAbbonamenti"),
-        {"TfrmIngressi", {{QStringLiteral("ingresso"), {}}}},
-        chart("TfrmStatIngressi"),
-        {"TfrmIstruttori", {{QStringLiteral("istruttore"), {}}}},
-        sheet("TfrmCorsi"),
-        chart("TfrmStatCorsi"),
-        sheet("TfrmAllenamenti"),
-        chart("TfrmStatAllenamenti"),
-    };
-}
+using windowpages::kMinimum;
 
 // The widgets a compound control is made of are its own business.
 bool insideCompound(const QWidget *w, const QWidget *window) {
@@ -330,23 +279,7 @@ int titleBarWidth(const QString &caption) {
 }
 
 bool runStep(QWidget *window, const QString &step) {
-    const int eq = step.indexOf(QLatin1Char('='));
-    if (eq > 0) {
-        auto *edit = window->findChild<QLineEdit *>(step.left(eq));
-        if (!edit)
-            return false;
-        edit->setText(step.mid(eq + 1));
-        return true;
-    }
-    if (auto *button = window->findChild<QAbstractButton *>(step)) {
-        button->click();
-        return true;
-    }
-    if (auto *picture = window->findChild<ClickableLabel *>(step)) {
-        picture->click();
-        return true;
-    }
-    return false;
+    return windowpages::runStep(window, step);
 }
 
 // An archive window whose body is `height` high, with a field at its top
@@ -399,16 +332,11 @@ private slots:
             if (QWidget *w = windows::find(name); w && w->minimumSize() == kMinimum)
                 atMinimum << name;
         windows::destroyAll();
-        const std::vector<Pages> table = pageTable();
-        for (const Pages &p : table)
+        for (const windowpages::Pages &p : windowpages::table())
             if (!atMinimum.contains(QLatin1String(p.window)))
                 QTest::newRow(p.window) << QString::fromLatin1(p.window) << QStringLiteral("assente") << QStringList();
         for (const QString &name : atMinimum) {
-            const auto listed = std::find_if(table.begin(), table.end(),
-                                             [&](const Pages &p) { return name == QLatin1String(p.window); });
-            const std::vector<Page> pages =
-                listed != table.end() ? listed->pages : std::vector<Page>{{QStringLiteral("apertura"), {}}};
-            for (const Page &page : pages)
+            for (const windowpages::Page &page : windowpages::of(name))
                 QTest::newRow(qPrintable(name + QLatin1Char('/') + page.name)) << name << page.name << page.steps;
         }
     }

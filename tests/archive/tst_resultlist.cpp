@@ -11,6 +11,8 @@
 #include "testenv.h"
 #include "widgets.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QRandomGenerator>
 #include <QTest>
@@ -482,6 +484,91 @@ private slots:
             QCOMPARE(d.result(), int(QDialog::Accepted));
             QVERIFY(!d.isVisible());
         }
+    }
+
+    // Return or Enter on a line does what a double-click on it does: the
+    // line's record is recalled and the dialog closes; in a summary both
+    // leave the dialog open.
+    void enterDoesWhatDoubleClickDoes_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("withRecall");
+        for (const bool recall : {true, false}) {
+            const QString kind = recall ? QStringLiteral("search") : QStringLiteral("summary");
+            for (const char *how : {"double-click", "Return", "Enter"})
+                QTest::newRow(qPrintable(kind + QLatin1Char(' ') + QLatin1String(how))) << QString::fromLatin1(how)
+                                                                                        << recall;
+        }
+    }
+    void enterDoesWhatDoubleClickDoes() {
+        QFETCH(QString, how);
+        QFETCH(bool, withRecall);
+        TestEnv env;
+        writeMembers({{"Rossi", "", ""}, {"Bianchi", "", ""}, {"Verdi", "", ""}});
+        ListUnderTest d(ResultListDialog::Kind::List, true, withRecall);
+        QVERIFY(activate(&d));
+        // Shown order: Bianchi, Rossi, Verdi; the keys walk to Rossi.
+        QTest::keyClick(d.txtTrova, Qt::Key_Tab);
+        QTest::keyClick(d.btnTrova, Qt::Key_Tab);
+        QVERIFY(d.lstRecords->hasFocus());
+        QTest::keyClick(d.lstRecords, Qt::Key_Down);
+        QCOMPARE(d.lstRecords->currentIndex().row(), 1);
+        if (how == QLatin1String("double-click")) {
+            const QRect line = d.lstRecords->visualRect(d.lstRecords->currentIndex());
+            // A double-click comes after the press and release of its first click.
+            QTest::mouseClick(d.lstRecords->viewport(), Qt::LeftButton, {}, line.center());
+            QTest::mouseDClick(d.lstRecords->viewport(), Qt::LeftButton, {}, line.center());
+        } else {
+            QTest::keyClick(d.lstRecords, how == QLatin1String("Return") ? Qt::Key_Return : Qt::Key_Enter,
+                            how == QLatin1String("Enter") ? Qt::KeypadModifier : Qt::NoModifier);
+        }
+        if (withRecall) {
+            QCOMPARE(d.recalled, (std::vector<std::pair<int, QString>>{{1, QStringLiteral("Rossi")}}));
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+            QVERIFY(!d.isVisible());
+        } else {
+            QVERIFY(d.isVisible());
+            QCOMPARE(d.selectedRow(), 1);
+        }
+    }
+
+    // The first line is the cursor's, and shows selected, as Tab brings the
+    // list the focus, so Return at once takes it.
+    void enterOnTheListJustReached() {
+        TestEnv env;
+        writeMembers({{"Rossi", "", ""}, {"Bianchi", "", ""}});
+        ListUnderTest d;
+        QVERIFY(activate(&d));
+        d.btnTrova->setFocus();
+        QTest::keyClick(d.btnTrova, Qt::Key_Tab);
+        QCOMPARE(d.selectedRow(), 0);
+        QTest::keyClick(d.lstRecords, Qt::Key_Return);
+        QCOMPARE(d.recalled, (std::vector<std::pair<int, QString>>{{2, QStringLiteral("Bianchi")}}));
+    }
+
+    // A screen reader hears the line under the cursor, without the blanks
+    // that line up its columns, as the focused item of the list: when Tab
+    // brings the list the focus, as the cursor moves, and as Tab comes back.
+    void lineUnderTheCursorIsAnnounced() {
+        TestEnv env;
+        writeMembers({{"Rossi", "via Po", ""}, {"Bianchi", "centro", ""}});
+        ListUnderTest d;
+        QVERIFY(activate(&d));
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(d.lstRecords);
+        const auto heard = [list] {
+            QAccessibleInterface *item = list->focusChild();
+            return item && list->state().focused ? item->text(QAccessible::Name) : QString();
+        };
+        QCOMPARE(heard(), QString());
+        d.btnTrova->setFocus();
+        QTest::keyClick(d.btnTrova, Qt::Key_Tab);
+        QCOMPARE(heard(), QStringLiteral("Bianchi centro"));
+        QTest::keyClick(d.lstRecords, Qt::Key_Down);
+        QCOMPARE(heard(), QStringLiteral("Rossi via Po"));
+        QTest::keyClick(d.lstRecords, Qt::Key_Tab);
+        QVERIFY(!d.lstRecords->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(heard(), QStringLiteral("Rossi via Po"));
+        QCOMPARE(list->child(0)->text(QAccessible::Name), QStringLiteral("Bianchi centro"));
     }
 
     void recallWithoutSelectionOnlyCloses() {

@@ -1,7 +1,15 @@
 #include "dialogs/callertags.h"
+#include "dialogs/dialogkit.h"
 #include "dialogs/frmcalendario.h"
 #include "platform/wiring.h"
 #include "testenv.h"
+#include "widgets.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -51,6 +59,10 @@ private slots:
     void registryRefusesForeignTags();
     void annullaKeepsField();
     void pickCallingPattern();
+    void keysChooseAndImport_data();
+    void keysChooseAndImport();
+    void partsHaveNames();
+    void daysAreOneStopInAnyOrder();
 };
 
 void TestCalendario::startsAtToday() {
@@ -199,6 +211,109 @@ void TestCalendario::pickCallingPattern() {
     QCOMPARE(parent, &targets.window);
     QCOMPARE(targets.field["abbonamenti_data"]->text(), QStringLiteral("01/07/2015"));
     QVERIFY(targets.window.findChildren<QDialog *>().isEmpty());
+}
+
+
+// From the keyboard: the arrows walk the days, Return or Enter on a day
+// imports it as "Importa" does, Escape closes without a word, and Tab
+// leaves the days for the buttons.
+void TestCalendario::keysChooseAndImport_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Return") << int(Qt::Key_Return) << "16/06/2015";
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << "16/06/2015";
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << "01/01/2000";
+}
+
+void TestCalendario::keysChooseAndImport() {
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    TestEnv env;
+    FakeTargets targets;
+    QString problem = QStringLiteral("the picker never opened");
+    env.onModal([&](QDialog *d) {
+        auto *picker = qobject_cast<TfrmCalendario *>(d);
+        auto *days = picker ? picker->calAppuntamenti->findChild<QAbstractItemView *>() : nullptr;
+        if (!days || !activate(d))
+            return int(QDialog::Rejected);
+        problem.clear();
+        const auto expect = [&problem](bool ok, const char *what) {
+            if (!ok && problem.isEmpty())
+                problem = QString::fromLatin1(what);
+        };
+        expect(QApplication::focusWidget() == days, "the picker opens on the days");
+        QTest::keyClick(days, Qt::Key_Tab);
+        expect(!days->hasFocus(), "Tab leaves the days");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        expect(days->hasFocus(), "Shift+Tab comes back to the days");
+        QTest::keyClick(days, Qt::Key_Right);
+        expect(picker->calAppuntamenti->selectedDate() == QDate(2015, 6, 16), "Right moves to the next day");
+        QTest::keyClick(days, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        expect(!d->isVisible(), "the key closes the picker");
+        return d->result();
+    });
+    const int result = TfrmCalendario::Pick(&targets.window, QStringLiteral("corsi_data"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(result, int(key == Qt::Key_Escape ? QDialog::Rejected : QDialog::Accepted));
+    QCOMPARE(targets.field["corsi_data"]->text(), text);
+}
+
+// A screen reader names the days, the month and the year by what they
+// are, and hears the shown month and year beside.
+void TestCalendario::partsHaveNames() {
+    TestEnv env;
+    TfrmCalendario picker;
+    picker.show();
+    const auto named = [&picker](const char *part) {
+        QWidget *w = picker.calAppuntamenti->findChild<QWidget *>(QString::fromLatin1(part));
+        return w ? QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name) : QStringLiteral("(missing)");
+    };
+    QCOMPARE(named("qt_calendar_calendarview"), QStringLiteral("Importare una data"));
+    QCOMPARE(named("qt_calendar_monthbutton"), QStringLiteral("Mese"));
+    QCOMPARE(named("qt_calendar_yearbutton"), QStringLiteral("Anno"));
+    QCOMPARE(named("qt_calendar_yearedit"), QStringLiteral("Anno"));
+    QCOMPARE(named("qt_calendar_prevmonth"), QStringLiteral("Mese precedente"));
+    QCOMPARE(named("qt_calendar_nextmonth"), QStringLiteral("Mese successivo"));
+    const auto said = [&picker](const char *part) {
+        QWidget *w = picker.calAppuntamenti->findChild<QWidget *>(QString::fromLatin1(part));
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+    };
+    QCOMPARE(said("qt_calendar_monthbutton"), QStringLiteral("giugno"));
+    QCOMPARE(said("qt_calendar_yearbutton"), QStringLiteral("2015"));
+    picker.calAppuntamenti->setSelectedDate(QDate(2016, 1, 10));
+    QCOMPARE(said("qt_calendar_monthbutton"), QStringLiteral("gennaio"));
+    QCOMPARE(said("qt_calendar_yearbutton"), QStringLiteral("2016"));
+}
+
+// A window's tab order may move the day grid (as its reading order does):
+// Tab still goes round every stop, the days once, and the focus given to
+// the calendar goes on to the days.
+void TestCalendario::daysAreOneStopInAnyOrder() {
+    TestEnv env;
+    QWidget window;
+    auto *first = new QLineEdit(&window);
+    auto *calendar = new QCalendarWidget(&window);
+    auto *before = new QPushButton(QStringLiteral("Giorno"), &window);
+    auto *after = new QPushButton(QStringLiteral("Mese"), &window);
+    auto *column = new QVBoxLayout(&window);
+    for (QWidget *w : {static_cast<QWidget *>(first), static_cast<QWidget *>(calendar), static_cast<QWidget *>(before),
+                       static_cast<QWidget *>(after)})
+        column->addWidget(w);
+    QWidget *days = dialogkit::setupCalendar(calendar, QStringLiteral("Giorni"));
+    QWidget::setTabOrder(first, before);
+    QWidget::setTabOrder(before, days);
+    QWidget::setTabOrder(days, after);
+    QVERIFY(activate(&window));
+    first->setFocus();
+    QList<QWidget *> met;
+    for (int i = 0; i < 10 && !met.contains(QApplication::focusWidget()); ++i) {
+        met << QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(first));
+    QCOMPARE(met, (QList<QWidget *>{first, before, days, after}));
+    calendar->setFocus();
+    QCOMPARE(QApplication::focusWidget(), days);
 }
 
 QTEST_MAIN(TestCalendario)
