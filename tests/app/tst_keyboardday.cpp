@@ -54,25 +54,8 @@ void type(const char *text) {
     QTest::keyClicks(w, QString::fromLatin1(text));
 }
 
-// Presses Tab on the focused control. Memos and grids pass Tab on to the
-// next control: that is being built elsewhere; until it is here, Tab kept
-// by one of them (a tab typed into a memo, a move to the next cell) is
-// taken back and the focus moved on as Tab will move it.
-void tab() {
-    QWidget *from = focused();
-    QTest::keyClick(from, Qt::Key_Tab);
-    if (focused() != from)
-        return;
-    if (qobject_cast<QPlainTextEdit *>(from))
-        QTest::keyClick(from, Qt::Key_Backspace);
-    else if (!qobject_cast<QAbstractItemView *>(from))
-        return;
-    QWidget *next = from->nextInFocusChain();
-    while (next != from && (from->isAncestorOf(next) || !(next->focusPolicy() & Qt::TabFocus) || !next->isVisible() ||
-                            !next->isEnabled() || next->focusProxy()))
-        next = next->nextInFocusChain();
-    next->setFocus(Qt::TabFocusReason);
-}
+// Presses Tab on the focused control; memos and grids pass it on.
+void tab() { QTest::keyClick(focused(), Qt::Key_Tab); }
 
 // Presses Tab until `target` has the focus; false after a whole round.
 bool tabTo(const QWidget *target) {
@@ -164,15 +147,6 @@ int pickMember(QDialog *d, const char *search) {
         return QDialog::Rejected;
     QTest::keyClick(focused(), Qt::Key_Home);
     QTest::keyClick(focused(), Qt::Key_Return);
-    if (picker->isVisible()) {
-        // Return on a list line, doing what a double-click does, is being
-        // built elsewhere; until it is here, the line is double-clicked.
-        QListView *list = picker->lstRecords;
-        QCoreApplication::processEvents();
-        const QPoint line = list->visualRect(list->currentIndex()).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, line);
-    }
     return picker->result();
 }
 
