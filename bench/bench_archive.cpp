@@ -107,8 +107,8 @@ QString priceListFile(int n) {
 // The deadlines file "2015.sca" of `n` records.
 QString deadlinesFile(int n) {
     return archiveFile(
-        n, QStringLiteral("2015.sca"), [](const QString &path, int count, unsigned) { return benchdata::writeDeadlines(path, count); },
-        0);
+        n, QStringLiteral("2015.sca"),
+        [](const QString &path, int count, unsigned) { return benchdata::writeDeadlines(path, count); }, 0);
 }
 
 enum class SheetFile { Courses, TrainingSheets };
@@ -117,10 +117,11 @@ enum class SheetFile { Courses, TrainingSheets };
 QString sheetFile(SheetFile kind, int n) {
     if (kind == SheetFile::Courses)
         return archiveFile(
-            n, QStringLiteral("2015.cor"), [](const QString &path, int count, unsigned) { return benchdata::writeCourses(path, count); }, 0);
+            n, QStringLiteral("2015.cor"),
+            [](const QString &path, int count, unsigned) { return benchdata::writeCourses(path, count); }, 0);
     return archiveFile(
-        n, QStringLiteral("2015.all"), [](const QString &path, int count, unsigned) { return benchdata::writeTrainingSheets(path, count); },
-        0);
+        n, QStringLiteral("2015.all"),
+        [](const QString &path, int count, unsigned) { return benchdata::writeTrainingSheets(path, count); }, 0);
 }
 
 // Windows find their files in the program folder.
@@ -214,7 +215,8 @@ BENCHMARK(BM_MembersExport)->Apply(sizes);
 // The same written to memory (/dev/shm, where the sync costs nothing): the
 // export's own work, without the wait for the disk.
 void BM_MembersExportNoDiskWait(benchmark::State &state) {
-    static const QString target = QStringLiteral("/dev/shm/trivanta-bench-%1.xls").arg(QCoreApplication::applicationPid());
+    static const QString target =
+        QStringLiteral("/dev/shm/trivanta-bench-%1.xls").arg(QCoreApplication::applicationPid());
     if (!QFileInfo(QStringLiteral("/dev/shm")).isWritable()) {
         state.SkipWithError("no /dev/shm");
         return;
@@ -234,12 +236,15 @@ using OpenFile = std::function<void(const QString &path)>;
 void listBuild(benchmark::State &state, ResultListDialog &list, const FileOf &fileOf = membersFile,
                const OpenFile &open = useFolderOf) {
     std::size_t lines = 0;
-    run(state, [&](const QString &path) {
-        open(path);
-        const bool ok = list.build();
-        lines = list.entries().size();
-        return ok;
-    }, false, fileOf);
+    run(
+        state,
+        [&](const QString &path) {
+            open(path);
+            const bool ok = list.build();
+            lines = list.entries().size();
+            return ok;
+        },
+        false, fileOf);
     state.counters["lines"] = double(lines);
 }
 
@@ -316,10 +321,12 @@ void BM_FindNextMiss(benchmark::State &state) {
     bool ok = true;
     double best = 1e9, first = -1;
     for (auto _ : state) {
-        const double seconds = timed([&] {
-            search.btnTrovaClick();
-            return true;
-        }, ok);
+        const double seconds = timed(
+            [&] {
+                search.btnTrovaClick();
+                return true;
+            },
+            ok);
         // The first press also makes the lower-cased copy of the lines.
         if (first < 0)
             first = seconds;
@@ -437,7 +444,8 @@ void BM_ContractsToRenew(benchmark::State &state) {
 void BM_InstructorsExport(benchmark::State &state) {
     static const ExportDialog::Config config = TfrmExpIstruttori::exportConfig();
     const QString target = workDir().filePath(QStringLiteral("Istruttori.xls"));
-    run(state, [&](const QString &path) { return exportTo(config, path, target); }, false, &instructorsFile);
+    run(
+        state, [&](const QString &path) { return exportTo(config, path, target); }, false, &instructorsFile);
 }
 
 BENCHMARK(BM_InstructorSearchAll)->Apply(sizes);
@@ -459,7 +467,7 @@ FileOf filesOf(SheetFile kind) {
 
 void openInWindow(SheetFile kind, const QString &path) {
     SheetWindow *w = sheetdialogs::window(kind == SheetFile::Courses ? sheetdialogs::Sheet::Corsi
-                                                                      : sheetdialogs::Sheet::Allenamenti);
+                                                                     : sheetdialogs::Sheet::Allenamenti);
     if (w->filePath() != path)
         w->openYear(QStringLiteral("2015"), path);
 }
@@ -620,8 +628,7 @@ bool entriesExportTo(const QString &path, const QString &target) {
     const PeriodGrid::Setup setup = ingressigrids::setup(PeriodGrid::Mode::Esportazione, nullptr);
     exportgrid::Table grid(*setup.config.layout, setup.config.columns);
     return entryGrid(path, PeriodGrid::Mode::Esportazione, grid) &&
-           grid.write(target, grid.sheet(setup.config.fileName, setup.config.sheetName)) ==
-               spreadsheet::Outcome::Saved;
+           grid.write(target, grid.sheet(setup.config.fileName, setup.config.sheetName)) == spreadsheet::Outcome::Saved;
 }
 
 void BM_EntriesExport(benchmark::State &state) {
@@ -642,7 +649,8 @@ void BM_EntriesExportNoDiskWait(benchmark::State &state) {
         state.SkipWithError("no /dev/shm");
         return;
     }
-    run(state, [](const QString &path) { return entriesExportTo(path, target); }, false, entriesFile);
+    run(
+        state, [](const QString &path) { return entriesExportTo(path, target); }, false, entriesFile);
     QFile::remove(target);
 }
 BENCHMARK(BM_EntriesExportNoDiskWait)->Apply(entrySizes);
@@ -708,15 +716,16 @@ BENCHMARK(BM_EntrySearchAllVsMinimal)->Apply(entrySizes);
 std::pair<std::string, std::string> entriesHeadAndTail() {
     const PeriodGrid::Setup setup = ingressigrids::setup(PeriodGrid::Mode::Esportazione, nullptr);
     exportgrid::Table grid(*setup.config.layout, setup.config.columns);
-    const QByteArray empty =
-        spreadsheet::document(grid.sheet(setup.config.fileName, setup.config.sheetName), {});
+    const QByteArray empty = spreadsheet::document(grid.sheet(setup.config.fileName, setup.config.sheetName), {});
     const qsizetype cut = empty.lastIndexOf("</table>");
     return {empty.left(cut).toStdString(), empty.mid(cut).toStdString()};
 }
 
 void exportVersusMinimal(benchmark::State &state, const QString &folder) {
-    const QString target = folder + QStringLiteral("/trivanta-bench-ing-%1.xls").arg(QCoreApplication::applicationPid());
-    const QString minimalTarget = folder + QStringLiteral("/trivanta-bench-min-%1.xls").arg(QCoreApplication::applicationPid());
+    const QString target =
+        folder + QStringLiteral("/trivanta-bench-ing-%1.xls").arg(QCoreApplication::applicationPid());
+    const QString minimalTarget =
+        folder + QStringLiteral("/trivanta-bench-min-%1.xls").arg(QCoreApplication::applicationPid());
     const auto [head, tail] = entriesHeadAndTail();
     const auto program = [&](const QString &path) { return entriesExportTo(path, target); };
     const auto minimalPass = [&](const QString &path) {
@@ -769,7 +778,9 @@ void openReceipts(const QString &path) {
         w->openYear(QStringLiteral("2015"), path);
 }
 
-void receiptList(benchmark::State &state, ResultListDialog &list) { listBuild(state, list, receiptsFile, openReceipts); }
+void receiptList(benchmark::State &state, ResultListDialog &list) {
+    listBuild(state, list, receiptsFile, openReceipts);
+}
 
 void BM_ReceiptSearchAll(benchmark::State &state) {
     TfrmTrovaRicevute search;
@@ -832,7 +843,8 @@ void BM_PriceUnderStock(benchmark::State &state) {
 void BM_PriceListExport(benchmark::State &state) {
     static const ExportDialog::Config config = TfrmExpServizi::exportConfig();
     const QString target = workDir().filePath(QStringLiteral("Magazzino.xls"));
-    run(state, [&](const QString &path) { return exportTo(config, path, target); }, false, &priceListFile);
+    run(
+        state, [&](const QString &path) { return exportTo(config, path, target); }, false, &priceListFile);
 }
 
 BENCHMARK(BM_PriceSearchAll)->Apply(receiptSizes);

@@ -9,11 +9,16 @@
 namespace benchdata {
 namespace {
 
-const char *const kReasons[] = {"Quota annuale", "Rinnovo abbonamento", "Affitto sala", "Manutenzione attrezzi",
-                                "Fornitura integratori", "Visita medica sportiva", "Colloquio istruttore",
-                                "Assicurazione", "Utenze luce e gas", "Iscrizione torneo"};
-const char *const kPayees[] = {"Palestra", "Studio medico Verdi", "Immobiliare Centro", "Fitness Service Srl",
-                               "Enel Energia", "Assicurazioni Riunite", ""};
+const char *const kReasons[] = {
+    "Quota annuale",          "Rinnovo abbonamento",  "Affitto sala",  "Manutenzione attrezzi", "Fornitura integratori",
+    "Visita medica sportiva", "Colloquio istruttore", "Assicurazione", "Utenze luce e gas",     "Iscrizione torneo"};
+const char *const kPayees[] = {"Palestra",
+                               "Studio medico Verdi",
+                               "Immobiliare Centro",
+                               "Fitness Service Srl",
+                               "Enel Energia",
+                               "Assicurazioni Riunite",
+                               ""};
 const char *const kMethods[] = {"Bonifico", "Contanti", "Assegno", "Carta di credito", ""};
 
 template <class T, std::size_t N>

@@ -15,16 +15,41 @@ namespace benchdata {
 namespace {
 
 const char *const kActivities[] = {
-    "Sala pesi", "Sala pesi e cardio", "Nuoto libero", "Corso di nuoto adulti", "Acquagym", "Pilates",
-    "Yoga", "Spinning", "Functional training", "Zumba", "Pugilato", "Allenamento personalizzato",
+    "Sala pesi",
+    "Sala pesi e cardio",
+    "Nuoto libero",
+    "Corso di nuoto adulti",
+    "Acquagym",
+    "Pilates",
+    "Yoga",
+    "Spinning",
+    "Functional training",
+    "Zumba",
+    "Pugilato",
+    "Allenamento personalizzato",
 };
 const char *const kEquipment[] = {
-    "", "", "Tapis roulant", "Panca piana, manubri", "Cyclette", "Ellittica, vogatore", "Bilanciere, dischi",
-    "Tappetino, elastici", "Kettlebell", "Sacco, guantoni",
+    "",
+    "",
+    "Tapis roulant",
+    "Panca piana, manubri",
+    "Cyclette",
+    "Ellittica, vogatore",
+    "Bilanciere, dischi",
+    "Tappetino, elastici",
+    "Kettlebell",
+    "Sacco, guantoni",
 };
 const char *const kStaff[] = {"Bianchi Anna", "Conti Marco", "Ferrari Giulia", "Gallo Paolo", "Romano Sara"};
-const char *const kNotes[] = {"", "", "", "", "Prima volta", "Ingresso con ospite", "Rientro dopo infortunio",
-                              "Lezione di prova", "Chiede informazioni sui corsi"};
+const char *const kNotes[] = {"",
+                              "",
+                              "",
+                              "",
+                              "Prima volta",
+                              "Ingresso con ospite",
+                              "Rientro dopo infortunio",
+                              "Lezione di prova",
+                              "Chiede informazioni sui corsi"};
 
 template <class T, std::size_t N>
 const T &pick(std::mt19937 &rng, const T (&list)[N]) {

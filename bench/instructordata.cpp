@@ -12,8 +12,8 @@
 namespace benchdata {
 namespace {
 
-const char *const kCategories[] = {"Fitness", "Sala pesi", "Nuoto", "Discipline orientali", "Danza",
-                                   "Ginnastica posturale", "Personal trainer"};
+const char *const kCategories[] = {
+    "Fitness", "Sala pesi", "Nuoto", "Discipline orientali", "Danza", "Ginnastica posturale", "Personal trainer"};
 const char *const kContracts[] = {"Collaborazione sportiva", "Dipendente a tempo determinato",
                                   "Dipendente a tempo indeterminato", "Prestazione occasionale", "Partita IVA"};
 const char *const kDays[] = {"Lunedì e mercoledì 18-21", "Martedì e giovedì 9-13", "Sabato mattina",

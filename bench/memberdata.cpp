@@ -8,34 +8,34 @@
 #include <QDate>
 #include <QFile>
 
-
 namespace benchdata {
 namespace {
 
 const char *const kSurnames[] = {
-    "Rossi",   "Russo",    "Ferrari",  "Esposito", "Bianchi",   "Romano",  "Colombo", "Ricci",    "Marino",
-    "Greco",   "Bruno",    "Gallo",    "Conti",    "De Luca",   "Mancini", "Costa",   "Giordano", "Rizzo",
-    "Lombardi", "Moretti", "Barbieri", "Fontana",  "Santoro",   "Mariani", "Rinaldi", "Caruso",   "Ferrara",
-    "Galli",   "Martini",  "Leone",    "Longo",    "Gentile",   "Martinelli", "Vitale", "Lombardo", "Serra",
-    "Coppola", "De Santis", "D'Angelo", "Marchetti", "Parisi",  "Villa",   "Conte",   "Ferraro",  "Ferri",
-    "Fabbri",  "Bianco",   "Marini",   "Grasso",   "Valentini", "Messina", "Sala",    "De Angelis", "Gatti",
-    "Pellegrini", "Palumbo", "Sanna",  "Farina",   "Rizzi",     "Monti",   "Cattaneo", "Morelli", "Amato",
-    "Silvestri", "Mazza",  "Testa",    "Grassi",   "Pellegrino", "Carbone", "Giuliani", "Benedetti", "Barone",
-    "Niccolò", "Sorrentino", "Cristiani", "Bellò",  "Fiorè",     "Casà"};
+    "Rossi",      "Russo",      "Ferrari",   "Esposito",   "Bianchi",    "Romano",    "Colombo",    "Ricci",
+    "Marino",     "Greco",      "Bruno",     "Gallo",      "Conti",      "De Luca",   "Mancini",    "Costa",
+    "Giordano",   "Rizzo",      "Lombardi",  "Moretti",    "Barbieri",   "Fontana",   "Santoro",    "Mariani",
+    "Rinaldi",    "Caruso",     "Ferrara",   "Galli",      "Martini",    "Leone",     "Longo",      "Gentile",
+    "Martinelli", "Vitale",     "Lombardo",  "Serra",      "Coppola",    "De Santis", "D'Angelo",   "Marchetti",
+    "Parisi",     "Villa",      "Conte",     "Ferraro",    "Ferri",      "Fabbri",    "Bianco",     "Marini",
+    "Grasso",     "Valentini",  "Messina",   "Sala",       "De Angelis", "Gatti",     "Pellegrini", "Palumbo",
+    "Sanna",      "Farina",     "Rizzi",     "Monti",      "Cattaneo",   "Morelli",   "Amato",      "Silvestri",
+    "Mazza",      "Testa",      "Grassi",    "Pellegrino", "Carbone",    "Giuliani",  "Benedetti",  "Barone",
+    "Niccolò",    "Sorrentino", "Cristiani", "Bellò",      "Fiorè",      "Casà"};
 
 struct Name {
     const char *name;
     bool female;
 };
 const Name kNames[] = {
-    {"Francesco", false}, {"Alessandro", false}, {"Lorenzo", false}, {"Andrea", false},   {"Matteo", false},
-    {"Leonardo", false},      {"Gabriele", false},   {"Riccardo", false}, {"Tommaso", false}, {"Davide", false},
-    {"Giuseppe", false},      {"Marco", false},      {"Luca", false},     {"Niccolò", false}, {"Mattia", false},
-    {"Federico", false},      {"Simone", false},     {"Giovanni", false}, {"Antonio", false}, {"Pietro", false},
-    {"Sofia", true},          {"Giulia", true},      {"Aurora", true},    {"Alice", true},    {"Ginevra", true},
-    {"Emma", true},           {"Giorgia", true},     {"Greta", true},     {"Beatrice", true}, {"Anna", true},
-    {"Chiara", true},         {"Martina", true},     {"Sara", true},      {"Francesca", true}, {"Elena", true},
-    {"Alessia", true},        {"Noemi", true},       {"Maria Grazia", true}, {"Lucrezia", true}, {"Gaia", true}};
+    {"Francesco", false}, {"Alessandro", false}, {"Lorenzo", false},     {"Andrea", false},   {"Matteo", false},
+    {"Leonardo", false},  {"Gabriele", false},   {"Riccardo", false},    {"Tommaso", false},  {"Davide", false},
+    {"Giuseppe", false},  {"Marco", false},      {"Luca", false},        {"Niccolò", false},  {"Mattia", false},
+    {"Federico", false},  {"Simone", false},     {"Giovanni", false},    {"Antonio", false},  {"Pietro", false},
+    {"Sofia", true},      {"Giulia", true},      {"Aurora", true},       {"Alice", true},     {"Ginevra", true},
+    {"Emma", true},       {"Giorgia", true},     {"Greta", true},        {"Beatrice", true},  {"Anna", true},
+    {"Chiara", true},     {"Martina", true},     {"Sara", true},         {"Francesca", true}, {"Elena", true},
+    {"Alessia", true},    {"Noemi", true},       {"Maria Grazia", true}, {"Lucrezia", true},  {"Gaia", true}};
 
 struct Town {
     const char *name;
@@ -43,24 +43,45 @@ struct Town {
     const char *cap;
     const char *code;  // the town's code in fiscal codes
 };
-const Town kTowns[] = {
-    {"Roma", "RM", "00184", "H501"},     {"Milano", "MI", "20121", "F205"},  {"Napoli", "NA", "80132", "F839"},
-    {"Torino", "TO", "10121", "L219"},       {"Palermo", "PA", "90133", "G273"}, {"Genova", "GE", "16121", "D969"},
-    {"Bologna", "BO", "40121", "A944"},      {"Firenze", "FI", "50122", "D612"}, {"Bari", "BA", "70121", "A662"},
-    {"Catania", "CT", "95121", "C351"},      {"Venezia", "VE", "30121", "L736"}, {"Verona", "VR", "37121", "L781"},
-    {"Padova", "PD", "35121", "G224"},       {"Cagliari", "CA", "09124", "B354"}, {"Perugia", "PG", "06121", "G478"},
-    {"Forlì", "FC", "47121", "D704"},        {"Città di Castello", "PG", "06012", "C745"},
-    {"Cantù", "CO", "22063", "B639"},        {"Aosta", "AO", "11100", "A326"},   {"Trento", "TN", "38122", "L378"}};
+const Town kTowns[] = {{"Roma", "RM", "00184", "H501"},
+                       {"Milano", "MI", "20121", "F205"},
+                       {"Napoli", "NA", "80132", "F839"},
+                       {"Torino", "TO", "10121", "L219"},
+                       {"Palermo", "PA", "90133", "G273"},
+                       {"Genova", "GE", "16121", "D969"},
+                       {"Bologna", "BO", "40121", "A944"},
+                       {"Firenze", "FI", "50122", "D612"},
+                       {"Bari", "BA", "70121", "A662"},
+                       {"Catania", "CT", "95121", "C351"},
+                       {"Venezia", "VE", "30121", "L736"},
+                       {"Verona", "VR", "37121", "L781"},
+                       {"Padova", "PD", "35121", "G224"},
+                       {"Cagliari", "CA", "09124", "B354"},
+                       {"Perugia", "PG", "06121", "G478"},
+                       {"Forlì", "FC", "47121", "D704"},
+                       {"Città di Castello", "PG", "06012", "C745"},
+                       {"Cantù", "CO", "22063", "B639"},
+                       {"Aosta", "AO", "11100", "A326"},
+                       {"Trento", "TN", "38122", "L378"}};
 
-const char *const kStreets[] = {"Via Roma",         "Via Garibaldi", "Corso Vittorio Emanuele", "Via Mazzini",
-                             "Piazza della Libertà", "Via Verdi",  "Viale dei Mille",         "Via Cavour",
-                             "Largo Sant'Agostino", "Via XX Settembre"};
-const char *const kActivities[] = {"Sala pesi", "Nuoto", "Pilates", "Yoga", "Spinning", "Karate", "Danza moderna",
-                                "Ginnastica posturale", "Crossfit", "Attività libera"};
-const char *const kJobs[] = {"Impiegato", "Insegnante", "Studente", "Libero professionista", "Artigiano", "Medico",
-                          "Pensionato", "Commerciante", "Infermiera", "Ingegnere"};
-const char *const kNotes[] = {"", "", "", "Certificato medico consegnato", "Pagamento in due rate & sconto famiglia",
-                           "Preferisce i corsi serali", "Da ricontattare per il rinnovo", "<b>Allergia</b> al lattice"};
+const char *const kStreets[] = {"Via Roma",        "Via Garibaldi",        "Corso Vittorio Emanuele",
+                                "Via Mazzini",     "Piazza della Libertà", "Via Verdi",
+                                "Viale dei Mille", "Via Cavour",           "Largo Sant'Agostino",
+                                "Via XX Settembre"};
+const char *const kActivities[] = {"Sala pesi", "Nuoto",          "Pilates",       "Yoga",
+                                   "Spinning",  "Karate",         "Danza moderna", "Ginnastica posturale",
+                                   "Crossfit",  "Attività libera"};
+const char *const kJobs[] = {"Impiegato",  "Insegnante", "Studente",   "Libero professionista",
+                             "Artigiano",  "Medico",     "Pensionato", "Commerciante",
+                             "Infermiera", "Ingegnere"};
+const char *const kNotes[] = {"",
+                              "",
+                              "",
+                              "Certificato medico consegnato",
+                              "Pagamento in due rate & sconto famiglia",
+                              "Preferisce i corsi serali",
+                              "Da ricontattare per il rinnovo",
+                              "<b>Allergia</b> al lattice"};
 
 template <class T, std::size_t N>
 const T &pick(std::mt19937 &rng, const T (&a)[N]) {
@@ -128,7 +149,8 @@ rec::Record member(std::mt19937 &rng) {
     r.set("ComuneRes", QString::fromUtf8(lives.name));
     r.set("ProvRes", QString::fromLatin1(lives.province));
     r.set("CapRes", between(rng, 0, 19) ? QString::fromLatin1(lives.cap) : QString());
-    r.set("IndirizzoRes", QString::fromUtf8(pick(rng, kStreets)) + QLatin1Char(' ') + QString::number(between(rng, 1, 180)));
+    r.set("IndirizzoRes",
+          QString::fromUtf8(pick(rng, kStreets)) + QLatin1Char(' ') + QString::number(between(rng, 1, 180)));
     r.set("Preavviso", QString::number(between(rng, 0, 30)));
     r.set("Documento", QStringLiteral("Carta d'identità n. ") + QStringLiteral("CA") + digits(rng, 5) +
                            QStringLiteral("AB rilasciata dal Comune di ") + QString::fromUtf8(lives.name));

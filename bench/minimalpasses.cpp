@@ -124,12 +124,12 @@ bool entriesExport(const QString &path, const QString &target, const std::string
         bool number;
     };
     const Column columns[] = {
-        {fieldOf(I::field("DataRit")), false},   {fieldOf(I::field("OraRit")), false},
-        {fieldOf(I::field("Attivita")), false},  {fieldOf(I::field("Ingressi")), true},
+        {fieldOf(I::field("DataRit")), false},      {fieldOf(I::field("OraRit")), false},
+        {fieldOf(I::field("Attivita")), false},     {fieldOf(I::field("Ingressi")), true},
         {fieldOf(I::field("Attrezzature")), false}, {fieldOf(I::field("Tesserato")), false},
-        {fieldOf(I::field("CodFisc")), false},   {fieldOf(I::field("Recapito")), false},
-        {fieldOf(I::field("NumTessera")), false}, {fieldOf(I::field("Email")), false},
-        {fieldOf(I::field("Note")), false},      {fieldOf(I::field("Incaricato")), false},
+        {fieldOf(I::field("CodFisc")), false},      {fieldOf(I::field("Recapito")), false},
+        {fieldOf(I::field("NumTessera")), false},   {fieldOf(I::field("Email")), false},
+        {fieldOf(I::field("Note")), false},         {fieldOf(I::field("Incaricato")), false},
     };
     constexpr std::string_view textCell = "<td class=t style=\"text-align: left;\">";
     constexpr std::string_view numberCell = "<td style=\"text-align: left;\">";
@@ -152,24 +152,26 @@ bool entriesExport(const QString &path, const QString &target, const std::string
         buffer.clear();
     };
     buffer += head;
-    ok = eachRecord(path, [&](const char *r) {
-        put(buffer, "<tr>");
-        for (const Column &c : columns) {
-            put(buffer, c.number ? numberCell : textCell);
-            for (const char ch : text(r, c.field)) {
-                switch (ch) {
-                case '&': put(buffer, "&amp;"); break;
-                case '<': put(buffer, "&lt;"); break;
-                case '>': put(buffer, "&gt;"); break;
-                default: buffer.push_back(ch);
-                }
-            }
-            put(buffer, "</td>");
-        }
-        put(buffer, "</tr>");
-        if (buffer.size() >= (std::size_t(1) << 20))
-            flush();
-    }) && ok;
+    ok = eachRecord(path,
+                    [&](const char *r) {
+                        put(buffer, "<tr>");
+                        for (const Column &c : columns) {
+                            put(buffer, c.number ? numberCell : textCell);
+                            for (const char ch : text(r, c.field)) {
+                                switch (ch) {
+                                case '&': put(buffer, "&amp;"); break;
+                                case '<': put(buffer, "&lt;"); break;
+                                case '>': put(buffer, "&gt;"); break;
+                                default: buffer.push_back(ch);
+                                }
+                            }
+                            put(buffer, "</td>");
+                        }
+                        put(buffer, "</tr>");
+                        if (buffer.size() >= (std::size_t(1) << 20))
+                            flush();
+                    }) &&
+         ok;
     buffer += tail;
     flush();
     ok = ok && ::fsync(fd) == 0;

@@ -10,9 +10,18 @@
 namespace benchdata {
 namespace {
 
-const char *const kItems[] = {"Massaggio sportivo", "Borraccia", "Tappetino yoga", "Manubrio", "Elastico",
-                              "Asciugamano", "Lezione privata", "Valutazione posturale", "Integratore proteico",
-                              "Guanti da palestra", "Corda per saltare", "Fascia per capelli"};
+const char *const kItems[] = {"Massaggio sportivo",
+                              "Borraccia",
+                              "Tappetino yoga",
+                              "Manubrio",
+                              "Elastico",
+                              "Asciugamano",
+                              "Lezione privata",
+                              "Valutazione posturale",
+                              "Integratore proteico",
+                              "Guanti da palestra",
+                              "Corda per saltare",
+                              "Fascia per capelli"};
 const char *const kKinds[] = {"Servizio", "Accessori", "Abbigliamento", "Alimentazione", "Attrezzatura"};
 const char *const kSuppliers[] = {"Sport Srl", "Fitness Italia", "Distribuzione Nord", "Atleta Più", ""};
 
@@ -21,8 +30,8 @@ const char *const kSuppliers[] = {"Sport Srl", "Fitness Italia", "Distribuzione 
 rec::Record priceCard(std::mt19937 &rng) {
     rec::Record r(rec::TSchedaServizio::layout());
     const QString kind = QString::fromUtf8(pick(rng, kKinds));
-    r.set("Descrizione", QString::fromUtf8(pick(rng, kItems)) + QStringLiteral(" mod. ") +
-                             QString::number(between(rng, 1, 999)));
+    r.set("Descrizione",
+          QString::fromUtf8(pick(rng, kItems)) + QStringLiteral(" mod. ") + QString::number(between(rng, 1, 999)));
     r.set("Prezzo", rtl::AmountOf(between(rng, 100, 20000) / 100.0));
     r.set("Tipologia", kind);
     r.set("Note", between(rng, 0, 3) == 0 ? QStringLiteral("Disponibile su ordinazione") : QString());

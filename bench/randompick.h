@@ -12,8 +12,6 @@ const T &pick(std::mt19937 &rng, const T (&list)[N]) {
 }
 
 // A whole number from `low` to `high`, both included.
-inline int between(std::mt19937 &rng, int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(rng);
-}
+inline int between(std::mt19937 &rng, int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); }
 
 }  // namespace benchdata

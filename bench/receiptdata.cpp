@@ -12,9 +12,15 @@
 namespace benchdata {
 namespace {
 
-const char *const kServices[] = {"Abbonamento mensile sala pesi", "Abbonamento trimestrale", "Corso di nuoto",
-                                  "Tessera associativa", "Personal trainer (5 sedute)", "Integratore proteico",
-                                  "Corso di pilates", "Borraccia", "Asciugamano"};
+const char *const kServices[] = {"Abbonamento mensile sala pesi",
+                                 "Abbonamento trimestrale",
+                                 "Corso di nuoto",
+                                 "Tessera associativa",
+                                 "Personal trainer (5 sedute)",
+                                 "Integratore proteico",
+                                 "Corso di pilates",
+                                 "Borraccia",
+                                 "Asciugamano"};
 const char *const kPayments[] = {"Contanti", "Bancomat", "Bonifico bancario", "Carta di credito"};
 
 }  // namespace

@@ -16,13 +16,22 @@ namespace {
 const char *const kPeople[] = {"Rossi Anna",     "Bianchi Marco", "Verdi Luca",   "Neri Carla",   "Russo Sara",
                                "Gallo Pietro",   "Conti Elena",   "Greco Davide", "Costa Giulia", "Fabbri Noemi",
                                "Marino Tommaso", "Ricci Aurora",  "Bruno Matteo", "Serra Gaia",   "Villa Simone"};
-const char *const kCourses[] = {"Yoga", "Pilates", "Zumba", "Spinning", "Total body", "Ginnastica posturale",
-                                "Difesa personale", "Acquagym", "Functional training", "Stretching dolce"};
+const char *const kCourses[] = {"Yoga",
+                                "Pilates",
+                                "Zumba",
+                                "Spinning",
+                                "Total body",
+                                "Ginnastica posturale",
+                                "Difesa personale",
+                                "Acquagym",
+                                "Functional training",
+                                "Stretching dolce"};
 const char *const kTypes[] = {"Benessere", "Fitness", "Cardio", "Tonificazione", "Arti marziali"};
-const char *const kPurposes[] = {"Dimagrimento", "Postura", "Resistenza", "Rilassamento", "Forza", "Mobilità articolare"};
+const char *const kPurposes[] = {"Dimagrimento", "Postura", "Resistenza",
+                                 "Rilassamento", "Forza",   "Mobilità articolare"};
 const char *const kLevels[] = {"Principiante", "Intermedio", "Avanzato"};
-const char *const kExercises[] = {"Squat 4x10", "Panca piana 3x8", "Affondi 3x12", "Plank 3x40s",
-                                  "Trazioni 4x6", "Crunch 3x20", "Rematore 3x10", "Saluto al sole"};
+const char *const kExercises[] = {"Squat 4x10",   "Panca piana 3x8", "Affondi 3x12",  "Plank 3x40s",
+                                  "Trazioni 4x6", "Crunch 3x20",     "Rematore 3x10", "Saluto al sole"};
 
 template <std::size_t N>
 QString pick(std::mt19937 &rng, const char *const (&list)[N]) {
@@ -107,7 +116,8 @@ void training(std::mt19937 &rng, rec::Record &r) {
     std::array<bool, 12> ticked{};
     for (std::size_t i = 0; i < ticked.size(); ++i) {
         ticked[i] = std::uniform_int_distribution<int>(0, 2)(rng) == 0;
-        r.setFlag(QString::fromLatin1(sheetrules::muscles()[i].field.data(), qsizetype(sheetrules::muscles()[i].field.size())),
+        r.setFlag(QString::fromLatin1(sheetrules::muscles()[i].field.data(),
+                                      qsizetype(sheetrules::muscles()[i].field.size())),
                   ticked[i]);
     }
     r.set("Muscoli", sheetrules::muscleText(ticked));

@@ -24,7 +24,8 @@ QString guideHtml(const QString &source) {
     QString para;
     auto flushPara = [&] {
         if (!para.isEmpty())
-            html += QStringLiteral("<p style=\"margin-bottom:6pt; text-align:justify;\">") + escaped(para) + QStringLiteral("</p>");
+            html += QStringLiteral("<p style=\"margin-bottom:6pt; text-align:justify;\">") + escaped(para) +
+                    QStringLiteral("</p>");
         para.clear();
     };
     auto closeList = [&] {
@@ -40,11 +41,13 @@ QString guideHtml(const QString &source) {
         } else if (line.startsWith(QStringLiteral("## "))) {
             flushPara();
             closeList();
-            html += QStringLiteral("<h2 style=\"color:#1F5FA8; font-size:14pt; margin-top:14pt;\">") + escaped(line.mid(3)) + QStringLiteral("</h2>");
+            html += QStringLiteral("<h2 style=\"color:#1F5FA8; font-size:14pt; margin-top:14pt;\">") +
+                    escaped(line.mid(3)) + QStringLiteral("</h2>");
         } else if (line.startsWith(QStringLiteral("# "))) {
             flushPara();
             closeList();
-            html += QStringLiteral("<h1 style=\"color:#00008B; font-size:22pt;\">") + escaped(line.mid(2)) + QStringLiteral("</h1>");
+            html += QStringLiteral("<h1 style=\"color:#00008B; font-size:22pt;\">") + escaped(line.mid(2)) +
+                    QStringLiteral("</h1>");
         } else if (line.startsWith(QStringLiteral("- "))) {
             flushPara();
             if (!inList)

@@ -6,13 +6,17 @@
 
 namespace {
 std::uint16_t nextKey(std::uint16_t key, std::uint8_t c) {
-    return static_cast<std::uint16_t>((static_cast<std::uint32_t>(c + key) * install::cryptM + install::cryptA) & 0xFFFF);
+    return static_cast<std::uint16_t>((static_cast<std::uint32_t>(c + key) * install::cryptM + install::cryptA) &
+                                      0xFFFF);
 }
 int hexValue(QChar ch) {
     const char16_t u = ch.unicode();
-    if (u >= '0' && u <= '9') return u - '0';
-    if (u >= 'A' && u <= 'F') return u - 'A' + 10;
-    if (u >= 'a' && u <= 'f') return u - 'a' + 10;
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
     return -1;
 }
 }  // namespace

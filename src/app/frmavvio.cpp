@@ -46,10 +46,13 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent) {
 
     icoLogo = ui::picture(panContainer, "icoLogo", art::logoBanner(QSize(420, 90)), QRect(287, 18, 420, 90));
     icoTitolo = ui::picture(panContainer, "icoTitolo", QPixmap(), QRect(287, 18, 0, 0));
-    imgSottotitolo = ui::picture(panContainer, "imgSottotitolo",
-                                 art::webBar(QSize(700, 30), QStringLiteral("Gestione di palestre, centri fitness e associazioni sportive")),
-                                 QRect(147, 112, 700, 30));
-    icoVersione = ui::picture(panContainer, "icoVersione", art::wordButton(QStringLiteral("v 3.0"), art::crimson, QSize(70, 26)), QRect(760, 50, 70, 26));
+    imgSottotitolo = ui::picture(
+        panContainer, "imgSottotitolo",
+        art::webBar(QSize(700, 30), QStringLiteral("Gestione di palestre, centri fitness e associazioni sportive")),
+        QRect(147, 112, 700, 30));
+    icoVersione =
+        ui::picture(panContainer, "icoVersione", art::wordButton(QStringLiteral("v 3.0"), art::crimson, QSize(70, 26)),
+                    QRect(760, 50, 70, 26));
 
     struct AreaDef {
         ClickableLabel **img, **btn;
@@ -58,16 +61,25 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent) {
         void (TfrmAvvio::*slot)();
     };
     const AreaDef areas[] = {
-        {&imgIscritti, &btnIscritti, "imgIscritti", "btnIscritti", "ISCRITTI", art::Area::Iscritti, &TfrmAvvio::imgIscrittiClick},
-        {&imgTessere, &btnTessere, "imgTessere", "btnTessere", "TESSERE", art::Area::Tessere, &TfrmAvvio::imgTessereClick},
-        {&imgAbbonamenti, &btnAbbonamenti, "imgAbbonamenti", "btnAbbonamenti", "ABBONAMENTI", art::Area::Abbonamenti, &TfrmAvvio::imgAbbonamentiClick},
-        {&imgIngressi, &btnIngressi, "imgIngressi", "btnIngressi", "INGRESSI", art::Area::Ingressi, &TfrmAvvio::imgIngressiClick},
-        {&imgScadenze, &btnScadenze, "imgScadenze", "btnScadenze", "SCADENZE", art::Area::Scadenze, &TfrmAvvio::imgScadenzeClick},
-        {&imgIstruttori, &btnIstruttori, "imgIstruttori", "btnIstruttori", "ISTRUTTORI", art::Area::Istruttori, &TfrmAvvio::imgIstruttoriClick},
+        {&imgIscritti, &btnIscritti, "imgIscritti", "btnIscritti", "ISCRITTI", art::Area::Iscritti,
+         &TfrmAvvio::imgIscrittiClick},
+        {&imgTessere, &btnTessere, "imgTessere", "btnTessere", "TESSERE", art::Area::Tessere,
+         &TfrmAvvio::imgTessereClick},
+        {&imgAbbonamenti, &btnAbbonamenti, "imgAbbonamenti", "btnAbbonamenti", "ABBONAMENTI", art::Area::Abbonamenti,
+         &TfrmAvvio::imgAbbonamentiClick},
+        {&imgIngressi, &btnIngressi, "imgIngressi", "btnIngressi", "INGRESSI", art::Area::Ingressi,
+         &TfrmAvvio::imgIngressiClick},
+        {&imgScadenze, &btnScadenze, "imgScadenze", "btnScadenze", "SCADENZE", art::Area::Scadenze,
+         &TfrmAvvio::imgScadenzeClick},
+        {&imgIstruttori, &btnIstruttori, "imgIstruttori", "btnIstruttori", "ISTRUTTORI", art::Area::Istruttori,
+         &TfrmAvvio::imgIstruttoriClick},
         {&imgCorsi, &btnCorsi, "imgCorsi", "btnCorsi", "CORSI", art::Area::Corsi, &TfrmAvvio::imgCorsiClick},
-        {&imgAllenamenti, &btnAllenamenti, "imgAllenamenti", "btnAllenamenti", "ALLENAMENTI", art::Area::Allenamenti, &TfrmAvvio::imgAllenamentiClick},
-        {&imgPreventivi, &btnPreventivi, "imgPreventivi", "btnPreventivi", "PREVENTIVI", art::Area::Preventivi, &TfrmAvvio::imgPreventiviClick},
-        {&imgRicevute, &btnRicevute, "imgRicevute", "btnRicevute", "RICEVUTE", art::Area::Ricevute, &TfrmAvvio::imgRicevuteClick},
+        {&imgAllenamenti, &btnAllenamenti, "imgAllenamenti", "btnAllenamenti", "ALLENAMENTI", art::Area::Allenamenti,
+         &TfrmAvvio::imgAllenamentiClick},
+        {&imgPreventivi, &btnPreventivi, "imgPreventivi", "btnPreventivi", "PREVENTIVI", art::Area::Preventivi,
+         &TfrmAvvio::imgPreventiviClick},
+        {&imgRicevute, &btnRicevute, "imgRicevute", "btnRicevute", "RICEVUTE", art::Area::Ricevute,
+         &TfrmAvvio::imgRicevuteClick},
     };
     for (int i = 0; i < 10; ++i) {
         const AreaDef &a = areas[i];
@@ -75,8 +87,10 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent) {
         const int x = 27 + col * 190, y = 165 + row * 230;
         // Colours alternate along each row and from row to row.
         const QColor colour = (i % 2 == 0) ? art::blue : art::orange;
-        *a.img = clickable(panContainer, a.imgName, art::areaPicture(a.area, QSize(170, 160)), QRect(x + 5, y, 170, 160));
-        *a.btn = clickable(panContainer, a.btnName, art::wordButton(QString::fromLatin1(a.word), colour), QRect(x, y + 170, 180, 36));
+        *a.img =
+            clickable(panContainer, a.imgName, art::areaPicture(a.area, QSize(170, 160)), QRect(x + 5, y, 170, 160));
+        *a.btn = clickable(panContainer, a.btnName, art::wordButton(QString::fromLatin1(a.word), colour),
+                           QRect(x, y + 170, 180, 36));
         connect(*a.img, &ClickableLabel::clicked, this, a.slot);
         connect(*a.btn, &ClickableLabel::clicked, this, a.slot);
         // One stop per area for the keyboard: the picture, named by its
@@ -94,7 +108,8 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent) {
     imgGuida = clickable(panContainer, "imgGuida", art::icon(art::Icon::Help, 40), QRect(935, 16, 44, 44));
     imgCopyright = clickable(panContainer, "imgCopyright", art::icon(art::Icon::Copyright, 40), QRect(16, 632, 44, 44));
     imgEsci = clickable(panContainer, "imgEsci", art::icon(art::Icon::Exit, 40), QRect(935, 632, 44, 44));
-    imgSito = clickable(panContainer, "imgSito", art::webBar(QSize(700, 36), QString::fromUtf8(install::webAddress)), QRect(147, 638, 700, 36));
+    imgSito = clickable(panContainer, "imgSito", art::webBar(QSize(700, 36), QString::fromUtf8(install::webAddress)),
+                        QRect(147, 638, 700, 36));
     imgInfo->setToolTip(QStringLiteral("Informazioni"));
     imgGuida->setToolTip(QStringLiteral("Guida"));
     imgEsci->setToolTip(QStringLiteral("Esci"));

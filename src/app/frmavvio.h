@@ -13,9 +13,9 @@ public:
     explicit TfrmAvvio(QWidget *parent = nullptr);
 
     QFrame *panContainer, *shpSfondo;
-    ClickableLabel *imgIscritti, *btnIscritti, *imgTessere, *btnTessere, *imgAbbonamenti, *btnAbbonamenti,
-        *imgIngressi, *btnIngressi, *imgScadenze, *btnScadenze, *imgIstruttori, *btnIstruttori, *imgCorsi,
-        *btnCorsi, *imgAllenamenti, *btnAllenamenti, *imgPreventivi, *btnPreventivi, *imgRicevute, *btnRicevute;
+    ClickableLabel *imgIscritti, *btnIscritti, *imgTessere, *btnTessere, *imgAbbonamenti, *btnAbbonamenti, *imgIngressi,
+        *btnIngressi, *imgScadenze, *btnScadenze, *imgIstruttori, *btnIstruttori, *imgCorsi, *btnCorsi, *imgAllenamenti,
+        *btnAllenamenti, *imgPreventivi, *btnPreventivi, *imgRicevute, *btnRicevute;
     ClickableLabel *imgInfo, *imgGuida, *imgCopyright, *imgSito, *imgEsci;
     QLabel *icoTitolo, *imgSottotitolo, *icoVersione, *icoLogo;
     // The highlight behind the area that has the focus.

@@ -13,8 +13,8 @@
 #include <QCloseEvent>
 
 namespace {
-const QString kChangeFailed = QStringLiteral(
-    "Attenzione: si è verificato un errore durante la procedura di modifica della password. Si consiglia di reinstallare il software.");
+const QString kChangeFailed = QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica "
+                                             "della password. Si consiglia di reinstallare il software.");
 }
 
 TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent) : QWidget(parent) {
@@ -23,20 +23,26 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent) : QWidget(parent) {
     hooks::onShow(this, [this] { FormShow(); });
     ui::fixedWindow(this, QStringLiteral(" Modifica Password"), QSize(560, 430));
     art::setGradientBackground(this, art::palette::windowTop);
-    imgLogo = ui::picture(this, "imgLogo", art::logoBanner(QSize(440, 80), QStringLiteral("Modifica della password")), QRect(20, 12, 440, 80));
+    imgLogo = ui::picture(this, "imgLogo", art::logoBanner(QSize(440, 80), QStringLiteral("Modifica della password")),
+                          QRect(20, 12, 440, 80));
     imgChiave = ui::picture(this, "imgChiave", art::icon(art::Icon::Key, 64), QRect(470, 20, 70, 70));
     imgTitolo = ui::picture(this, "imgTitolo", QPixmap(), QRect(20, 92, 520, 4));
     const QFont verdana = ui::font(QStringLiteral("Verdana"), 11);
-    lblRigo01 = ui::label(this, "lblRigo01", QStringLiteral("Per cambiare la password, compilare i campi"), QRect(20, 108, 520, 22), verdana, Qt::black, Qt::AlignCenter);
-    lblRigo02 = ui::label(this, "lblRigo02", QStringLiteral("sottostanti e premere il pulsante OK."), QRect(20, 130, 520, 22), verdana, Qt::black, Qt::AlignCenter);
+    lblRigo01 = ui::label(this, "lblRigo01", QStringLiteral("Per cambiare la password, compilare i campi"),
+                          QRect(20, 108, 520, 22), verdana, Qt::black, Qt::AlignCenter);
+    lblRigo02 = ui::label(this, "lblRigo02", QStringLiteral("sottostanti e premere il pulsante OK."),
+                          QRect(20, 130, 520, 22), verdana, Qt::black, Qt::AlignCenter);
 
     const QFont edits = ui::font(QStringLiteral("Verdana"), 14, true);
     const QFont labels = ui::font(QStringLiteral("Verdana"), 11, true);
-    lblRigo05 = ui::label(this, "lblRigo05", QStringLiteral("Vecchia PW:"), QRect(30, 178, 180, 34), labels, Qt::black, Qt::AlignRight | Qt::AlignVCenter);
+    lblRigo05 = ui::label(this, "lblRigo05", QStringLiteral("Vecchia PW:"), QRect(30, 178, 180, 34), labels, Qt::black,
+                          Qt::AlignRight | Qt::AlignVCenter);
     txtPasswordOld = ui::edit(this, "txtPasswordOld", QRect(225, 178, 290, 34), edits);
-    lblRigo06 = ui::label(this, "lblRigo06", QStringLiteral("Nuova PW:"), QRect(30, 228, 180, 34), labels, Qt::black, Qt::AlignRight | Qt::AlignVCenter);
+    lblRigo06 = ui::label(this, "lblRigo06", QStringLiteral("Nuova PW:"), QRect(30, 228, 180, 34), labels, Qt::black,
+                          Qt::AlignRight | Qt::AlignVCenter);
     txtPasswordNew = ui::edit(this, "txtPasswordNew", QRect(225, 228, 290, 34), edits);
-    lblRigo07 = ui::label(this, "lblRigo07", QStringLiteral("Conferma nuova PW:"), QRect(30, 278, 180, 34), labels, Qt::black, Qt::AlignRight | Qt::AlignVCenter);
+    lblRigo07 = ui::label(this, "lblRigo07", QStringLiteral("Conferma nuova PW:"), QRect(30, 278, 180, 34), labels,
+                          Qt::black, Qt::AlignRight | Qt::AlignVCenter);
     txtConferma = ui::edit(this, "txtConferma", QRect(225, 278, 290, 34), edits);
     // The captions name the boxes for screen readers.
     lblRigo05->setBuddy(txtPasswordOld);
@@ -115,7 +121,9 @@ void TfrmCambiaPassword::cmdOKClick() {
         return;
     }
     if (rtl::Trim(txtPasswordNew->text()) != rtl::Trim(txtConferma->text())) {
-        msg::message(QStringLiteral("Attenzione: la nuova password non è stata confermata correttamente. E' necessario reinserire entrambi i valori."), this);
+        msg::message(QStringLiteral("Attenzione: la nuova password non è stata confermata correttamente. E' necessario "
+                                    "reinserire entrambi i valori."),
+                     this);
         txtPasswordNew->clear();
         txtConferma->clear();
         txtPasswordNew->setFocus();
@@ -125,7 +133,10 @@ void TfrmCambiaPassword::cmdOKClick() {
     if (!TCrypt::canCarry(newPassword)) {
         // The cipher keeps only 255 characters of 8 bits each: such a
         // password would be stored in a form no typed password matches.
-        msg::message(QStringLiteral("Attenzione: la nuova password non può superare i 255 caratteri e può contenere solo lettere, cifre e simboli dell'alfabeto latino. E' necessario reinserire entrambi i valori."), this);
+        msg::message(QStringLiteral(
+                         "Attenzione: la nuova password non può superare i 255 caratteri e può contenere solo lettere, "
+                         "cifre e simboli dell'alfabeto latino. E' necessario reinserire entrambi i valori."),
+                     this);
         txtPasswordNew->clear();
         txtConferma->clear();
         txtPasswordNew->setFocus();

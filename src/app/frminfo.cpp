@@ -34,10 +34,14 @@ TfrmInfo::TfrmInfo(QWidget *parent) : QDialog(parent) {
     shp->setObjectName(QStringLiteral("shpSfondo"));
     shp->setGeometry(15, 15, 443, 380);
     shp->setStyleSheet(QStringLiteral("background: white; border-radius: 6px;"));
-    imgLogo = ui::picture(this, "imgLogo", art::logoBanner(QSize(420, 100), QStringLiteral("Gestione palestre e associazioni sportive")), QRect(26, 30, 420, 100));
-    auto *about = ui::label(this, "lblVersione",
-                            QStringLiteral("Versione 3.0\n\nArchivio iscritti, abbonamenti, ingressi,\nscadenze, istruttori, corsi, schede di allenamento,\ntariffario, preventivi e ricevute."),
-                            QRect(26, 150, 420, 200), ui::font(QStringLiteral("Verdana"), 11), Qt::black, Qt::AlignHCenter | Qt::AlignTop);
+    imgLogo = ui::picture(this, "imgLogo",
+                          art::logoBanner(QSize(420, 100), QStringLiteral("Gestione palestre e associazioni sportive")),
+                          QRect(26, 30, 420, 100));
+    auto *about = ui::label(
+        this, "lblVersione",
+        QStringLiteral("Versione 3.0\n\nArchivio iscritti, abbonamenti, ingressi,\nscadenze, istruttori, corsi, schede "
+                       "di allenamento,\ntariffario, preventivi e ricevute."),
+        QRect(26, 150, 420, 200), ui::font(QStringLiteral("Verdana"), 11), Qt::black, Qt::AlignHCenter | Qt::AlignTop);
     about->setWordWrap(true);
     btnChiudi = ui::button(this, "btnChiudi", QStringLiteral("Chiudi"), QRect(176, 420, 120, 36));
     btnChiudi->setFont(ui::font(QStringLiteral("Verdana"), 12));
@@ -51,7 +55,8 @@ TfrmInfo::TfrmInfo(QWidget *parent) : QDialog(parent) {
     imgEmail->setAccessibleName(lnkWeb->text());
     for (ClickableLabel *l : {imgEmail, lnkWeb}) {
         connect(l, &ClickableLabel::clicked, this, &TfrmInfo::lnkWebClick);
-        bindLink(l, this, [this] { lnkWebMouseDown(); }, [this] { lnkWebMouseUp(); });
+        bindLink(
+            l, this, [this] { lnkWebMouseDown(); }, [this] { lnkWebMouseUp(); });
     }
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmInfo::btnChiudiClick);
 }

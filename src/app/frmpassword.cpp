@@ -28,14 +28,22 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent) {
     imgTitolo = ui::picture(this, "imgTitolo", QPixmap(), QRect(20, 92, 520, 4));
     const QFont verdana = ui::font(QStringLiteral("Verdana"), 11);
     const QFont verdana12 = ui::font(QStringLiteral("Verdana"), 12);
-    lblRigo01 = ui::label(this, "lblRigo01", QStringLiteral("E' possibile proteggere l'accesso al programma"), QRect(20, 104, 520, 22), verdana, Qt::black, Qt::AlignCenter);
-    lblRigo02 = ui::label(this, "lblRigo02", QStringLiteral("con una password di propria scelta."), QRect(20, 126, 520, 22), verdana, Qt::black, Qt::AlignCenter);
-    lblRigo03 = ui::label(this, "lblRigo03", QStringLiteral("Per il primo accesso dopo ogni installazione del software,"), QRect(10, 160, 540, 24), verdana12, art::crimson, Qt::AlignCenter);
-    lblRigo04 = ui::label(this, "lblRigo04", QStringLiteral("usare la password \"") + first + QStringLiteral("\" (senza le virgolette)."), QRect(10, 184, 540, 24), verdana12, art::crimson, Qt::AlignCenter);
-    lblRigo05 = ui::label(this, "lblRigo05", QStringLiteral("Immettere la password e premere OK."), QRect(20, 222, 520, 24), verdana12, Qt::black, Qt::AlignCenter);
+    lblRigo01 = ui::label(this, "lblRigo01", QStringLiteral("E' possibile proteggere l'accesso al programma"),
+                          QRect(20, 104, 520, 22), verdana, Qt::black, Qt::AlignCenter);
+    lblRigo02 = ui::label(this, "lblRigo02", QStringLiteral("con una password di propria scelta."),
+                          QRect(20, 126, 520, 22), verdana, Qt::black, Qt::AlignCenter);
+    lblRigo03 =
+        ui::label(this, "lblRigo03", QStringLiteral("Per il primo accesso dopo ogni installazione del software,"),
+                  QRect(10, 160, 540, 24), verdana12, art::crimson, Qt::AlignCenter);
+    lblRigo04 = ui::label(this, "lblRigo04",
+                          QStringLiteral("usare la password \"") + first + QStringLiteral("\" (senza le virgolette)."),
+                          QRect(10, 184, 540, 24), verdana12, art::crimson, Qt::AlignCenter);
+    lblRigo05 = ui::label(this, "lblRigo05", QStringLiteral("Immettere la password e premere OK."),
+                          QRect(20, 222, 520, 24), verdana12, Qt::black, Qt::AlignCenter);
 
     imgPadlock = ui::picture(this, "imgPadlock", art::icon(art::Icon::Padlock, 56), QRect(70, 262, 60, 60));
-    txtPassword = ui::edit(this, "txtPassword", QRect(150, 274, 320, 36), ui::font(QStringLiteral("Verdana"), 14, true));
+    txtPassword =
+        ui::edit(this, "txtPassword", QRect(150, 274, 320, 36), ui::font(QStringLiteral("Verdana"), 14, true));
     txtPassword->setEchoMode(QLineEdit::Password);
     effPassword = ui::highlight(this, "effPassword", txtPassword);
     // The instruction above the box is what names it for a screen reader.
@@ -43,7 +51,8 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent) {
 
     cmdOK = ui::button(this, "cmdOK", QStringLiteral("OK"), QRect(60, 360, 130, 38));
     cmdEsci = ui::button(this, "cmdEsci", QStringLiteral("Esci"), QRect(215, 360, 130, 38));
-    btnCambiaPassword = ui::button(this, "btnCambiaPassword", QStringLiteral("Cambia Password"), QRect(370, 360, 130, 38));
+    btnCambiaPassword =
+        ui::button(this, "btnCambiaPassword", QStringLiteral("Cambia Password"), QRect(370, 360, 130, 38));
     cmdOK->setEnabled(false);
 
     connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
@@ -90,7 +99,9 @@ void TfrmPassword::txtPasswordExit() { effPassword->hide(); }
 void TfrmPassword::cmdOKClick() {
     const auto stored = passwordstore::readPassword();
     if (!stored) {
-        msg::message(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura della password. Si consiglia di reinstallare il software."), this);
+        msg::message(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura della "
+                                    "password. Si consiglia di reinstallare il software."),
+                     this);
         return;
     }
     if (*stored == passwordstore::normalise(txtPassword->text())) {

@@ -28,7 +28,8 @@ TfrmSplash::TfrmSplash(QWidget *parent) : QDialog(parent) {
     imgWeb->setAccessibleName(lnkWeb->text());
     for (ClickableLabel *l : {imgWeb, lnkWeb}) {
         connect(l, &ClickableLabel::clicked, this, &TfrmSplash::lnkWebClick);
-        bindLink(l, this, [this] { lnkWebMouseDown(); }, [this] { lnkWebMouseUp(); });
+        bindLink(
+            l, this, [this] { lnkWebMouseDown(); }, [this] { lnkWebMouseUp(); });
     }
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmSplash::btnChiudiClick);
     // It opens on "Chiudi", so Return closes it instead of opening the site.

@@ -96,21 +96,21 @@ const std::vector<windows::Entry> &windowTable() {
         // membership cards
         make<TfrmTessera>(), make<TfrmDatiEnte>(), make<TfrmStampaTessera>(), make<TfrmAnteprimaTessera>(),
         // deadlines
-        make<TfrmScadenzario>(), make<TfrmTrovaScadenzario>(), make<TfrmExpScadenzario>(),
-        make<TfrmDaConfermare>(), make<TfrmConfermati>(), make<TfrmNonConfermati>(), make<TfrmExpImminenti>(),
-        make<TfrmExpGiornaliere>(), make<TfrmExpMensili>(), make<TfrmRiepScadenze>(),
+        make<TfrmScadenzario>(), make<TfrmTrovaScadenzario>(), make<TfrmExpScadenzario>(), make<TfrmDaConfermare>(),
+        make<TfrmConfermati>(), make<TfrmNonConfermati>(), make<TfrmExpImminenti>(), make<TfrmExpGiornaliere>(),
+        make<TfrmExpMensili>(), make<TfrmRiepScadenze>(),
         // quotes menu and price list
         make<TfrmMenuPreventivi>(), make<TfrmServizi>(), make<TfrmGiacenza>(), make<TfrmSottoscorta>(),
         make<TfrmExpServizi>(), make<TfrmTrovaServizi>(), make<TfrmStampaServizi>(),
         // receipts
         make<TfrmMenuRicevute>(), make<TfrmRicevute>(), make<TfrmStatistiche>(), make<TfrmLogo>(),
         make<TfrmNumerazione>(), make<TfrmTrovaRicevute>(), make<TfrmSospese>(), make<TfrmExpRicevute>(),
-        make<TfrmRiepMensile>(), make<TfrmRiepTrimestrale>(), make<TfrmRiepAnnuale>(),
-        make<TfrmStampaRicevuta>(), make<TfrmAnteprimaRicevuta>(), make<TfrmPDF_Ricevuta>(),
+        make<TfrmRiepMensile>(), make<TfrmRiepTrimestrale>(), make<TfrmRiepAnnuale>(), make<TfrmStampaRicevuta>(),
+        make<TfrmAnteprimaRicevuta>(), make<TfrmPDF_Ricevuta>(),
         // quotes
-        make<TfrmPreventivi>(), make<TfrmTrovaPreventivi>(), make<TfrmSospesePrev>(),
-        make<TfrmAnteprimaPreventivo>(), make<TfrmStampaPreventivo>(), make<TfrmPDF_Preventivo>(),
-        make<TfrmExpPreventivi>(), make<TfrmImportaPreventivi>(),
+        make<TfrmPreventivi>(), make<TfrmTrovaPreventivi>(), make<TfrmSospesePrev>(), make<TfrmAnteprimaPreventivo>(),
+        make<TfrmStampaPreventivo>(), make<TfrmPDF_Preventivo>(), make<TfrmExpPreventivi>(),
+        make<TfrmImportaPreventivi>(),
         // subscriptions
         make<TfrmMenuAbbonamenti>(), make<TfrmAbbonamenti>(), make<TfrmRiepGiornalieroAbb>(),
         make<TfrmRiepMensileAbb>(), make<TfrmRiepAnnualeAbb>(), make<TfrmExpAbbonamenti>(),
@@ -118,20 +118,18 @@ const std::vector<windows::Entry> &windowTable() {
         make<TfrmInserisciSca>(), make<TfrmRiepAbbonamenti>(), make<TfrmStatAbbonamenti>(),
         // gym entries
         make<TfrmMenuIngressi>(), make<TfrmIngressi>(), make<TfrmTrovaIngressi>(), make<TfrmRiepAnnualeIng>(),
-        make<TfrmRiepMensileIng>(), make<TfrmRiepGiornalieroIng>(), make<TfrmExpIngressi>(),
-        make<TfrmStampaIngressi>(), make<TfrmAnteprimaIngresso>(), make<TfrmStatIngressi>(),
-        make<TfrmRiepIngressi>(),
+        make<TfrmRiepMensileIng>(), make<TfrmRiepGiornalieroIng>(), make<TfrmExpIngressi>(), make<TfrmStampaIngressi>(),
+        make<TfrmAnteprimaIngresso>(), make<TfrmStatIngressi>(), make<TfrmRiepIngressi>(),
         // instructors
         make<TfrmIstruttori>(), make<TfrmCarta>(), make<TfrmIban>(), make<TfrmTrovaIstruttori>(),
         make<TfrmDaRinnovare>(), make<TfrmExpIstruttori>(), make<TfrmStampaIstruttore>(),
         make<TfrmAnteprimaIstruttore>(),
         // courses
-        make<TfrmMenuCorsi>(), make<TfrmCorsi>(), make<TfrmExpCorsi>(), make<TfrmTrovaCorsi>(),
-        make<TfrmCorsiAttivi>(), make<TfrmCreaRTF>(), make<TfrmStatCorsi>(), make<TfrmRiepCorsi>(),
+        make<TfrmMenuCorsi>(), make<TfrmCorsi>(), make<TfrmExpCorsi>(), make<TfrmTrovaCorsi>(), make<TfrmCorsiAttivi>(),
+        make<TfrmCreaRTF>(), make<TfrmStatCorsi>(), make<TfrmRiepCorsi>(),
         // training sheets
-        make<TfrmMenuAllenamenti>(), make<TfrmAllenamenti>(), make<TfrmExpAllenamenti>(),
-        make<TfrmTrovaAllenamenti>(), make<TfrmAllenamentiAttivi>(), make<TfrmStatAllenamenti>(),
-        make<TfrmRiepAllenamenti>()};
+        make<TfrmMenuAllenamenti>(), make<TfrmAllenamenti>(), make<TfrmExpAllenamenti>(), make<TfrmTrovaAllenamenti>(),
+        make<TfrmAllenamentiAttivi>(), make<TfrmStatAllenamenti>(), make<TfrmRiepAllenamenti>()};
     return table;
 }
 

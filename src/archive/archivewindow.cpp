@@ -41,7 +41,8 @@ struct ButtonDef {
 // Standard buttons: component name, caption under the picture, hint.
 const ButtonDef kButtons[] = {
     {"cmdNuovo", "Nuovo", "Predispone la schermata per l'inserimento di una nuova scheda."},
-    {"cmdDuplica", "Duplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
+    {"cmdDuplica", "Duplica",
+     "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."},
     {"cmdSalva", "Salva", "Salva la scheda corrente in archivio."},
     {"cmdPrimo", "Primo", "Visualizza la prima scheda in archivio."},
     {"cmdIndietro", "Indietro", "Visualizza la scheda precedente in archivio."},
@@ -276,17 +277,21 @@ QToolButton *ArchiveWindow::addToolbarButton(const QString &name, const QString 
 }
 
 const QStringList &ArchiveWindow::provinceCodes() {
-    static const QStringList codes = QStringLiteral(
-        "AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BT BZ CA CB CE CH CI CL CN CO CR CS CT CZ EE EN FC "
-        "FE FG FI FM FO FR GE GO GR IM IS KR LC LE LI LO LT LU MB MC MD ME MI MN MO MS MT NA NO NU OG OR OT PA "
-        "PC PD PE PG PI PN PO PR PT PU PV PZ RA RC RE RG RI RM RN RO SA SI SO SP SR SS SV TA TE TN TO TP TR TS "
-        "TV UD VA VB VC VE VI VR VT VV").split(QLatin1Char(' '));
+    static const QStringList codes =
+        QStringLiteral(
+            "AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BT BZ CA CB CE CH CI CL CN CO CR CS CT CZ EE EN FC "
+            "FE FG FI FM FO FR GE GO GR IM IS KR LC LE LI LO LT LU MB MC MD ME MI MN MO MS MT NA NO NU OG OR OT PA "
+            "PC PD PE PG PI PN PO PR PT PU PV PZ RA RC RE RG RI RM RN RO SA SI SO SP SR SS SV TA TE TN TO TP TR TS "
+            "TV UD VA VB VC VE VI VR VT VV")
+            .split(QLatin1Char(' '));
     return codes;
 }
 
 void ArchiveWindow::keepOnNew(QWidget *control) { m_kept.insert(control); }
 
-void ArchiveWindow::onExit(QWidget *control, std::function<void()> handler) { new ExitHook(control, std::move(handler)); }
+void ArchiveWindow::onExit(QWidget *control, std::function<void()> handler) {
+    new ExitHook(control, std::move(handler));
+}
 
 // ---- field entry -------------------------------------------------------
 
@@ -376,8 +381,8 @@ void ArchiveWindow::onEdited(QWidget *field) {
         edit = combo->lineEdit();
     if (!edit)
         return;
-    const QString shaped = m_entries.value(field) == Entry::Upper ? rtl::Trim(rtl::UpperCase(edit->text()))
-                                                                   : rtl::Trim(edit->text());
+    const QString shaped =
+        m_entries.value(field) == Entry::Upper ? rtl::Trim(rtl::UpperCase(edit->text())) : rtl::Trim(edit->text());
     if (shaped != edit->text())
         edit->setText(shaped);
 }
@@ -417,9 +422,7 @@ bool ArchiveWindow::filterKey(QWidget *field, const QKeyEvent *e) {
     return false;
 }
 
-void ArchiveWindow::openDatePicker(QWidget *field) {
-    TfrmCalendario::Pick(this, m_pickerTags.value(field));
-}
+void ArchiveWindow::openDatePicker(QWidget *field) { TfrmCalendario::Pick(this, m_pickerTags.value(field)); }
 
 void ArchiveWindow::chain(std::initializer_list<QWidget *> order, QWidget *wrapTo) {
     const std::vector<QWidget *> list(order);
@@ -908,8 +911,7 @@ void ArchiveWindow::newNumberedRecord(const std::optional<QString> &number, QLin
     first->setFocus();
 }
 
-std::optional<QString> ArchiveWindow::proposeNumber(nextnumber::Numbering &numbering, QLabel *inizio,
-                                                    QLabel *solare) {
+std::optional<QString> ArchiveWindow::proposeNumber(nextnumber::Numbering &numbering, QLabel *inizio, QLabel *solare) {
     const std::optional<QString> number = numbering.propose(this, filePath(), layout());
     inizio->setText(numbering.settings().inizio);
     solare->setText(numbering.settings().annoSolare);
@@ -920,7 +922,9 @@ void ArchiveWindow::cmdNuovoClick() { subNuovoRecord(); }
 
 void ArchiveWindow::cmdDuplicaClick() {
     if (!position()) {
-        msg::warning(QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata inserita in archivio."), this);
+        msg::warning(QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è "
+                                    "stata inserita in archivio."),
+                     this);
         return;
     }
     // A copy that cannot be prepared (the file cannot be read) leaves the
@@ -934,8 +938,9 @@ void ArchiveWindow::cmdDuplicaClick() {
     duplicateClears();
     if (QWidget *f = firstField())
         f->setFocus();
-    msg::information(QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.") + texts::LFCR +
-                         texts::LFCR + QStringLiteral("Al termine premere Salva per inserire la scheda in archivio."),
+    msg::information(QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.") +
+                         texts::LFCR + texts::LFCR +
+                         QStringLiteral("Al termine premere Salva per inserire la scheda in archivio."),
                      this);
 }
 
@@ -1015,7 +1020,8 @@ void ArchiveWindow::cmdSalvaClick() {
     case ArchiveStore::Saved::Overwritten:
         m_buffer = r;
         afterSave();
-        msg::information(QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."), this);
+        msg::information(QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."),
+                         this);
         return;
     case ArchiveStore::Saved::Appended:
         // The store has made the new record the one on screen.

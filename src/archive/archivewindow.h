@@ -56,14 +56,27 @@ public:
     using Entry = form::Kind;
 
     enum Button {
-        Nuovo, Duplica, Salva, Primo, Indietro, Avanti, Ultimo, Trova, Stampa, Anteprima, Esporta, File, Email,
-        Guida, Esci
+        Nuovo,
+        Duplica,
+        Salva,
+        Primo,
+        Indietro,
+        Avanti,
+        Ultimo,
+        Trova,
+        Stampa,
+        Anteprima,
+        Esporta,
+        File,
+        Email,
+        Guida,
+        Esci
     };
 
     struct Config {
         const rec::Layout *layout = nullptr;
-        QString title;        // caption " Trivanta 3.0 - " + title
-        QString readyHint;    // panInfo text at start
+        QString title;      // caption " Trivanta 3.0 - " + title
+        QString readyHint;  // panInfo text at start
         QString helpTitle;
         QStringList helpText;
         // "La scheda corrente è stata inserita in archivio." or "... salvata ...".
@@ -101,8 +114,8 @@ public:
     // Hidden: the year file of a yearly archive.
     QLabel *lblFile = nullptr;
     // Hidden: the attachments, where the window has them (addAttachments).
-    QLabel *lblFile01 = nullptr, *lblFile02 = nullptr, *lblFile03 = nullptr, *lblDesc01 = nullptr,
-           *lblDesc02 = nullptr, *lblDesc03 = nullptr;
+    QLabel *lblFile01 = nullptr, *lblFile02 = nullptr, *lblFile03 = nullptr, *lblDesc01 = nullptr, *lblDesc02 = nullptr,
+           *lblDesc03 = nullptr;
     // The body under the toolbar, where a window puts its sections.
     QWidget *body() const { return m_body; }
 
@@ -208,8 +221,7 @@ protected:
     // A section button "btn" + name with its picture "ico" + name, both
     // wired to the section; the window places them.
     QPushButton *sectionButton(const form::Section &section, const QString &name, const QString &caption,
-                               const QPixmap &picture, const QString &hint, QWidget *firstField,
-                               ClickableLabel **icon);
+                               const QPixmap &picture, const QString &hint, QWidget *firstField, ClickableLabel **icon);
     void showSection(QWidget *panel);
     QWidget *sectionOf(QWidget *field) const;
     QWidget *firstSection() const { return m_sections.empty() ? nullptr : m_sections.front().panel; }
@@ -223,8 +235,8 @@ protected:
     // A button with its hint.
     QPushButton *button(const QString &name, const QString &text, const QIcon &icon, const QString &hint);
     // A window's own toolbar button, placed before `before` (or at the end).
-    QToolButton *addToolbarButton(const QString &name, const QString &caption, const QIcon &icon,
-                                  const QString &hint, QWidget *before = nullptr);
+    QToolButton *addToolbarButton(const QString &name, const QString &caption, const QIcon &icon, const QString &hint,
+                                  QWidget *before = nullptr);
 
     // Lower-level pieces the form is made of, for a control outside a form.
     // Binds a control to a record field; sets its maximum length to the
@@ -337,7 +349,8 @@ void ArchiveWindow::buildForm(const form::Table<R> &table) {
     std::vector<std::pair<form::Section *, FormRow>> rows;
     rows.reserve(table.rows().size());
     for (const auto &e : table.rows())
-        rows.push_back({e.section, {e.row.caption, e.row.component, e.row.field.index, e.row.rule, e.row.width,
-                                    e.row.next, e.row.place}});
+        rows.push_back(
+            {e.section,
+             {e.row.caption, e.row.component, e.row.field.index, e.row.rule, e.row.width, e.row.next, e.row.place}});
     buildRows(R::layout(), rows);
 }

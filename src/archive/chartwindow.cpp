@@ -139,8 +139,8 @@ protected:
             const QColor frame = set->color().darker(170);
             painter->setPen(QPen(frame, 0.8));
             painter->setBrush(set->color().lighter(112));
-            painter->drawPolygon(QPolygonF({bar.topLeft(), bar.topRight(), bar.topRight() + QPointF(dx, dy),
-                                            bar.topLeft() + QPointF(dx, dy)}));
+            painter->drawPolygon(QPolygonF(
+                {bar.topLeft(), bar.topRight(), bar.topRight() + QPointF(dx, dy), bar.topLeft() + QPointF(dx, dy)}));
             painter->setBrush(set->color().darker(135));
             painter->drawPolygon(QPolygonF({bar.topRight(), bar.topRight() + QPointF(dx, dy),
                                             bar.bottomRight() + QPointF(dx, dy), bar.bottomRight()}));
@@ -195,10 +195,10 @@ const std::array<QColor, 12> &ChartWindow::monthColours() {
 
 const QStringList &ChartWindow::monthColourNames() {
     static const QStringList names = {
-        QStringLiteral("rosso"),   QStringLiteral("blu"),          QStringLiteral("beige"),
-        QStringLiteral("fucsia"),  QStringLiteral("verde salvia"), QStringLiteral("giallo"),
-        QStringLiteral("verde brillante"), QStringLiteral("argento"), QStringLiteral("bianco azzurro"),
-        QStringLiteral("azzurro cielo"),   QStringLiteral("bordeaux"), QStringLiteral("verde")};
+        QStringLiteral("rosso"),           QStringLiteral("blu"),          QStringLiteral("beige"),
+        QStringLiteral("fucsia"),          QStringLiteral("verde salvia"), QStringLiteral("giallo"),
+        QStringLiteral("verde brillante"), QStringLiteral("argento"),      QStringLiteral("bianco azzurro"),
+        QStringLiteral("azzurro cielo"),   QStringLiteral("bordeaux"),     QStringLiteral("verde")};
     return names;
 }
 
@@ -310,9 +310,11 @@ void ChartWindow::buildChartPage() {
                           ui::font(QStringLiteral("Verdana"), 13, true));
     lblRigo04 = textLabel(panContainer, QStringLiteral("lblRigo04"), m_config.description,
                           ui::font(QStringLiteral("Verdana"), 9));
-    lblRigo05 = textLabel(panContainer, QStringLiteral("lblRigo05"),
-                          QStringLiteral("Servirsi dei pulsanti in calce per visualizzare il tipo di grafico desiderato e per mandarlo in stampa."),
-                          ui::font(QStringLiteral("Verdana"), 9));
+    lblRigo05 = textLabel(
+        panContainer, QStringLiteral("lblRigo05"),
+        QStringLiteral(
+            "Servirsi dei pulsanti in calce per visualizzare il tipo di grafico desiderato e per mandarlo in stampa."),
+        ui::font(QStringLiteral("Verdana"), 9));
 
     // What is printed: the chart with its title, the legend and the foot.
     panGrafico = new QFrame(panContainer);
@@ -327,7 +329,8 @@ void ChartWindow::buildChartPage() {
     ChartStats->setFrameShape(QFrame::NoFrame);
     ChartStats->setBackgroundBrush(Qt::white);
     QWidget *legendRow = legend(panGrafico, m_config.legendTitle, &lblLegenda);
-    lblPiede = textLabel(panGrafico, QStringLiteral("lblPiede"), m_config.foot, ui::font(QStringLiteral("Verdana"), 9, true));
+    lblPiede =
+        textLabel(panGrafico, QStringLiteral("lblPiede"), m_config.foot, ui::font(QStringLiteral("Verdana"), 9, true));
     lblPiede->setAlignment(Qt::AlignCenter);
     auto *chartColumn = new QVBoxLayout(panGrafico);
     chartColumn->setContentsMargins(4, 4, 4, 6);
@@ -353,8 +356,10 @@ void ChartWindow::buildChartPage() {
     panInfo = ui::hintLine(panContainer, m_config.readyHint);
 
     const QString m = m_config.measure;
-    setHint(btnBarre, QStringLiteral("Visualizza le statistiche %1 sotto forma di grafico a barre tridimensionali.").arg(m));
-    setHint(btnTorta, QStringLiteral("Visualizza le statistiche %1 sotto forma di grafico a torta tridimensionale.").arg(m));
+    setHint(btnBarre,
+            QStringLiteral("Visualizza le statistiche %1 sotto forma di grafico a barre tridimensionali.").arg(m));
+    setHint(btnTorta,
+            QStringLiteral("Visualizza le statistiche %1 sotto forma di grafico a torta tridimensionale.").arg(m));
     setHint(btnStampa, QStringLiteral("Stampa il grafico corrente."));
     setHint(btnEsci, QStringLiteral("Esci da questo ambiente di lavoro."));
     setHint(cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
@@ -551,8 +556,8 @@ void ChartWindow::btnStampaClick() {
 
     report::Page page(QStringLiteral("ChartStats"), QPageLayout::Landscape);
     page.title = m_config.chartTitle;
-    const QSizeF area = page.paperSize() - QSizeF(page.margins.left() + page.margins.right(),
-                                                  page.margins.top() + page.margins.bottom());
+    const QSizeF area = page.paperSize() -
+                        QSizeF(page.margins.left() + page.margins.right(), page.margins.top() + page.margins.bottom());
     page.add(report::Picture(QStringLiteral("imgGrafico"), QRectF(QPointF(0, 0), area)));
     page.setPicture(QStringLiteral("imgGrafico"), chartImage());
     printing::print(page, this, {copies, true, true});

@@ -111,8 +111,8 @@ bool DayMonthWindow::requireDay(QComboBox *day, const QString &missing) {
 
 bool DayMonthWindow::requireMonthName(QComboBox *month, const QString &closing) {
     return daymonth::monthNumber(month->currentText()) != 0 ||
-           fail(msg::Kind::Warning, QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.") + emptyLine() + closing,
-                month);
+           fail(msg::Kind::Warning,
+                QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.") + emptyLine() + closing, month);
 }
 
 bool DayMonthWindow::requireBuiltDate(QLabel *target, QComboBox *day, QComboBox *month, const QString &year,
@@ -121,8 +121,8 @@ bool DayMonthWindow::requireBuiltDate(QLabel *target, QComboBox *day, QComboBox 
     target->setText(built);
     const QString date = rtl::Trim(built);
     return rtl::IsDate(date) ||
-           fail(msg::Kind::Plain, QStringLiteral("Attenzione: la data ") + date + QStringLiteral(" non esiste.") +
-                                      emptyLine() + closing,
+           fail(msg::Kind::Plain,
+                QStringLiteral("Attenzione: la data ") + date + QStringLiteral(" non esiste.") + emptyLine() + closing,
                 day);
 }
 

@@ -113,27 +113,28 @@ private:
 template <class R>
 void DayMonthWindow::dateRows(form::Table<R> &t, form::Section &section, form::Ref next) {
     using form::Place;
-    t.in(section, {
-        // caption, component,                    field,       rule,                                   width, Enter
-        {"Giorno:",  FORM_COMPONENT(txtGiornoRit), "GiornoRit", form::choice(daymonth::days()),         64,    txtMeseRit},
-        {"Mese:",    FORM_COMPONENT(txtMeseRit),   "MeseRit",   form::choice(rtl::MonthNames()),        130,   next},
-        {{},         FORM_COMPONENT(lblAnnoRit),   "AnnoRit",   form::text().kept()},
-        {{},         FORM_COMPONENT(impRitiro),    {},          form::widget(),                         0,     nullptr, Place::Beside},
-        {{},         FORM_COMPONENT(lblDataRit),   "DataRit",   form::text(),                           0,     nullptr, Place::Hidden},
-    });
+    t.in(section,
+         {
+             // caption, component,                    field,       rule,                                   width, Enter
+             {"Giorno:", FORM_COMPONENT(txtGiornoRit), "GiornoRit", form::choice(daymonth::days()), 64, txtMeseRit},
+             {"Mese:", FORM_COMPONENT(txtMeseRit), "MeseRit", form::choice(rtl::MonthNames()), 130, next},
+             {{}, FORM_COMPONENT(lblAnnoRit), "AnnoRit", form::text().kept()},
+             {{}, FORM_COMPONENT(impRitiro), {}, form::widget(), 0, nullptr, Place::Beside},
+             {{}, FORM_COMPONENT(lblDataRit), "DataRit", form::text(), 0, nullptr, Place::Hidden},
+         });
 }
 
 template <class R>
-void DayMonthWindow::memberRows(form::Table<R> &t, form::Section &section, const QString &nameCaption,
-                                form::Ref next) {
+void DayMonthWindow::memberRows(form::Table<R> &t, form::Section &section, const QString &nameCaption, form::Ref next) {
     using form::Place;
-    t.in(section, {
-        {nameCaption,               FORM_COMPONENT(txtTesserato),  "Tesserato",  form::text(),   0,   txtCodFisc},
-        {{},                        FORM_COMPONENT(impCliente),    {},           form::widget(), 0,   nullptr, Place::Beside},
-        {"Codice fiscale:",         FORM_COMPONENT(txtCodFisc),    "CodFisc",    form::fiscalCode(), 170, txtRecapito},
-        {{},                        FORM_COMPONENT(btnCodFisc),    {},           form::widget(), 0,   nullptr, Place::Beside},
-        {"Recapito preferenziale:", FORM_COMPONENT(txtRecapito),   "Recapito",   form::text(),   0,   txtNumTessera},
-        {"Tessera n.",              FORM_COMPONENT(txtNumTessera), "NumTessera", form::text(),   170, txtEmail},
-        {"E-mail:",                 FORM_COMPONENT(txtEmail),      "Email",      form::email(),  0,   next},
-    });
+    t.in(section,
+         {
+             {nameCaption, FORM_COMPONENT(txtTesserato), "Tesserato", form::text(), 0, txtCodFisc},
+             {{}, FORM_COMPONENT(impCliente), {}, form::widget(), 0, nullptr, Place::Beside},
+             {"Codice fiscale:", FORM_COMPONENT(txtCodFisc), "CodFisc", form::fiscalCode(), 170, txtRecapito},
+             {{}, FORM_COMPONENT(btnCodFisc), {}, form::widget(), 0, nullptr, Place::Beside},
+             {"Recapito preferenziale:", FORM_COMPONENT(txtRecapito), "Recapito", form::text(), 0, txtNumTessera},
+             {"Tessera n.", FORM_COMPONENT(txtNumTessera), "NumTessera", form::text(), 170, txtEmail},
+             {"E-mail:", FORM_COMPONENT(txtEmail), "Email", form::email(), 0, next},
+         });
 }

@@ -13,8 +13,8 @@ namespace deadlinehandover {
 struct Values {
     QString lblFile;         // program folder + expiry year + ".sca"
     QString lblScadenzario;  // "Scadenzario anno " + expiry year
-    QString txtGiorno, txtMese, lblAnno, txtPagatore, txtCodFisc, txtNumTessera, txtRecapito, txtDettagli,
-        txtCosto, txtContatto;
+    QString txtGiorno, txtMese, lblAnno, txtPagatore, txtCodFisc, txtNumTessera, txtRecapito, txtDettagli, txtCosto,
+        txtContatto;
 };
 
 // Opens the dialog owned by `owner`, prefilled, modally.

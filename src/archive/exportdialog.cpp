@@ -106,8 +106,9 @@ ExportDialog::ExportDialog(QWidget *owner, Config config) : QDialog(owner), m_co
 
     panInfo = ui::hintLine(this, QStringLiteral("Esportazione archivio in Microsoft Excel."));
 
-    cmdEsporta = addButton("cmdEsporta", QStringLiteral("Esporta"), art::Icon::Sheet,
-                           QStringLiteral("Esporta l'archivio in formato Microsoft Excel."), &ExportDialog::cmdEsportaClick);
+    cmdEsporta =
+        addButton("cmdEsporta", QStringLiteral("Esporta"), art::Icon::Sheet,
+                  QStringLiteral("Esporta l'archivio in formato Microsoft Excel."), &ExportDialog::cmdEsportaClick);
     cmdGuida = addButton("cmdGuida", QStringLiteral("Guida"), art::Icon::Help,
                          QStringLiteral("Visualizza la pagina della guida sensibile al contesto."),
                          &ExportDialog::cmdGuidaClick);
@@ -163,14 +164,9 @@ void ExportDialog::cmdEsportaClick() {
     // Streamed from the records; the previous file stays as it was unless
     // the new one is complete.
     switch (m_grid->table().write(path, sheet())) {
-    case spreadsheet::Outcome::SourceFailed:
-        msg::message(texts::archiveUnreadable(), this);
-        return;
-    case spreadsheet::Outcome::WriteFailed:
-        msg::message(spreadsheet::failureText(), this);
-        return;
-    case spreadsheet::Outcome::Saved:
-        break;
+    case spreadsheet::Outcome::SourceFailed: msg::message(texts::archiveUnreadable(), this); return;
+    case spreadsheet::Outcome::WriteFailed: msg::message(spreadsheet::failureText(), this); return;
+    case spreadsheet::Outcome::Saved: break;
     }
     if (msg::question(spreadsheet::doneText(), this))
         TMisc::Open(path);

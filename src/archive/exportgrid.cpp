@@ -43,8 +43,7 @@ Column Column::concat(const QString &header, int width, std::vector<Part> parts)
     return c;
 }
 
-Table::Table(const rec::Layout &layout, std::vector<Column> columns)
-    : m_layout(layout), m_columns(std::move(columns)) {
+Table::Table(const rec::Layout &layout, std::vector<Column> columns) : m_layout(layout), m_columns(std::move(columns)) {
     m_blocks.setMaxCost(kBlocksKept);
 }
 
@@ -221,7 +220,8 @@ bool Table::streamRows(spreadsheet::Stream &stream) const {
         // grid's order (the whole file, block by block, in file order).
         if (position >= 0 && (position < runFirst || position >= runFirst + runCount)) {
             int k = 1;
-            while (k < perRun && r + std::size_t(k) < m_rows.size() && m_rows[r + std::size_t(k)].position == position + k)
+            while (k < perRun && r + std::size_t(k) < m_rows.size() &&
+                   m_rows[r + std::size_t(k)].position == position + k)
                 ++k;
             if (!file.readRun(position, k, run))
                 return false;
@@ -229,7 +229,8 @@ bool Table::streamRows(spreadsheet::Stream &stream) const {
             runCount = k;
         }
         stream.beginRow();
-        const rec::View view(m_layout, position >= 0 ? run.constData() + qsizetype(position - runFirst) * size : nullptr);
+        const rec::View view(m_layout,
+                             position >= 0 ? run.constData() + qsizetype(position - runFirst) * size : nullptr);
         for (std::size_t c = 0; c < m_columns.size(); ++c) {
             if (!m_edits.isEmpty()) {
                 const auto it = m_edits.constFind(key(int(r), int(c) + 1));

@@ -51,11 +51,11 @@ enum class Kind {
 // The entry rule of a row: its kind and what goes with it.
 struct Rule {
     Kind kind = Kind::Free;
-    QString tag;            // DatePicker: the date picker's caller tag
-    QStringList items;      // a combo's drop-down list
-    int maxLength = -1;     // -1: the record field's width
-    Qt::Alignment align;    // empty: the kind's own (dates centred, amounts right)
-    bool keep = false;      // the new-record routine leaves the component as it is
+    QString tag;          // DatePicker: the date picker's caller tag
+    QStringList items;    // a combo's drop-down list
+    int maxLength = -1;   // -1: the record field's width
+    Qt::Alignment align;  // empty: the kind's own (dates centred, amounts right)
+    bool keep = false;    // the new-record routine leaves the component as it is
     // The longest valid value of a code or a number: the box is never too
     // narrow to show it whole (empty: the kind's own, longestOf()).
     QString longest;
@@ -80,13 +80,13 @@ Rule widget();
 
 // Boxes for codes and numbers typed as the kind says, each with its longest
 // valid value in the widest characters it may hold.
-Rule fiscalCode();   // upper-cased, 16 characters
-Rule vatNumber();    // digits, 11
-Rule iban();         // upper-cased, an Italian IBAN of 27
-Rule cardNumber();   // digits, 19
-Rule phone();        // free text: a national number of up to eleven digits
-Rule postcode();     // free text: five digits
-Rule dateText();     // free text, centred: "dd/mm/yyyy"
+Rule fiscalCode();  // upper-cased, 16 characters
+Rule vatNumber();   // digits, 11
+Rule iban();        // upper-cased, an Italian IBAN of 27
+Rule cardNumber();  // digits, 19
+Rule phone();       // free text: a national number of up to eleven digits
+Rule postcode();    // free text: five digits
+Rule dateText();    // free text, centred: "dd/mm/yyyy"
 
 // The longest valid value a box of this kind and length holds; empty for
 // free text.
@@ -148,21 +148,21 @@ enum class Place {
 
 template <class R>
 struct Row {
-    QString caption;        // the label before the component and its buddy; a check box's own text
+    QString caption;  // the label before the component and its buddy; a check box's own text
     Component component;
     rec::FieldOf<R> field = {};  // none: a component outside the record
     Rule rule = {};
-    int width = 0;          // shown width in pixels; 0 takes the free width
-    Ref next = {};          // Enter moves here
+    int width = 0;  // shown width in pixels; 0 takes the free width
+    Ref next = {};  // Enter moves here
     Place place = Place::Next;
 };
 
 // A titled panel or frame of the window's body with a grid of `pairs`
 // caption-and-component pairs per line (ArchiveWindow::addPanel/addFrame).
 struct Section {
-    QWidget *panel = nullptr;      // QFrame "pan" + name, or QGroupBox "grp" + name
-    QLabel *title = nullptr;       // "lblTitolo" + name; none for a frame
-    QVBoxLayout *column = nullptr; // title, grid, then whatever the window adds
+    QWidget *panel = nullptr;       // QFrame "pan" + name, or QGroupBox "grp" + name
+    QLabel *title = nullptr;        // "lblTitolo" + name; none for a frame
+    QVBoxLayout *column = nullptr;  // title, grid, then whatever the window adds
     QGridLayout *grid = nullptr;
     int pairs = 1;
     // Where the next row goes.

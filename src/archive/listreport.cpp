@@ -30,8 +30,7 @@ report::Page page(const QString &title, const QStringList &lines) {
     p.setLines(QStringLiteral("txtRiepilogo"), lines);
     // The report layer knows page numbers only; the date is the print's.
     QString footer = kFooter;
-    p.setText(QStringLiteral("txtPagina"),
-              footer.replace(QLatin1String("[DATE]"), rtl::DateToStr(sysclock::today())));
+    p.setText(QStringLiteral("txtPagina"), footer.replace(QLatin1String("[DATE]"), rtl::DateToStr(sysclock::today())));
     return p;
 }
 

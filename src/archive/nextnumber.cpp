@@ -25,7 +25,8 @@ std::optional<QString> Numbering::propose(QWidget *owner, const QString &file, c
         }
         return true;
     };
-    const bool ok = m_order == Order::SettingsFirst ? readSettings() && countRecords() : countRecords() && readSettings();
+    const bool ok =
+        m_order == Order::SettingsFirst ? readSettings() && countRecords() : countRecords() && readSettings();
     if (!ok)
         return std::nullopt;
     m_settings.inizio = rtl::Trim(settings->inizio).isEmpty() ? QStringLiteral("1") : settings->inizio;

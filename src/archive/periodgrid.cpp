@@ -46,17 +46,17 @@ exportgrid::Table::Select PeriodGrid::selection(Mode mode, Dates dates, const QS
                    r.trimmed(dates.year) == std::string_view(y.constData(), std::size_t(y.size()));
         };
     case Mode::Annuale:
-    case Mode::Esportazione:
-        break;
+    case Mode::Esportazione: break;
     }
     return [dates, yLower](const rec::View &r) { return equalsFolded(r.stored(dates.year), yLower); };
 }
 
 PeriodGrid::PeriodGrid(QWidget *owner, Setup setup)
-    : ExportDialog(owner, [&setup] {
-          setup.config.buildOnShow = false;
-          return std::move(setup.config);
-      }()),
+    : ExportDialog(owner,
+                   [&setup] {
+                       setup.config.buildOnShow = false;
+                       return std::move(setup.config);
+                   }()),
       m_mode(setup.mode), m_dates(setup.dates), m_file(std::move(setup.file)), m_year(std::move(setup.year)) {
     if (m_mode == Mode::Giornaliero || m_mode == Mode::Mensile)
         buildChoicePanel();
@@ -113,7 +113,8 @@ void PeriodGrid::buildChoicePanel() {
     };
     imgGuida = picture("imgGuida", art::Icon::Help, QStringLiteral("Guida"),
                        QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
-    imgEsci = picture("imgEsci", art::Icon::Exit, QStringLiteral("Esci"), QStringLiteral("Esci da questo ambiente di lavoro."));
+    imgEsci = picture("imgEsci", art::Icon::Exit, QStringLiteral("Esci"),
+                      QStringLiteral("Esci da questo ambiente di lavoro."));
     connect(imgGuida, &ClickableLabel::clicked, this, &PeriodGrid::cmdGuidaClick);
     connect(imgEsci, &ClickableLabel::clicked, this, &PeriodGrid::cmdEsciClick);
 

@@ -12,26 +12,28 @@ void reportMissingDialog(const QString &dialog) {
 }
 
 Picker<rec::TSchedaIscritto> &member() {
-    static Picker<rec::TSchedaIscritto> picker(QStringLiteral("TfrmTrovaAnagrafica"), {
-        {tags::iscritti, "TfrmIscritti"},
-        {tags::tessera, "TfrmTessera"},
-        {tags::scadenzario, "TfrmScadenzario"},
-        {tags::abbonamenti, "TfrmAbbonamenti"},
-        {tags::ingressi, "TfrmIngressi"},
-        {tags::corsi, "TfrmCorsi"},
-        {tags::allenamenti, "TfrmAllenamenti"},
-        {tags::ricevute, "TfrmRicevute"},
-        {tags::preventivi, "TfrmPreventivi"},
-    });
+    static Picker<rec::TSchedaIscritto> picker(QStringLiteral("TfrmTrovaAnagrafica"),
+                                               {
+                                                   {tags::iscritti, "TfrmIscritti"},
+                                                   {tags::tessera, "TfrmTessera"},
+                                                   {tags::scadenzario, "TfrmScadenzario"},
+                                                   {tags::abbonamenti, "TfrmAbbonamenti"},
+                                                   {tags::ingressi, "TfrmIngressi"},
+                                                   {tags::corsi, "TfrmCorsi"},
+                                                   {tags::allenamenti, "TfrmAllenamenti"},
+                                                   {tags::ricevute, "TfrmRicevute"},
+                                                   {tags::preventivi, "TfrmPreventivi"},
+                                               });
     return picker;
 }
 
 Picker<rec::TSchedaIstruttore> &instructor() {
-    static Picker<rec::TSchedaIstruttore> picker(QStringLiteral("TfrmTrovaIstruttori"), {
-        {tags::istruttori, "TfrmIstruttori"},
-        {tags::corsi, "TfrmCorsi"},
-        {tags::allenamenti, "TfrmAllenamenti"},
-    });
+    static Picker<rec::TSchedaIstruttore> picker(QStringLiteral("TfrmTrovaIstruttori"),
+                                                 {
+                                                     {tags::istruttori, "TfrmIstruttori"},
+                                                     {tags::corsi, "TfrmCorsi"},
+                                                     {tags::allenamenti, "TfrmAllenamenti"},
+                                                 });
     return picker;
 }
 

@@ -39,9 +39,7 @@ public:
     // Only the given fields; the others keep their texts.
     void decodeFields(const char *recordStart, const std::vector<int> &fields);
 
-    bool operator==(const Record &other) const {
-        return m_layout == other.m_layout && m_values == other.m_values;
-    }
+    bool operator==(const Record &other) const { return m_layout == other.m_layout && m_values == other.m_values; }
 
 private:
     const Layout *m_layout;

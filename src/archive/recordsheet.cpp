@@ -11,7 +11,7 @@ Row controlRow(const char *label, const char *control, int units) {
     return {QString::fromUtf8(label), name, {name}, QStringLiteral(" "), units};
 }
 namespace {
-const QColor kTitleBand(0xB0, 0xC4, 0xDE);  // light steel blue
+const QColor kTitleBand(0xB0, 0xC4, 0xDE);   // light steel blue
 const QColor kFooterBand(0xFF, 0xD7, 0x00);  // gold
 const QColor kRowFrame(0xA9, 0xA9, 0xA9);
 const QString kArial = QStringLiteral("Arial");
@@ -34,8 +34,7 @@ qreal lineMm(qreal pointSize) { return pointSize * 1.2 * 25.4 / 72; }
 report::Page page(const QString &name, const QString &title, const QList<Row> &rows, const Geometry &g) {
     report::Page p(name);
     p.title = title;
-    p.add(report::Text(kTitle, {g.left, g.titleTop, g.width, g.titleHeight}, title, {kArial, 11, true},
-                       Qt::AlignCenter)
+    p.add(report::Text(kTitle, {g.left, g.titleTop, g.width, g.titleHeight}, title, {kArial, 11, true}, Qt::AlignCenter)
               .withFill(kTitleBand)
               .withFrame(Qt::black));
     qreal top = g.rowsTop;
@@ -56,8 +55,8 @@ report::Page page(const QString &name, const QString &title, const QList<Row> &r
                   .withShrinkToFit(!tall));
         top += g.pitch * r.units;
     }
-    p.add(report::Text(kFooter, {g.left, g.footerTop, g.width, g.footerHeight},
-                       QStringLiteral("Data e ora stampa"), {kArial, 8}, Qt::AlignCenter)
+    p.add(report::Text(kFooter, {g.left, g.footerTop, g.width, g.footerHeight}, QStringLiteral("Data e ora stampa"),
+                       {kArial, 8}, Qt::AlignCenter)
               .withFill(kFooterBand));
     return p;
 }

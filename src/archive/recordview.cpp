@@ -1,6 +1,5 @@
 #include "recordview.h"
 
-
 namespace rec {
 
 QString View::text(int field) const { return codec::decode(m_layout->field(field), m_data); }

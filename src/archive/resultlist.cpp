@@ -329,8 +329,8 @@ const std::vector<unsigned char> &Lines::rowsHolding(const QByteArray &key) cons
         if (hit < 0)
             break;
         // The row the hit starts in; a hit running into the next row is none.
-        const auto it = std::upper_bound(m_rows.begin(), m_rows.end(), hit,
-                                         [](qsizetype h, const Row &r) { return h < r.offset; });
+        const auto it =
+            std::upper_bound(m_rows.begin(), m_rows.end(), hit, [](qsizetype h, const Row &r) { return h < r.offset; });
         const std::size_t row = std::size_t(it - m_rows.begin()) - 1;
         const Row &r = m_rows[row];
         if (hit + key.size() <= r.offset + r.length)
@@ -352,7 +352,9 @@ FindResult Lines::find(int selected, const QString &key, const QString &previous
     if (key.isEmpty() || !cp1252::representable(key))
         return {sel, false};
     const std::vector<unsigned char> &holding = rowsHolding(cp1252::encode(key));
-    const auto holds = [&](int row) { return holding[m_order.empty() ? std::size_t(row) : m_order[std::size_t(row)]] != 0; };
+    const auto holds = [&](int row) {
+        return holding[m_order.empty() ? std::size_t(row) : m_order[std::size_t(row)]] != 0;
+    };
     // A new key tests the first row first; the same key starts after the
     // selected row. Either way every row is tested once.
     const int first = key == previousKey ? (sel + 1) % n : 0;

@@ -40,7 +40,7 @@ public:
     bool in(std::string_view stored) const;
 
 private:
-    std::string m_bytes;  // lower-cased, in the code page
+    std::string m_bytes;        // lower-cased, in the code page
     bool m_impossible = false;  // a character the code page lacks
     Fold m_fold;
 };

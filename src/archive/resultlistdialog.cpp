@@ -54,9 +54,7 @@ void ResultListModel::setItemLook(const QFont &font, QSize itemSize) {
     m_itemSize = itemSize;
 }
 
-int ResultListModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : int(m_lines.size());
-}
+int ResultListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_lines.size()); }
 
 QVariant ResultListModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= int(m_lines.size()))
@@ -105,8 +103,8 @@ void ResultListDialog::setupList(const Config &config) {
             QStringLiteral("Lasciare in bianco tutti gli altri campi."),
             QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente.")};
         for (int i = 0; i < intro.size(); ++i) {
-            QLabel *l = textLabel(panAvvio, QStringLiteral("lblAvvio%1").arg(i + 1, 2, 10, QLatin1Char('0')),
-                                  intro[i], 10, i == 0);
+            QLabel *l = textLabel(panAvvio, QStringLiteral("lblAvvio%1").arg(i + 1, 2, 10, QLatin1Char('0')), intro[i],
+                                  10, i == 0);
             l->setStyleSheet(QStringLiteral("color: white;"));
             v->addWidget(l);
         }
@@ -159,8 +157,8 @@ void ResultListDialog::setupList(const Config &config) {
         // Summaries have no recall: their list is read only.
         if (i == 2 && !config.recall)
             break;
-        QLabel *l = textLabel(panContainer, QStringLiteral("lblIstruzioni%1").arg(i + 1, 2, 10, QLatin1Char('0')),
-                              help[i]);
+        QLabel *l =
+            textLabel(panContainer, QStringLiteral("lblIstruzioni%1").arg(i + 1, 2, 10, QLatin1Char('0')), help[i]);
         l->setStyleSheet(QStringLiteral("color: white;"));
         v->addWidget(l);
     }
@@ -267,8 +265,9 @@ QLineEdit *ResultListDialog::addCriterion(const char *name, const QString &label
     caption->setBuddy(edit);
     grid->addWidget(edit, row, 1);
 
-    ui::focusFrame(edit, m_config.rectanglesByEdit ? QStringLiteral("eff") + QString::fromLatin1(name).mid(3)
-                                                   : QStringLiteral("effCampo%1").arg(row + 1, 2, 10, QLatin1Char('0')));
+    ui::focusFrame(edit, m_config.rectanglesByEdit
+                             ? QStringLiteral("eff") + QString::fromLatin1(name).mid(3)
+                             : QStringLiteral("effCampo%1").arg(row + 1, 2, 10, QLatin1Char('0')));
 
     // Enter moves to the next criterion; the last leads back to the first.
     hooks::onKeyPress(edit, [this, row](QKeyEvent *e) {

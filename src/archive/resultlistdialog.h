@@ -88,7 +88,7 @@ public:
         // "%1" is the number of lines; empty: no count label.
         QString countText;
         int itemWidth = 1600;
-        qreal fontSize = 12;    // of the list's "Courier New" lines
+        qreal fontSize = 12;  // of the list's "Courier New" lines
         QString printCaption = QStringLiteral("Stampa");
         QString closeName = QStringLiteral("btnChiudi");
         QString closeCaption = QStringLiteral("Chiudi");

@@ -18,20 +18,24 @@ const QColor kCadetBlue(0x5F, 0x9E, 0xA0);
 const QColor kBrown(0xA5, 0x2A, 0x2A);
 
 const QStringList &printLines() {
-    static const QStringList l = {
-        QStringLiteral("Questa operazione provvederà a"), QStringLiteral("stampare la scheda corrente su carta"),
-        QStringLiteral("con i dati immessi dall'utente."), QStringLiteral("Premere il pulsante Stampa per"),
-        QStringLiteral("dare avvio alla stampa oppure"),  QStringLiteral("premere Annulla per annullare"),
-        QStringLiteral("l'operazione.")};
+    static const QStringList l = {QStringLiteral("Questa operazione provvederà a"),
+                                  QStringLiteral("stampare la scheda corrente su carta"),
+                                  QStringLiteral("con i dati immessi dall'utente."),
+                                  QStringLiteral("Premere il pulsante Stampa per"),
+                                  QStringLiteral("dare avvio alla stampa oppure"),
+                                  QStringLiteral("premere Annulla per annullare"),
+                                  QStringLiteral("l'operazione.")};
     return l;
 }
 
 const QStringList &previewLines() {
-    static const QStringList l = {
-        QStringLiteral("Questa operazione consente di"), QStringLiteral("visualizzare in anteprima i dati che"),
-        QStringLiteral("appariranno in stampa."),        QStringLiteral("Fare clic su Mostra anteprima"),
-        QStringLiteral("per visualizzare il documento"), QStringLiteral("sullo schermo prima di eseguire"),
-        QStringLiteral("la stampa su carta.")};
+    static const QStringList l = {QStringLiteral("Questa operazione consente di"),
+                                  QStringLiteral("visualizzare in anteprima i dati che"),
+                                  QStringLiteral("appariranno in stampa."),
+                                  QStringLiteral("Fare clic su Mostra anteprima"),
+                                  QStringLiteral("per visualizzare il documento"),
+                                  QStringLiteral("sullo schermo prima di eseguire"),
+                                  QStringLiteral("la stampa su carta.")};
     return l;
 }
 const QStringList &pdfLines() {
@@ -55,8 +59,7 @@ Texts textsOf(SheetDialog::Output output) {
         return {QStringLiteral("Stampa scheda corrente"), printLines(), QStringLiteral("Stampa")};
     case SheetDialog::Output::Preview:
         return {QStringLiteral("Anteprima di stampa"), previewLines(), QStringLiteral("Mostra anteprima")};
-    case SheetDialog::Output::Pdf:
-        break;
+    case SheetDialog::Output::Pdf: break;
     }
     return {QStringLiteral("Esporta in PDF"), pdfLines(), QStringLiteral("Crea PDF")};
 }
@@ -120,15 +123,9 @@ const QWidget *SheetDialog::sourceWindow(const QWidget *owner, const char *windo
 void SheetDialog::btnStampaClick() {
     m_filler(repDocumento, parentWidget());
     switch (m_output) {
-    case Output::Print:
-        printing::print(repDocumento, this);
-        break;
-    case Output::Preview:
-        printing::preview(repDocumento, this);
-        break;
-    case Output::Pdf:
-        writePdf();
-        return;
+    case Output::Print: printing::print(repDocumento, this); break;
+    case Output::Preview: printing::preview(repDocumento, this); break;
+    case Output::Pdf: writePdf(); return;
     }
     accept();
 }

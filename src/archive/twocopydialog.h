@@ -10,6 +10,6 @@ class TwoCopyDialog : public SheetDialog {
     Q_OBJECT
 protected:
     // `name`: object name; `windowClass`: class of the archive window.
-    TwoCopyDialog(QWidget *owner, const QString &name, const QString &caption, Output output,
-                  const twocopy::Form &form, const char *windowClass);
+    TwoCopyDialog(QWidget *owner, const QString &name, const QString &caption, Output output, const twocopy::Form &form,
+                  const char *windowClass);
 };

@@ -66,10 +66,10 @@ report::Page page(const Form &form);
 
 // Reading a window's controls, a row's value and the footer text are the
 // one-record sheets' own.
-using sheet::Lookup;
 using sheet::controlsOf;
-using sheet::valueOf;
 using sheet::footerText;
+using sheet::Lookup;
+using sheet::valueOf;
 // Every value memo, row by row copy A then copy B, then the footer.
 void fill(report::Page &page, const Form &form, const Lookup &lookup, const QDateTime &moment);
 

@@ -43,8 +43,10 @@ YearMenu::YearMenu(Config config, QWidget *parent) : QWidget(parent), m_config(s
     outer->addWidget(panContainer, 0, 0, Qt::AlignCenter);
 
     ui::picture(panContainer, "imgLogo", art::logoBanner(QSize(400, 76)), QRect(120, 14, 400, 76));
-    imgGuida = pictureButton(panContainer, "imgGuida", art::Icon::Help, QRect(590, 14, 36, 36), QStringLiteral("Guida"));
-    imgArea = ui::picture(panContainer, "imgArea", art::areaPicture(m_config.picture, QSize(150, 140)), QRect(24, 106, 150, 140));
+    imgGuida =
+        pictureButton(panContainer, "imgGuida", art::Icon::Help, QRect(590, 14, 36, 36), QStringLiteral("Guida"));
+    imgArea = ui::picture(panContainer, "imgArea", art::areaPicture(m_config.picture, QSize(150, 140)),
+                          QRect(24, 106, 150, 140));
 
     const QColor ink(0x1F, 0x3A, 0x5F);
     lblInformazioni = ui::label(panContainer, "lblInformazioni", m_config.information, QRect(196, 106, 420, 140),
@@ -54,12 +56,16 @@ YearMenu::YearMenu(Config config, QWidget *parent) : QWidget(parent), m_config(s
     // Three rows: the year, the archive of that year, the second window.
     const QFont heading = ui::font(QStringLiteral("Verdana"), 11, true);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    titAnnoFatture = ui::label(panContainer, "titAnnoFatture", QStringLiteral("Anno:"), QRect(40, 272, 360, 36), heading, ink, right);
-    txtAnnoFatture = ui::edit(panContainer, "txtAnnoFatture", QRect(412, 272, 96, 36), ui::font(QStringLiteral("Verdana"), 14, true));
+    titAnnoFatture = ui::label(panContainer, "titAnnoFatture", QStringLiteral("Anno:"), QRect(40, 272, 360, 36),
+                               heading, ink, right);
+    txtAnnoFatture = ui::edit(panContainer, "txtAnnoFatture", QRect(412, 272, 96, 36),
+                              ui::font(QStringLiteral("Verdana"), 14, true));
     txtAnnoFatture->setAlignment(Qt::AlignCenter);
-    intAnnoFatture = ui::label(panContainer, "intAnnoFatture", m_config.archiveHeading, QRect(40, 322, 360, 36), heading, ink, right);
+    intAnnoFatture = ui::label(panContainer, "intAnnoFatture", m_config.archiveHeading, QRect(40, 322, 360, 36),
+                               heading, ink, right);
     btnApriFatture = ui::button(panContainer, "btnApriFatture", QStringLiteral("Apri"), QRect(412, 322, 96, 36));
-    intAnnoRiepStats = ui::label(panContainer, "intAnnoRiepStats", m_config.secondHeading, QRect(40, 372, 360, 36), heading, ink, right);
+    intAnnoRiepStats = ui::label(panContainer, "intAnnoRiepStats", m_config.secondHeading, QRect(40, 372, 360, 36),
+                                 heading, ink, right);
     btnApriRiepStats = ui::button(panContainer, "btnApriRiepStats", QStringLiteral("Apri"), QRect(412, 372, 96, 36));
     for (QPushButton *b : {btnApriFatture, btnApriRiepStats})
         b->setFont(ui::font(QStringLiteral("Verdana"), 12));
@@ -77,8 +83,10 @@ YearMenu::YearMenu(Config config, QWidget *parent) : QWidget(parent), m_config(s
 
     // Pasted text skips the key filter; the validator keeps it to digits
     // too (the year check on "Apri" is what decides, however the text came).
-    txtAnnoFatture->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtAnnoFatture));
-    hooks::onKeyPress(txtAnnoFatture, [this](QKeyEvent *e) { return txtAnnoFattureKeyDown(e->key(), e->text(), e->modifiers()); });
+    txtAnnoFatture->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtAnnoFatture));
+    hooks::onKeyPress(txtAnnoFatture,
+                      [this](QKeyEvent *e) { return txtAnnoFattureKeyDown(e->key(), e->text(), e->modifiers()); });
     connect(btnApriFatture, &QPushButton::clicked, this, &YearMenu::btnApriFattureClick);
     connect(btnApriRiepStats, &QPushButton::clicked, this, &YearMenu::btnApriRiepStatsClick);
     connect(imgGuida, &ClickableLabel::clicked, this, &YearMenu::imgGuidaClick);
@@ -99,13 +107,9 @@ void YearMenu::FormShow() {
 
 bool YearMenu::txtAnnoFattureKeyDown(int key, const QString &text, Qt::KeyboardModifiers modifiers) {
     switch (yearentry::classify(key, text, modifiers)) {
-    case yearentry::Key::Next:
-        btnApriFatture->setFocus();
-        return false;
-    case yearentry::Key::Pass:
-        return false;
-    case yearentry::Key::Swallow:
-        return true;
+    case yearentry::Key::Next: btnApriFatture->setFocus(); return false;
+    case yearentry::Key::Pass: return false;
+    case yearentry::Key::Swallow: return true;
     }
     return true;
 }

@@ -29,7 +29,8 @@ Dialog::Config searchConfig(Archive archive, ResultListDialog *dialog, QWidget *
     const bool q = quotes(archive);
     c.name = q ? QStringLiteral("frmTrovaPreventivi") : QStringLiteral("frmTrovaRicevute");
     c.caption = q ? QStringLiteral(" Trova preventivi in archivio") : QStringLiteral(" Trova ricevute in archivio");
-    c.printTitle = q ? QStringLiteral("Riepilogo preventivi in archivio") : QStringLiteral("Riepilogo ricevute in archivio");
+    c.printTitle =
+        q ? QStringLiteral("Riepilogo preventivi in archivio") : QStringLiteral("Riepilogo ricevute in archivio");
     c.file = [archive, owner] { return yearFile(archive, owner); };
     const QString tag = q ? tags::preventivi : tags::ricevute;
     c.recall = [archive, owner, dialog, tag](int position, const rec::Record &document) {
@@ -44,7 +45,8 @@ Dialog::Config pendingConfig(Archive archive, QWidget *owner) {
     Dialog::Config c;
     const bool q = quotes(archive);
     c.name = q ? QStringLiteral("frmSospesePrev") : QStringLiteral("frmSospese");
-    c.printTitle = q ? QStringLiteral("Riepilogo preventivi in sospeso") : QStringLiteral("Riepilogo ricevute non saldate");
+    c.printTitle =
+        q ? QStringLiteral("Riepilogo preventivi in sospeso") : QStringLiteral("Riepilogo ricevute non saldate");
     c.caption = QStringLiteral(" ") + c.printTitle;
     c.kind = Dialog::Kind::List;
     c.sorted = false;
@@ -52,7 +54,9 @@ Dialog::Config pendingConfig(Archive archive, QWidget *owner) {
     c.file = [archive, owner] { return yearFile(archive, owner); };
     c.accept = [archive](const rec::View &r) { return isPending(archive, r); };
     c.line = DocumentSearch::lineFormat(archive);
-    c.recall = [archive, owner](int position, const rec::Record &document) { load(archive, owner, position, document); };
+    c.recall = [archive, owner](int position, const rec::Record &document) {
+        load(archive, owner, position, document);
+    };
     return c;
 }
 

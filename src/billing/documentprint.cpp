@@ -167,8 +167,7 @@ report::Layout copyBlock(Document document, bool pdf, const QColor &tint, const 
     b.add(Line({120.5, 87}, {120.5, tableBottom}));
     for (int i = 1; i <= documents::kLines; ++i) {
         b.add(Text(lineName("txtDesc", i), {kDescLeft, rowTop(i), kDescWidth, kRowPitch}, {}, {kArial, 7}, kLeft));
-        b.add(Text(lineName("txtPrezzo", i), {kPriceLeft, rowTop(i), kPriceWidth, kRowPitch}, {}, {kArial, 7},
-                   kRight));
+        b.add(Text(lineName("txtPrezzo", i), {kPriceLeft, rowTop(i), kPriceWidth, kRowPitch}, {}, {kArial, 7}, kRight));
     }
 
     // Signature box.
@@ -190,8 +189,7 @@ report::Layout copyBlock(Document document, bool pdf, const QColor &tint, const 
     for (int k = 0; k < 4; ++k) {
         const qreal top = 180.8 + 3.8 * k;
         const bool last = k == 3;
-        b.add(fixed(last ? QStringLiteral("lblTotale") : QString(), {79, top, 38, 3.8}, labels[k],
-                    {kArial, 7, last}));
+        b.add(fixed(last ? QStringLiteral("lblTotale") : QString(), {79, top, 38, 3.8}, labels[k], {kArial, 7, last}));
         b.add(Text(QLatin1String(values[k]), {117, top, 24.5, 3.8}, {}, {kArial, 7, last}, kRight));
     }
 
@@ -220,8 +218,7 @@ QString valueOf(const Field &field, const sheet::Lookup &lookup) {
 report::Page page(Document document, bool pdf) {
     report::Page p(QStringLiteral("repDuplice"), QPageLayout::Landscape, QPageSize(QPageSize::A4), {0, 0, 0, 0});
     p.title = titleOf(document);
-    p.place(copyBlock(document, pdf, kAliceBlue, QStringLiteral("COPIA PER IL CLIENTE")), {0, 0},
-            QStringLiteral("_A"));
+    p.place(copyBlock(document, pdf, kAliceBlue, QStringLiteral("COPIA PER IL CLIENTE")), {0, 0}, QStringLiteral("_A"));
     p.place(copyBlock(document, pdf, kBeige, QStringLiteral("COPIA PER LA DITTA EMITTENTE")), {kCopyOffset, 0},
             QStringLiteral("_B"));
     for (int i = 1; i <= documents::kLines; ++i) {
@@ -239,8 +236,8 @@ report::Page page(Document document, bool pdf) {
         p.add(Box(QStringLiteral("shpBollo_A"), {13, 136.8, 55, 41}, {}, kFrame));
         p.add(fixed(QStringLiteral("lblBollo_A"), {13, 151, 55, 5}, QStringLiteral("BOLLO VIGENTE"), {kArial, 8, true},
                     kCentre));
-        p.add(fixed(QStringLiteral("lblOvePrevisto_A"), {13, 156, 55, 4}, QStringLiteral("(ove previsto)"),
-                    {kArial, 7}, kCentre));
+        p.add(fixed(QStringLiteral("lblOvePrevisto_A"), {13, 156, 55, 4}, QStringLiteral("(ove previsto)"), {kArial, 7},
+                    kCentre));
     }
     return p;
 }

@@ -9,14 +9,13 @@ using Output = SheetDialog::Output;
 
 }  // namespace
 
-DocumentPrintDialog::DocumentPrintDialog(QWidget *owner, const QString &name, const QString &caption,
-                                         Document document, Output output)
+DocumentPrintDialog::DocumentPrintDialog(QWidget *owner, const QString &name, const QString &caption, Document document,
+                                         Output output)
     : SheetDialog(owner, name, caption, output, documentprint::page(document, output == Output::Pdf),
                   [document](report::Page &page, QWidget *caller) {
-                      documentprint::fill(
-                          page, document,
-                          sheet::controlsOf(sourceWindow(caller, documentprint::windowClass(document))),
-                          TfrmLogo::documentLogo());
+                      documentprint::fill(page, document,
+                                          sheet::controlsOf(sourceWindow(caller, documentprint::windowClass(document))),
+                                          TfrmLogo::documentLogo());
                   }),
       m_document(document) {
     if (output == Output::Print)

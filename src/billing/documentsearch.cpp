@@ -39,7 +39,8 @@ DocumentSearch::DocumentSearch(Archive archive, Config c, QWidget *owner) : Resu
     txtCittaCliente =
         addCriterion("txtCittaCliente", QString::fromUtf8("Città di residenza:"), R::field("CittaCliente"));
     txtIvaCliente = addCriterion("txtIvaCliente", QStringLiteral("Partita IVA:"), R::field("IvaCliente"));
-    txtCodFiscCliente = addCriterion("txtCodFiscCliente", QStringLiteral("Codice fiscale:"), R::field("CodFiscCliente"));
+    txtCodFiscCliente =
+        addCriterion("txtCodFiscCliente", QStringLiteral("Codice fiscale:"), R::field("CodFiscCliente"));
     txtPagamento = addCriterion("txtPagamento", QString::fromUtf8("Modalità di pagamento:"), R::field("Pagamento"));
     txtBanca = addCriterion("txtBanca", QStringLiteral("Banca d'appoggio:"), R::field("Banca"));
     txtRiferimenti = addCriterion("txtRiferimenti", QStringLiteral("Riferimenti:"), R::field("Riferimenti"));

@@ -30,7 +30,8 @@ const QString kEmptyLine = texts::LFCR + texts::LFCR;
 
 }  // namespace
 
-DocumentWindow::DocumentWindow(const Kind &kind, QWidget *parent) : ArchiveWindow(parent), m_kind(kind),
+DocumentWindow::DocumentWindow(const Kind &kind, QWidget *parent)
+    : ArchiveWindow(parent), m_kind(kind),
       m_numbering(kind.numbering, nextnumber::Order::SettingsFirst, {QStringLiteral("1"), QStringLiteral("No")}) {
     setObjectName(kind.objectName);
     Config c;
@@ -62,8 +63,9 @@ DocumentWindow::DocumentWindow(const Kind &kind, QWidget *parent) : ArchiveWindo
                                   {txtIvaCliente, "PartitaIva"}});
     // The price-list picker fills one line; the totals wait for "CALCOLA".
     for (int i = 0; i < kLines; ++i)
-        pickers::priceLine().copyFields(kind.lineTag(i + 1), this,
-                                        {{txtDesc[std::size_t(i)], "Descrizione"}, {txtPrezzo[std::size_t(i)], "Prezzo"}});
+        pickers::priceLine().copyFields(
+            kind.lineTag(i + 1), this,
+            {{txtDesc[std::size_t(i)], "Descrizione"}, {txtPrezzo[std::size_t(i)], "Prezzo"}});
 
     connect(cmdCalcola, &QPushButton::clicked, this, &DocumentWindow::cmdCalcolaClick);
     connect(impOggi, &ClickableLabel::clicked, this, &DocumentWindow::impOggiClick);
@@ -76,10 +78,22 @@ DocumentWindow::DocumentWindow(const Kind &kind, QWidget *parent) : ArchiveWindo
     connect(btnIvaCliente, &ClickableLabel::clicked, this, &DocumentWindow::btnIvaClienteClick);
     for (int i = 0; i < kLines; ++i)
         connect(impMag[std::size_t(i)], &ClickableLabel::clicked, this, [this, i] { impMagClick(i + 1); });
-    connect(imgAvanti_A, &ClickableLabel::clicked, this, [this] { showPage(2); txtDesc[10]->setFocus(); });
-    connect(imgIndietro_B, &ClickableLabel::clicked, this, [this] { showPage(1); txtDesc[0]->setFocus(); });
-    connect(imgAvanti_B, &ClickableLabel::clicked, this, [this] { showPage(3); txtDesc[20]->setFocus(); });
-    connect(imgIndietro_C, &ClickableLabel::clicked, this, [this] { showPage(2); txtDesc[10]->setFocus(); });
+    connect(imgAvanti_A, &ClickableLabel::clicked, this, [this] {
+        showPage(2);
+        txtDesc[10]->setFocus();
+    });
+    connect(imgIndietro_B, &ClickableLabel::clicked, this, [this] {
+        showPage(1);
+        txtDesc[0]->setFocus();
+    });
+    connect(imgAvanti_B, &ClickableLabel::clicked, this, [this] {
+        showPage(3);
+        txtDesc[20]->setFocus();
+    });
+    connect(imgIndietro_C, &ClickableLabel::clicked, this, [this] {
+        showPage(2);
+        txtDesc[10]->setFocus();
+    });
 
     // Typing an amount makes the totals shown out of date.
     for (QLineEdit *price : txtPrezzo) {
@@ -136,57 +150,64 @@ void DocumentWindow::buildFields() {
     impDatiCliente = picture(QStringLiteral("impDatiCliente"), art::areaPicture(art::Area::Iscritti, QSize(20, 20)),
                              S("Importa i dati dall'archivio degli Iscritti."));
     impOggi = picture(QStringLiteral("impOggi"), art::icon(art::Icon::Calendar, 20), S("Inserisci la data corrente."));
-    cmdCalcola = button(QStringLiteral("cmdCalcola"), QStringLiteral("CALCOLA >>"), QIcon(),
-                        S("Calcola gli importi totali."));
+    cmdCalcola =
+        button(QStringLiteral("cmdCalcola"), QStringLiteral("CALCOLA >>"), QIcon(), S("Calcola gli importi totali."));
 
     form::Table<R> t;
-    t.in(ditta, {
-        // caption,                 component,                      field,          rule,             width, Enter
-        {"Ditta emittente:",        FORM_COMPONENT(txtDitta),       "Ditta",        form::text().kept(), 0, txtViaDitta},
-        {{},                        FORM_COMPONENT(btnCancDitta),   {},             form::widget(), 0, nullptr, Place::Beside},
-        {{},                        FORM_COMPONENT(btnLogo),        {},             form::widget(), 0, nullptr, Place::Beside},
-        {"Via e numero civico:",    FORM_COMPONENT(txtViaDitta),    "ViaDitta",     form::text().kept(), 0, txtCapDitta},
-        {"CAP:",                    FORM_COMPONENT(txtCapDitta),    "CapDitta",     form::postcode().kept(), 90, txtCittaDitta},
-        {"Città:",                  FORM_COMPONENT(txtCittaDitta),  "CittaDitta",   form::text().kept(), 0, txtProvDitta},
-        {"Prov.",                   FORM_COMPONENT(txtProvDitta),   "ProvDitta",    form::province().kept(), 64, txtIvaDitta},
-        {"Partita IVA:",            FORM_COMPONENT(txtIvaDitta),    "IvaDitta",     form::vatNumber().kept(), 0, txtCodFiscDitta},
-        {{},                        FORM_COMPONENT(btnIvaDitta),    {},             form::widget(), 0, nullptr, Place::Beside},
-        {"Codice fiscale:",         FORM_COMPONENT(txtCodFiscDitta), "CodFiscDitta", form::fiscalCode().kept(), 0, txtLibero01},
-        {{},                        FORM_COMPONENT(btnCodFiscDitta), {},            form::widget(), 0, nullptr, Place::Beside},
-        {"Campo libero 1:",         FORM_COMPONENT(txtLibero01),    "Libero01",     form::text().kept(), 0, txtLibero02},
-        {"Campo libero 2:",         FORM_COMPONENT(txtLibero02),    "Libero02",     form::text().kept(), 0, txtCliente},
-    });
-    t.in(cliente, {
-        {"Cognome e nome o ragione sociale Cliente:", FORM_COMPONENT(txtCliente), "Cliente", form::text(), 0, txtViaCliente},
-        {{},                        FORM_COMPONENT(impDatiCliente), {},             form::widget(), 0, nullptr, Place::Beside},
-        {"Via e numero civico:",    FORM_COMPONENT(txtViaCliente),  "ViaCliente",   form::text(), 0, txtCapCliente},
-        {"CAP:",                    FORM_COMPONENT(txtCapCliente),  "CapCliente",   form::postcode(), 90, txtCittaCliente},
-        {"Città:",                  FORM_COMPONENT(txtCittaCliente), "CittaCliente", form::text(), 0, txtProvCliente},
-        {"Prov.",                   FORM_COMPONENT(txtProvCliente), "ProvCliente",  form::province(), 64, txtIvaCliente},
-        {"Partita IVA:",            FORM_COMPONENT(txtIvaCliente),  "IvaCliente",   form::vatNumber(), 0, txtCodFiscCliente},
-        {{},                        FORM_COMPONENT(btnIvaCliente),  {},             form::widget(), 0, nullptr, Place::Beside},
-        {"Codice fiscale:",         FORM_COMPONENT(txtCodFiscCliente), "CodFiscCliente", form::fiscalCode(), 0, txtNote},
-        {{},                        FORM_COMPONENT(btnCodFiscCliente), {},          form::widget(), 0, nullptr, Place::Beside},
-        {"Note:",                   FORM_COMPONENT(txtNote),        "Note",         form::text(), 0, txtNumRic},
-    });
-    t.in(documento, {
-        {m_kind.numberCaption,      FORM_COMPONENT(txtNumRic),      "NumRic",       form::text(), 0, txtData},
-        {"Data emissione:",         FORM_COMPONENT(txtData),        "Data",         form::text().holds(QStringLiteral("00/00/0000")), 0, txtRiferimenti},
-        {{},                        FORM_COMPONENT(impOggi),        {},             form::widget(), 0, nullptr, Place::Beside},
-        {"Riferimenti:",            FORM_COMPONENT(txtRiferimenti), "Riferimenti",  form::text(), 0, txtPagamento},
-        {"Modalità di pagamento:",  FORM_COMPONENT(txtPagamento),   "Pagamento",    form::text().kept(), 0, txtBanca},
-        {"Banca d'appoggio:",       FORM_COMPONENT(txtBanca),       "Banca",        form::text().kept(), 0, txtAcconti},
-        {{},                        FORM_COMPONENT(lblInizio),      {},             form::text(), 0, nullptr, Place::Hidden},
-        {{},                        FORM_COMPONENT(lblSolare),      {},             form::text(), 0, nullptr, Place::Hidden},
-    });
-    t.in(totali, {
-        {"Tot. corrispettivi:",     FORM_COMPONENT(txtTotCorrispettivi), "TotCorrispettivi", form::text(), 100},
-        {"Acconti:",                FORM_COMPONENT(txtAcconti),     "Acconti",      form::amount(), 90, txtTassa},
-        {"Imposta di bollo:",       FORM_COMPONENT(txtTassa),       "Tassa",        form::amount().kept(), 90, cmdCalcola},
-        {{},                        FORM_COMPONENT(cmdCalcola),     {},             form::widget()},
-        {"TOTALE:",                 FORM_COMPONENT(txtTotale),      "Totale",       form::text(), 100},
-        {m_kind.flagCaption,        FORM_COMPONENT(chkSaldata),     "Saldata",      form::text()},
-    });
+    t.in(ditta,
+         {
+             // caption,                 component,                      field,          rule,             width, Enter
+             {"Ditta emittente:", FORM_COMPONENT(txtDitta), "Ditta", form::text().kept(), 0, txtViaDitta},
+             {{}, FORM_COMPONENT(btnCancDitta), {}, form::widget(), 0, nullptr, Place::Beside},
+             {{}, FORM_COMPONENT(btnLogo), {}, form::widget(), 0, nullptr, Place::Beside},
+             {"Via e numero civico:", FORM_COMPONENT(txtViaDitta), "ViaDitta", form::text().kept(), 0, txtCapDitta},
+             {"CAP:", FORM_COMPONENT(txtCapDitta), "CapDitta", form::postcode().kept(), 90, txtCittaDitta},
+             {"Città:", FORM_COMPONENT(txtCittaDitta), "CittaDitta", form::text().kept(), 0, txtProvDitta},
+             {"Prov.", FORM_COMPONENT(txtProvDitta), "ProvDitta", form::province().kept(), 64, txtIvaDitta},
+             {"Partita IVA:", FORM_COMPONENT(txtIvaDitta), "IvaDitta", form::vatNumber().kept(), 0, txtCodFiscDitta},
+             {{}, FORM_COMPONENT(btnIvaDitta), {}, form::widget(), 0, nullptr, Place::Beside},
+             {"Codice fiscale:", FORM_COMPONENT(txtCodFiscDitta), "CodFiscDitta", form::fiscalCode().kept(), 0,
+              txtLibero01},
+             {{}, FORM_COMPONENT(btnCodFiscDitta), {}, form::widget(), 0, nullptr, Place::Beside},
+             {"Campo libero 1:", FORM_COMPONENT(txtLibero01), "Libero01", form::text().kept(), 0, txtLibero02},
+             {"Campo libero 2:", FORM_COMPONENT(txtLibero02), "Libero02", form::text().kept(), 0, txtCliente},
+         });
+    t.in(cliente,
+         {
+             {"Cognome e nome o ragione sociale Cliente:", FORM_COMPONENT(txtCliente), "Cliente", form::text(), 0,
+              txtViaCliente},
+             {{}, FORM_COMPONENT(impDatiCliente), {}, form::widget(), 0, nullptr, Place::Beside},
+             {"Via e numero civico:", FORM_COMPONENT(txtViaCliente), "ViaCliente", form::text(), 0, txtCapCliente},
+             {"CAP:", FORM_COMPONENT(txtCapCliente), "CapCliente", form::postcode(), 90, txtCittaCliente},
+             {"Città:", FORM_COMPONENT(txtCittaCliente), "CittaCliente", form::text(), 0, txtProvCliente},
+             {"Prov.", FORM_COMPONENT(txtProvCliente), "ProvCliente", form::province(), 64, txtIvaCliente},
+             {"Partita IVA:", FORM_COMPONENT(txtIvaCliente), "IvaCliente", form::vatNumber(), 0, txtCodFiscCliente},
+             {{}, FORM_COMPONENT(btnIvaCliente), {}, form::widget(), 0, nullptr, Place::Beside},
+             {"Codice fiscale:", FORM_COMPONENT(txtCodFiscCliente), "CodFiscCliente", form::fiscalCode(), 0, txtNote},
+             {{}, FORM_COMPONENT(btnCodFiscCliente), {}, form::widget(), 0, nullptr, Place::Beside},
+             {"Note:", FORM_COMPONENT(txtNote), "Note", form::text(), 0, txtNumRic},
+         });
+    t.in(documento,
+         {
+             {m_kind.numberCaption, FORM_COMPONENT(txtNumRic), "NumRic", form::text(), 0, txtData},
+             {"Data emissione:", FORM_COMPONENT(txtData), "Data", form::text().holds(QStringLiteral("00/00/0000")), 0,
+              txtRiferimenti},
+             {{}, FORM_COMPONENT(impOggi), {}, form::widget(), 0, nullptr, Place::Beside},
+             {"Riferimenti:", FORM_COMPONENT(txtRiferimenti), "Riferimenti", form::text(), 0, txtPagamento},
+             {"Modalità di pagamento:", FORM_COMPONENT(txtPagamento), "Pagamento", form::text().kept(), 0, txtBanca},
+             {"Banca d'appoggio:", FORM_COMPONENT(txtBanca), "Banca", form::text().kept(), 0, txtAcconti},
+             {{}, FORM_COMPONENT(lblInizio), {}, form::text(), 0, nullptr, Place::Hidden},
+             {{}, FORM_COMPONENT(lblSolare), {}, form::text(), 0, nullptr, Place::Hidden},
+         });
+    t.in(totali,
+         {
+             {"Tot. corrispettivi:", FORM_COMPONENT(txtTotCorrispettivi), "TotCorrispettivi", form::text(), 100},
+             {"Acconti:", FORM_COMPONENT(txtAcconti), "Acconti", form::amount(), 90, txtTassa},
+             {"Imposta di bollo:", FORM_COMPONENT(txtTassa), "Tassa", form::amount().kept(), 90, cmdCalcola},
+             {{}, FORM_COMPONENT(cmdCalcola), {}, form::widget()},
+             {"TOTALE:", FORM_COMPONENT(txtTotale), "Totale", form::text(), 100},
+             {m_kind.flagCaption, FORM_COMPONENT(chkSaldata), "Saldata", form::text()},
+         });
 
     // The lines: page p holds lines 10p-9 .. 10p-5 on the left and the next
     // five on the right, filled pair by pair.
@@ -222,13 +243,21 @@ void DocumentWindow::buildFields() {
                 const form::Ref afterPrice = (i % 10 == 9) ? form::Ref(txtAcconti) : form::Ref(txtDesc[k + 1]);
                 t.add(*pages[p], {QString::number(i + 1) + QLatin1Char('.'),
                                   form::component(txtDesc[k], QStringLiteral("txtDesc") + two(i + 1)),
-                                  rec::FieldOf<R>(R::field("Desc", 1) + i), form::text(), 0,
-                                  txtPrezzo[k]});
-                t.add(*pages[p], {{}, form::component(txtPrezzo[k], QStringLiteral("txtPrezzo") + two(i + 1)),
+                                  rec::FieldOf<R>(R::field("Desc", 1) + i), form::text(), 0, txtPrezzo[k]});
+                t.add(*pages[p], {{},
+                                  form::component(txtPrezzo[k], QStringLiteral("txtPrezzo") + two(i + 1)),
                                   rec::FieldOf<R>(R::field("Prezzo", 1) + i),
-                                  form::amount(), 90, afterPrice, Place::Beside});
-                t.add(*pages[p], {{}, form::component(impMag[k], QStringLiteral("impMag") + two(i + 1)), {},
-                                  form::widget(), 0, nullptr, Place::Beside});
+                                  form::amount(),
+                                  90,
+                                  afterPrice,
+                                  Place::Beside});
+                t.add(*pages[p], {{},
+                                  form::component(impMag[k], QStringLiteral("impMag") + two(i + 1)),
+                                  {},
+                                  form::widget(),
+                                  0,
+                                  nullptr,
+                                  Place::Beside});
             }
     buildForm(t);
     // A line's fields are read by their column's heading and the line's
@@ -253,8 +282,7 @@ void DocumentWindow::buildFields() {
     }
     // The customer's long caption wraps instead of narrowing the edits.
     for (QLabel *caption : panCliente->findChildren<QLabel *>())
-        if (caption->buddy() == txtCliente)
-        {
+        if (caption->buddy() == txtCliente) {
             caption->setMaximumWidth(150);
             caption->setMinimumHeight(3 * caption->fontMetrics().lineSpacing() + 4);
         }
@@ -277,19 +305,19 @@ void DocumentWindow::buildFields() {
     for (int a = 0; a < 6; ++a) {
         const Arrow &arrow = arrows[a];
         const bool live = a != 0 && a != 5;
-        const QString hint = !live ? QString()
+        const QString hint = !live           ? QString()
                              : arrow.forward ? S("Visualizza i prodotti e servizi successivi.")
                                              : S("Visualizza i prodotti e servizi precedenti.");
-        auto *pic = picture(QLatin1String(arrow.name),
-                            art::wordButton(arrow.forward ? QStringLiteral(">>") : QStringLiteral("<<"), art::blue,
-                                            QSize(40, 24)),
-                            hint);
+        auto *pic = picture(
+            QLatin1String(arrow.name),
+            art::wordButton(arrow.forward ? QStringLiteral(">>") : QStringLiteral("<<"), art::blue, QSize(40, 24)),
+            hint);
         pic->setAccessibleName(arrow.forward ? QStringLiteral("Avanti") : QStringLiteral("Indietro"));
         pic->setAccessibleDescription(hint);
         *arrow.member = pic;
         QVBoxLayout *column = pages[a / 2]->column;
-        auto *row = column->count() > 2 ? qobject_cast<QHBoxLayout *>(column->itemAt(column->count() - 1)->layout())
-                                        : nullptr;
+        auto *row =
+            column->count() > 2 ? qobject_cast<QHBoxLayout *>(column->itemAt(column->count() - 1)->layout()) : nullptr;
         if (!row || !arrow.forward) {
             row = new QHBoxLayout;
             column->addLayout(row);
@@ -350,8 +378,8 @@ void DocumentWindow::openYear(const QString &year, const QString &path) { setArc
 
 std::vector<QWidget *> DocumentWindow::issuerControls() const {
     // In the order of the issuer's keys.
-    return {txtDitta,    txtViaDitta, txtCapDitta, txtCittaDitta, txtProvDitta, txtIvaDitta,
-            txtCodFiscDitta, txtLibero01, txtLibero02, txtTassa, txtPagamento, txtBanca};
+    return {txtDitta,        txtViaDitta, txtCapDitta, txtCittaDitta, txtProvDitta, txtIvaDitta,
+            txtCodFiscDitta, txtLibero01, txtLibero02, txtTassa,      txtPagamento, txtBanca};
 }
 
 void DocumentWindow::readIssuer() {

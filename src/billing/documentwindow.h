@@ -21,14 +21,14 @@ public:
     // What differs between quotes and receipts.
     struct Kind {
         QString objectName;
-        QString title;             // "Archivio preventivi"
+        QString title;  // "Archivio preventivi"
         QString readyHint;
-        QString numberCaption;     // "Preventivo n."
-        QString flagCaption;       // "In sospeso"
+        QString numberCaption;  // "Preventivo n."
+        QString flagCaption;    // "In sospeso"
         numbering::Document numbering;
-        QString memberTag;         // the member picker's caller tag
+        QString memberTag;             // the member picker's caller tag
         QString (*lineTag)(int line);  // the price-list picker's tag of a line
-        QString missingNumber;     // save warnings
+        QString missingNumber;         // save warnings
         QString missingDate;
         QHash<Button, QString> hints;
         QString hintSospese, hintPdf, hintNumerazione, hintFlag;

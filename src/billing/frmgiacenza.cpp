@@ -32,9 +32,11 @@ TfrmGiacenza::TfrmGiacenza(QWidget *owner) : QDialog(owner) {
     dialogkit::setupWindow(this, S(" Aggiornamento giacenza"), 440, 250, QColor(0xBF, 0xD8, 0xEF));
     dialogkit::noDefaultButton(this);
 
-    lblGiacenza = dialogkit::label(this, QStringLiteral("lblGiacenza"), S("Giacenza attuale:"), QStringLiteral("Verdana"), 10, true);
+    lblGiacenza = dialogkit::label(this, QStringLiteral("lblGiacenza"), S("Giacenza attuale:"),
+                                   QStringLiteral("Verdana"), 10, true);
     lblAggiunta = dialogkit::label(this, QStringLiteral("lblAggiunta"), kAdd, QStringLiteral("Verdana"), 10, true);
-    lblTotale = dialogkit::label(this, QStringLiteral("lblTotale"), S("Nuova giacenza:"), QStringLiteral("Verdana"), 10, true);
+    lblTotale =
+        dialogkit::label(this, QStringLiteral("lblTotale"), S("Nuova giacenza:"), QStringLiteral("Verdana"), 10, true);
     txtGiacenza = quantityBox(this, QStringLiteral("txtGiacenza"));
     txtAggiunta = quantityBox(this, QStringLiteral("txtAggiunta"));
     txtTotale = quantityBox(this, QStringLiteral("txtTotale"));
@@ -74,9 +76,13 @@ TfrmGiacenza::TfrmGiacenza(QWidget *owner) : QDialog(owner) {
             }
             return e->key() != Qt::Key_Escape && dialogkit::digitFieldKeyDown(e, next);
         });
-        hooks::onFocusOut(box, [box = box] { box->setText(stock::quantityOnExit(box->text(), stock::kQuantityWidth)); });
+        hooks::onFocusOut(box,
+                          [box = box] { box->setText(stock::quantityOnExit(box->text(), stock::kQuantityWidth)); });
     }
-    hooks::onShow(this, [this] { txtAggiunta->setFocus(); txtAggiunta->selectAll(); });
+    hooks::onShow(this, [this] {
+        txtAggiunta->setFocus();
+        txtAggiunta->selectAll();
+    });
 
     connect(btnTotale, &QPushButton::clicked, this, &TfrmGiacenza::btnTotaleClick);
     connect(btnAggiorna, &QPushButton::clicked, this, &TfrmGiacenza::btnAggiornaClick);
@@ -105,15 +111,12 @@ bool TfrmGiacenza::btnTotaleClick() {
             e->setText(QStringLiteral("0"));
     const stock::ChangeResult r = stock::change(txtGiacenza->text(), txtAggiunta->text(), m_change);
     switch (r.outcome) {
-    case stock::ChangeResult::Done:
-        txtTotale->setText(r.total);
-        return true;
+    case stock::ChangeResult::Done: txtTotale->setText(r.total); return true;
     case stock::ChangeResult::Unreadable:
         for (QLineEdit *e : {txtGiacenza, txtAggiunta, txtTotale})
             e->setText(QStringLiteral("0"));
         return true;
-    case stock::ChangeResult::TooLong:
-        break;
+    case stock::ChangeResult::TooLong: break;
     }
     // A stock the card cannot hold is refused, not cut.
     msg::warning(S("Attenzione: la nuova giacenza non può essere registrata perché supera le ") +

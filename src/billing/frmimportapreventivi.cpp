@@ -52,9 +52,11 @@ TfrmImportaPreventivi::TfrmImportaPreventivi(QWidget *owner)
     panAnno = new QWidget(this);
     panAnno->setObjectName(QStringLiteral("panAnno"));
     auto *v = new QVBoxLayout(panAnno);
-    v->addWidget(whiteLabel(panAnno, QStringLiteral("lblTitoloAnno"), S("Importa dati da archivio annuale preventivi."), true));
-    v->addWidget(whiteLabel(panAnno, QStringLiteral("lblSpiega01"),
-                            S("Utilizzare questo ambiente per compilare il documento attingendo i dati da un preventivo.")));
+    v->addWidget(
+        whiteLabel(panAnno, QStringLiteral("lblTitoloAnno"), S("Importa dati da archivio annuale preventivi."), true));
+    v->addWidget(
+        whiteLabel(panAnno, QStringLiteral("lblSpiega01"),
+                   S("Utilizzare questo ambiente per compilare il documento attingendo i dati da un preventivo.")));
     v->addWidget(whiteLabel(panAnno, QStringLiteral("lblSpiega02"),
                             S("N.B. Ciascun documento può importare i dati da un solo preventivo.")));
     v->addSpacing(16);

@@ -64,7 +64,8 @@ TfrmLogo::TfrmLogo(QWidget *owner) : QDialog(owner) {
     box->setObjectName(QStringLiteral("grpIstruzioni"));
     box->setFrameShape(QFrame::StyledPanel);
     auto *boxColumn = new QVBoxLayout(box);
-    for (const char *line : {"Caricare il logo della Ditta in formato Jpeg o Bitmap", "con dimensioni uguali a 297x184 pixel."}) {
+    for (const char *line :
+         {"Caricare il logo della Ditta in formato Jpeg o Bitmap", "con dimensioni uguali a 297x184 pixel."}) {
         auto *l = new QLabel(S(line), box);
         l->setAlignment(Qt::AlignCenter);
         boxColumn->addWidget(l);
@@ -153,9 +154,9 @@ void TfrmLogo::FormShow() {
 }
 
 void TfrmLogo::btnSfogliaClick() {
-    const QString path = modal::openFileName(this, S("Selezionare il logo della Ditta in formato Jpeg o Bitmap."),
-                                             progdir::path(),
-                                             S("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
+    const QString path =
+        modal::openFileName(this, S("Selezionare il logo della Ditta in formato Jpeg o Bitmap."), progdir::path(),
+                            S("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
     if (path.isEmpty())
         return;
     const QImage chosen = QImageReader(path).read();

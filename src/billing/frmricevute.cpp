@@ -57,7 +57,8 @@ TfrmRicevute::TfrmRicevute(QWidget *parent) : DocumentWindow(receipts(), parent)
         return b;
     };
     cmdRiepMensile = letter("cmdRiepMensile", "M", "Visualizza il riepilogo mensile delle ricevute emesse.");
-    cmdRiepTrimestrale = letter("cmdRiepTrimestrale", "T", "Visualizza il riepilogo trimestrale delle ricevute emesse.");
+    cmdRiepTrimestrale =
+        letter("cmdRiepTrimestrale", "T", "Visualizza il riepilogo trimestrale delle ricevute emesse.");
     cmdRiepAnnuale = letter("cmdRiepAnnuale", "A", "Visualizza il riepilogo annuale delle ricevute emesse.");
     connect(cmdImporta, &QToolButton::clicked, this, &TfrmRicevute::cmdImportaClick);
     connect(cmdRiepMensile, &QToolButton::clicked, this, &TfrmRicevute::cmdRiepMensileClick);

@@ -155,10 +155,11 @@ ReceiptSummaryDialog::ReceiptSummaryDialog(Period period, QWidget *owner) : Resu
     lblAnno->setAlignment(Qt::AlignCenter);
     v->addWidget(lblAnno);
     v->addSpacing(20);
-    lblApri = label(panSelezione, "lblApri",
-                    period == Period::Month ? QStringLiteral("Selezionare un mese dell'anno e premere Visualizza.")
-                                            : QStringLiteral("Selezionare un trimestre dell'anno e premere Visualizza."),
-                    11, true);
+    lblApri =
+        label(panSelezione, "lblApri",
+              period == Period::Month ? QStringLiteral("Selezionare un mese dell'anno e premere Visualizza.")
+                                      : QStringLiteral("Selezionare un trimestre dell'anno e premere Visualizza."),
+              11, true);
     lblApri->setAlignment(Qt::AlignCenter);
     v->addWidget(lblApri);
     cboSelezione = new QComboBox(panSelezione);
@@ -192,8 +193,8 @@ QString ReceiptSummaryDialog::periodTitle() const {
         return QStringLiteral("Ricevute emesse nel mese di ") + rtl::Trim(cboSelezione->currentText()).toLower() +
                QLatin1Char(' ') + year();
     case Period::Quarter:
-        return QStringLiteral("Ricevute emesse nel trimestre di ") +
-               rtl::Trim(cboSelezione->currentText()).toLower() + QLatin1Char(' ') + year();
+        return QStringLiteral("Ricevute emesse nel trimestre di ") + rtl::Trim(cboSelezione->currentText()).toLower() +
+               QLatin1Char(' ') + year();
     case Period::Year: break;
     }
     return QStringLiteral("Ricevute emesse nell'anno ") + year();
@@ -242,9 +243,12 @@ void ReceiptSummaryDialog::buildSummary() {
         const QString numbers = QStringLiteral("Ric. n. ") + left.join(QStringLiteral(", Ric. n. "));
         msg::warning(left.size() == 1
                          ? S("Attenzione: una ricevuta del periodo non è compresa nel riepilogo perché i suoi importi "
-                             "non sono leggibili:\n\n") + numbers
+                             "non sono leggibili:\n\n") +
+                               numbers
                          : S("Attenzione: %1 ricevute del periodo non sono comprese nel riepilogo perché i loro "
-                             "importi non sono leggibili:\n\n").arg(left.size()) + numbers,
+                             "importi non sono leggibili:\n\n")
+                                   .arg(left.size()) +
+                               numbers,
                      this);
     }
 }

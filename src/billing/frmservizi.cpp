@@ -87,8 +87,8 @@ TfrmServizi::TfrmServizi(QWidget *parent) : ArchiveWindow(parent) {
         {Esci, S("Esci da questa schermata di lavoro.")},
     };
     c.panelSize = QSize(1000, 590);
-    setupArchive(c, {Nuovo, Duplica, Salva, Trova, File, Stampa, Primo, Indietro, Avanti, Ultimo, Esporta, Guida,
-                     Esci});
+    setupArchive(c,
+                 {Nuovo, Duplica, Salva, Trova, File, Stampa, Primo, Indietro, Avanti, Ultimo, Esporta, Guida, Esci});
     setArchiveFile(archivefiles::masterFile(archivefiles::Magazzino));
     cmdSottoscorta = addToolbarButton(QStringLiteral("cmdSottoscorta"), QStringLiteral("S"),
                                       letterIcon(QStringLiteral("S"), QColor(0xE0, 0x7B, 0x00)),
@@ -126,30 +126,37 @@ void TfrmServizi::buildFields() {
     lblPezzi->setObjectName(QStringLiteral("lblPezzi"));
 
     form::Table<R> t;
-    t.in(item, {
-        // caption,                                component,                      field,          rule,                        width,  Enter
-        {S("Descrizione prodotto o servizio:"),    FORM_COMPONENT(txtDescrizione), "Descrizione",  form::text(),                0,      txtPrezzo},
-        {S("Importo:"),                            FORM_COMPONENT(txtPrezzo),      "Prezzo",       form::amount(),              amount, txtTipologia},
-        {S("Tipologia:"),                          FORM_COMPONENT(txtTipologia),   "Tipologia",    form::text(),                0,      txtTempi},
-        {S("Tempi e orari di erogazione:"),        FORM_COMPONENT(txtTempi),       "Tempi",        form::text(),                0,      txtSupplementi},
-        {S("Supplementi:"),                        FORM_COMPONENT(txtSupplementi), "Supplementi",  form::text(),                0,      txtPersonale},
-        {S("Personale addetto:"),                  FORM_COMPONENT(txtPersonale),   "Personale",    form::text(),                0,      txtNote},
-        {S("Note:"),                               FORM_COMPONENT(txtNote),        "Note",         form::text(),                0,      txtMarca},
-    });
-    t.in(store, {
-        {S("Marca e modello:"),                    FORM_COMPONENT(txtMarca),       "Marca",        form::text(),                0,      txtCollocazione},
-        {S("Collocazione in magazzino:"),          FORM_COMPONENT(txtCollocazione), "Collocazione", form::text(),               0,      txtGiacenza},
-        {S("Giacenza:"),                           FORM_COMPONENT(txtGiacenza),    "Giacenza",     form::digits().centred(),    count,  txtSottoscorta},
-        {{},                                       FORM_COMPONENT(btnAggiungi),    {},             form::widget(),              0,      nullptr, Place::Beside},
-        {{},                                       FORM_COMPONENT(btnSottrai),     {},             form::widget(),              0,      nullptr, Place::Beside},
-        {S("Avviso sottoscorta n."),               FORM_COMPONENT(txtSottoscorta), "Sottoscorta",  form::digits().centred(),    count,  txtCosto},
-        {{},                                       FORM_COMPONENT(lblPezzi),       {},             form::widget(),              0,      nullptr, Place::Beside},
-        {S("Costo:"),                              FORM_COMPONENT(txtCosto),       "Costo",        form::amount(),              amount, txtValore},
-        {S("Valore (costo x giacenza):"),          FORM_COMPONENT(txtValore),      "Valore",       form::amount(),              amount, txtFornitore},
-        {{},                                       FORM_COMPONENT(btnValore),      {},             form::widget(),              0,      nullptr, Place::Beside},
-        {S("Fornitore:"),                          FORM_COMPONENT(txtFornitore),   "Fornitore",    form::text(),                0,      txtOrdine},
-        {S("Modalità di ordine merce:"),           FORM_COMPONENT(txtOrdine),      "Ordine",       form::text(),                0,      txtDescrizione},
-    });
+    t.in(
+        item,
+        {
+            // caption,                                component,                      field,          rule,                        width,  Enter
+            {S("Descrizione prodotto o servizio:"), FORM_COMPONENT(txtDescrizione), "Descrizione", form::text(), 0,
+             txtPrezzo},
+            {S("Importo:"), FORM_COMPONENT(txtPrezzo), "Prezzo", form::amount(), amount, txtTipologia},
+            {S("Tipologia:"), FORM_COMPONENT(txtTipologia), "Tipologia", form::text(), 0, txtTempi},
+            {S("Tempi e orari di erogazione:"), FORM_COMPONENT(txtTempi), "Tempi", form::text(), 0, txtSupplementi},
+            {S("Supplementi:"), FORM_COMPONENT(txtSupplementi), "Supplementi", form::text(), 0, txtPersonale},
+            {S("Personale addetto:"), FORM_COMPONENT(txtPersonale), "Personale", form::text(), 0, txtNote},
+            {S("Note:"), FORM_COMPONENT(txtNote), "Note", form::text(), 0, txtMarca},
+        });
+    t.in(store,
+         {
+             {S("Marca e modello:"), FORM_COMPONENT(txtMarca), "Marca", form::text(), 0, txtCollocazione},
+             {S("Collocazione in magazzino:"), FORM_COMPONENT(txtCollocazione), "Collocazione", form::text(), 0,
+              txtGiacenza},
+             {S("Giacenza:"), FORM_COMPONENT(txtGiacenza), "Giacenza", form::digits().centred(), count, txtSottoscorta},
+             {{}, FORM_COMPONENT(btnAggiungi), {}, form::widget(), 0, nullptr, Place::Beside},
+             {{}, FORM_COMPONENT(btnSottrai), {}, form::widget(), 0, nullptr, Place::Beside},
+             {S("Avviso sottoscorta n."), FORM_COMPONENT(txtSottoscorta), "Sottoscorta", form::digits().centred(),
+              count, txtCosto},
+             {{}, FORM_COMPONENT(lblPezzi), {}, form::widget(), 0, nullptr, Place::Beside},
+             {S("Costo:"), FORM_COMPONENT(txtCosto), "Costo", form::amount(), amount, txtValore},
+             {S("Valore (costo x giacenza):"), FORM_COMPONENT(txtValore), "Valore", form::amount(), amount,
+              txtFornitore},
+             {{}, FORM_COMPONENT(btnValore), {}, form::widget(), 0, nullptr, Place::Beside},
+             {S("Fornitore:"), FORM_COMPONENT(txtFornitore), "Fornitore", form::text(), 0, txtOrdine},
+             {S("Modalità di ordine merce:"), FORM_COMPONENT(txtOrdine), "Ordine", form::text(), 0, txtDescrizione},
+         });
     buildForm(t);
 
     connect(btnAggiungi, &QPushButton::clicked, this, &TfrmServizi::btnAggiungiClick);
@@ -202,14 +209,15 @@ bool TfrmServizi::saveChecks() {
         const auto read = n.isAmount ? stock::amount(n.box->text()) : stock::quantity(n.box->text());
         if (!read && !n.what.isNull())
             return fail(msg::Kind::Warning,
-                        S("Attenzione: ") + n.what + S(" non è un numero valido.") + kEmptyLine + S("Per poter salvare la scheda è necessario correggere il valore."),
+                        S("Attenzione: ") + n.what + S(" non è un numero valido.") + kEmptyLine +
+                            S("Per poter salvare la scheda è necessario correggere il valore."),
                         n.box);
         normal[i] = read.value_or(n.isAmount ? QStringLiteral("0,00") : QStringLiteral("0"));
         if (normal[i].size() > n.box->maxLength())
             return fail(msg::Kind::Warning,
                         S("Attenzione: il valore ") + normal[i] + S(" è troppo lungo per essere salvato in archivio.") +
-                            kEmptyLine + S("Il campo può contenere al massimo ") +
-                            QString::number(n.box->maxLength()) + S(" caratteri."),
+                            kEmptyLine + S("Il campo può contenere al massimo ") + QString::number(n.box->maxLength()) +
+                            S(" caratteri."),
                         n.box);
     }
     for (std::size_t i = 0; i < std::size(numbers); ++i)
@@ -230,8 +238,8 @@ bool TfrmServizi::computeValue() {
     if (value->size() > txtValore->maxLength())
         return fail(msg::Kind::Warning,
                     S("Attenzione: il valore ") + *value + S(" è troppo lungo per essere salvato in archivio.") +
-                        kEmptyLine + S("Il campo può contenere al massimo ") +
-                        QString::number(txtValore->maxLength()) + S(" caratteri."),
+                        kEmptyLine + S("Il campo può contenere al massimo ") + QString::number(txtValore->maxLength()) +
+                        S(" caratteri."),
                     txtValore);
     if (rtl::Trim(txtCosto->text()).isEmpty())
         txtCosto->setText(QStringLiteral("0,00"));

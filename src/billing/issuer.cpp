@@ -10,10 +10,9 @@ namespace issuer {
 QString section() { return QStringLiteral("Ditta Emittente"); }
 
 QString keyName(Key key) {
-    static const char *const names[KeyCount] = {"Nome",           "Indirizzo",      "CAP",
-                                                "Comune",         "Provincia",      "Partita IVA",
-                                                "Codice Fiscale", "Campo Libero 1", "Campo Libero 2",
-                                                "Tassa",          "Pagamento",      "Banca"};
+    static const char *const names[KeyCount] = {
+        "Nome",           "Indirizzo",      "CAP",   "Comune",    "Provincia", "Partita IVA", "Codice Fiscale",
+        "Campo Libero 1", "Campo Libero 2", "Tassa", "Pagamento", "Banca"};
     return key >= 0 && key < KeyCount ? QString::fromLatin1(names[key]) : QString();
 }
 

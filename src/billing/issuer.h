@@ -10,8 +10,21 @@
 namespace issuer {
 
 // The twelve keys, in the order they are read and written.
-enum Key { Nome, Indirizzo, CAP, Comune, Provincia, PartitaIva, CodiceFiscale, Libero1, Libero2, Tassa, Pagamento,
-           Banca, KeyCount };
+enum Key {
+    Nome,
+    Indirizzo,
+    CAP,
+    Comune,
+    Provincia,
+    PartitaIva,
+    CodiceFiscale,
+    Libero1,
+    Libero2,
+    Tassa,
+    Pagamento,
+    Banca,
+    KeyCount
+};
 
 QString section();
 QString keyName(Key key);

@@ -43,14 +43,13 @@ const QList<sheet::Row> &rows() {
     return r;
 }
 
-report::Page page() {
-    return sheet::page(QStringLiteral("Scheda Tariffario"), kHeading, rows(), geometry());
-}
+report::Page page() { return sheet::page(QStringLiteral("Scheda Tariffario"), kHeading, rows(), geometry()); }
 
 void fill(report::Page &page, const sheet::Lookup &controls, const QDateTime &moment) {
     sheet::fill(page, rows(), controls, moment);
     // The two quantities are printed inside their sentences.
-    page.setText(QStringLiteral("txtGiacenza"), QStringLiteral("N. ") + rtl::Trim(controls(QStringLiteral("txtGiacenza"))) +
+    page.setText(QStringLiteral("txtGiacenza"), QStringLiteral("N. ") +
+                                                    rtl::Trim(controls(QStringLiteral("txtGiacenza"))) +
                                                     QStringLiteral(" pezzi disponibili"));
     page.setText(QStringLiteral("txtSottoscorta"), QStringLiteral("Avviso a n. ") +
                                                        rtl::Trim(controls(QStringLiteral("txtSottoscorta"))) +

@@ -90,8 +90,8 @@ ChangeResult change(const QString &stockText, const QString &quantityText, Chang
     if (!a || !b)
         return {ChangeResult::Unreadable, {}};
     qint64 total = 0;
-    const bool overflow = how == Change::Add ? __builtin_add_overflow(*a, *b, &total)
-                                             : __builtin_sub_overflow(*a, *b, &total);
+    const bool overflow =
+        how == Change::Add ? __builtin_add_overflow(*a, *b, &total) : __builtin_sub_overflow(*a, *b, &total);
     if (overflow)
         return {ChangeResult::TooLong, {}};
     const QString text = QString::number(total);

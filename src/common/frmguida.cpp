@@ -26,7 +26,9 @@ TfrmGuida::TfrmGuida(QWidget *parent) : QDialog(parent) {
     shpSfondo->setObjectName(QStringLiteral("shpSfondo"));
     shpSfondo->setGeometry(0, 0, 670, 90);
     shpSfondo->setStyleSheet(QStringLiteral("background: white;"));
-    imgLogo = ui::picture(this, "imgLogo", art::logoBanner(QSize(630, 80), QStringLiteral("Guida all'utilizzo del software")), QRect(20, 5, 630, 80));
+    imgLogo =
+        ui::picture(this, "imgLogo", art::logoBanner(QSize(630, 80), QStringLiteral("Guida all'utilizzo del software")),
+                    QRect(20, 5, 630, 80));
     lblTitolo = ui::label(this, "lblTitolo", QStringLiteral("Argomento della guida."), QRect(22, 100, 625, 30),
                           ui::font(QStringLiteral("Arial"), 16, true), art::crimson);
     txtGuida = new QPlainTextEdit(this);
@@ -58,7 +60,8 @@ TfrmGuida::TfrmGuida(QWidget *parent) : QDialog(parent) {
     imgPDF->setAccessibleName(lnkWeb->text());
     for (ClickableLabel *l : {imgPDF, lnkWeb}) {
         connect(l, &ClickableLabel::clicked, this, &TfrmGuida::lnkWebClick);
-        bindLink(l, this, [this] { lnkWebMouseDown(); }, [this] { lnkWebMouseUp(); });
+        bindLink(
+            l, this, [this] { lnkWebMouseDown(); }, [this] { lnkWebMouseUp(); });
     }
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmGuida::btnChiudiClick);
 }

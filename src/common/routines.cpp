@@ -6,9 +6,7 @@
 
 namespace rtl {
 
-QString LeftStr(const QString &s, std::uint16_t count) {
-    return s.left(std::min<qsizetype>(count, s.size()));
-}
+QString LeftStr(const QString &s, std::uint16_t count) { return s.left(std::min<qsizetype>(count, s.size())); }
 
 QString RightStr(const QString &s, std::uint16_t count) {
     const qsizetype n = std::min<qsizetype>(count, s.size());
@@ -180,8 +178,8 @@ QString AmountOf(double value, int digits) { return PadDecimals(FloatToStr(Round
 const QStringList &MonthNames() {
     static const QStringList names = {
         QStringLiteral("Gennaio"), QStringLiteral("Febbraio"), QStringLiteral("Marzo"),
-        QStringLiteral("Aprile"), QStringLiteral("Maggio"), QStringLiteral("Giugno"),
-        QStringLiteral("Luglio"), QStringLiteral("Agosto"), QStringLiteral("Settembre"),
+        QStringLiteral("Aprile"),  QStringLiteral("Maggio"),   QStringLiteral("Giugno"),
+        QStringLiteral("Luglio"),  QStringLiteral("Agosto"),   QStringLiteral("Settembre"),
         QStringLiteral("Ottobre"), QStringLiteral("Novembre"), QStringLiteral("Dicembre")};
     return names;
 }

@@ -14,11 +14,14 @@ inline const QString CRLF = QStringLiteral("\r\n");
 // The archive-access failure: "... all'archivio." + empty line + "...".
 inline QString accessError() {
     return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.") + LFCR + LFCR +
-           QStringLiteral("Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+           QStringLiteral(
+               "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 }
 
 // A file of an archive that a summary or an export could not read.
-inline QString archiveUnreadable() { return QStringLiteral("Attenzione: il file di archivio non risulta accessibile."); }
+inline QString archiveUnreadable() {
+    return QStringLiteral("Attenzione: il file di archivio non risulta accessibile.");
+}
 
 // A document export (RTF, PDF) whose file could not be written.
 inline QString documentNotExported() {

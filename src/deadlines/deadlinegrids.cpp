@@ -42,10 +42,10 @@ std::vector<C> columns(Mode mode) {
     };
     if (!year)
         // Month, day, hour, minutes: date and time order within the year.
-        c.push_back(C::concat(U("Codice univoco"), 150,
-                              {{S::field("Data"), 4, 2}, {S::field("Giorno")}, {S::field("OreApp")},
-                               {S::field("MinutiApp")}})
-                        .editable());
+        c.push_back(
+            C::concat(U("Codice univoco"), 150,
+                      {{S::field("Data"), 4, 2}, {S::field("Giorno")}, {S::field("OreApp")}, {S::field("MinutiApp")}})
+                .editable());
     return c;
 }
 
@@ -111,11 +111,12 @@ ExportDialog::Config DeadlineGrid::exportConfig(Mode mode) {
 }
 
 DeadlineGrid::DeadlineGrid(QWidget *owner, Mode mode)
-    : ExportDialog(owner, [mode] {
-          Config c = exportConfig(mode);
-          c.buildOnShow = false;
-          return c;
-      }()),
+    : ExportDialog(owner,
+                   [mode] {
+                       Config c = exportConfig(mode);
+                       c.buildOnShow = false;
+                       return c;
+                   }()),
       m_mode(mode), m_date(sysclock::today()), m_owner(owner) {
     static const char *const names[] = {"TfrmExpImminenti", "TfrmExpGiornaliere", "TfrmExpMensili",
                                         "TfrmExpScadenzario"};
@@ -138,23 +139,21 @@ void DeadlineGrid::FormShow() {
                   year = QString::number(m_date.year());
     const QDate today = m_date;
     const Mode mode = m_mode;
-    grid()->build(archivePath(), config().designRows,
-                  [=](const rec::View &r) {
-                      switch (mode) {
-                      case Mode::Imminenti:
-                          // A record whose date or warning days cannot be read is
-                          // left out; the later ones are still looked at.
-                          return deadlines::isImminent(r, today).value_or(false);
-                      case Mode::Giornaliere:
-                          return r.text(S::field("Data")) == day;
-                      case Mode::Mensili:
-                          return r.text(S::field("Mese")).toLower() == month && r.text(S::field("Anno")) == year;
-                      case Mode::Scadenzario:
-                          break;
-                      }
-                      return true;
-                  },
-                  config().sortColumn);
+    grid()->build(
+        archivePath(), config().designRows,
+        [=](const rec::View &r) {
+            switch (mode) {
+            case Mode::Imminenti:
+                // A record whose date or warning days cannot be read is
+                // left out; the later ones are still looked at.
+                return deadlines::isImminent(r, today).value_or(false);
+            case Mode::Giornaliere: return r.text(S::field("Data")) == day;
+            case Mode::Mensili: return r.text(S::field("Mese")).toLower() == month && r.text(S::field("Anno")) == year;
+            case Mode::Scadenzario: break;
+            }
+            return true;
+        },
+        config().sortColumn);
 }
 
 QString DeadlineGrid::archivePath() const {

@@ -75,8 +75,8 @@ int TfrmDaConfermare::Open(QWidget *owner) {
 }
 
 TfrmConfermati::TfrmConfermati(QWidget *owner) : ResultListDialog(owner) {
-    setupList(deadlinelists::flagList(owner, "frmConfermati", "Riepilogo pagamenti da effettuare", "Effettuata",
-                                      rec::kNo));
+    setupList(
+        deadlinelists::flagList(owner, "frmConfermati", "Riepilogo pagamenti da effettuare", "Effettuata", rec::kNo));
 }
 
 int TfrmConfermati::Open(QWidget *owner) {
@@ -85,8 +85,8 @@ int TfrmConfermati::Open(QWidget *owner) {
 }
 
 TfrmNonConfermati::TfrmNonConfermati(QWidget *owner) : ResultListDialog(owner) {
-    setupList(deadlinelists::flagList(owner, "frmNonConfermati", "Riepilogo pagamenti effettuati", "Effettuata",
-                                      rec::kYes));
+    setupList(
+        deadlinelists::flagList(owner, "frmNonConfermati", "Riepilogo pagamenti effettuati", "Effettuata", rec::kYes));
 }
 
 int TfrmNonConfermati::Open(QWidget *owner) {
@@ -119,7 +119,8 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget *owner) : ResultListDialog(ow
     txtNumTessera = addCriterion("txtNumTessera", QStringLiteral("Numero tessera:"), S::field("NumTessera"));
     txtCarica = addCriterion("txtCarica", QString::fromUtf8("Attività o disciplina:"), S::field("Carica"));
     txtContatto = addCriterion("txtContatto", QStringLiteral("Estremi ricevuta:"), S::field("Contatto"));
-    txtBeneficiario = addCriterion("txtBeneficiario", QStringLiteral("Beneficiario pagamento:"), S::field("Beneficiario"));
+    txtBeneficiario =
+        addCriterion("txtBeneficiario", QStringLiteral("Beneficiario pagamento:"), S::field("Beneficiario"));
     txtDettagli = addCriterion("txtDettagli", QStringLiteral("Causale scadenza:"), S::field("Dettagli"));
     txtNote = addCriterion("txtNote", QStringLiteral("Note:"), S::field("Note"));
 }

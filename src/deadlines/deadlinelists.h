@@ -51,6 +51,6 @@ public:
     explicit TfrmTrovaScadenzario(QWidget *owner = nullptr);
     static int Open(QWidget *owner, const QString &tag);
 
-    QLineEdit *txtData, *txtOra, *txtPagatore, *txtCodFisc, *txtNumTessera, *txtCarica, *txtContatto,
-        *txtBeneficiario, *txtDettagli, *txtNote;
+    QLineEdit *txtData, *txtOra, *txtPagatore, *txtCodFisc, *txtNumTessera, *txtCarica, *txtContatto, *txtBeneficiario,
+        *txtDettagli, *txtNote;
 };

@@ -24,7 +24,8 @@ TfrmInserisciSca::TfrmInserisciSca(QWidget *owner) : QDialog(owner) {
         return dialogkit::label(this, QString::fromLatin1(name), text, QStringLiteral("Verdana"), size, bold);
     };
     lblScadenzario = label("lblScadenzario", QStringLiteral("Scadenzario annuale"), 16, true);
-    lblIstruzioni = label("lblIstruzioni", QStringLiteral("Premi Applica e chiudi per inserire l'abbonamento nello Scadenzario."));
+    lblIstruzioni =
+        label("lblIstruzioni", QStringLiteral("Premi Applica e chiudi per inserire l'abbonamento nello Scadenzario."));
     lblIstruzioni->setWordWrap(true);
     const auto edit = [this](const char *name, int width = 0) {
         auto *e = new QLineEdit(this);

@@ -158,15 +158,15 @@ QStringList TfrmScadenzario::helpText() {
 // ---- building ---------------------------------------------------------------
 
 void TfrmScadenzario::buildToolbar() {
-    cmdImporta = addToolbarButton(QStringLiteral("cmdImporta"), QStringLiteral("Anteprima"),
-                                  QIcon(art::icon(art::Icon::Sheet, 32)), S("Visualizza l'anteprima di stampa."),
-                                  cmdEsporta);
+    cmdImporta =
+        addToolbarButton(QStringLiteral("cmdImporta"), QStringLiteral("Anteprima"),
+                         QIcon(art::icon(art::Icon::Sheet, 32)), S("Visualizza l'anteprima di stampa."), cmdEsporta);
     const auto list = [this](const char *name, const char *caption, const char *hint) {
         return addToolbarButton(QString::fromLatin1(name), S(caption), QIcon(art::icon(art::Icon::Calendar, 32)),
                                 S(hint), cmdGuida);
     };
-    cmdDaConfermare = list("cmdDaConfermare", "Da confermare",
-                           "Visualizza l'elenco degli appuntamenti in attesa di conferma.");
+    cmdDaConfermare =
+        list("cmdDaConfermare", "Da confermare", "Visualizza l'elenco degli appuntamenti in attesa di conferma.");
     cmdDaEffettuare = list("cmdDaEffettuare", "Da pagare",
                            "Visualizza il riepilogo dei pagamenti da effettuare, sia scaduti che non.");
     cmdEffettuate = list("cmdEffettuate", "Pagati", "Visualizza il riepilogo storico dei pagamenti effettuati.");
@@ -184,47 +184,54 @@ void TfrmScadenzario::buildFields() {
     form::Section &payment = addPanel(QStringLiteral("Pagamento"), QStringLiteral("DATI PAGAMENTO"));
     impPag = picture(QStringLiteral("impPag"), art::areaPicture(art::Area::Iscritti, QSize(24, 24)),
                      S("Importa i dati dall'archivio degli Iscritti."));
-    btnCodFisc = picture(QStringLiteral("btnCodFisc"), art::icon(art::Icon::Search, 22), S("Controlla il codice fiscale."));
+    btnCodFisc =
+        picture(QStringLiteral("btnCodFisc"), art::icon(art::Icon::Search, 22), S("Controlla il codice fiscale."));
 
     lblAvvisoDopo = textLabel(this, "lblAvvisoDopo", S("giorni prima della scadenza."), 10);
     const form::Rule day = form::choice(daymonth::days()), month = form::choice(rtl::MonthNames());
-    const form::Rule hours = form::choice(daymonth::twoDigits(0, 23)), minutes = form::choice(daymonth::twoDigits(0, 59));
+    const form::Rule hours = form::choice(daymonth::twoDigits(0, 23)),
+                     minutes = form::choice(daymonth::twoDigits(0, 59));
     form::Table<R> t;
-    t.in(when, {
-        // caption,            component,                       field,          rule,                    width, Enter
-        {"Giorno:",            FORM_COMPONENT(txtGiorno),       "Giorno",       day,                     64,  txtMese},
-        {"Mese:",              FORM_COMPONENT(txtMese),         "Mese",         month,                   130, txtOreApp},
-        {{},                   FORM_COMPONENT(lblAnno),         "Anno",         form::text().kept()},
-        {"Ore:",               FORM_COMPONENT(txtOreApp),       "OreApp",       hours,                   64,  txtMinutiApp, Place::Line},
-        {"Minuti:",            FORM_COMPONENT(txtMinutiApp),    "MinutiApp",    minutes,                 64,  txtAvviso},
-        {"Avvisa n.",          FORM_COMPONENT(txtAvviso),       "Avviso",       form::digits().centred(), 50, txtPagatore, Place::Line},
-        {{},                   FORM_COMPONENT(lblAvvisoDopo),   {},             form::widget(),          0,   nullptr, Place::Beside},
-        {{},                   FORM_COMPONENT(lblData),         "Data",         form::text(),            0,   nullptr, Place::Hidden},
-        {{},                   FORM_COMPONENT(lblOra),          "Ora",          form::text(),            0,   nullptr, Place::Hidden},
-        {"Appuntamento da confermare", FORM_COMPONENT(chkDaConfermare), "DaConfermare", form::text(),     0,   nullptr, Place::Line},
-        {"Pagamento effettuato", FORM_COMPONENT(chkEffettuata), "Effettuata",   form::text(),            0,   nullptr},
-    });
-    t.in(who, {
-        {"Cognome e nome Iscritto:", FORM_COMPONENT(txtPagatore),  "Pagatore",    form::text(),  0,   txtCodFisc},
-        {{},                         FORM_COMPONENT(impPag),       {},            form::widget(), 0,  nullptr, Place::Beside},
-        {"Codice fiscale:",          FORM_COMPONENT(txtCodFisc),   "CodFisc",     form::fiscalCode(), 170, txtNumTessera},
-        {{},                         FORM_COMPONENT(btnCodFisc),   {},            form::widget(), 0,  nullptr, Place::Beside},
-        {"Tessera n.",               FORM_COMPONENT(txtNumTessera), "NumTessera", form::text(),  0,   txtCarica},
-        {"Attività o disciplina:",   FORM_COMPONENT(txtCarica),    "Carica",      form::text(),  0,   txtTelCel},
-        {"Tel. cellulare:",          FORM_COMPONENT(txtTelCel),    "TelCel",      form::phone(),  0,   txtRecapito},
-        {"Recapito preferenziale:",  FORM_COMPONENT(txtRecapito),  "Recapito",    form::text(),  0,   txtAnticipi},
-        {"Persona da incontrare:",   FORM_COMPONENT(txtAnticipi),  "Anticipi",    form::text(),  0,   txtComplessivo},
-        {"Luogo appuntamento:",      FORM_COMPONENT(txtComplessivo), "Complessivo", form::text(), 0,  txtRateazione},
-        {"Durata prevista:",         FORM_COMPONENT(txtRateazione), "Rateazione", form::text(),  0,   txtBeneficiario},
-    });
-    t.in(payment, {
-        {"Beneficiario pagamento:",  FORM_COMPONENT(txtBeneficiario), "Beneficiario", form::text(), 0, txtDettagli},
-        {"Causale scadenza:",        FORM_COMPONENT(txtDettagli),  "Dettagli",    form::text(),  0,   txtOfficina},
-        {"Modalità di pagamento:",   FORM_COMPONENT(txtOfficina),  "Officina",    form::text(),  0,   txtCosto},
-        {"Importo in euro:",         FORM_COMPONENT(txtCosto),     "Costo",       form::amount(), 130, txtContatto},
-        {"Estremi ricevuta:",        FORM_COMPONENT(txtContatto),  "Contatto",    form::text(),  0,   txtNote},
-        {"Note:",                    FORM_COMPONENT(txtNote),      "Note",        form::text(),  0,   txtGiorno},
-    });
+    t.in(
+        when,
+        {
+            // caption,            component,                       field,          rule,                    width, Enter
+            {"Giorno:", FORM_COMPONENT(txtGiorno), "Giorno", day, 64, txtMese},
+            {"Mese:", FORM_COMPONENT(txtMese), "Mese", month, 130, txtOreApp},
+            {{}, FORM_COMPONENT(lblAnno), "Anno", form::text().kept()},
+            {"Ore:", FORM_COMPONENT(txtOreApp), "OreApp", hours, 64, txtMinutiApp, Place::Line},
+            {"Minuti:", FORM_COMPONENT(txtMinutiApp), "MinutiApp", minutes, 64, txtAvviso},
+            {"Avvisa n.", FORM_COMPONENT(txtAvviso), "Avviso", form::digits().centred(), 50, txtPagatore, Place::Line},
+            {{}, FORM_COMPONENT(lblAvvisoDopo), {}, form::widget(), 0, nullptr, Place::Beside},
+            {{}, FORM_COMPONENT(lblData), "Data", form::text(), 0, nullptr, Place::Hidden},
+            {{}, FORM_COMPONENT(lblOra), "Ora", form::text(), 0, nullptr, Place::Hidden},
+            {"Appuntamento da confermare", FORM_COMPONENT(chkDaConfermare), "DaConfermare", form::text(), 0, nullptr,
+             Place::Line},
+            {"Pagamento effettuato", FORM_COMPONENT(chkEffettuata), "Effettuata", form::text(), 0, nullptr},
+        });
+    t.in(who,
+         {
+             {"Cognome e nome Iscritto:", FORM_COMPONENT(txtPagatore), "Pagatore", form::text(), 0, txtCodFisc},
+             {{}, FORM_COMPONENT(impPag), {}, form::widget(), 0, nullptr, Place::Beside},
+             {"Codice fiscale:", FORM_COMPONENT(txtCodFisc), "CodFisc", form::fiscalCode(), 170, txtNumTessera},
+             {{}, FORM_COMPONENT(btnCodFisc), {}, form::widget(), 0, nullptr, Place::Beside},
+             {"Tessera n.", FORM_COMPONENT(txtNumTessera), "NumTessera", form::text(), 0, txtCarica},
+             {"Attività o disciplina:", FORM_COMPONENT(txtCarica), "Carica", form::text(), 0, txtTelCel},
+             {"Tel. cellulare:", FORM_COMPONENT(txtTelCel), "TelCel", form::phone(), 0, txtRecapito},
+             {"Recapito preferenziale:", FORM_COMPONENT(txtRecapito), "Recapito", form::text(), 0, txtAnticipi},
+             {"Persona da incontrare:", FORM_COMPONENT(txtAnticipi), "Anticipi", form::text(), 0, txtComplessivo},
+             {"Luogo appuntamento:", FORM_COMPONENT(txtComplessivo), "Complessivo", form::text(), 0, txtRateazione},
+             {"Durata prevista:", FORM_COMPONENT(txtRateazione), "Rateazione", form::text(), 0, txtBeneficiario},
+         });
+    t.in(payment,
+         {
+             {"Beneficiario pagamento:", FORM_COMPONENT(txtBeneficiario), "Beneficiario", form::text(), 0, txtDettagli},
+             {"Causale scadenza:", FORM_COMPONENT(txtDettagli), "Dettagli", form::text(), 0, txtOfficina},
+             {"Modalità di pagamento:", FORM_COMPONENT(txtOfficina), "Officina", form::text(), 0, txtCosto},
+             {"Importo in euro:", FORM_COMPONENT(txtCosto), "Costo", form::amount(), 130, txtContatto},
+             {"Estremi ricevuta:", FORM_COMPONENT(txtContatto), "Contatto", form::text(), 0, txtNote},
+             {"Note:", FORM_COMPONENT(txtNote), "Note", form::text(), 0, txtGiorno},
+         });
     buildForm(t);
 
     panScadenza = static_cast<QFrame *>(when.panel);
@@ -268,7 +275,8 @@ void TfrmScadenzario::buildStartPage() {
     title->setStyleSheet(QStringLiteral("color: %1;").arg(art::darkBlue.name()));
 
     // Left: the year to open, then the imminent deadlines.
-    lblInfo05 = textLabel(panAvvio, "lblInfo05", S("Accedi all'archivio annuale per inserire o modificare le scadenze."), 10);
+    lblInfo05 =
+        textLabel(panAvvio, "lblInfo05", S("Accedi all'archivio annuale per inserire o modificare le scadenze."), 10);
     lblInfo05->setWordWrap(true);
     lblApri = textLabel(panAvvio, "lblApri", S("Indicare l'anno solare e premere Apri."), 10);
     txtAnno = new QLineEdit(panAvvio);
@@ -469,8 +477,7 @@ bool TfrmScadenzario::saveChecks() {
     if (trimmed(txtCosto).isEmpty())
         txtCosto->setText(QStringLiteral("0,00"));
     const auto twoDigits = [this](QComboBox *c, const char *what) {
-        return trimmed(c).size() >= 2 ||
-               fail(msg::Kind::Warning, kNeeds + S(what) + S(" usando due cifre."), c);
+        return trimmed(c).size() >= 2 || fail(msg::Kind::Warning, kNeeds + S(what) + S(" usando due cifre."), c);
     };
     if (!requireText(txtGiorno, kNeeds + S("il giorno della scadenza.")) ||
         !twoDigits(txtGiorno, "il giorno della scadenza") ||
@@ -493,8 +500,8 @@ bool TfrmScadenzario::saveChecks() {
     lblData->setText(built);
     const QString date = rtl::Trim(built);
     return rtl::IsDate(date) ||
-           fail(msg::Kind::Plain, S("Attenzione: la data ") + date + S(" non esiste.") + texts::LFCR + texts::LFCR +
-                                      kValidDate,
+           fail(msg::Kind::Plain,
+                S("Attenzione: la data ") + date + S(" non esiste.") + texts::LFCR + texts::LFCR + kValidDate,
                 txtGiorno);
 }
 
@@ -506,8 +513,8 @@ void TfrmScadenzario::btnCodFiscClick() { TfrmCodFisc::CheckField(this, trimmed(
 
 void TfrmScadenzario::printSheet(bool preview) {
     const QList<sheet::Row> rows = sheetRows(preview);
-    report::Page page = sheet::page(QStringLiteral("repScheda"), QStringLiteral("SCHEDA SCADENZA O APPUNTAMENTO"),
-                                    rows, sheetGeometry());
+    report::Page page = sheet::page(QStringLiteral("repScheda"), QStringLiteral("SCHEDA SCADENZA O APPUNTAMENTO"), rows,
+                                    sheetGeometry());
     const sheet::Lookup controls = sheet::controlsOf(this);
     const auto lookup = [this, controls](const QString &name) {
         if (name == QLatin1String("chkDaConfermare"))

@@ -25,15 +25,14 @@ public:
     QFrame *panAvvio = nullptr;
     QLineEdit *txtAnno = nullptr;
     QPushButton *btnApri = nullptr, *btnOK = nullptr;
-    QLabel *lblApri = nullptr, *lblInfo01 = nullptr, *lblInfo02 = nullptr, *lblInfo03 = nullptr,
-           *lblInfo04 = nullptr, *lblInfo05 = nullptr, *lblInfo06 = nullptr, *lblOK = nullptr;
+    QLabel *lblApri = nullptr, *lblInfo01 = nullptr, *lblInfo02 = nullptr, *lblInfo03 = nullptr, *lblInfo04 = nullptr,
+           *lblInfo05 = nullptr, *lblInfo06 = nullptr, *lblOK = nullptr;
     QCalendarWidget *calAppuntamenti = nullptr;
     ClickableLabel *btnGiorno = nullptr, *btnMese = nullptr, *imgGuida = nullptr, *imgEsci = nullptr;
     QLabel *imgAssenti = nullptr, *imgPresenti = nullptr;
 
     // Record page: the toolbar buttons of this window.
-    QToolButton *cmdImporta = nullptr, *cmdDaConfermare = nullptr, *cmdDaEffettuare = nullptr,
-                *cmdEffettuate = nullptr;
+    QToolButton *cmdImporta = nullptr, *cmdDaConfermare = nullptr, *cmdDaEffettuare = nullptr, *cmdEffettuate = nullptr;
     QFrame *panScadenza = nullptr, *panIscritto = nullptr, *panPagamento = nullptr;
     QComboBox *txtGiorno = nullptr, *txtMese = nullptr, *txtOreApp = nullptr, *txtMinutiApp = nullptr;
     QLabel *lblAnno = nullptr, *lblData = nullptr, *lblOra = nullptr;
@@ -41,9 +40,8 @@ public:
     QLabel *lblAvvisoDopo = nullptr;
     QLineEdit *txtAvviso = nullptr, *txtPagatore = nullptr, *txtCodFisc = nullptr, *txtNumTessera = nullptr,
               *txtCarica = nullptr, *txtTelCel = nullptr, *txtRecapito = nullptr, *txtAnticipi = nullptr,
-              *txtComplessivo = nullptr, *txtRateazione = nullptr, *txtBeneficiario = nullptr,
-              *txtDettagli = nullptr, *txtOfficina = nullptr, *txtCosto = nullptr, *txtContatto = nullptr,
-              *txtNote = nullptr;
+              *txtComplessivo = nullptr, *txtRateazione = nullptr, *txtBeneficiario = nullptr, *txtDettagli = nullptr,
+              *txtOfficina = nullptr, *txtCosto = nullptr, *txtContatto = nullptr, *txtNote = nullptr;
     QCheckBox *chkDaConfermare = nullptr, *chkEffettuata = nullptr;
     ClickableLabel *impPag = nullptr, *btnCodFisc = nullptr;
 

@@ -13,25 +13,26 @@ void reportRefused(const QString &dialog, const QString &tag, bool hasOwner) {
 }
 
 Registry<DateTarget> &dates() {
-    static Registry<DateTarget> registry(QStringLiteral("TfrmCalendario"), {
-        {tags::iscritti_dataril, "TfrmIscritti"},
-        {tags::iscritti_datascade, "TfrmIscritti"},
-        {tags::iscritti_abbonamenti_inizio, "TfrmIscritti"},
-        {tags::iscritti_abbonamenti_fine, "TfrmIscritti"},
-        {tags::iscritti_ingressi_inizio, "TfrmIscritti"},
-        {tags::iscritti_ingressi_fine, "TfrmIscritti"},
-        {tags::iscritti_scadenze_inizio, "TfrmIscritti"},
-        {tags::iscritti_scadenze_fine, "TfrmIscritti"},
-        {tags::iscritti_corsi_inizio, "TfrmIscritti"},
-        {tags::iscritti_corsi_fine, "TfrmIscritti"},
-        {tags::iscritti_allenamenti_inizio, "TfrmIscritti"},
-        {tags::iscritti_allenamenti_fine, "TfrmIscritti"},
-        {tags::abbonamenti_data, "TfrmAbbonamenti"},
-        {tags::corsi_data, "TfrmCorsi"},
-        {tags::corsi_datafine, "TfrmCorsi"},
-        {tags::allenamenti_data, "TfrmAllenamenti"},
-        {tags::allenamenti_datafine, "TfrmAllenamenti"},
-    });
+    static Registry<DateTarget> registry(QStringLiteral("TfrmCalendario"),
+                                         {
+                                             {tags::iscritti_dataril, "TfrmIscritti"},
+                                             {tags::iscritti_datascade, "TfrmIscritti"},
+                                             {tags::iscritti_abbonamenti_inizio, "TfrmIscritti"},
+                                             {tags::iscritti_abbonamenti_fine, "TfrmIscritti"},
+                                             {tags::iscritti_ingressi_inizio, "TfrmIscritti"},
+                                             {tags::iscritti_ingressi_fine, "TfrmIscritti"},
+                                             {tags::iscritti_scadenze_inizio, "TfrmIscritti"},
+                                             {tags::iscritti_scadenze_fine, "TfrmIscritti"},
+                                             {tags::iscritti_corsi_inizio, "TfrmIscritti"},
+                                             {tags::iscritti_corsi_fine, "TfrmIscritti"},
+                                             {tags::iscritti_allenamenti_inizio, "TfrmIscritti"},
+                                             {tags::iscritti_allenamenti_fine, "TfrmIscritti"},
+                                             {tags::abbonamenti_data, "TfrmAbbonamenti"},
+                                             {tags::corsi_data, "TfrmCorsi"},
+                                             {tags::corsi_datafine, "TfrmCorsi"},
+                                             {tags::allenamenti_data, "TfrmAllenamenti"},
+                                             {tags::allenamenti_datafine, "TfrmAllenamenti"},
+                                         });
     return registry;
 }
 
@@ -40,13 +41,14 @@ bool addDateField(const QString &tag, QLineEdit *field) {
 }
 
 Registry<AttachmentTarget> &attachments() {
-    static Registry<AttachmentTarget> registry(QStringLiteral("TfrmAllegaCartella"), {
-        {tags::iscritti, "TfrmIscritti"},
-        {tags::servizi, "TfrmServizi"},
-        {tags::istruttori, "TfrmIstruttori"},
-        {tags::corsi, "TfrmCorsi"},
-        {tags::allenamenti, "TfrmAllenamenti"},
-    });
+    static Registry<AttachmentTarget> registry(QStringLiteral("TfrmAllegaCartella"),
+                                               {
+                                                   {tags::iscritti, "TfrmIscritti"},
+                                                   {tags::servizi, "TfrmServizi"},
+                                                   {tags::istruttori, "TfrmIstruttori"},
+                                                   {tags::corsi, "TfrmCorsi"},
+                                                   {tags::allenamenti, "TfrmAllenamenti"},
+                                               });
     return registry;
 }
 

@@ -161,9 +161,7 @@ QWidget *setupCalendar(QCalendarWidget *calendar, const QString &name, std::func
 
 bool digitFieldKeyDown(const QKeyEvent *e, QWidget *next) {
     switch (keyrules::digitKey(e->key(), e->text(), false, e->modifiers())) {
-    case keyrules::Digit::Enter:
-        next->setFocus();
-        return true;
+    case keyrules::Digit::Enter: next->setFocus(); return true;
     case keyrules::Digit::Pass: return false;
     case keyrules::Digit::Drop: break;
     }

@@ -32,7 +32,8 @@ QString pathProblem(const QString &path) {
         return QStringLiteral("Attenzione: il percorso del file selezionato supera i 250 caratteri e non pu\u00F2 "
                               "essere allegato alla scheda.") +
                texts::LFCR + texts::LFCR +
-               QStringLiteral("Spostare il file in una cartella con un percorso pi\u00F9 breve e ripetere la selezione.");
+               QStringLiteral(
+                   "Spostare il file in una cartella con un percorso pi\u00F9 breve e ripetere la selezione.");
     return {};
 }
 
@@ -68,9 +69,9 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner) : QDialog(owner) {
                                  QStringLiteral("Quindi fare clic su Applica e chiudi e poi sul pulsante Salva per "
                                                 "salvare le modifiche."),
                                  verdana, 9);
-    lblRigo03 = dialogkit::label(this, QStringLiteral("lblRigo03"),
-                                 QStringLiteral("Per aprire un file \u00E8 sufficiente premere il pulsante Apri."),
-                                 verdana, 9);
+    lblRigo03 =
+        dialogkit::label(this, QStringLiteral("lblRigo03"),
+                         QStringLiteral("Per aprire un file \u00E8 sufficiente premere il pulsante Apri."), verdana, 9);
 
     QFrame **shp[] = {&shpFile01, &shpFile02, &shpFile03};
     QLabel **campoFile[] = {&lblCampo01, &lblCampo03, &lblCampo05};
@@ -108,7 +109,8 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner) : QDialog(owner) {
 
     for (int i = 0; i < 3; ++i) {
         const QString n = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
-        QFrame *frame = *shp[i] = dialogkit::gradientRect(this, QStringLiteral("shpFile") + n, QColor(0xA8, 0xCA, 0xE5));
+        QFrame *frame = *shp[i] =
+            dialogkit::gradientRect(this, QStringLiteral("shpFile") + n, QColor(0xA8, 0xCA, 0xE5));
         *campoFile[i] = dialogkit::label(frame, QStringLiteral("lblCampo%1").arg(2 * i + 1, 2, 10, QLatin1Char('0')),
                                          QStringLiteral("Percorso %1\u00B0 file allegato:").arg(i + 1), verdana, 9);
         *campoDesc[i] = dialogkit::label(frame, QStringLiteral("lblCampo%1").arg(2 * i + 2, 2, 10, QLatin1Char('0')),
@@ -123,8 +125,10 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner) : QDialog(owner) {
         QLineEdit *description = *desc[i] = new QLineEdit(frame);
         description->setObjectName(QStringLiteral("txtDesc") + n);
         description->setFont(descFont);
-        QPushButton *browse = *sfoglia[i] = dialogkit::button(frame, QStringLiteral("btnSfoglia") + n, QStringLiteral("Sfoglia..."));
-        QPushButton *openButton = *apri[i] = dialogkit::button(frame, QStringLiteral("btnApri") + n, QStringLiteral("Apri"));
+        QPushButton *browse = *sfoglia[i] =
+            dialogkit::button(frame, QStringLiteral("btnSfoglia") + n, QStringLiteral("Sfoglia..."));
+        QPushButton *openButton = *apri[i] =
+            dialogkit::button(frame, QStringLiteral("btnApri") + n, QStringLiteral("Apri"));
         openButton->setEnabled(false);
         ClickableLabel *clear = *cancella[i] = new ClickableLabel(frame);
         clear->setObjectName(QStringLiteral("imgCancella") + n);

@@ -77,7 +77,6 @@ public slots:
     void btnAnnullaClick();
 
 protected:
-
 private:
     QString m_tag = QStringLiteral("lblMemory");  // the label's design text until a caller writes one
     struct Slot {

@@ -42,8 +42,9 @@ TfrmCalendario::TfrmCalendario(QWidget *owner) : QDialog(owner) {
 
     // Return on a day imports it, as "Importa" does.
     // It opens on the days: the arrows choose one at once.
-    dialogkit::setupCalendar(calAppuntamenti, QStringLiteral("Importare una data"), [this] { btnImportaDataClick(); })
-        ->setFocus();
+    dialogkit::setupCalendar(calAppuntamenti, QStringLiteral("Importare una data"), [this] {
+        btnImportaDataClick();
+    })->setFocus();
     connect(btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &TfrmCalendario::btnAnnullaClick);
     FormCreate();

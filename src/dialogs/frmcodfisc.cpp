@@ -10,8 +10,7 @@ TfrmCodFisc::TfrmCodFisc(QWidget *owner)
     : CheckerDialog(owner, {QStringLiteral("frmCodFisc"), QStringLiteral(" Controllo codice fiscale"), 478,
                             QStringLiteral("Immettere il codice fiscale e premere il pulsante di controllo."),
                             QStringLiteral("txtCodFisc"), QStringLiteral("shpCodFisc")}),
-      shpCodFisc(codeShape()),
-      txtCodFisc(codeField()) {
+      shpCodFisc(codeShape()), txtCodFisc(codeField()) {
     hooks::onKeyPress(txtCodFisc, [this](QKeyEvent *e) { return txtCodFiscKeyDown(e); });
     hooks::onKeyRelease(txtCodFisc, [this](QKeyEvent *) { txtCodFiscKeyUp(); });
     connect(btnControlla, &QPushButton::clicked, this, &TfrmCodFisc::btnControllaClick);

@@ -61,9 +61,11 @@ TfrmNumerazione::TfrmNumerazione(QWidget *owner) : QDialog(owner) {
     for (QLabel *l : {lblRigo04, lblRigo05, lblRigo06})
         l->setStyleSheet(QStringLiteral("color: #B22222;"));
 
-    imgLogo = picture(QStringLiteral("imgLogo"), style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(32, 32));
+    imgLogo =
+        picture(QStringLiteral("imgLogo"), style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(32, 32));
     imgBullet01 = picture(QStringLiteral("imgBullet01"), style()->standardIcon(QStyle::SP_ArrowRight).pixmap(16, 16));
-    imgBullet02 = picture(QStringLiteral("imgBullet02"), style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16));
+    imgBullet02 =
+        picture(QStringLiteral("imgBullet02"), style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16));
     icoMano = picture(QStringLiteral("icoMano"), style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(16, 16));
 
     shpSezione01 = section(this, QStringLiteral("shpSezione01"), imgBullet01, {lblRigo01, lblRigo02, lblRigo03});
@@ -155,9 +157,7 @@ void TfrmNumerazione::FormShow() {
     txtInizio->setFocus();
 }
 
-bool TfrmNumerazione::txtInizioKeyDown(QKeyEvent *e) {
-    return dialogkit::digitFieldKeyDown(e, btnApplica);
-}
+bool TfrmNumerazione::txtInizioKeyDown(QKeyEvent *e) { return dialogkit::digitFieldKeyDown(e, btnApplica); }
 
 void TfrmNumerazione::txtInizioEnter() { effInizio->show(); }
 

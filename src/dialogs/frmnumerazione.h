@@ -57,7 +57,6 @@ public slots:
     void btnAnnullaClick();
 
 protected:
-
 private:
     QString m_tag = QStringLiteral("lblMemory");  // the label's design text until a caller writes one
 };

@@ -10,8 +10,7 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget *owner)
     : CheckerDialog(owner, {QStringLiteral("frmPartitaIva"), QStringLiteral(" Controllo partita IVA"), 480,
                             QStringLiteral("Immettere il numero di partita IVA e premere il pulsante di controllo."),
                             QStringLiteral("txtPartitaIva"), QStringLiteral("shpPartitaIva")}),
-      shpPartitaIva(codeShape()),
-      txtPartitaIva(codeField()) {
+      shpPartitaIva(codeShape()), txtPartitaIva(codeField()) {
     hooks::onKeyPress(txtPartitaIva, [this](QKeyEvent *e) { return txtPartitaIvaKeyDown(e); });
     connect(btnControlla, &QPushButton::clicked, this, &TfrmPartitaIva::btnControllaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &TfrmPartitaIva::btnChiudiClick);
@@ -28,9 +27,7 @@ void TfrmPartitaIva::FormCreate() { txtPartitaIva->setMaxLength(11); }
 
 void TfrmPartitaIva::FormShow() { txtPartitaIva->setFocus(); }
 
-bool TfrmPartitaIva::txtPartitaIvaKeyDown(QKeyEvent *e) {
-    return dialogkit::digitFieldKeyDown(e, btnControlla);
-}
+bool TfrmPartitaIva::txtPartitaIvaKeyDown(QKeyEvent *e) { return dialogkit::digitFieldKeyDown(e, btnControlla); }
 
 void TfrmPartitaIva::btnControllaClick() {
     const QString code = rtl::UpperCase(txtPartitaIva->text());

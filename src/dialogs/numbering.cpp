@@ -79,7 +79,8 @@ std::optional<QString> newNumber(Document doc, qint64 recordCount, const QDate &
 QString settingsError() {
     return QStringLiteral("Attenzione: il sistema non permette di accedere al file delle impostazioni Velmora.ini.") +
            texts::LFCR + texts::LFCR +
-           QStringLiteral("Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+           QStringLiteral(
+               "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 }
 
 }  // namespace numbering

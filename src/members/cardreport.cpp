@@ -9,8 +9,8 @@ const QColor kNavy(0x00, 0x00, 0x80);
 const QColor kBrown(0xA5, 0x2A, 0x2A);
 const QColor kBeige(0xF5, 0xF5, 0xDC);
 
-report::Text text(const char *name, const QRectF &r, const QString &design, qreal size, bool bold,
-                  const QColor &colour, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+report::Text text(const char *name, const QRectF &r, const QString &design, qreal size, bool bold, const QColor &colour,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
     // A member's name of 50 characters is wider than the card: it is drawn
     // smaller rather than cut.
     return report::Text(QString::fromLatin1(name), r, design, {QStringLiteral("Arial"), size, bold}, align)
@@ -20,14 +20,17 @@ report::Text text(const char *name, const QRectF &r, const QString &design, qrea
 }  // namespace
 
 report::Page page() {
-    report::Page p(QStringLiteral("repTesserino"), QPageLayout::Portrait, QPageSize(QPageSize::A4), QMarginsF(0, 0, 0, 0));
+    report::Page p(QStringLiteral("repTesserino"), QPageLayout::Portrait, QPageSize(QPageSize::A4),
+                   QMarginsF(0, 0, 0, 0));
     p.title = QStringLiteral("Tessera");
     const Qt::Alignment centred = Qt::AlignCenter;
     p.add(report::Box(QStringLiteral("shpSfondo"), {10, 10, 86, 54}, Qt::white, Qt::black));
     p.add(report::Box(QStringLiteral("shpHeader"), {11, 11, 83.8, 12}, kNavy));
-    p.add(text("txtAssociazione", {12, 12, 82, 3.8}, QStringLiteral("Denominazione Ente o Associazione"), 8, true, Qt::white));
+    p.add(text("txtAssociazione", {12, 12, 82, 3.8}, QStringLiteral("Denominazione Ente o Associazione"), 8, true,
+               Qt::white));
     p.add(text("txtSottotitolo01", {12, 15.7, 82, 3.7}, QStringLiteral("Indirizzo e città"), 7, false, Qt::white));
-    p.add(text("txtSottotitolo02", {12, 19, 82, 3.7}, QStringLiteral("Telefono e altri recapiti"), 7, false, Qt::white));
+    p.add(
+        text("txtSottotitolo02", {12, 19, 82, 3.7}, QStringLiteral("Telefono e altri recapiti"), 7, false, Qt::white));
     p.add(report::Picture(QStringLiteral("imgFoto"), {12, 25.8, 26, 28.8}));
     p.add(text("txtTesserato", {40, 25, 55, 4}, QStringLiteral("Cognome e nome Socio"), 9, true, Qt::black));
     p.add(text("txtCarica", {40, 29, 55, 3.8}, QStringLiteral("Carica ricoperta"), 7.3, true, Qt::black));

@@ -61,7 +61,8 @@ bool writeMargin(Margin margin, const QString &value) {
 QString saveError() {
     return QStringLiteral("Attenzione: il sistema non permette di salvare le impostazioni della tessera.") +
            QStringLiteral("\n\r\n\r") +
-           QStringLiteral("Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+           QStringLiteral(
+               "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 }
 
 }  // namespace cardsettings

@@ -39,8 +39,8 @@ TfrmDatiEnte::TfrmDatiEnte(QWidget *owner) : QDialog(owner) {
     imgFoto->setObjectName(QStringLiteral("imgFoto"));
     imgFoto->setGeometry(2, 2, 56, 56);
     imgFoto->setAlignment(Qt::AlignCenter);
-    imgFoto->setPixmap(QPixmap::fromImage(TfrmTessera::placeholderPhoto()).scaled(56, 56, Qt::KeepAspectRatio,
-                                                                                   Qt::SmoothTransformation));
+    imgFoto->setPixmap(QPixmap::fromImage(TfrmTessera::placeholderPhoto())
+                           .scaled(56, 56, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
     const QFont font = ui::font(QStringLiteral("Verdana"), 12, true);
     txtAssociazione = ui::edit(this, "txtAssociazione", QRect(32, 30, 673, 30), font);
@@ -70,9 +70,10 @@ TfrmDatiEnte::TfrmDatiEnte(QWidget *owner) : QDialog(owner) {
         });
     }
 
-    lblIstruzioni = dialogkit::label(this, QStringLiteral("lblIstruzioni"),
-                                     QStringLiteral("Inserire i dati e fare clic su Applica e chiudi per salvare le modifiche."),
-                                     QStringLiteral("Verdana"), 10);
+    lblIstruzioni =
+        dialogkit::label(this, QStringLiteral("lblIstruzioni"),
+                         QStringLiteral("Inserire i dati e fare clic su Applica e chiudi per salvare le modifiche."),
+                         QStringLiteral("Verdana"), 10);
     lblIstruzioni->setGeometry(90, 176, 630, 40);
     lblIstruzioni->setWordWrap(true);
     btnAnnulla = dialogkit::button(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));

@@ -43,11 +43,11 @@ using Member = T *TfrmIscritti::*;
 struct SummaryDef {
     const char *section;  // button caption and component suffix
     const char *title;
-    const char *joiner;   // " di " / " da " before the member's name
+    const char *joiner;  // " di " / " da " before the member's name
     const QString *startTag, *endTag;
     const char *sectionHint;
     const char *showHint;
-    const char *lead;     // first two lines of the panel's explanation
+    const char *lead;  // first two lines of the panel's explanation
     const char *where;
     art::Area picture;
     Member<QFrame> panel;
@@ -61,43 +61,110 @@ struct SummaryDef {
 
 using W = TfrmIscritti;
 const SummaryDef kSummaries[] = {
-    {"Abbonamenti", "ABBONAMENTI SOTTOSCRITTI", " da ", &tags::iscritti_abbonamenti_inizio,
-     &tags::iscritti_abbonamenti_fine, "Visualizza gli abbonamenti sottoscritti in un anno solare.",
+    {"Abbonamenti",
+     "ABBONAMENTI SOTTOSCRITTI",
+     " da ",
+     &tags::iscritti_abbonamenti_inizio,
+     &tags::iscritti_abbonamenti_fine,
+     "Visualizza gli abbonamenti sottoscritti in un anno solare.",
      "Visualizza il riepilogo degli abbonamenti sottoscritti nell'intervallo di tempo selezionato.",
      "Questa sezione riepiloga gli abbonamenti sottoscritti dall'Iscritto.",
-     "I nuovi abbonamenti si registrano nell'area ABBONAMENTI del menu iniziale.", art::Area::Abbonamenti,
-     &W::panAbbonamenti, &W::lblTitoloAbbonamenti, &W::btnAbbonamenti, &W::icoAbbonamenti, &W::txtCodFiscAbb,
-     &W::txtDataInizioAbb, &W::txtDataFineAbb, &W::impCodFiscAbb, &W::impDataInizioAbb, &W::impDataFineAbb,
+     "I nuovi abbonamenti si registrano nell'area ABBONAMENTI del menu iniziale.",
+     art::Area::Abbonamenti,
+     &W::panAbbonamenti,
+     &W::lblTitoloAbbonamenti,
+     &W::btnAbbonamenti,
+     &W::icoAbbonamenti,
+     &W::txtCodFiscAbb,
+     &W::txtDataInizioAbb,
+     &W::txtDataFineAbb,
+     &W::impCodFiscAbb,
+     &W::impDataInizioAbb,
+     &W::impDataFineAbb,
      &W::btnVisualizzaAbb},
-    {"Ingressi", "INGRESSI EFFETTUATI", " da ", &tags::iscritti_ingressi_inizio, &tags::iscritti_ingressi_fine,
+    {"Ingressi",
+     "INGRESSI EFFETTUATI",
+     " da ",
+     &tags::iscritti_ingressi_inizio,
+     &tags::iscritti_ingressi_fine,
      "Visualizza gli ingressi in palestra registrati in un anno solare.",
      "Visualizza il riepilogo degli ingressi effettuati nell'intervallo di tempo selezionato.",
      "Questa sezione riepiloga gli ingressi in palestra effettuati dall'Iscritto.",
-     "I nuovi ingressi si registrano nell'area INGRESSI del menu iniziale.", art::Area::Ingressi, &W::panIngressi,
-     &W::lblTitoloIngressi, &W::btnIngressi, &W::icoIngressi, &W::txtCodFiscIng, &W::txtDataInizioIng,
-     &W::txtDataFineIng, &W::impCodFiscIng, &W::impDataInizioIng, &W::impDataFineIng, &W::btnVisualizzaIng},
-    {"Scadenze", "SCADENZE E APPUNTAMENTI", " di ", &tags::iscritti_scadenze_inizio, &tags::iscritti_scadenze_fine,
+     "I nuovi ingressi si registrano nell'area INGRESSI del menu iniziale.",
+     art::Area::Ingressi,
+     &W::panIngressi,
+     &W::lblTitoloIngressi,
+     &W::btnIngressi,
+     &W::icoIngressi,
+     &W::txtCodFiscIng,
+     &W::txtDataInizioIng,
+     &W::txtDataFineIng,
+     &W::impCodFiscIng,
+     &W::impDataInizioIng,
+     &W::impDataFineIng,
+     &W::btnVisualizzaIng},
+    {"Scadenze",
+     "SCADENZE E APPUNTAMENTI",
+     " di ",
+     &tags::iscritti_scadenze_inizio,
+     &tags::iscritti_scadenze_fine,
      "Visualizza le scadenze e gli appuntamenti registrati in un anno solare.",
      "Visualizza il riepilogo delle scadenze e degli appuntamenti relativo all'intervallo di tempo selezionato.",
      "Questa sezione riepiloga le scadenze e gli appuntamenti dell'Iscritto.",
      "Le nuove scadenze e i nuovi appuntamenti si registrano nell'area SCADENZE del menu iniziale.",
-     art::Area::Scadenze, &W::panScadenze, &W::lblTitoloScadenze, &W::btnScadenze, &W::icoScadenze,
-     &W::txtCodFiscSca, &W::txtDataInizioSca, &W::txtDataFineSca, &W::impCodFiscSca, &W::impDataInizioSca,
-     &W::impDataFineSca, &W::btnVisualizzaSca},
-    {"Corsi", "CORSI FREQUENTATI", " da ", &tags::iscritti_corsi_inizio, &tags::iscritti_corsi_fine,
+     art::Area::Scadenze,
+     &W::panScadenze,
+     &W::lblTitoloScadenze,
+     &W::btnScadenze,
+     &W::icoScadenze,
+     &W::txtCodFiscSca,
+     &W::txtDataInizioSca,
+     &W::txtDataFineSca,
+     &W::impCodFiscSca,
+     &W::impDataInizioSca,
+     &W::impDataFineSca,
+     &W::btnVisualizzaSca},
+    {"Corsi",
+     "CORSI FREQUENTATI",
+     " da ",
+     &tags::iscritti_corsi_inizio,
+     &tags::iscritti_corsi_fine,
      "Visualizza i corsi frequentati in un anno solare.",
      "Visualizza il riepilogo dei corsi frequentati nell'intervallo di tempo selezionato.",
      "Questa sezione riepiloga i corsi frequentati dall'Iscritto.",
-     "I nuovi corsi si registrano nell'area CORSI del menu iniziale.", art::Area::Corsi, &W::panCorsi,
-     &W::lblTitoloCorsi, &W::btnCorsi, &W::icoCorsi, &W::txtCodFiscCor, &W::txtDataInizioCor, &W::txtDataFineCor,
-     &W::impCodFiscCor, &W::impDataInizioCor, &W::impDataFineCor, &W::btnVisualizzaCor},
-    {"Allenamenti", "SCHEDE ALLENAMENTO", " di ", &tags::iscritti_allenamenti_inizio,
-     &tags::iscritti_allenamenti_fine, "Visualizza le schede di allenamento utilizzate in un anno solare.",
+     "I nuovi corsi si registrano nell'area CORSI del menu iniziale.",
+     art::Area::Corsi,
+     &W::panCorsi,
+     &W::lblTitoloCorsi,
+     &W::btnCorsi,
+     &W::icoCorsi,
+     &W::txtCodFiscCor,
+     &W::txtDataInizioCor,
+     &W::txtDataFineCor,
+     &W::impCodFiscCor,
+     &W::impDataInizioCor,
+     &W::impDataFineCor,
+     &W::btnVisualizzaCor},
+    {"Allenamenti",
+     "SCHEDE ALLENAMENTO",
+     " di ",
+     &tags::iscritti_allenamenti_inizio,
+     &tags::iscritti_allenamenti_fine,
+     "Visualizza le schede di allenamento utilizzate in un anno solare.",
      "Visualizza il riepilogo delle schede di allenamento relativo all'intervallo di tempo selezionato.",
      "Questa sezione riepiloga le schede di allenamento assegnate all'Iscritto.",
-     "Le nuove schede si registrano nell'area ALLENAMENTI del menu iniziale.", art::Area::Allenamenti,
-     &W::panAllenamenti, &W::lblTitoloAllenamenti, &W::btnAllenamenti, &W::icoAllenamenti, &W::txtCodFiscAll,
-     &W::txtDataInizioAll, &W::txtDataFineAll, &W::impCodFiscAll, &W::impDataInizioAll, &W::impDataFineAll,
+     "Le nuove schede si registrano nell'area ALLENAMENTI del menu iniziale.",
+     art::Area::Allenamenti,
+     &W::panAllenamenti,
+     &W::lblTitoloAllenamenti,
+     &W::btnAllenamenti,
+     &W::icoAllenamenti,
+     &W::txtCodFiscAll,
+     &W::txtDataInizioAll,
+     &W::txtDataFineAll,
+     &W::impCodFiscAll,
+     &W::impDataInizioAll,
+     &W::impDataFineAll,
      &W::btnVisualizzaAll},
 };
 
@@ -209,8 +276,8 @@ TfrmIscritti::TfrmIscritti(QWidget *parent) : ArchiveWindow(parent) {
     auto *sections = new QVBoxLayout;
     sections->setSpacing(4);
     const std::pair<QPushButton *, ClickableLabel *> buttons[] = {
-        {btnAnagrafica, icoAnagrafica}, {btnAntropometria, icoAntropometria}, {btnAbbonamenti, icoAbbonamenti},
-        {btnIngressi, icoIngressi},     {btnScadenze, icoScadenze},           {btnCorsi, icoCorsi},
+        {btnAnagrafica, icoAnagrafica},  {btnAntropometria, icoAntropometria}, {btnAbbonamenti, icoAbbonamenti},
+        {btnIngressi, icoIngressi},      {btnScadenze, icoScadenze},           {btnCorsi, icoCorsi},
         {btnAllenamenti, icoAllenamenti}};
     for (const auto &[button, icon] : buttons) {
         auto *row = new QHBoxLayout;
@@ -220,8 +287,8 @@ TfrmIscritti::TfrmIscritti(QWidget *parent) : ArchiveWindow(parent) {
     }
     sections->addStretch(1);
     grid->addLayout(sections, 1, 0);
-    for (QFrame *pan : {panAnagrafica, panAntropometria, panAbbonamenti, panIngressi, panScadenze, panCorsi,
-                        panAllenamenti})
+    for (QFrame *pan :
+         {panAnagrafica, panAntropometria, panAbbonamenti, panIngressi, panScadenze, panCorsi, panAllenamenti})
         grid->addWidget(pan, 0, 1, 2, 1);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(1, 1);
@@ -232,9 +299,8 @@ TfrmIscritti::TfrmIscritti(QWidget *parent) : ArchiveWindow(parent) {
 
     // The member picker and the cards-to-renew list fill this window under
     // "iscritti": the whole record, its number and (after the read) its photo.
-    pickers::member().add(tags::iscritti, this, [this](int position, const rec::Record &member) {
-        showRecord(position, member);
-    });
+    pickers::member().add(tags::iscritti, this,
+                          [this](int position, const rec::Record &member) { showRecord(position, member); });
 }
 
 // ---- building -------------------------------------------------------------
@@ -258,63 +324,68 @@ void TfrmIscritti::buildFields() {
 
     form::Table<R> t;
     // Two pairs per line, read left to right; Enter follows the record.
-    t.in(anagrafica, {
-        // caption,                    component,                       field,          rule,                width,  Enter
-        {"Cognome e nome Iscritto:",   FORM_COMPONENT(txtTesserato),    "Tesserato",    form::text(),        0,      txtAttivita},
-        {"Tessera n.",                 FORM_COMPONENT(txtNumTessera),   "NumTessera",   form::text(),        130,    txtDataRil},
-        {"Attività o disciplina:",     FORM_COMPONENT(txtAttivita),     "Attivita",     form::text(),        0,      txtNumTessera},
-        {"Data rilascio:",             FORM_COMPONENT(txtDataRil),      "DataRil",      form::date(tags::iscritti_dataril), date},
-        {"Data di nascita:",           FORM_COMPONENT(txtDataNasc),     "DataNasc",     form::dateText(), date, txtComuneNasc},
-        {"Data scadenza:",             FORM_COMPONENT(txtDataScade),    "DataScade",    form::date(tags::iscritti_datascade), date},
-        {"Comune di nascita:",         FORM_COMPONENT(txtComuneNasc),   "ComuneNasc",   form::text(),        0,      txtProvNasc},
-        {"Prov.",                      FORM_COMPONENT(txtProvNasc),     "ProvNasc",     form::province(),    64,     txtSesso,        Place::Beside},
-        {"Sesso:",                     FORM_COMPONENT(txtSesso),        "Sesso",        form::text().centred(), 34,  txtComuneRes},
-        {"Comune di residenza:",       FORM_COMPONENT(txtComuneRes),    "ComuneRes",    form::text(),        0,      txtProvRes},
-        {"Prov.",                      FORM_COMPONENT(txtProvRes),      "ProvRes",      form::province(),    64,     txtCapRes,       Place::Beside},
-        {"CAP:",                       FORM_COMPONENT(txtCapRes),       "CapRes",       form::postcode(),        64,     txtIndirizzoRes},
-        {"Via e numero civico:",       FORM_COMPONENT(txtIndirizzoRes), "IndirizzoRes", form::text(),        0,      txtPreavviso},
-        {"Giorni preavviso:",          FORM_COMPONENT(txtPreavviso),    "Preavviso",    form::digits(),      50,     txtDocumento},
-        {"Estremi documento di riconoscimento:", FORM_COMPONENT(txtDocumento), "Documento", form::text(),    0,      txtTelCasa,      Place::Wide},
-        {"Tel. casa:",                 FORM_COMPONENT(txtTelCasa),      "TelCasa",      form::phone(),        0,      txtTelUff},
-        {"Tel. ufficio:",              FORM_COMPONENT(txtTelUff),       "TelUff",       form::phone(),        0,      txtTelCel},
-        {"Tel. cellulare:",            FORM_COMPONENT(txtTelCel),       "TelCel",       form::phone(),        0,      txtFax},
-        {"Fax:",                       FORM_COMPONENT(txtFax),          "Fax",          form::phone(),        0,      txtRecapito},
-        {"Recapito preferenziale:",    FORM_COMPONENT(txtRecapito),     "Recapito",     form::text(),        0,      txtEmail},
-        {"E-mail:",                    FORM_COMPONENT(txtEmail),        "Email",        form::email(),       0,      txtCodFisc},
-        {"Codice fiscale:",            FORM_COMPONENT(txtCodFisc),      "CodFisc",      form::fiscalCode(),       150,    txtPartitaIva},
-        {{},                           FORM_COMPONENT(cmdCodFisc),      {},             form::widget(),      0,      nullptr,         Place::Beside},
-        {"Partita IVA:",               FORM_COMPONENT(txtPartitaIva),   "PartitaIva",   form::vatNumber(),      110,    txtProfessione},
-        {{},                           FORM_COMPONENT(cmdPartitaIva),   {},             form::widget(),      0,      nullptr,         Place::Beside},
-        {"Professione:",               FORM_COMPONENT(txtProfessione),  "Professione",  form::text(),        0,      txtPagamenti},
-        {"Pagamenti:",                 FORM_COMPONENT(txtPagamenti),    "Pagamenti",    form::text(),        0,      txtNote,         Place::Wide},
-        {"Note:",                      FORM_COMPONENT(txtNote),         "Note",         form::text(),        0,      txtTesserato,    Place::Wide},
-        {"Tessera annullata",          FORM_COMPONENT(chkAnnullata),    "Annullata",    form::text(),        0,      nullptr,         Place::Wide},
-        {{},                           FORM_COMPONENT(btnEmail),        {},             form::widget(),      0,      nullptr,         Place::Beside},
-    });
-    t.in(antropometria, {
-        {"Taglia corporea:",           FORM_COMPONENT(txtTaglia),       "Taglia",       form::text(),        0,       txtGirovita},
-        {"Giro vita:",                 FORM_COMPONENT(txtGirovita),     "Girovita",     form::text(),        measure, txtFianchi},
-        {"Fianchi:",                   FORM_COMPONENT(txtFianchi),      "Fianchi",      form::text(),        measure, txtFrequenza},
-        {"Frequenza cardiaca:",        FORM_COMPONENT(txtFrequenza),    "Frequenza",    form::text(),        0,       txtTorace},
-        {"Torace:",                    FORM_COMPONENT(txtTorace),       "Torace",       form::text(),        measure, txtAddome},
-        {"Addome:",                    FORM_COMPONENT(txtAddome),       "Addome",       form::text(),        measure, txtAcutezza},
-        {"Acutezza visiva in decimi:", FORM_COMPONENT(txtAcutezza),     "Acutezza",     form::text(),        0,       txtBraccio},
-        {"Braccio:",                   FORM_COMPONENT(txtBraccio),      "Braccio",      form::text(),        measure, txtAvambraccio},
-        {"Avambraccio:",               FORM_COMPONENT(txtAvambraccio),  "Avambraccio",  form::text(),        measure, txtPatologie},
-        {"Patologie:",                 FORM_COMPONENT(txtPatologie),    "Patologie",    form::text(),        0,       txtPolso},
-        {"Polso:",                     FORM_COMPONENT(txtPolso),        "Polso",        form::text(),        measure, txtCoscia},
-        {"Coscia:",                    FORM_COMPONENT(txtCoscia),       "Coscia",       form::text(),        measure, txtMedico},
-        {"Medico di base:",            FORM_COMPONENT(txtMedico),       "Medico",       form::text(),        0,       txtPolpaccio},
-        {"Polpaccio:",                 FORM_COMPONENT(txtPolpaccio),    "Polpaccio",    form::text(),        measure, txtGruppo},
-        {"Gruppo sanguigno:",          FORM_COMPONENT(txtGruppo),       "Gruppo",       form::text(),        measure, txtTerapie},
-        {"Terapie e farmaci assunti:", FORM_COMPONENT(txtTerapie),      "Terapie",      form::text(),        0,       txtRaccomandazioni},
-        {"Raccomandazioni mediche:",   FORM_COMPONENT(txtRaccomandazioni), "Raccomandazioni", form::text(),  0,       txtDieta},
-        {"Dieta seguita:",             FORM_COMPONENT(txtDieta),        "Dieta",        form::text(),        0,       txtPeso},
-        {"Peso in kg:",                FORM_COMPONENT(txtPeso),         "Peso",         form::digits(),      number,  txtStatura},
-        {"Statura in cm:",             FORM_COMPONENT(txtStatura),      "Statura",      form::digits(),      number,  txtImc},
-        {"I.M.C.:",                    FORM_COMPONENT(txtImc),          "Imc",          form::text(),        number,  txtTaglia},
-        {{},                           FORM_COMPONENT(btnCalcolaImc),   {},             form::widget(),      0,       nullptr,  Place::Beside},
-    });
+    t.in(
+        anagrafica,
+        {
+            // caption,                    component,                       field,          rule,                width,  Enter
+            {"Cognome e nome Iscritto:", FORM_COMPONENT(txtTesserato), "Tesserato", form::text(), 0, txtAttivita},
+            {"Tessera n.", FORM_COMPONENT(txtNumTessera), "NumTessera", form::text(), 130, txtDataRil},
+            {"Attività o disciplina:", FORM_COMPONENT(txtAttivita), "Attivita", form::text(), 0, txtNumTessera},
+            {"Data rilascio:", FORM_COMPONENT(txtDataRil), "DataRil", form::date(tags::iscritti_dataril), date},
+            {"Data di nascita:", FORM_COMPONENT(txtDataNasc), "DataNasc", form::dateText(), date, txtComuneNasc},
+            {"Data scadenza:", FORM_COMPONENT(txtDataScade), "DataScade", form::date(tags::iscritti_datascade), date},
+            {"Comune di nascita:", FORM_COMPONENT(txtComuneNasc), "ComuneNasc", form::text(), 0, txtProvNasc},
+            {"Prov.", FORM_COMPONENT(txtProvNasc), "ProvNasc", form::province(), 64, txtSesso, Place::Beside},
+            {"Sesso:", FORM_COMPONENT(txtSesso), "Sesso", form::text().centred(), 34, txtComuneRes},
+            {"Comune di residenza:", FORM_COMPONENT(txtComuneRes), "ComuneRes", form::text(), 0, txtProvRes},
+            {"Prov.", FORM_COMPONENT(txtProvRes), "ProvRes", form::province(), 64, txtCapRes, Place::Beside},
+            {"CAP:", FORM_COMPONENT(txtCapRes), "CapRes", form::postcode(), 64, txtIndirizzoRes},
+            {"Via e numero civico:", FORM_COMPONENT(txtIndirizzoRes), "IndirizzoRes", form::text(), 0, txtPreavviso},
+            {"Giorni preavviso:", FORM_COMPONENT(txtPreavviso), "Preavviso", form::digits(), 50, txtDocumento},
+            {"Estremi documento di riconoscimento:", FORM_COMPONENT(txtDocumento), "Documento", form::text(), 0,
+             txtTelCasa, Place::Wide},
+            {"Tel. casa:", FORM_COMPONENT(txtTelCasa), "TelCasa", form::phone(), 0, txtTelUff},
+            {"Tel. ufficio:", FORM_COMPONENT(txtTelUff), "TelUff", form::phone(), 0, txtTelCel},
+            {"Tel. cellulare:", FORM_COMPONENT(txtTelCel), "TelCel", form::phone(), 0, txtFax},
+            {"Fax:", FORM_COMPONENT(txtFax), "Fax", form::phone(), 0, txtRecapito},
+            {"Recapito preferenziale:", FORM_COMPONENT(txtRecapito), "Recapito", form::text(), 0, txtEmail},
+            {"E-mail:", FORM_COMPONENT(txtEmail), "Email", form::email(), 0, txtCodFisc},
+            {"Codice fiscale:", FORM_COMPONENT(txtCodFisc), "CodFisc", form::fiscalCode(), 150, txtPartitaIva},
+            {{}, FORM_COMPONENT(cmdCodFisc), {}, form::widget(), 0, nullptr, Place::Beside},
+            {"Partita IVA:", FORM_COMPONENT(txtPartitaIva), "PartitaIva", form::vatNumber(), 110, txtProfessione},
+            {{}, FORM_COMPONENT(cmdPartitaIva), {}, form::widget(), 0, nullptr, Place::Beside},
+            {"Professione:", FORM_COMPONENT(txtProfessione), "Professione", form::text(), 0, txtPagamenti},
+            {"Pagamenti:", FORM_COMPONENT(txtPagamenti), "Pagamenti", form::text(), 0, txtNote, Place::Wide},
+            {"Note:", FORM_COMPONENT(txtNote), "Note", form::text(), 0, txtTesserato, Place::Wide},
+            {"Tessera annullata", FORM_COMPONENT(chkAnnullata), "Annullata", form::text(), 0, nullptr, Place::Wide},
+            {{}, FORM_COMPONENT(btnEmail), {}, form::widget(), 0, nullptr, Place::Beside},
+        });
+    t.in(antropometria,
+         {
+             {"Taglia corporea:", FORM_COMPONENT(txtTaglia), "Taglia", form::text(), 0, txtGirovita},
+             {"Giro vita:", FORM_COMPONENT(txtGirovita), "Girovita", form::text(), measure, txtFianchi},
+             {"Fianchi:", FORM_COMPONENT(txtFianchi), "Fianchi", form::text(), measure, txtFrequenza},
+             {"Frequenza cardiaca:", FORM_COMPONENT(txtFrequenza), "Frequenza", form::text(), 0, txtTorace},
+             {"Torace:", FORM_COMPONENT(txtTorace), "Torace", form::text(), measure, txtAddome},
+             {"Addome:", FORM_COMPONENT(txtAddome), "Addome", form::text(), measure, txtAcutezza},
+             {"Acutezza visiva in decimi:", FORM_COMPONENT(txtAcutezza), "Acutezza", form::text(), 0, txtBraccio},
+             {"Braccio:", FORM_COMPONENT(txtBraccio), "Braccio", form::text(), measure, txtAvambraccio},
+             {"Avambraccio:", FORM_COMPONENT(txtAvambraccio), "Avambraccio", form::text(), measure, txtPatologie},
+             {"Patologie:", FORM_COMPONENT(txtPatologie), "Patologie", form::text(), 0, txtPolso},
+             {"Polso:", FORM_COMPONENT(txtPolso), "Polso", form::text(), measure, txtCoscia},
+             {"Coscia:", FORM_COMPONENT(txtCoscia), "Coscia", form::text(), measure, txtMedico},
+             {"Medico di base:", FORM_COMPONENT(txtMedico), "Medico", form::text(), 0, txtPolpaccio},
+             {"Polpaccio:", FORM_COMPONENT(txtPolpaccio), "Polpaccio", form::text(), measure, txtGruppo},
+             {"Gruppo sanguigno:", FORM_COMPONENT(txtGruppo), "Gruppo", form::text(), measure, txtTerapie},
+             {"Terapie e farmaci assunti:", FORM_COMPONENT(txtTerapie), "Terapie", form::text(), 0, txtRaccomandazioni},
+             {"Raccomandazioni mediche:", FORM_COMPONENT(txtRaccomandazioni), "Raccomandazioni", form::text(), 0,
+              txtDieta},
+             {"Dieta seguita:", FORM_COMPONENT(txtDieta), "Dieta", form::text(), 0, txtPeso},
+             {"Peso in kg:", FORM_COMPONENT(txtPeso), "Peso", form::digits(), number, txtStatura},
+             {"Statura in cm:", FORM_COMPONENT(txtStatura), "Statura", form::digits(), number, txtImc},
+             {"I.M.C.:", FORM_COMPONENT(txtImc), "Imc", form::text(), number, txtTaglia},
+             {{}, FORM_COMPONENT(btnCalcolaImc), {}, form::widget(), 0, nullptr, Place::Beside},
+         });
 
     // The five summary panels: a fiscal code and an interval, outside the record.
     form::Section *summaries[5];
@@ -331,15 +402,29 @@ void TfrmIscritti::buildFields() {
         this->*d.show = button(QStringLiteral("btnVisualizza") + suffix, QStringLiteral("Visualizza riepilogo"),
                                QIcon(art::icon(art::Icon::Sheet, 20)), S(d.showHint));
         QLineEdit *&code = this->*d.codFisc, *&start = this->*d.start, *&end = this->*d.end;
-        t.in(s, {
-            {"Codice fiscale Iscritto:", form::component(code, QStringLiteral("txtCodFisc") + suffix), {}, form::fiscalCode().max(16), 150, start},
-            {{}, form::component(this->*d.impCodFisc, QString()), {}, form::widget(), 0, nullptr, Place::Beside},
-            {"Data inizio intervallo:", form::component(start, QStringLiteral("txtDataInizio") + suffix), {}, form::date(*d.startTag).max(10), date},
-            {{}, form::component(this->*d.impStart, QString()), {}, form::widget(), 0, nullptr, Place::Beside},
-            {"Data fine intervallo:", form::component(end, QStringLiteral("txtDataFine") + suffix), {}, form::date(*d.endTag).max(10), date},
-            {{}, form::component(this->*d.impEnd, QString()), {}, form::widget(), 0, nullptr, Place::Beside},
-            {{}, form::component(this->*d.show, QString()), {}, form::widget()},
-        });
+        t.in(s,
+             {
+                 {"Codice fiscale Iscritto:",
+                  form::component(code, QStringLiteral("txtCodFisc") + suffix),
+                  {},
+                  form::fiscalCode().max(16),
+                  150,
+                  start},
+                 {{}, form::component(this->*d.impCodFisc, QString()), {}, form::widget(), 0, nullptr, Place::Beside},
+                 {"Data inizio intervallo:",
+                  form::component(start, QStringLiteral("txtDataInizio") + suffix),
+                  {},
+                  form::date(*d.startTag).max(10),
+                  date},
+                 {{}, form::component(this->*d.impStart, QString()), {}, form::widget(), 0, nullptr, Place::Beside},
+                 {"Data fine intervallo:",
+                  form::component(end, QStringLiteral("txtDataFine") + suffix),
+                  {},
+                  form::date(*d.endTag).max(10),
+                  date},
+                 {{}, form::component(this->*d.impEnd, QString()), {}, form::widget(), 0, nullptr, Place::Beside},
+                 {{}, form::component(this->*d.show, QString()), {}, form::widget()},
+             });
     }
     buildForm(t);
 
@@ -350,18 +435,19 @@ void TfrmIscritti::buildFields() {
     panAntropometria = frame(antropometria);
     lblTitoloAntropometria = antropometria.title;
     btnAnagrafica = sectionButton(anagrafica, QStringLiteral("Anagrafica"), S("Anagrafica"),
-                                  art::areaPicture(art::Area::Tessere, QSize(32, 32)), S("Visualizza i dati anagrafici."),
-                                  txtTesserato, &icoAnagrafica);
-    btnAntropometria = sectionButton(antropometria, QStringLiteral("Antropometria"), S("Antropometria"),
-                                     heartPicture(32), S("Visualizza i dati antropometrici e anamnestici."), txtTaglia,
-                                     &icoAntropometria);
+                                  art::areaPicture(art::Area::Tessere, QSize(32, 32)),
+                                  S("Visualizza i dati anagrafici."), txtTesserato, &icoAnagrafica);
+    btnAntropometria =
+        sectionButton(antropometria, QStringLiteral("Antropometria"), S("Antropometria"), heartPicture(32),
+                      S("Visualizza i dati antropometrici e anamnestici."), txtTaglia, &icoAntropometria);
     for (int k = 0; k < 5; ++k) {
         const SummaryDef &d = kSummaries[k];
         form::Section &s = *summaries[k];
         this->*d.panel = frame(s);
         this->*d.title_ = s.title;
-        this->*d.button = sectionButton(s, QLatin1String(d.section), S(d.section), art::areaPicture(d.picture, QSize(32, 32)),
-                                        S(d.sectionHint), this->*d.codFisc, &(this->*d.icon));
+        this->*d.button =
+            sectionButton(s, QLatin1String(d.section), S(d.section), art::areaPicture(d.picture, QSize(32, 32)),
+                          S(d.sectionHint), this->*d.codFisc, &(this->*d.icon));
         decorateSummary(k, s);
         const auto kind = static_cast<Summary>(k);
         // A summary section starts with an empty interval.
@@ -437,7 +523,8 @@ void TfrmIscritti::buildPhotoBox(QGridLayout *grid) {
 
     btnSfoglia = button(QStringLiteral("btnSfoglia"), QStringLiteral("Carica foto"), QIcon(),
                         S("Carica la foto dell'Iscritto."));
-    btnZoom = picture(QStringLiteral("btnZoom"), art::icon(art::Icon::Search, 24), S("Visualizza la foto a tutto schermo."));
+    btnZoom =
+        picture(QStringLiteral("btnZoom"), art::icon(art::Icon::Search, 24), S("Visualizza la foto a tutto schermo."));
     btnCancFoto = picture(QStringLiteral("btnCancFoto"), crossPicture(24), S("Cancella la foto corrente."));
     connect(btnSfoglia, &QPushButton::clicked, this, &TfrmIscritti::btnSfogliaClick);
     connect(btnZoom, &ClickableLabel::clicked, this, [this] { TfrmZoom::Show(this, photo()); });
@@ -462,7 +549,8 @@ void TfrmIscritti::newRecordDefaults() {
 bool TfrmIscritti::saveChecks() {
     const QString needed = S("Attenzione: per salvare la scheda è necessario indicare ");
     const QString validDate =
-        S(" non esiste.") + kEmptyLine + S("Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/aaaa.");
+        S(" non esiste.") + kEmptyLine +
+        S("Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/aaaa.");
     const bool ok =
         requireText(txtTesserato, needed + S("il nome dell'Iscritto.")) &&
         requireText(txtDataRil, needed + S("la data di rilascio del tesserino.")) &&
@@ -498,9 +586,7 @@ void TfrmIscritti::afterSave() {
         // The file of this position is the photo as read, or one we could
         // not read: either way it stays as it is.
         return;
-    case PhotoState::Chosen:
-        out = m_photo;
-        break;
+    case PhotoState::Chosen: out = m_photo; break;
     case PhotoState::None:
     case PhotoState::Removed:
         // The placeholder replaces whatever file has this record's number.
@@ -517,8 +603,7 @@ void TfrmIscritti::afterSave() {
     // Encoded whole before the file is touched, so a failure keeps the old one.
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
-    if (buffer.open(QIODevice::WriteOnly) && out.save(&buffer, "JPG", 90) &&
-        safefile::write(photoFile(), jpeg)) {
+    if (buffer.open(QIODevice::WriteOnly) && out.save(&buffer, "JPG", 90) && safefile::write(photoFile(), jpeg)) {
         if (m_photoState == PhotoState::Chosen)
             m_photoState = PhotoState::OnDisk;
         else
@@ -529,10 +614,11 @@ void TfrmIscritti::afterSave() {
 }
 
 void TfrmIscritti::photoFileFailure(const QString &action) {
-    msg::warning(S("Attenzione: non è stato possibile ") + action + S(" la foto dell'Iscritto (file ") +
-                     QDir::toNativeSeparators(photoFile()) + S(").") + kEmptyLine +
-                     S("Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma."),
-                 this);
+    msg::warning(
+        S("Attenzione: non è stato possibile ") + action + S(" la foto dell'Iscritto (file ") +
+            QDir::toNativeSeparators(photoFile()) + S(").") + kEmptyLine +
+            S("Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma."),
+        this);
 }
 
 // ---- photo ----------------------------------------------------------------
@@ -546,7 +632,8 @@ QImage TfrmIscritti::photo() const { return showsPlaceholder() ? imgBianco->pixm
 void TfrmIscritti::setPhoto(const QImage &picture, PhotoState state) {
     m_photo = picture;
     m_photoState = state;
-    imgFoto->setPixmap(QPixmap::fromImage(picture).scaled(imgFoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    imgFoto->setPixmap(
+        QPixmap::fromImage(picture).scaled(imgFoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void TfrmIscritti::showPlaceholder(PhotoState state) {
@@ -556,8 +643,8 @@ void TfrmIscritti::showPlaceholder(PhotoState state) {
 }
 
 void TfrmIscritti::btnSfogliaClick() {
-    const QString file = modal::openFileName(this, S("Selezionare un file di immagine in formato Jpeg o Bitmap."), QString(),
-                                             S("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
+    const QString file = modal::openFileName(this, S("Selezionare un file di immagine in formato Jpeg o Bitmap."),
+                                             QString(), S("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
     if (file.isEmpty())
         return;
     // A file that cannot be read leaves the box as it was.
@@ -639,9 +726,11 @@ void TfrmIscritti::showSummary(Summary kind) {
         QLineEdit *codFisc, *start, *end;
     } const s{this->*d.codFisc, this->*d.start, this->*d.end};
     const QString start = trimmed(s.start), end = trimmed(s.end);
-    const QString validDate = S(" non esiste.") + kEmptyLine + S("Per poter visualizzare il riepilogo è necessario indicare una data valida.");
-    if (!requireText(s.codFisc, S("Attenzione: indicare il codice fiscale dell'Iscritto.") + kEmptyLine +
-                                    S("Se il nominativo è in archivio, è possibile richiamarlo utilizzando il pulsante Trova.")) ||
+    const QString validDate = S(" non esiste.") + kEmptyLine +
+                              S("Per poter visualizzare il riepilogo è necessario indicare una data valida.");
+    if (!requireText(s.codFisc,
+                     S("Attenzione: indicare il codice fiscale dell'Iscritto.") + kEmptyLine +
+                         S("Se il nominativo è in archivio, è possibile richiamarlo utilizzando il pulsante Trova.")) ||
         !requireText(s.start, S("Attenzione: indicare la data di inizio intervallo.")) ||
         !requireText(s.end, S("Attenzione: indicare la data di fine intervallo.")) ||
         !requireDate(s.start, S("Attenzione: la data "), S(" di inizio intervallo") + validDate) ||

@@ -50,7 +50,8 @@ TfrmStampaTessera::TfrmStampaTessera(QWidget *owner) : QDialog(owner), repTesser
     const QFont value = ui::font(QStringLiteral("Verdana"), 12, true);
     auto column = [&](int x, const char *titleName, const QString &caption, const char *editName, const char *minus,
                       const char *plus, const char *mm, const char *applyName, QLabel **titleLabel, QLineEdit **edit,
-                      QPushButton **minusButton, QPushButton **plusButton, QLabel **mmLabel, QPushButton **applyButton) {
+                      QPushButton **minusButton, QPushButton **plusButton, QLabel **mmLabel,
+                      QPushButton **applyButton) {
         *titleLabel = ui::label(this, titleName, caption, QRect(x, 160, 200, 22), title);
         *minusButton = ui::button(this, minus, QStringLiteral("-"), QRect(x, 188, 32, 32));
         *edit = ui::edit(this, editName, QRect(x + 38, 188, 80, 32), value);
@@ -108,7 +109,8 @@ void TfrmStampaTessera::FormShow() {
 
 void TfrmStampaTessera::step(QLineEdit *edit, int by) {
     const qint64 next = qint64(cardsettings::marginValue(edit->text())) + by;
-    edit->setText(QString::number(std::clamp<qint64>(next, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+    edit->setText(
+        QString::number(std::clamp<qint64>(next, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
 }
 
 void TfrmStampaTessera::btnTopMinusClick() { step(txtTop, -1); }
@@ -117,8 +119,8 @@ void TfrmStampaTessera::btnLeftMinusClick() { step(txtLeft, -1); }
 void TfrmStampaTessera::btnLeftPlusClick() { step(txtLeft, 1); }
 
 void TfrmStampaTessera::apply(cardsettings::Margin margin, QLineEdit *edit) {
-    const QString caption = margin == cardsettings::Margin::Top ? QStringLiteral("Margine superiore")
-                                                                : QStringLiteral("Margine sinistro");
+    const QString caption =
+        margin == cardsettings::Margin::Top ? QStringLiteral("Margine superiore") : QStringLiteral("Margine sinistro");
     if (!dialogkit::storable(this, {{edit, caption}}))
         return;
     if (!cardsettings::writeMargin(margin, rtl::Trim(edit->text())))

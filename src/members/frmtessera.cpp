@@ -144,9 +144,8 @@ TfrmTessera::TfrmTessera(QWidget *parent) : ArchiveWindow(parent) {
     bind(txtDataRil, S("DataRil"));
     bind(txtDataScade, S("DataScade"));
 
-    pickers::member().add(tags::tessera, this, [this](int position, const rec::Record &chosen) {
-        showRecord(position, chosen);
-    });
+    pickers::member().add(tags::tessera, this,
+                          [this](int position, const rec::Record &chosen) { showRecord(position, chosen); });
     frmdatiente::targets().add(tags::tessera, this, [this](const cardsettings::Header &h) { setHeader(h); });
 
     m_foto = placeholderPhoto();
@@ -161,13 +160,18 @@ void TfrmTessera::buildCard() {
                        S("background:white;border:1px solid #667788;border-radius:14px;"));
     shpSfondoTitoli = shape(shpTessera, "shpSfondoTitoli", QRect(6, 6, 496, 72),
                             S("background:#000080;border-top-left-radius:10px;border-top-right-radius:10px;"));
-    shpSfondoAnnotazioni = shape(shpTessera, "shpSfondoAnnotazioni", QRect(6, 279, 496, 34),
-                                 S("background:#000080;border-bottom-left-radius:10px;border-bottom-right-radius:10px;"));
+    shpSfondoAnnotazioni =
+        shape(shpTessera, "shpSfondoAnnotazioni", QRect(6, 279, 496, 34),
+              S("background:#000080;border-bottom-left-radius:10px;border-bottom-right-radius:10px;"));
 
-    titAssociazione = cardLabel<ClickableLabel>(shpTessera, "titAssociazione", QRect(14, 9, 480, 26), 14, true, Qt::white);
-    titSottotitolo01 = cardLabel<ClickableLabel>(shpTessera, "titSottotitolo01", QRect(14, 35, 480, 20), 9, true, Qt::white);
-    titSottotitolo02 = cardLabel<ClickableLabel>(shpTessera, "titSottotitolo02", QRect(14, 55, 480, 20), 9, true, Qt::white);
-    titAnnotazioni = cardLabel<ClickableLabel>(shpTessera, "titAnnotazioni", QRect(14, 283, 480, 26), 12, true, Qt::white);
+    titAssociazione =
+        cardLabel<ClickableLabel>(shpTessera, "titAssociazione", QRect(14, 9, 480, 26), 14, true, Qt::white);
+    titSottotitolo01 =
+        cardLabel<ClickableLabel>(shpTessera, "titSottotitolo01", QRect(14, 35, 480, 20), 9, true, Qt::white);
+    titSottotitolo02 =
+        cardLabel<ClickableLabel>(shpTessera, "titSottotitolo02", QRect(14, 55, 480, 20), 9, true, Qt::white);
+    titAnnotazioni =
+        cardLabel<ClickableLabel>(shpTessera, "titAnnotazioni", QRect(14, 283, 480, 26), 12, true, Qt::white);
     titAssociazione->setText(S("Denominazione Palestra o Associazione sportiva"));
     titSottotitolo01->setText(S("Indirizzo e città"));
     titSottotitolo02->setText(S("Telefono e altri recapiti"));
@@ -176,7 +180,8 @@ void TfrmTessera::buildCard() {
     for (QLabel *t : {titAssociazione, titSottotitolo01, titSottotitolo02, titAnnotazioni})
         ui::fitText(t);
 
-    shpCornice = shape(shpTessera, "shpCornice", QRect(12, 88, 158, 184), S("background:white;border:1px solid #888888;"));
+    shpCornice =
+        shape(shpTessera, "shpCornice", QRect(12, 88, 158, 184), S("background:white;border:1px solid #888888;"));
     imgFoto = new QLabel(shpCornice);
     imgFoto->setObjectName(S("imgFoto"));
     imgFoto->setGeometry(3, 3, 152, 178);
@@ -192,7 +197,8 @@ void TfrmTessera::buildCard() {
     txtDataRil->setStyleSheet(S("background:#F5F5DC;border:1px solid #999988;"));
     titDataScade = cardLabel(shpTessera, "titDataScade", QRect(182, 217, 140, 18), 9, false, Qt::black);
     titDataScade->setText(S("Data scadenza:"));
-    txtDataScade = cardLabel(shpTessera, "txtDataScade", QRect(182, 236, 150, 24), 11, true, Qt::black, Qt::AlignCenter);
+    txtDataScade =
+        cardLabel(shpTessera, "txtDataScade", QRect(182, 236, 150, 24), 11, true, Qt::black, Qt::AlignCenter);
     txtDataScade->setStyleSheet(S("background:#F5F5DC;border:1px solid #999988;"));
 
     shpLogo = shape(shpTessera, "shpLogo", QRect(372, 150, 128, 124), S("background:white;border:1px solid #BBBBBB;"));
@@ -231,12 +237,15 @@ void TfrmTessera::buildCard() {
 
     lblInfo001 = cardLabel(b, "lblInfo001", QRect(20, 8, 820, 48), 12, false, Qt::black);
     lblInfo001->setWordWrap(true);
-    lblInfo001->setText(S("Per richiamare i dati di un Iscritto dall'archivio, utilizzare il pulsante Trova o le frecce di scorrimento delle schede. "));
+    lblInfo001->setText(S("Per richiamare i dati di un Iscritto dall'archivio, utilizzare il pulsante Trova o le "
+                          "frecce di scorrimento delle schede. "));
     lblInfo002 = cardLabel(b, "lblInfo002", QRect(20, 410, 955, 22), 10, false, kBrown, Qt::AlignCenter);
-    lblInfo002->setText(S("Inserire o modificare il logo e i dati della Palestra o Associazione facendo clic su di essi."));
+    lblInfo002->setText(
+        S("Inserire o modificare il logo e i dati della Palestra o Associazione facendo clic su di essi."));
     lblInfo003 = cardLabel(b, "lblInfo003", QRect(20, 434, 955, 40), 10, false, kBrown, Qt::AlignCenter);
     lblInfo003->setWordWrap(true);
-    lblInfo003->setText(S("Il logo e i dati testuali relativi alla Palestra o Associazione sportiva sono salvati in automatico all'uscita da questo ambiente di lavoro."));
+    lblInfo003->setText(S("Il logo e i dati testuali relativi alla Palestra o Associazione sportiva sono salvati in "
+                          "automatico all'uscita da questo ambiente di lavoro."));
 
     // Named after the header texts they show, as the header dialog names them.
     titAssociazione->setAccessibleName(S("Denominazione"));
@@ -266,17 +275,33 @@ QString TfrmTessera::helpTitle() { return S("Applicazione Stampa Tessera."); }
 
 QStringList TfrmTessera::helpText() {
     return {
-        S("L'applicazione Stampa Tessera prepara la tessera di riconoscimento di un Iscritto: i dati si richiamano dall'archivio degli Iscritti con il pulsante Trova o con le frecce di scorrimento delle schede, senza modificare l'archivio."),
-        S("La tessera riporta la denominazione e i recapiti della Palestra o Associazione sportiva, il logo, un'annotazione a piè di tessera e, per l'Iscritto, cognome e nome, attività, numero di tessera, date di rilascio e di scadenza e foto. Facendo clic sui dati della Palestra o sul logo è possibile modificarli: vengono salvati automaticamente all'uscita da questo ambiente di lavoro."),
-        S("Prima della stampa è possibile regolare i margini superiore e sinistro in millimetri, per correggere lo scostamento della propria stampante; i margini applicati restano memorizzati. La tessera, del formato di una carta di credito, si può stampare su tessere in plastica o su carta."),
-        S("La foto dell'Iscritto viene stampata in formato verticale: per un buon risultato conviene usare foto in formato ritratto, con proporzioni simili a quelle di una fototessera."),
+        S("L'applicazione Stampa Tessera prepara la tessera di riconoscimento di un Iscritto: i dati si richiamano "
+          "dall'archivio degli Iscritti con il pulsante Trova o con le frecce di scorrimento delle schede, senza "
+          "modificare l'archivio."),
+        S("La tessera riporta la denominazione e i recapiti della Palestra o Associazione sportiva, il logo, "
+          "un'annotazione a piè di tessera e, per l'Iscritto, cognome e nome, attività, numero di tessera, date di "
+          "rilascio e di scadenza e foto. Facendo clic sui dati della Palestra o sul logo è possibile modificarli: "
+          "vengono salvati automaticamente all'uscita da questo ambiente di lavoro."),
+        S("Prima della stampa è possibile regolare i margini superiore e sinistro in millimetri, per correggere lo "
+          "scostamento della propria stampante; i margini applicati restano memorizzati. La tessera, del formato di "
+          "una carta di credito, si può stampare su tessere in plastica o su carta."),
+        S("La foto dell'Iscritto viene stampata in formato verticale: per un buon risultato conviene usare foto in "
+          "formato ritratto, con proporzioni simili a quelle di una fototessera."),
     };
 }
 
 cardreport::Values TfrmTessera::cardValues() const {
-    return {titAssociazione->text(), titSottotitolo01->text(), titSottotitolo02->text(), titAnnotazioni->text(),
-            txtTesserato->text(),    txtAttivita->text(),      txtNumTessera->text(),    txtDataRil->text(),
-            txtDataScade->text(),    m_foto,                   m_logo};
+    return {titAssociazione->text(),
+            titSottotitolo01->text(),
+            titSottotitolo02->text(),
+            titAnnotazioni->text(),
+            txtTesserato->text(),
+            txtAttivita->text(),
+            txtNumTessera->text(),
+            txtDataRil->text(),
+            txtDataScade->text(),
+            m_foto,
+            m_logo};
 }
 
 cardsettings::Header TfrmTessera::header() const {
@@ -371,8 +396,8 @@ void TfrmTessera::FormClose() {
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
-    const bool saved = m_logo.convertToFormat(QImage::Format_RGB32).save(&buffer, "JPG", 90) &&
-                       safefile::write(logoPath(), jpeg);
+    const bool saved =
+        m_logo.convertToFormat(QImage::Format_RGB32).save(&buffer, "JPG", 90) && safefile::write(logoPath(), jpeg);
     if (saved) {
         m_logoChanged = false;
         return;
@@ -386,8 +411,8 @@ void TfrmTessera::FormClose() {
 void TfrmTessera::closeEvent(QCloseEvent *e) {
     // The header is written as the window closes: a text the settings file
     // cannot hold keeps it open.
-    if (!dialogkit::storable(this, TfrmDatiEnte::fields({titAssociazione, titSottotitolo01, titSottotitolo02,
-                                                           titAnnotazioni}))) {
+    if (!dialogkit::storable(
+            this, TfrmDatiEnte::fields({titAssociazione, titSottotitolo01, titSottotitolo02, titAnnotazioni}))) {
         e->ignore();
         return;
     }

@@ -16,6 +16,6 @@ public:
     // the tag written in, shown modally and destroyed.
     static int Pick(QWidget *owner, const QString &tag);
 
-    QLineEdit *txtTesserato, *txtAttivita, *txtNumTessera, *txtDataRil, *txtDataScade, *txtComuneNasc,
-        *txtComuneRes, *txtCodFisc, *txtPagamenti, *txtNote;
+    QLineEdit *txtTesserato, *txtAttivita, *txtNumTessera, *txtDataRil, *txtDataScade, *txtComuneNasc, *txtComuneRes,
+        *txtCodFisc, *txtPagamenti, *txtNote;
 };

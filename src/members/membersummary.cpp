@@ -234,8 +234,7 @@ MemberSummary::Setup allenamenti() {
                        "di allenamento dell'Iscritto con data di inizio compresa nell'intervallo scelto: nome e "
                        "tipologia della scheda, periodo e istruttore, con il numero totale delle schede. Si apre "
                        "dalla sezione Allenamenti dell'Archivio Iscritti."),
-        QStringLiteral("Le nuove schede di allenamento"), QStringLiteral("Allenamenti"),
-        QStringLiteral("Allenamenti"));
+        QStringLiteral("Le nuove schede di allenamento"), QStringLiteral("Allenamenti"), QStringLiteral("Allenamenti"));
     return s;
 }
 
@@ -279,16 +278,15 @@ MemberSummary::MemberSummary(const Setup &setup, QWidget *owner) : ResultListDia
                     0, 0);
     titTipologia = headerLabel(header, QStringLiteral("titTipologia"), QStringLiteral("- - -"), true);
     grid->addWidget(titTipologia, 0, 1);
-    grid->addWidget(
-        headerLabel(header, QStringLiteral("lblIntervalloSelezionato"), QStringLiteral("Intervallo selezionato :"), false),
-        1, 0);
+    grid->addWidget(headerLabel(header, QStringLiteral("lblIntervalloSelezionato"),
+                                QStringLiteral("Intervallo selezionato :"), false),
+                    1, 0);
     lblIntervallo = headerLabel(header, QStringLiteral("lblIntervallo"), QString(), true);
     grid->addWidget(lblIntervallo, 1, 1);
     lblTitoloTotale = headerLabel(header, QStringLiteral("lblTitoloTotale"), setup.totalCaption, false);
     grid->addWidget(lblTitoloTotale, 2, 0);
     m_total = sums() ? QStringLiteral("0,00") : QStringLiteral("0");
-    lblTotale = headerLabel(header, QStringLiteral("lblTotale"), m_total,
-                            true);
+    lblTotale = headerLabel(header, QStringLiteral("lblTotale"), m_total, true);
     grid->addWidget(lblTotale, 2, 1);
     imgGuida = new ClickableLabel(header);
     imgGuida->setObjectName(QStringLiteral("imgGuida"));
@@ -411,7 +409,8 @@ void MemberSummary::warnUnreadable() {
 
 void MemberSummary::btnStampaClick() {
     if (entries().empty()) {
-        msg::warning(QStringLiteral("Operazione di stampa non applicabile: il riepilogo non contiene nessun dato."), this);
+        msg::warning(QStringLiteral("Operazione di stampa non applicabile: il riepilogo non contiene nessun dato."),
+                     this);
         return;
     }
     if (!msg::question(QStringLiteral("Si vuole stampare il presente riepilogo?"), this))

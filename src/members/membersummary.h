@@ -16,9 +16,9 @@ class MemberSummary : public ResultListDialog {
 public:
     // What a summary reads and how it shows it.
     struct Setup {
-        QString name;        // object name, e.g. "frmRiepAbbonamenti"
-        QString title;       // after " Trivanta 3.0 - "
-        QString extension;   // of the year file
+        QString name;       // object name, e.g. "frmRiepAbbonamenti"
+        QString title;      // after " Trivanta 3.0 - "
+        QString extension;  // of the year file
         const rec::Layout *layout = nullptr;
         // Fields of the layout's record type, named through its field().
         int codeField = -1;    // contains the member's fiscal code
@@ -26,7 +26,7 @@ public:
         int amountField = -1;  // summed; none: the total counts the lines
         resultlist::LineFormat line;
         QString totalCaption;
-        QString printPrefix;  // before the member in the report's title
+        QString printPrefix;     // before the member in the report's title
         int intervalBlanks = 6;  // align the interval and total values in print
         int totalBlanks = 15;
         // The members window's panel of this summary.

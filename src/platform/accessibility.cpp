@@ -170,7 +170,8 @@ public:
         return combo()->isEditable() && child->object() == combo()->lineEdit() ? 1 : -1;
     }
     QAccessibleInterface *childAt(int x, int y) const override {
-        if (combo()->isEditable() && combo()->lineEdit()->rect().contains(combo()->lineEdit()->mapFromGlobal(QPoint(x, y))))
+        if (combo()->isEditable() &&
+            combo()->lineEdit()->rect().contains(combo()->lineEdit()->mapFromGlobal(QPoint(x, y))))
             return child(1);
         return nullptr;
     }
@@ -210,7 +211,7 @@ public:
             return QAccessible::Client;
         const Qt::WindowType type = w->windowType();
         return qobject_cast<const QDialog *>(w) || type == Qt::Dialog || type == Qt::Sheet ? QAccessible::Dialog
-                                                                                          : QAccessible::Window;
+                                                                                           : QAccessible::Window;
     }
     QString text(QAccessible::Text t) const override {
         const QString s = QAccessibleWidget::text(t);

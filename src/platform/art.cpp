@@ -103,7 +103,8 @@ QPixmap areaPicture(Area area, QSize size) {
         break;
     }
     case Area::Abbonamenti:
-        document(p, QRectF(c.x() - s * 0.25, c.y() - s * 0.35, s * 0.5, s * 0.7), accent.darker(120), QStringLiteral("€"));
+        document(p, QRectF(c.x() - s * 0.25, c.y() - s * 0.35, s * 0.5, s * 0.7), accent.darker(120),
+                 QStringLiteral("€"));
         break;
     case Area::Ingressi: {
         p.setBrush(accent.darker(120));
@@ -146,10 +147,12 @@ QPixmap areaPicture(Area area, QSize size) {
         break;
     }
     case Area::Preventivi:
-        document(p, QRectF(c.x() - s * 0.25, c.y() - s * 0.35, s * 0.5, s * 0.7), accent.darker(120), QStringLiteral("%"));
+        document(p, QRectF(c.x() - s * 0.25, c.y() - s * 0.35, s * 0.5, s * 0.7), accent.darker(120),
+                 QStringLiteral("%"));
         break;
     case Area::Ricevute:
-        document(p, QRectF(c.x() - s * 0.25, c.y() - s * 0.35, s * 0.5, s * 0.7), accent.darker(120), QStringLiteral("✓"));
+        document(p, QRectF(c.x() - s * 0.25, c.y() - s * 0.35, s * 0.5, s * 0.7), accent.darker(120),
+                 QStringLiteral("✓"));
         break;
     }
     return pm;
@@ -196,9 +199,18 @@ QPixmap icon(Icon which, int size) {
         p.drawText(r, Qt::AlignCenter, text);
     };
     switch (which) {
-    case Icon::Info: disc(blue); glyph(QStringLiteral("i"), Qt::white); break;
-    case Icon::Help: disc(QColor(0x2E, 0x8B, 0x57)); glyph(QStringLiteral("?"), Qt::white); break;
-    case Icon::Copyright: disc(QColor(0x70, 0x70, 0x70)); glyph(QStringLiteral("©"), Qt::white); break;
+    case Icon::Info:
+        disc(blue);
+        glyph(QStringLiteral("i"), Qt::white);
+        break;
+    case Icon::Help:
+        disc(QColor(0x2E, 0x8B, 0x57));
+        glyph(QStringLiteral("?"), Qt::white);
+        break;
+    case Icon::Copyright:
+        disc(QColor(0x70, 0x70, 0x70));
+        glyph(QStringLiteral("©"), Qt::white);
+        break;
     case Icon::Exit: {
         disc(crimson);
         p.setPen(QPen(Qt::white, s * 0.1, Qt::SolidLine, Qt::RoundCap));
@@ -211,7 +223,8 @@ QPixmap icon(Icon which, int size) {
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(r.left() + s * 0.25, r.top() + s * 0.05, s * 0.5, s * 0.55), 0, 180 * 16);
         p.drawLine(QPointF(r.left() + s * 0.25, r.top() + s * 0.33), QPointF(r.left() + s * 0.25, r.top() + s * 0.45));
-        p.drawLine(QPointF(r.right() - s * 0.25, r.top() + s * 0.33), QPointF(r.right() - s * 0.25, r.top() + s * 0.45));
+        p.drawLine(QPointF(r.right() - s * 0.25, r.top() + s * 0.33),
+                   QPointF(r.right() - s * 0.25, r.top() + s * 0.45));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xD4, 0xA0, 0x17));
         p.drawRoundedRect(QRectF(r.left() + s * 0.12, r.top() + s * 0.42, s * 0.76, s * 0.55), s * 0.08, s * 0.08);
@@ -224,7 +237,8 @@ QPixmap icon(Icon which, int size) {
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QRectF(r.left() + s * 0.05, r.top() + s * 0.3, s * 0.35, s * 0.35));
         p.drawLine(QPointF(r.left() + s * 0.4, r.top() + s * 0.47), QPointF(r.right() - s * 0.05, r.top() + s * 0.47));
-        p.drawLine(QPointF(r.right() - s * 0.15, r.top() + s * 0.47), QPointF(r.right() - s * 0.15, r.top() + s * 0.65));
+        p.drawLine(QPointF(r.right() - s * 0.15, r.top() + s * 0.47),
+                   QPointF(r.right() - s * 0.15, r.top() + s * 0.65));
         p.drawLine(QPointF(r.right() - s * 0.3, r.top() + s * 0.47), QPointF(r.right() - s * 0.3, r.top() + s * 0.6));
         break;
     }
@@ -312,7 +326,9 @@ QPixmap icon(Icon which, int size) {
         p.drawPath(clip);
         break;
     }
-    case Icon::New: document(p, r.adjusted(s * 0.12, 0, -s * 0.12, 0), QColor(0x2E, 0x8B, 0x57), QStringLiteral("+")); break;
+    case Icon::New:
+        document(p, r.adjusted(s * 0.12, 0, -s * 0.12, 0), QColor(0x2E, 0x8B, 0x57), QStringLiteral("+"));
+        break;
     }
     return pm;
 }
@@ -372,7 +388,8 @@ QPixmap logoBanner(QSize size, const QString &subtitle) {
     const QColor colours[3] = {blue, orange, QColor(0x2E, 0x8B, 0x57)};
     for (int i = 0; i < 3; ++i) {
         p.setPen(QPen(colours[i], h * 0.07, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(emblem.adjusted(i * h * 0.09, i * h * 0.09, -i * h * 0.09, -i * h * 0.09), (30 + i * 40) * 16, 260 * 16);
+        p.drawArc(emblem.adjusted(i * h * 0.09, i * h * 0.09, -i * h * 0.09, -i * h * 0.09), (30 + i * 40) * 16,
+                  260 * 16);
     }
     const QList<PlacedText> texts = logoBannerTexts(size, subtitle);
     p.setPen(darkBlue);
@@ -425,8 +442,8 @@ QRectF splashRings(QSize size) {
 QList<PlacedText> splashTexts(QSize size) {
     const qreal h = size.height(), left = h * 0.08;
     const QRectF rings = splashRings(size);
-    return {placed({left, h * 0.12, size.width() - 2 * left, h * 0.24}, ui::programName,
-                   sans(h * 0.16, true), Qt::AlignLeft | Qt::AlignVCenter),
+    return {placed({left, h * 0.12, size.width() - 2 * left, h * 0.24}, ui::programName, sans(h * 0.16, true),
+                   Qt::AlignLeft | Qt::AlignVCenter),
             placed({left, h * 0.4, rings.left() - h * 0.04 - left, h * 0.24},
                    QStringLiteral("Gestione di palestre, centri fitness\ne associazioni sportive dilettantistiche"),
                    sans(h * 0.05), Qt::AlignLeft | Qt::AlignTop)};

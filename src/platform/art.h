@@ -13,8 +13,36 @@ class QPainter;
 // buttons and small icons. Nothing is taken from elsewhere.
 namespace art {
 
-enum class Area { Iscritti, Tessere, Abbonamenti, Ingressi, Scadenze, Istruttori, Corsi, Allenamenti, Preventivi, Ricevute };
-enum class Icon { Info, Help, Copyright, Exit, Padlock, Key, Pdf, Envelope, Globe, Calendar, Search, Print, Save, New, Sheet, Attach };
+enum class Area {
+    Iscritti,
+    Tessere,
+    Abbonamenti,
+    Ingressi,
+    Scadenze,
+    Istruttori,
+    Corsi,
+    Allenamenti,
+    Preventivi,
+    Ricevute
+};
+enum class Icon {
+    Info,
+    Help,
+    Copyright,
+    Exit,
+    Padlock,
+    Key,
+    Pdf,
+    Envelope,
+    Globe,
+    Calendar,
+    Search,
+    Print,
+    Save,
+    New,
+    Sheet,
+    Attach
+};
 
 inline const QColor blue{0x1F, 0x5F, 0xA8};
 inline const QColor orange{0xE8, 0x7A, 0x1E};
@@ -24,9 +52,9 @@ inline const QColor linkPressed{0xFF, 0xA5, 0x00};
 
 // The colours of the windows' frames, panels, bars and focus highlights.
 namespace palette {
-inline const QColor windowTop{0xBF, 0xD8, 0xEF};   // gradient top of the archive windows and dialogs
-inline const QColor menuTop{0x7C, 0x98, 0xAE};     // gradient top of the start menu and year menus
-inline const QColor panel{0xF4, 0xF8, 0xFC};       // a section's background
+inline const QColor windowTop{0xBF, 0xD8, 0xEF};  // gradient top of the archive windows and dialogs
+inline const QColor menuTop{0x7C, 0x98, 0xAE};    // gradient top of the start menu and year menus
+inline const QColor panel{0xF4, 0xF8, 0xFC};      // a section's background
 inline const QColor panelBorder{0x99, 0xAA, 0xBB};
 inline const QColor bar = blue;                    // section titles and the hint line
 inline const QColor focus{0xFF, 0xFF, 0x66};       // the highlight behind the focused field

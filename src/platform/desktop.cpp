@@ -23,7 +23,9 @@
 namespace desktop {
 namespace {
 
-bool isPressable(const QObject *o) { return qobject_cast<const QPushButton *>(o) || qobject_cast<const QToolButton *>(o); }
+bool isPressable(const QObject *o) {
+    return qobject_cast<const QPushButton *>(o) || qobject_cast<const QToolButton *>(o);
+}
 
 // Enter on a focused button: Qt presses push buttons on Enter only as a
 // dialog's default button, and tool buttons never.
@@ -67,10 +69,8 @@ public:
         case QEvent::MouseButtonPress:
         case QEvent::DragEnter:
         case QEvent::InputMethod:
-        case QEvent::ContextMenu:
-            break;
-        default:
-            return false;
+        case QEvent::ContextMenu: break;
+        default: return false;
         }
         if (!watched->isWidgetType())
             return false;

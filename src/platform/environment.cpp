@@ -23,7 +23,7 @@ void setNow(const QDateTime &fixed) { fixedNow() = fixed; }
 
 namespace progdir {
 namespace {
-QString &override() {
+QString & override() {
     static QString value;
     return value;
 }

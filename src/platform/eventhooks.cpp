@@ -37,7 +37,10 @@ private:
 };
 
 void add(QWidget *w, QEvent::Type t, std::function<void()> fn) {
-    new Hook(w, t, [fn = std::move(fn)](QEvent *) { fn(); return false; });
+    new Hook(w, t, [fn = std::move(fn)](QEvent *) {
+        fn();
+        return false;
+    });
 }
 
 }  // namespace

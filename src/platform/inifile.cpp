@@ -37,7 +37,8 @@ public:
             int locked;
             while ((locked = ::flock(m_fd, LOCK_EX)) != 0 && errno == EINTR) {
             }
-            struct stat held {}, named {};
+            struct stat held {
+            }, named{};
             if (locked != 0 || (::fstat(m_fd, &held) == 0 && ::stat(m_name.constData(), &named) == 0 &&
                                 held.st_ino == named.st_ino && held.st_dev == named.st_dev))
                 return;

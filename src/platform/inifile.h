@@ -44,7 +44,7 @@ private:
     bool save();
 
     struct Entry {
-        QString key;    // empty for a line kept verbatim (comment, blank)
+        QString key;  // empty for a line kept verbatim (comment, blank)
         QString value;
         QString raw;
     };

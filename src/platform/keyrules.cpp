@@ -21,10 +21,8 @@ bool passes(int key) {
     case Qt::Key_Control:
     case Qt::Key_Alt:
     case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-        return true;
-    default:
-        return false;
+    case Qt::Key_Meta: return true;
+    default: return false;
     }
 }
 
@@ -40,10 +38,8 @@ Digit digitKey(int key, const QString &text, bool comma, Qt::KeyboardModifiers m
         case Qt::Key_C:
         case Qt::Key_X:
         case Qt::Key_Z:
-        case Qt::Key_Y:
-            return Digit::Pass;
-        default:
-            break;
+        case Qt::Key_Y: return Digit::Pass;
+        default: break;
         }
     }
     // Keys that type nothing (function keys and the like) change nothing.

@@ -103,8 +103,8 @@ QList<QRect> fieldsOf(const QWidget *window) {
     QList<QRect> out;
     for (const QWidget *w : window->findChildren<QWidget *>()) {
         if (!w->isVisible() || !(qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w) ||
-                                 qobject_cast<const QAbstractSpinBox *>(w) ||
-                                 qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTextEdit *>(w)))
+                                 qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QPlainTextEdit *>(w) ||
+                                 qobject_cast<const QTextEdit *>(w)))
             continue;
         out << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
     }
@@ -158,9 +158,7 @@ std::unique_ptr<QMessageBox> DialogSink::build(Kind kind, const QString &text, Q
         box.setWindowTitle(QStringLiteral("Errore"));
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         break;
-    case Kind::Plain:
-        box.setStandardButtons(QMessageBox::Ok);
-        break;
+    case Kind::Plain: box.setStandardButtons(QMessageBox::Ok); break;
     case Kind::Question:
         box.setIcon(QMessageBox::Question);
         box.setWindowTitle(QStringLiteral("Conferma"));

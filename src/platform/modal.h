@@ -17,7 +17,8 @@ int exec(QDialog *dialog);
 Handler setHandler(Handler handler);
 
 // File-open chooser; returns the chosen path or the empty text.
-using FileChooser = std::function<QString(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)>;
+using FileChooser =
+    std::function<QString(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)>;
 QString openFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
 FileChooser setFileChooser(FileChooser chooser);
 

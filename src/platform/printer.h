@@ -66,14 +66,14 @@ public:
     enum class Kind { Print, Preview, Pdf };
     struct Job {
         Kind kind;
-        QString name;   // the report's name
+        QString name;  // the report's name
         QString title;
         int copies = 1;
         bool showDialog = true;
         bool jobPerCopy = false;
-        QString path;       // PDF only
-        bool sent = false;  // printed, shown or written
-        report::Page page;  // the report as filled by the caller
+        QString path;         // PDF only
+        bool sent = false;    // printed, shown or written
+        report::Page page;    // the report as filled by the caller
         QList<QImage> pages;  // every page drawn at renderDpi (none when 0)
 
         QString text(const QString &name) const { return page.textOf(name); }

@@ -9,9 +9,9 @@ namespace report {
 namespace {
 
 const QStringList &monospacedNames() {
-    static const QStringList names{QStringLiteral("courier new"), QStringLiteral("courier"),
+    static const QStringList names{QStringLiteral("courier new"),    QStringLiteral("courier"),
                                    QStringLiteral("lucida console"), QStringLiteral("consolas"),
-                                   QStringLiteral("monaco"), QStringLiteral("menlo"),
+                                   QStringLiteral("monaco"),         QStringLiteral("menlo"),
                                    QStringLiteral("monospace")};
     return names;
 }
@@ -21,12 +21,18 @@ const QStringList &monospacedNames() {
 // where only DejaVu is installed.
 QStringList candidatesFor(const QString &lower) {
     if (monospacedNames().contains(lower))
-        return {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"), QStringLiteral("Cousine"),
-                QStringLiteral("Nimbus Mono PS"), QStringLiteral("FreeMono"), QStringLiteral("DejaVu Sans Mono")};
+        return {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
+                QStringLiteral("Cousine"),     QStringLiteral("Nimbus Mono PS"),
+                QStringLiteral("FreeMono"),    QStringLiteral("DejaVu Sans Mono")};
     if (lower == QLatin1String("verdana"))
-        return {QStringLiteral("DejaVu Sans"), QStringLiteral("Bitstream Vera Sans"), QStringLiteral("Liberation Sans")};
-    return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Helvetica"),
-            QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans"),
+        return {QStringLiteral("DejaVu Sans"), QStringLiteral("Bitstream Vera Sans"),
+                QStringLiteral("Liberation Sans")};
+    return {QStringLiteral("Liberation Sans"),
+            QStringLiteral("Arimo"),
+            QStringLiteral("Helvetica"),
+            QStringLiteral("Nimbus Sans"),
+            QStringLiteral("DejaVu Sans Condensed"),
+            QStringLiteral("DejaVu Sans"),
             QStringLiteral("FreeSans")};
 }
 
@@ -163,7 +169,8 @@ bool Layout::contains(const QString &name) const {
     return false;
 }
 
-template <typename T> T *Layout::find(const QString &name) {
+template <typename T>
+T *Layout::find(const QString &name) {
     if (name.isEmpty())
         return nullptr;
     for (Object &o : m_objects) {
@@ -186,7 +193,8 @@ void Layout::noteUnknown(const QString &name) {
         m_unknown << name;
 }
 
-template <typename T, typename V> bool Layout::fill(const QString &name, V T::*member, const V &value) {
+template <typename T, typename V>
+bool Layout::fill(const QString &name, V T::*member, const V &value) {
     T *o = find<T>(name);
     if (!o) {
         noteUnknown(name);

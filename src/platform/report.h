@@ -75,12 +75,31 @@ struct Text {
     // prints as given, so only the template's own texts number the pages.
     bool filled = false;
 
-    Text &withColor(const QColor &c) { color = c; return *this; }
-    Text &withFill(const QColor &c) { fill = c; return *this; }
-    Text &withFrame(const QColor &c, qreal width = 0.2) { frame = c; frameWidth = width; return *this; }
-    Text &withWordWrap(bool on = true) { wordWrap = on; return *this; }
-    Text &withTags(bool on = true) { tags = on; return *this; }
-    Text &withShrinkToFit(bool on = true) { shrinkToFit = on; return *this; }
+    Text &withColor(const QColor &c) {
+        color = c;
+        return *this;
+    }
+    Text &withFill(const QColor &c) {
+        fill = c;
+        return *this;
+    }
+    Text &withFrame(const QColor &c, qreal width = 0.2) {
+        frame = c;
+        frameWidth = width;
+        return *this;
+    }
+    Text &withWordWrap(bool on = true) {
+        wordWrap = on;
+        return *this;
+    }
+    Text &withTags(bool on = true) {
+        tags = on;
+        return *this;
+    }
+    Text &withShrinkToFit(bool on = true) {
+        shrinkToFit = on;
+        return *this;
+    }
 };
 
 // A picture scaled into its box: centred with its proportions, or stretched.
@@ -104,7 +123,10 @@ struct Line {
     QColor color;
     Qt::PenStyle style;
 
-    Line &named(const QString &n) { name = n; return *this; }
+    Line &named(const QString &n) {
+        name = n;
+        return *this;
+    }
 };
 
 struct Box {
@@ -175,8 +197,10 @@ protected:
     void noteUnknown(const QString &name);
 
 private:
-    template <typename T> T *find(const QString &name);
-    template <typename T, typename V> bool fill(const QString &name, V T::*member, const V &value);
+    template <typename T>
+    T *find(const QString &name);
+    template <typename T, typename V>
+    bool fill(const QString &name, V T::*member, const V &value);
     std::vector<Object> m_objects;
     QStringList m_unknown;
 };

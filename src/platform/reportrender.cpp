@@ -12,8 +12,7 @@
 namespace report {
 
 DeviceMap::DeviceMap(const QPaintDevice *device, const Page &page, const QPointF &originMm)
-    : m_sx(device->logicalDpiX() / 25.4),
-      m_sy(device->logicalDpiY() / 25.4),
+    : m_sx(device->logicalDpiX() / 25.4), m_sy(device->logicalDpiY() / 25.4),
       m_shift(QPointF(page.margins.left(), page.margins.top()) - originMm) {}
 
 QPointF DeviceMap::point(const QPointF &mm) const {

@@ -52,7 +52,7 @@ private:
     void drop();
 
     QString m_path;
-    QString m_target;  // m_path with symbolic links followed
+    QString m_target;   // m_path with symbolic links followed
     QByteArray m_temp;  // encoded name of the temporary file while it exists
     int m_fd = -1;
     int m_mode = -1;  // permissions of the file replaced, -1 for a new file

@@ -77,7 +77,6 @@ void fixedWindow(QWidget *w, const QString &caption, QSize client) {
     fitCaption(w);
 }
 
-
 void centreOnScreen(QWidget *w) {
     if (const QScreen *s = QGuiApplication::primaryScreen()) {
         const QRect avail = s->availableGeometry();

@@ -29,7 +29,8 @@ QString trimmed(const QWidget *w) { return rtl::Trim(ArchiveWindow::textOf(w)); 
 const QString kSaveNeeds = S("Attenzione: per salvare la scheda è necessario indicare ");
 const QString kSaveClosing = S("Per poter salvare la scheda è necessario indicare una data valida.");
 const QString kDeadlineNeeds = S("Attenzione: per salvare la scheda nello Scadenzario è necessario indicare ");
-const QString kDeadlineClosing = S("Per poter salvare la scheda nello Scadenzario è necessario indicare una data valida.");
+const QString kDeadlineClosing =
+    S("Per poter salvare la scheda nello Scadenzario è necessario indicare una data valida.");
 const QString kStartDay = S("il giorno della data di inizio abbonamento");
 const QString kExpiryDay = S("il giorno della data di scadenza abbonamento");
 const QString kStartMonth = S("il mese della data di inizio abbonamento.");
@@ -78,25 +79,27 @@ void TfrmAbbonamenti::buildFields() {
     const form::Rule day = form::choice(daymonth::days()), month = form::choice(rtl::MonthNames());
     form::Table<R> t;
     dateRows(t, start, txtNumRic);
-    t.in(expiry, {
-        // caption,      component,                     field,       rule,         width, Enter
-        {"Giorno:",      FORM_COMPONENT(txtGiornoRic),  "GiornoRic", day,          64,    txtMeseRic},
-        {"Mese:",        FORM_COMPONENT(txtMeseRic),    "MeseRic",   month,        130,   lblAnnoRic},
-        {"Anno:",        FORM_COMPONENT(lblAnnoRic),    "AnnoRic",   form::digits().centred().kept(), 64, btnInserisciSca},
-    });
-    t.in(subscription, {
-        {"Abbonamento n.",              FORM_COMPONENT(txtNumRic),      "NumRic",      form::text(),   220, txtData},
-        {"Data emissione:",             FORM_COMPONENT(txtData),        "Data",        form::date(tags::abbonamenti_data), 110},
-        {"Importo in euro:",            FORM_COMPONENT(txtImporto),     "Importo",     form::amount(), 130, txtDescrizione},
-        {"Descrizione abbonamento:",    FORM_COMPONENT(txtDescrizione), "Descrizione", form::text(),   0,   txtIngressi},
-        {"Numero max ingressi:",        FORM_COMPONENT(txtIngressi),    "Ingressi",    form::digits(), 64,  txtTutore},
-        {"Tutore (in caso di minore):", FORM_COMPONENT(txtTutore),      "Tutore",      form::text(),   0,   txtRicevuta},
-        {"Estremi ricevuta:",           FORM_COMPONENT(txtRicevuta),    "Ricevuta",    form::text(),   0,   txtTesserato},
-        {"Persona incaricata:",         FORM_COMPONENT(txtIncaricato),  "Incaricato",  form::text(),   0,   txtGiornoRit},
-        {{},                            FORM_COMPONENT(lblDataRic),     "DataRic",     form::text(),   0,   nullptr, Place::Hidden},
-        {{},                            FORM_COMPONENT(lblInizio),      {},            form::text(),   0,   nullptr, Place::Hidden},
-        {{},                            FORM_COMPONENT(lblSolare),      {},            form::text(),   0,   nullptr, Place::Hidden},
-    });
+    t.in(expiry,
+         {
+             // caption,      component,                     field,       rule,         width, Enter
+             {"Giorno:", FORM_COMPONENT(txtGiornoRic), "GiornoRic", day, 64, txtMeseRic},
+             {"Mese:", FORM_COMPONENT(txtMeseRic), "MeseRic", month, 130, lblAnnoRic},
+             {"Anno:", FORM_COMPONENT(lblAnnoRic), "AnnoRic", form::digits().centred().kept(), 64, btnInserisciSca},
+         });
+    t.in(subscription,
+         {
+             {"Abbonamento n.", FORM_COMPONENT(txtNumRic), "NumRic", form::text(), 220, txtData},
+             {"Data emissione:", FORM_COMPONENT(txtData), "Data", form::date(tags::abbonamenti_data), 110},
+             {"Importo in euro:", FORM_COMPONENT(txtImporto), "Importo", form::amount(), 130, txtDescrizione},
+             {"Descrizione abbonamento:", FORM_COMPONENT(txtDescrizione), "Descrizione", form::text(), 0, txtIngressi},
+             {"Numero max ingressi:", FORM_COMPONENT(txtIngressi), "Ingressi", form::digits(), 64, txtTutore},
+             {"Tutore (in caso di minore):", FORM_COMPONENT(txtTutore), "Tutore", form::text(), 0, txtRicevuta},
+             {"Estremi ricevuta:", FORM_COMPONENT(txtRicevuta), "Ricevuta", form::text(), 0, txtTesserato},
+             {"Persona incaricata:", FORM_COMPONENT(txtIncaricato), "Incaricato", form::text(), 0, txtGiornoRit},
+             {{}, FORM_COMPONENT(lblDataRic), "DataRic", form::text(), 0, nullptr, Place::Hidden},
+             {{}, FORM_COMPONENT(lblInizio), {}, form::text(), 0, nullptr, Place::Hidden},
+             {{}, FORM_COMPONENT(lblSolare), {}, form::text(), 0, nullptr, Place::Hidden},
+         });
     memberRows(t, subscriber, QStringLiteral("Cognome e nome Abbonato:"), txtGiornoRic);
     buildForm(t);
     finishDayMonth();
@@ -178,8 +181,7 @@ bool TfrmAbbonamenti::saveChecks() {
            requireText(txtData, kSaveNeeds + S("la data di emissione dell'abbonamento.")) &&
            requireSubscriptionData(kSaveNeeds) && requireExpiryDayAndMonth(kSaveNeeds) &&
            requireMonthName(txtMeseRit, kSaveClosing) && requireMonthName(txtMeseRic, kSaveClosing) &&
-           requireExpiryYear() &&
-           requireBuiltDate(lblDataRit, txtGiornoRit, txtMeseRit, state().year, kSaveClosing) &&
+           requireExpiryYear() && requireBuiltDate(lblDataRit, txtGiornoRit, txtMeseRit, state().year, kSaveClosing) &&
            requireBuiltDate(lblDataRic, txtGiornoRic, txtMeseRic, lblAnnoRic->text(), kSaveClosing);
 }
 
@@ -268,6 +270,4 @@ void TfrmAbbonamenti::openSummary(Summary kind) {
 
 void TfrmAbbonamenti::openExport() { ExportDialog::run<TfrmExpAbbonamenti>(this); }
 
-void TfrmAbbonamenti::openDeadlineInsertion(const DeadlineHandover &values) {
-    deadlinehandover::open(this, values);
-}
+void TfrmAbbonamenti::openDeadlineInsertion(const DeadlineHandover &values) { deadlinehandover::open(this, values); }

@@ -89,6 +89,6 @@ private:
     void openExport();
     void openDeadlineInsertion(const DeadlineHandover &values);
 
-    nextnumber::Numbering m_numbering{numbering::Document::Abbonamenti, nextnumber::Order::FileFirst,
-                                      {QStringLiteral("1"), QStringLiteral("ANNO")}};
+    nextnumber::Numbering m_numbering{
+        numbering::Document::Abbonamenti, nextnumber::Order::FileFirst, {QStringLiteral("1"), QStringLiteral("ANNO")}};
 };

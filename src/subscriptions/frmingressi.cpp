@@ -52,24 +52,27 @@ void TfrmIngressi::buildFields() {
     form::Section &time = addFrame(QStringLiteral("OraRit"), QStringLiteral(" Ora ingresso: "), 3);
     form::Section &entry = addPanel(QStringLiteral("Ingresso"), QStringLiteral("DATI INGRESSO"));
     form::Section &member = addPanel(QStringLiteral("Iscritto"), QStringLiteral("DATI ISCRITTO"));
-    impOraRit = picture(QStringLiteral("impOraRit"), art::icon(art::Icon::Calendar, 28), S("Inserisci l'ora corrente."));
+    impOraRit =
+        picture(QStringLiteral("impOraRit"), art::icon(art::Icon::Calendar, 28), S("Inserisci l'ora corrente."));
 
     form::Table<R> t;
     dateRows(t, date, txtOreRit);
     t.in(time, {
-        // caption,      component,                     field,       rule,                       width, Enter
-        {"Ore:",         FORM_COMPONENT(txtOreRit),     "OreRit",    form::choice(hourList()),   64,    txtMinutiRit},
-        {"Minuti:",      FORM_COMPONENT(txtMinutiRit),  "MinutiRit", form::choice(minuteList()), 64,    txtAttivita},
-        {{},             FORM_COMPONENT(impOraRit),     {},          form::widget(),             0,     nullptr, Place::Beside},
-    });
-    t.in(entry, {
-        {S("Attività svolta:"),         FORM_COMPONENT(txtAttivita),     "Attivita",     form::text(),   0,   txtIngressi},
-        {"Ingressi rimanenti:",         FORM_COMPONENT(txtIngressi),     "Ingressi",     form::digits(), 64,  txtAttrezzature},
-        {"Attrezzature utilizzate:",    FORM_COMPONENT(txtAttrezzature), "Attrezzature", form::text(),   0,   txtTesserato},
-        {"Note:",                       FORM_COMPONENT(txtNote),         "Note",         form::text(),   0,   txtIncaricato},
-        {"Persona incaricata:",         FORM_COMPONENT(txtIncaricato),   "Incaricato",   form::text(),   0,   txtGiornoRit},
-        {{},                            FORM_COMPONENT(lblOraRit),       "OraRit",       form::text(),   0,   nullptr, Place::Hidden},
-    });
+                   // caption,      component,                     field,       rule,                       width, Enter
+                   {"Ore:", FORM_COMPONENT(txtOreRit), "OreRit", form::choice(hourList()), 64, txtMinutiRit},
+                   {"Minuti:", FORM_COMPONENT(txtMinutiRit), "MinutiRit", form::choice(minuteList()), 64, txtAttivita},
+                   {{}, FORM_COMPONENT(impOraRit), {}, form::widget(), 0, nullptr, Place::Beside},
+               });
+    t.in(entry,
+         {
+             {S("Attività svolta:"), FORM_COMPONENT(txtAttivita), "Attivita", form::text(), 0, txtIngressi},
+             {"Ingressi rimanenti:", FORM_COMPONENT(txtIngressi), "Ingressi", form::digits(), 64, txtAttrezzature},
+             {"Attrezzature utilizzate:", FORM_COMPONENT(txtAttrezzature), "Attrezzature", form::text(), 0,
+              txtTesserato},
+             {"Note:", FORM_COMPONENT(txtNote), "Note", form::text(), 0, txtIncaricato},
+             {"Persona incaricata:", FORM_COMPONENT(txtIncaricato), "Incaricato", form::text(), 0, txtGiornoRit},
+             {{}, FORM_COMPONENT(lblOraRit), "OraRit", form::text(), 0, nullptr, Place::Hidden},
+         });
     memberRows(t, member, QStringLiteral("Cognome e nome Iscritto:"), txtNote);
     buildForm(t);
     finishDayMonth();
@@ -151,11 +154,10 @@ void TfrmIngressi::cmdEmailClick() {
     const QString body =
         S("Gentile Sig. ") + trimmed(txtTesserato) +
         S(", con la presente le confermiamo la corretta registrazione del suo ingresso in palestra avvenuto in data ") +
-        txtGiornoRit->currentText() + QLatin1Char(' ') + txtMeseRit->currentText() + QLatin1Char(' ') +
-        state().year + S(" alle ore ") + txtOreRit->currentText() + QLatin1Char(':') +
-        txtMinutiRit->currentText() + S(" esibendo la sua tessera n. ") + trimmed(txtNumTessera) +
-        S(" per svolgere l'attività di ") + trimmed(txtAttivita) +
-        S(". Ringraziandola per la preferenza accordataci, le porgiamo cordiali saluti.");
+        txtGiornoRit->currentText() + QLatin1Char(' ') + txtMeseRit->currentText() + QLatin1Char(' ') + state().year +
+        S(" alle ore ") + txtOreRit->currentText() + QLatin1Char(':') + txtMinutiRit->currentText() +
+        S(" esibendo la sua tessera n. ") + trimmed(txtNumTessera) + S(" per svolgere l'attività di ") +
+        trimmed(txtAttivita) + S(". Ringraziandola per la preferenza accordataci, le porgiamo cordiali saluti.");
     sendMail(txtEmail, QStringLiteral("Conferma registrazione ingresso in palestra"), body);
 }
 

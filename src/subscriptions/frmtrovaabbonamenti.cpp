@@ -27,17 +27,19 @@ resultlist::LineFormat TfrmTrovaAbbonamenti::lineFormat() {
 
 TfrmTrovaAbbonamenti::TfrmTrovaAbbonamenti(QWidget *owner) : ResultListDialog(owner) {
     using A = rec::TSchedaAbbonamento;
-    setupList(yearsearch::config<TfrmAbbonamenti>(this, owner, QStringLiteral("frmTrovaAbbonamenti"),
-                                                  QStringLiteral(" Trova abbonamenti in archivio"),
-                                                  QStringLiteral("Riepilogo Abbonamenti"), A::layout(), lineFormat(),
-                                                  tags::abbonamenti));
+    setupList(yearsearch::config<TfrmAbbonamenti>(
+        this, owner, QStringLiteral("frmTrovaAbbonamenti"), QStringLiteral(" Trova abbonamenti in archivio"),
+        QStringLiteral("Riepilogo Abbonamenti"), A::layout(), lineFormat(), tags::abbonamenti));
     yearsearch::designCount(this);
 
-    txtDataRit = addCriterion("txtDataRit", QStringLiteral("Data inizio abbonamento (gg/mm/aaaa):"), A::field("DataRit"));
-    txtDataRic = addCriterion("txtDataRic", QStringLiteral("Data scadenza abbonamento (gg/mm/aaaa):"), A::field("DataRic"));
+    txtDataRit =
+        addCriterion("txtDataRit", QStringLiteral("Data inizio abbonamento (gg/mm/aaaa):"), A::field("DataRit"));
+    txtDataRic =
+        addCriterion("txtDataRic", QStringLiteral("Data scadenza abbonamento (gg/mm/aaaa):"), A::field("DataRic"));
     txtNumRic = addCriterion("txtNumRic", QStringLiteral("Abbonamento n."), A::field("NumRic"));
     txtData = addCriterion("txtData", QStringLiteral("Data emissione (gg/mm/aaaa):"), A::field("Data"));
-    txtDescrizione = addCriterion("txtDescrizione", QStringLiteral("Descrizione abbonamento:"), A::field("Descrizione"));
+    txtDescrizione =
+        addCriterion("txtDescrizione", QStringLiteral("Descrizione abbonamento:"), A::field("Descrizione"));
     txtTutore = addCriterion("txtTutore", QStringLiteral("Tutore (in caso di minore):"), A::field("Tutore"));
     txtTesserato = addCriterion("txtTesserato", QStringLiteral("Cognome e nome Abbonato:"), A::field("Tesserato"));
     txtCodFisc = addCriterion("txtCodFisc", QStringLiteral("Codice fiscale:"), A::field("CodFisc"));
@@ -45,4 +47,6 @@ TfrmTrovaAbbonamenti::TfrmTrovaAbbonamenti(QWidget *owner) : ResultListDialog(ow
     txtRicevuta = addCriterion("txtRicevuta", QStringLiteral("Estremi ricevuta:"), A::field("Ricevuta"));
 }
 
-int TfrmTrovaAbbonamenti::Open(QWidget *owner) { return yearsearch::open<TfrmTrovaAbbonamenti>(owner, tags::abbonamenti); }
+int TfrmTrovaAbbonamenti::Open(QWidget *owner) {
+    return yearsearch::open<TfrmTrovaAbbonamenti>(owner, tags::abbonamenti);
+}

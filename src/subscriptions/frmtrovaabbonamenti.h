@@ -17,6 +17,6 @@ public:
     // The line of a subscription.
     static resultlist::LineFormat lineFormat();
 
-    QLineEdit *txtDataRit, *txtDataRic, *txtNumRic, *txtData, *txtDescrizione, *txtTutore, *txtTesserato,
-        *txtCodFisc, *txtNumTessera, *txtRicevuta;
+    QLineEdit *txtDataRit, *txtDataRic, *txtNumRic, *txtData, *txtDescrizione, *txtTutore, *txtTesserato, *txtCodFisc,
+        *txtNumTessera, *txtRicevuta;
 };

@@ -24,17 +24,17 @@ resultlist::LineFormat TfrmTrovaIngressi::lineFormat() {
 
 TfrmTrovaIngressi::TfrmTrovaIngressi(QWidget *owner) : ResultListDialog(owner) {
     using I = rec::TSchedaIngresso;
-    setupList(yearsearch::config<TfrmIngressi>(this, owner, QStringLiteral("frmTrovaIngressi"),
-                                               QStringLiteral(" Trova ingressi in archivio"),
-                                               QStringLiteral("Riepilogo Ingressi"), I::layout(), lineFormat(),
-                                               tags::ingressi));
+    setupList(yearsearch::config<TfrmIngressi>(
+        this, owner, QStringLiteral("frmTrovaIngressi"), QStringLiteral(" Trova ingressi in archivio"),
+        QStringLiteral("Riepilogo Ingressi"), I::layout(), lineFormat(), tags::ingressi));
     yearsearch::designCount(this);
 
     txtDataRit = addCriterion("txtDataRit", QStringLiteral("Data ingresso (gg/mm/aaaa):"), I::field("DataRit"));
     txtMeseRit = addCriterion("txtMeseRit", QStringLiteral("Mese ingresso (in lettere):"), I::field("MeseRit"));
     txtOraRit = addCriterion("txtOraRit", QStringLiteral("Ora ingresso (hh:mm):"), I::field("OraRit"));
     txtAttivita = addCriterion("txtAttivita", QStringLiteral("Attività svolta:"), I::field("Attivita"));
-    txtAttrezzature = addCriterion("txtAttrezzature", QStringLiteral("Attrezzature utilizzate:"), I::field("Attrezzature"));
+    txtAttrezzature =
+        addCriterion("txtAttrezzature", QStringLiteral("Attrezzature utilizzate:"), I::field("Attrezzature"));
     txtIncaricato = addCriterion("txtIncaricato", QStringLiteral("Persona incaricata:"), I::field("Incaricato"));
     txtTesserato = addCriterion("txtTesserato", QStringLiteral("Cognome e nome Iscritto:"), I::field("Tesserato"));
     txtCodFisc = addCriterion("txtCodFisc", QStringLiteral("Codice fiscale:"), I::field("CodFisc"));

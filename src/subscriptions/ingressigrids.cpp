@@ -17,22 +17,22 @@ PeriodGrid::Setup setup(PeriodGrid::Mode mode, QWidget *owner) {
 
     PeriodGrid::Setup s;
     s.mode = mode;
-    s.config = periodgrids::config(
-        names, I::layout(),
-        {
-            C::field(QStringLiteral("Data ingresso"), 150, I::field("DataRit")),
-            C::field(QStringLiteral("Ora ingresso"), 150, I::field("OraRit")).editable(),
-            C::field(QStringLiteral("Attività svolta"), 250, I::field("Attivita")),
-            C::field(QStringLiteral("Ingressi rimanenti"), 150, I::field("Ingressi")).number(),
-            C::field(QStringLiteral("Attrezzature utilizzate"), 250, I::field("Attrezzature")),
-            C::field(QStringLiteral("Cognome e nome Iscritto"), 250, I::field("Tesserato")),
-            C::field(QStringLiteral("Codice fiscale"), 200, I::field("CodFisc")).grid(180),
-            C::field(QStringLiteral("Recapito preferenziale"), 200, I::field("Recapito")).grid(250),
-            C::field(QStringLiteral("Tessera n."), 200, I::field("NumTessera")).editable(),
-            C::field(QStringLiteral("E-mail"), 250, I::field("Email")),
-            C::field(QStringLiteral("Note"), 300, I::field("Note")),
-            C::field(QStringLiteral("Persona incaricata"), 250, I::field("Incaricato")).editable(),
-        });
+    s.config =
+        periodgrids::config(names, I::layout(),
+                            {
+                                C::field(QStringLiteral("Data ingresso"), 150, I::field("DataRit")),
+                                C::field(QStringLiteral("Ora ingresso"), 150, I::field("OraRit")).editable(),
+                                C::field(QStringLiteral("Attività svolta"), 250, I::field("Attivita")),
+                                C::field(QStringLiteral("Ingressi rimanenti"), 150, I::field("Ingressi")).number(),
+                                C::field(QStringLiteral("Attrezzature utilizzate"), 250, I::field("Attrezzature")),
+                                C::field(QStringLiteral("Cognome e nome Iscritto"), 250, I::field("Tesserato")),
+                                C::field(QStringLiteral("Codice fiscale"), 200, I::field("CodFisc")).grid(180),
+                                C::field(QStringLiteral("Recapito preferenziale"), 200, I::field("Recapito")).grid(250),
+                                C::field(QStringLiteral("Tessera n."), 200, I::field("NumTessera")).editable(),
+                                C::field(QStringLiteral("E-mail"), 250, I::field("Email")),
+                                C::field(QStringLiteral("Note"), 300, I::field("Note")),
+                                C::field(QStringLiteral("Persona incaricata"), 250, I::field("Incaricato")).editable(),
+                            });
     s.dates = {I::field("GiornoRit"), I::field("MeseRit"), I::field("AnnoRit")};
     s.file = [owner] { return areawindow::yearFile<TfrmIngressi>(owner); };
     s.year = [owner] { return areawindow::year<TfrmIngressi>(owner); };

@@ -9,10 +9,13 @@ const twocopy::Form &form() {
         twocopy::Form f;
         f.title = QStringLiteral("SCHEDA INGRESSO IN PALESTRA");
         f.rows = {
-            {QStringLiteral("Data ingresso:"), QStringLiteral("txtDataRit"),
+            {QStringLiteral("Data ingresso:"),
+             QStringLiteral("txtDataRit"),
              {QStringLiteral("txtGiornoRit"), QStringLiteral("txtMeseRit"), QStringLiteral("lblAnnoRit")}},
-            {QStringLiteral("Ora ingresso:"), QStringLiteral("txtOraRit"),
-             {QStringLiteral("txtOreRit"), QStringLiteral("txtMinutiRit")}, QStringLiteral(":")},
+            {QStringLiteral("Ora ingresso:"),
+             QStringLiteral("txtOraRit"),
+             {QStringLiteral("txtOreRit"), QStringLiteral("txtMinutiRit")},
+             QStringLiteral(":")},
             controlRow("Attività svolta:", "txtAttivita"),
             controlRow("Ingressi rimanenti:", "txtIngressi"),
             controlRow("Attrezzature utilizzate:", "txtAttrezzature"),

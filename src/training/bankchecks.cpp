@@ -96,14 +96,10 @@ CardCheck CheckCard(const QString &number) {
         if (two == 31 || two == 33 || two == 35)
             return {true, QStringLiteral("JCB")};
         return {true, QString()};
-    case 4:
-        return {true, QStringLiteral("Visa")};
-    case 5:
-        return {true, QStringLiteral("MasterCard")};
-    case 6:
-        return {true, QStringLiteral("Discover")};
-    default:
-        return {};
+    case 4: return {true, QStringLiteral("Visa")};
+    case 5: return {true, QStringLiteral("MasterCard")};
+    case 6: return {true, QStringLiteral("Discover")};
+    default: return {};
     }
 }
 
@@ -116,7 +112,8 @@ QString ibanValid() { return QStringLiteral("L'IBAN digitato \u00E8 VALIDO."); }
 QString ibanWrong() { return QStringLiteral("Attenzione: l'IBAN digitato \u00E8 ERRATO!"); }
 
 QString cardEmptyWarning() {
-    return QStringLiteral("Attenzione: immettere il numero di carta di credito prima di premere il pulsante di controllo.");
+    return QStringLiteral(
+        "Attenzione: immettere il numero di carta di credito prima di premere il pulsante di controllo.");
 }
 
 QString cardWrong() {
@@ -125,7 +122,8 @@ QString cardWrong() {
 }
 
 QString cardValid(const QString &number, const QString &family) {
-    const QString sentence = QStringLiteral("Il numero di carta di credito ") + number + QStringLiteral(" risulta valido.");
+    const QString sentence =
+        QStringLiteral("Il numero di carta di credito ") + number + QStringLiteral(" risulta valido.");
     if (family.isEmpty())
         return sentence;
     return sentence + kCardEmptyLine + QStringLiteral("La carta di credito \u00E8 del tipo ") + family +

@@ -75,12 +75,13 @@ void TfrmAllenamenti::buildFields() {
                           S("Importa i dati dall'Archivio Iscritti."));
     impIstruttore = picture(QStringLiteral("impIstruttore"), art::areaPicture(art::Area::Istruttori, QSize(24, 24)),
                             S("Importa i dati dall'Anagrafica Istruttori."));
-    btnCodFisc = picture(QStringLiteral("btnCodFisc"), art::icon(art::Icon::Search, 22), S("Controlla il codice fiscale."));
+    btnCodFisc =
+        picture(QStringLiteral("btnCodFisc"), art::icon(art::Icon::Search, 22), S("Controlla il codice fiscale."));
     cmdEmail = picture(QStringLiteral("cmdEmail"), art::icon(art::Icon::Envelope, 22),
                        S("Invia una e-mail all'indirizzo indicato."));
 
-    for (auto [heading, text] : {std::pair{&intInizio, "Valori a inizio allenamento"},
-                                 std::pair{&intFine, "Valori a fine allenamento"}}) {
+    for (auto [heading, text] :
+         {std::pair{&intInizio, "Valori a inizio allenamento"}, std::pair{&intFine, "Valori a fine allenamento"}}) {
         *heading = new QLabel(QString::fromLatin1(text), body());
         QFont bold = (*heading)->font();
         bold.setBold(true);
@@ -92,67 +93,76 @@ void TfrmAllenamenti::buildFields() {
 
     form::Section &muscles = addFrame(QStringLiteral("Muscoli"), S(" Gruppi muscolari interessati: "), 3);
     form::Table<R> t;
-    t.in(programma(), {
-        // caption,               component,                       field,         rule,                              width, Enter
-        {"Nome allenamento:",     FORM_COMPONENT(txtAllenamento),  "Allenamento", form::text(),                      0,   txtTipologia},
-        {"Tipologia:",            FORM_COMPONENT(txtTipologia),    "Tipologia",   form::text(),                      0,   txtFinalita},
-        {S("Finalità:"),          FORM_COMPONENT(txtFinalita),     "Finalita",    form::text(),                      0,   txtLivello},
-        {"Livello:",              FORM_COMPONENT(txtLivello),      "Livello",     form::text(),                      0,   txtData},
-        {"Data inizio:",          FORM_COMPONENT(txtData),         "Data",        form::date(tags::allenamenti_data), 110, nullptr, Place::Line},
-        {{},                      FORM_COMPONENT(impData),         {},            form::widget(),                    0,   nullptr, Place::Beside},
-        {"Data fine:",            FORM_COMPONENT(txtDataFine),     "DataFine",    form::date(tags::allenamenti_datafine), 110},
-        {{},                      FORM_COMPONENT(impDataFine),     {},            form::widget(),                    0,   nullptr, Place::Beside},
-        {"Istruttore:",           FORM_COMPONENT(txtIstruttore),   "Istruttore",  form::text(),                      0,   txtAllenamento, Place::Wide},
-        {{},                      FORM_COMPONENT(impIstruttore),   {},            form::widget(),                    0,   nullptr, Place::Beside},
-        {"Dieta:",                FORM_COMPONENT(txtDieta),        "Dieta",       form::text(),                      0,   nullptr, Place::Wide},
-        {{},                      FORM_COMPONENT(txtMuscoli),      "Muscoli",     form::text(),                      0,   nullptr, Place::Hidden},
-    });
+    t.in(
+        programma(),
+        {
+            // caption,               component,                       field,         rule,                              width, Enter
+            {"Nome allenamento:", FORM_COMPONENT(txtAllenamento), "Allenamento", form::text(), 0, txtTipologia},
+            {"Tipologia:", FORM_COMPONENT(txtTipologia), "Tipologia", form::text(), 0, txtFinalita},
+            {S("Finalità:"), FORM_COMPONENT(txtFinalita), "Finalita", form::text(), 0, txtLivello},
+            {"Livello:", FORM_COMPONENT(txtLivello), "Livello", form::text(), 0, txtData},
+            {"Data inizio:", FORM_COMPONENT(txtData), "Data", form::date(tags::allenamenti_data), 110, nullptr,
+             Place::Line},
+            {{}, FORM_COMPONENT(impData), {}, form::widget(), 0, nullptr, Place::Beside},
+            {"Data fine:", FORM_COMPONENT(txtDataFine), "DataFine", form::date(tags::allenamenti_datafine), 110},
+            {{}, FORM_COMPONENT(impDataFine), {}, form::widget(), 0, nullptr, Place::Beside},
+            {"Istruttore:", FORM_COMPONENT(txtIstruttore), "Istruttore", form::text(), 0, txtAllenamento, Place::Wide},
+            {{}, FORM_COMPONENT(impIstruttore), {}, form::widget(), 0, nullptr, Place::Beside},
+            {"Dieta:", FORM_COMPONENT(txtDieta), "Dieta", form::text(), 0, nullptr, Place::Wide},
+            {{}, FORM_COMPONENT(txtMuscoli), "Muscoli", form::text(), 0, nullptr, Place::Hidden},
+        });
     // Three columns, in record order top to bottom.
     t.in(muscles, {
-        {"Addominali",            FORM_COMPONENT(chkAddominali),   "Addominali"},
-        {"Dorsali",               FORM_COMPONENT(chkDorsali),      "Dorsali"},
-        {"Quadricipiti",          FORM_COMPONENT(chkQuadricipiti), "Quadricipiti"},
-        {"Adduttori",             FORM_COMPONENT(chkAdduttori),    "Adduttori"},
-        {"Glutei",                FORM_COMPONENT(chkGlutei),       "Glutei"},
-        {"Spalle",                FORM_COMPONENT(chkSpalle),       "Spalle"},
-        {"Bicipiti",              FORM_COMPONENT(chkBicipiti),     "Bicipiti"},
-        {"Pettorali",             FORM_COMPONENT(chkPettorali),    "Pettorali"},
-        {"Trapezio",              FORM_COMPONENT(chkTrapezio),     "Trapezio"},
-        {"Bicipiti femorali",     FORM_COMPONENT(chkFemorali),     "Femorali"},
-        {"Polpacci",              FORM_COMPONENT(chkPolpacci),     "Polpacci"},
-        {"Tricipiti",             FORM_COMPONENT(chkTricipiti),    "Tricipiti"},
-    });
-    t.in(partecipanti(), {
-        {"Cognome e nome Iscritto:", FORM_COMPONENT(txtTesserato), "Tesserato",   form::text(),                      0,   txtCodFisc, Place::Wide},
-        {{},                      FORM_COMPONENT(impIscritto),     {},            form::widget(),                    0,   nullptr, Place::Beside},
-        {"Codice fiscale:",       FORM_COMPONENT(txtCodFisc),      "CodFisc",     form::fiscalCode(),                     170, txtRecapito, Place::Line},
-        {{},                      FORM_COMPONENT(btnCodFisc),      {},            form::widget(),                    0,   nullptr, Place::Beside},
-        {"Recapito preferenziale:", FORM_COMPONENT(txtRecapito),   "Recapito",    form::text(),                      0,   txtEmail},
-        {"E-mail:",               FORM_COMPONENT(txtEmail),        "Email",       form::email(),                     0,   txtNumTessera},
-        {{},                      FORM_COMPONENT(cmdEmail),        {},            form::widget(),                    0,   nullptr, Place::Beside},
-        {"Tessera n.",            FORM_COMPONENT(txtNumTessera),   "NumTessera",  form::text(),                      0,   txtPeso},
-        {{},                      FORM_COMPONENT(intInizio),       {},            form::widget(),                    0,   nullptr, Place::Line},
-        {{},                      FORM_COMPONENT(intFine),         {},            form::widget()},
-        {"Peso in kg:",           FORM_COMPONENT(txtPeso),         "Peso",        form::text(),                      90,  txtGirovita, Place::Line},
-        {"Peso in kg:",           FORM_COMPONENT(txtPeso_Fine),    "Peso_Fine",   form::text(),                      90,  txtGirovita_Fine},
-        {"Giro vita:",            FORM_COMPONENT(txtGirovita),     "Girovita",    form::text(),                      0,   txtFianchi},
-        {"Giro vita:",            FORM_COMPONENT(txtGirovita_Fine), "Girovita_Fine", form::text(),                   0,   txtFianchi_Fine},
-        {"Fianchi:",              FORM_COMPONENT(txtFianchi),      "Fianchi",     form::text(),                      0,   txtTorace},
-        {"Fianchi:",              FORM_COMPONENT(txtFianchi_Fine), "Fianchi_Fine", form::text(),                     0,   txtTorace_Fine},
-        {"Torace:",               FORM_COMPONENT(txtTorace),       "Torace",      form::text(),                      0,   txtAddome},
-        {"Torace:",               FORM_COMPONENT(txtTorace_Fine),  "Torace_Fine", form::text(),                      0,   txtAddome_Fine},
-        {"Addome:",               FORM_COMPONENT(txtAddome),       "Addome",      form::text(),                      0,   txtPeso_Fine},
-        {"Addome:",               FORM_COMPONENT(txtAddome_Fine),  "Addome_Fine", form::text(),                      0,   txtRisultati},
-        {"Altri risultati conseguiti:", FORM_COMPONENT(txtRisultati), "Risultati", form::text(),                     0,   txtTesserato, Place::Wide},
-    });
-    t.in(attivita(), {
-        {"Riscaldamento:",        FORM_COMPONENT(txtRiscaldamento), "Riscaldamento", form::text(),                   0,   nullptr, Place::Wide},
-        {"Esercizi:",             FORM_COMPONENT(txtEsercizi),     "Esercizi",    form::text(),                      0,   nullptr, Place::Wide},
-        {"Stretching:",           FORM_COMPONENT(txtStretching),   "Stretching",  form::text(),                      0,   nullptr, Place::Wide},
-        {"Durata totale:",        FORM_COMPONENT(txtDurata),       "Durata",      form::text(),                      0,   txtTempo, Place::Line},
-        {"Tempo recupero:",       FORM_COMPONENT(txtTempo),        "Tempo",       form::text(),                      0,   txtFrequenza},
-        {"Frequenza:",            FORM_COMPONENT(txtFrequenza),    "Frequenza",   form::text(),                      0,   txtRiscaldamento},
-    });
+                      {"Addominali", FORM_COMPONENT(chkAddominali), "Addominali"},
+                      {"Dorsali", FORM_COMPONENT(chkDorsali), "Dorsali"},
+                      {"Quadricipiti", FORM_COMPONENT(chkQuadricipiti), "Quadricipiti"},
+                      {"Adduttori", FORM_COMPONENT(chkAdduttori), "Adduttori"},
+                      {"Glutei", FORM_COMPONENT(chkGlutei), "Glutei"},
+                      {"Spalle", FORM_COMPONENT(chkSpalle), "Spalle"},
+                      {"Bicipiti", FORM_COMPONENT(chkBicipiti), "Bicipiti"},
+                      {"Pettorali", FORM_COMPONENT(chkPettorali), "Pettorali"},
+                      {"Trapezio", FORM_COMPONENT(chkTrapezio), "Trapezio"},
+                      {"Bicipiti femorali", FORM_COMPONENT(chkFemorali), "Femorali"},
+                      {"Polpacci", FORM_COMPONENT(chkPolpacci), "Polpacci"},
+                      {"Tricipiti", FORM_COMPONENT(chkTricipiti), "Tricipiti"},
+                  });
+    t.in(partecipanti(),
+         {
+             {"Cognome e nome Iscritto:", FORM_COMPONENT(txtTesserato), "Tesserato", form::text(), 0, txtCodFisc,
+              Place::Wide},
+             {{}, FORM_COMPONENT(impIscritto), {}, form::widget(), 0, nullptr, Place::Beside},
+             {"Codice fiscale:", FORM_COMPONENT(txtCodFisc), "CodFisc", form::fiscalCode(), 170, txtRecapito,
+              Place::Line},
+             {{}, FORM_COMPONENT(btnCodFisc), {}, form::widget(), 0, nullptr, Place::Beside},
+             {"Recapito preferenziale:", FORM_COMPONENT(txtRecapito), "Recapito", form::text(), 0, txtEmail},
+             {"E-mail:", FORM_COMPONENT(txtEmail), "Email", form::email(), 0, txtNumTessera},
+             {{}, FORM_COMPONENT(cmdEmail), {}, form::widget(), 0, nullptr, Place::Beside},
+             {"Tessera n.", FORM_COMPONENT(txtNumTessera), "NumTessera", form::text(), 0, txtPeso},
+             {{}, FORM_COMPONENT(intInizio), {}, form::widget(), 0, nullptr, Place::Line},
+             {{}, FORM_COMPONENT(intFine), {}, form::widget()},
+             {"Peso in kg:", FORM_COMPONENT(txtPeso), "Peso", form::text(), 90, txtGirovita, Place::Line},
+             {"Peso in kg:", FORM_COMPONENT(txtPeso_Fine), "Peso_Fine", form::text(), 90, txtGirovita_Fine},
+             {"Giro vita:", FORM_COMPONENT(txtGirovita), "Girovita", form::text(), 0, txtFianchi},
+             {"Giro vita:", FORM_COMPONENT(txtGirovita_Fine), "Girovita_Fine", form::text(), 0, txtFianchi_Fine},
+             {"Fianchi:", FORM_COMPONENT(txtFianchi), "Fianchi", form::text(), 0, txtTorace},
+             {"Fianchi:", FORM_COMPONENT(txtFianchi_Fine), "Fianchi_Fine", form::text(), 0, txtTorace_Fine},
+             {"Torace:", FORM_COMPONENT(txtTorace), "Torace", form::text(), 0, txtAddome},
+             {"Torace:", FORM_COMPONENT(txtTorace_Fine), "Torace_Fine", form::text(), 0, txtAddome_Fine},
+             {"Addome:", FORM_COMPONENT(txtAddome), "Addome", form::text(), 0, txtPeso_Fine},
+             {"Addome:", FORM_COMPONENT(txtAddome_Fine), "Addome_Fine", form::text(), 0, txtRisultati},
+             {"Altri risultati conseguiti:", FORM_COMPONENT(txtRisultati), "Risultati", form::text(), 0, txtTesserato,
+              Place::Wide},
+         });
+    t.in(attivita(),
+         {
+             {"Riscaldamento:", FORM_COMPONENT(txtRiscaldamento), "Riscaldamento", form::text(), 0, nullptr,
+              Place::Wide},
+             {"Esercizi:", FORM_COMPONENT(txtEsercizi), "Esercizi", form::text(), 0, nullptr, Place::Wide},
+             {"Stretching:", FORM_COMPONENT(txtStretching), "Stretching", form::text(), 0, nullptr, Place::Wide},
+             {"Durata totale:", FORM_COMPONENT(txtDurata), "Durata", form::text(), 0, txtTempo, Place::Line},
+             {"Tempo recupero:", FORM_COMPONENT(txtTempo), "Tempo", form::text(), 0, txtFrequenza},
+             {"Frequenza:", FORM_COMPONENT(txtFrequenza), "Frequenza", form::text(), 0, txtRiscaldamento},
+         });
     buildForm(t);
     // The two columns of measures share their captions: the headings over
     // the columns tell a screen reader which is which.
@@ -182,8 +192,8 @@ void TfrmAllenamenti::registerPickers() {
 }
 
 std::array<QCheckBox *, 12> TfrmAllenamenti::muscleBoxes() const {
-    return {chkAddominali, chkAdduttori, chkBicipiti, chkFemorali, chkDorsali, chkGlutei,
-            chkPettorali, chkPolpacci, chkQuadricipiti, chkSpalle, chkTrapezio, chkTricipiti};
+    return {chkAddominali, chkAdduttori, chkBicipiti,     chkFemorali, chkDorsali,  chkGlutei,
+            chkPettorali,  chkPolpacci,  chkQuadricipiti, chkSpalle,   chkTrapezio, chkTricipiti};
 }
 
 void TfrmAllenamenti::buildMuscleText() {
@@ -227,10 +237,11 @@ void TfrmAllenamenti::cmdEsportaClick() { sheetdialogs::openExport(sheetdialogs:
 QStringList TfrmAllenamenti::rtfValues() {
     QStringList out;
     for (QWidget *w : std::initializer_list<QWidget *>{
-             txtAllenamento, txtTipologia, txtFinalita, txtLivello, txtData, txtDataFine, txtMuscoli, txtIstruttore,
-             txtTesserato, txtCodFisc, txtRecapito, txtEmail, txtNumTessera, txtPeso, txtGirovita, txtFianchi,
-             txtTorace, txtAddome, txtPeso_Fine, txtGirovita_Fine, txtFianchi_Fine, txtTorace_Fine, txtAddome_Fine,
-             txtRisultati, txtRiscaldamento, txtEsercizi, txtStretching, txtDurata, txtTempo, txtFrequenza})
+             txtAllenamento,   txtTipologia,     txtFinalita,     txtLivello,     txtData,        txtDataFine,
+             txtMuscoli,       txtIstruttore,    txtTesserato,    txtCodFisc,     txtRecapito,    txtEmail,
+             txtNumTessera,    txtPeso,          txtGirovita,     txtFianchi,     txtTorace,      txtAddome,
+             txtPeso_Fine,     txtGirovita_Fine, txtFianchi_Fine, txtTorace_Fine, txtAddome_Fine, txtRisultati,
+             txtRiscaldamento, txtEsercizi,      txtStretching,   txtDurata,      txtTempo,       txtFrequenza})
         out << rtl::Trim(textOf(w));
     return out;
 }

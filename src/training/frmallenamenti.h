@@ -20,9 +20,9 @@ public:
               *txtData = nullptr, *txtDataFine = nullptr, *txtIstruttore = nullptr, *txtTesserato = nullptr,
               *txtCodFisc = nullptr, *txtRecapito = nullptr, *txtEmail = nullptr, *txtNumTessera = nullptr,
               *txtPeso = nullptr, *txtGirovita = nullptr, *txtFianchi = nullptr, *txtTorace = nullptr,
-              *txtAddome = nullptr, *txtPeso_Fine = nullptr, *txtGirovita_Fine = nullptr,
-              *txtFianchi_Fine = nullptr, *txtTorace_Fine = nullptr, *txtAddome_Fine = nullptr,
-              *txtRisultati = nullptr, *txtDurata = nullptr, *txtTempo = nullptr, *txtFrequenza = nullptr;
+              *txtAddome = nullptr, *txtPeso_Fine = nullptr, *txtGirovita_Fine = nullptr, *txtFianchi_Fine = nullptr,
+              *txtTorace_Fine = nullptr, *txtAddome_Fine = nullptr, *txtRisultati = nullptr, *txtDurata = nullptr,
+              *txtTempo = nullptr, *txtFrequenza = nullptr;
     QPlainTextEdit *txtDieta = nullptr, *txtRiscaldamento = nullptr, *txtEsercizi = nullptr, *txtStretching = nullptr;
     QCheckBox *chkAddominali = nullptr, *chkAdduttori = nullptr, *chkBicipiti = nullptr, *chkFemorali = nullptr,
               *chkDorsali = nullptr, *chkGlutei = nullptr, *chkPettorali = nullptr, *chkPolpacci = nullptr,

@@ -4,8 +4,9 @@
 #include "training/instructorsheet.h"
 
 TfrmAnteprimaIstruttore::TfrmAnteprimaIstruttore(QWidget *owner)
-    : SheetDialog(owner, QStringLiteral("frmAnteprimaIstruttore"), QStringLiteral(" Anteprima di stampa scheda Istruttore"), Output::Preview,
-                  instructorsheet::page(), &instructorsheet::fillNow) {}
+    : SheetDialog(owner, QStringLiteral("frmAnteprimaIstruttore"),
+                  QStringLiteral(" Anteprima di stampa scheda Istruttore"), Output::Preview, instructorsheet::page(),
+                  &instructorsheet::fillNow) {}
 
 int TfrmAnteprimaIstruttore::Open(QWidget *owner) {
     TfrmAnteprimaIstruttore dialog(owner);

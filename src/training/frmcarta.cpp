@@ -9,11 +9,11 @@
 #include "training/frmiban.h"
 
 TfrmCarta::TfrmCarta(QWidget *owner)
-    : CheckerDialog(owner, {QStringLiteral("frmCarta"), QStringLiteral(" Controllo carta di credito"), 560,
-                            QStringLiteral("Immettere il numero di carta di credito e premere il pulsante di controllo."),
-                            QStringLiteral("txtNumero"), QStringLiteral("shpNumero")}),
-      shpNumero(codeShape()),
-      txtNumero(codeField()) {
+    : CheckerDialog(owner,
+                    {QStringLiteral("frmCarta"), QStringLiteral(" Controllo carta di credito"), 560,
+                     QStringLiteral("Immettere il numero di carta di credito e premere il pulsante di controllo."),
+                     QStringLiteral("txtNumero"), QStringLiteral("shpNumero")}),
+      shpNumero(codeShape()), txtNumero(codeField()) {
     hooks::onKeyPress(txtNumero, [this](QKeyEvent *e) { return txtNumeroKeyDown(e); });
     hooks::onKeyRelease(txtNumero, [this](QKeyEvent *) { txtNumeroKeyUp(); });
     connect(btnControlla, &QPushButton::clicked, this, &TfrmCarta::btnControllaClick);

@@ -89,36 +89,42 @@ void TfrmCorsi::buildFields() {
                           "quota partecipativa."));
 
     form::Table<R> t;
-    t.in(programma(), {
-        // caption,                  component,                     field,          rule,                         width, Enter
-        {S("Nome corso:"),           FORM_COMPONENT(txtCorso),      "Corso",        form::text(),                 0,   txtTipologia},
-        {"Tipologia:",               FORM_COMPONENT(txtTipologia),  "Tipologia",    form::text(),                 0,   txtFinalita},
-        {S("Finalità:"),             FORM_COMPONENT(txtFinalita),   "Finalita",     form::text(),                 0,   txtLivello},
-        {"Livello:",                 FORM_COMPONENT(txtLivello),    "Livello",      form::text(),                 0,   txtData},
-        {"Data inizio:",             FORM_COMPONENT(txtData),       "Data",         form::date(tags::corsi_data), 110, nullptr, Place::Line},
-        {{},                         FORM_COMPONENT(impData),       {},             form::widget(),               0,   nullptr, Place::Beside},
-        {"Data fine:",               FORM_COMPONENT(txtDataFine),   "DataFine",     form::date(tags::corsi_datafine), 110},
-        {{},                         FORM_COMPONENT(impDataFine),   {},             form::widget(),               0,   nullptr, Place::Beside},
-        {"Orario lezioni:",          FORM_COMPONENT(txtOrario),     "Orario",       form::text(),                 0,   nullptr, Place::Wide},
-        {"Requisiti richiesti:",     FORM_COMPONENT(txtRequisiti),  "Requisiti",    form::text(),                 0,   nullptr, Place::Wide},
-        {"N. lezioni:",              FORM_COMPONENT(txtLezioni),    "Lezioni",      form::digits(),               64,  txtResponsabile, Place::Line},
-        {"Responsabile:",            FORM_COMPONENT(txtResponsabile), "Responsabile", form::text(),               0,   txtCorso},
-    });
-    t.in(partecipanti(), {
-        {"Frequentatori (cognome e nome, codice fiscale, numero tessera, recapito preferenziale):",
-                                     FORM_COMPONENT(txtFrequentatori), "Frequentatori", form::text(),             0,   nullptr, Place::Wide},
-        {{},                         FORM_COMPONENT(impIscritti),   {},             form::widget(),               0,   nullptr, Place::Beside},
-        {"Totale frequentatori:",    FORM_COMPONENT(txtTotFrequentatori), "TotFrequentatori", form::digits(),     64,  txtQuota, Place::Line},
-        {"Quota partecipativa:",     FORM_COMPONENT(txtQuota),      "Quota",        form::amount(),               130, btnCalcola},
-        {{},                         FORM_COMPONENT(btnCalcola),    {},             form::widget(),               0,   nullptr, Place::Beside},
-        {"Totale incassato:",        FORM_COMPONENT(txtTotIncassato), "TotIncassato", form::amount(),             130, txtIstruttori},
-        {"Istruttori assegnati al corso:", FORM_COMPONENT(txtIstruttori), "Istruttori", form::text(),             0,   txtFrequentatori, Place::Wide},
-        {{},                         FORM_COMPONENT(impIstruttori), {},             form::widget(),               0,   nullptr, Place::Beside},
-    });
-    t.in(attivita(), {
-        {"Esercizi:",                FORM_COMPONENT(txtEsercizi),   "Esercizi",     form::text(),                 0,   nullptr, Place::Wide},
-        {"Attrezzi e strutture:",    FORM_COMPONENT(txtAttrezzi),   "Attrezzi",     form::text(),                 0,   nullptr, Place::Wide},
-    });
+    t.in(
+        programma(),
+        {
+            // caption,                  component,                     field,          rule,                         width, Enter
+            {S("Nome corso:"), FORM_COMPONENT(txtCorso), "Corso", form::text(), 0, txtTipologia},
+            {"Tipologia:", FORM_COMPONENT(txtTipologia), "Tipologia", form::text(), 0, txtFinalita},
+            {S("Finalità:"), FORM_COMPONENT(txtFinalita), "Finalita", form::text(), 0, txtLivello},
+            {"Livello:", FORM_COMPONENT(txtLivello), "Livello", form::text(), 0, txtData},
+            {"Data inizio:", FORM_COMPONENT(txtData), "Data", form::date(tags::corsi_data), 110, nullptr, Place::Line},
+            {{}, FORM_COMPONENT(impData), {}, form::widget(), 0, nullptr, Place::Beside},
+            {"Data fine:", FORM_COMPONENT(txtDataFine), "DataFine", form::date(tags::corsi_datafine), 110},
+            {{}, FORM_COMPONENT(impDataFine), {}, form::widget(), 0, nullptr, Place::Beside},
+            {"Orario lezioni:", FORM_COMPONENT(txtOrario), "Orario", form::text(), 0, nullptr, Place::Wide},
+            {"Requisiti richiesti:", FORM_COMPONENT(txtRequisiti), "Requisiti", form::text(), 0, nullptr, Place::Wide},
+            {"N. lezioni:", FORM_COMPONENT(txtLezioni), "Lezioni", form::digits(), 64, txtResponsabile, Place::Line},
+            {"Responsabile:", FORM_COMPONENT(txtResponsabile), "Responsabile", form::text(), 0, txtCorso},
+        });
+    t.in(partecipanti(),
+         {
+             {"Frequentatori (cognome e nome, codice fiscale, numero tessera, recapito preferenziale):",
+              FORM_COMPONENT(txtFrequentatori), "Frequentatori", form::text(), 0, nullptr, Place::Wide},
+             {{}, FORM_COMPONENT(impIscritti), {}, form::widget(), 0, nullptr, Place::Beside},
+             {"Totale frequentatori:", FORM_COMPONENT(txtTotFrequentatori), "TotFrequentatori", form::digits(), 64,
+              txtQuota, Place::Line},
+             {"Quota partecipativa:", FORM_COMPONENT(txtQuota), "Quota", form::amount(), 130, btnCalcola},
+             {{}, FORM_COMPONENT(btnCalcola), {}, form::widget(), 0, nullptr, Place::Beside},
+             {"Totale incassato:", FORM_COMPONENT(txtTotIncassato), "TotIncassato", form::amount(), 130, txtIstruttori},
+             {"Istruttori assegnati al corso:", FORM_COMPONENT(txtIstruttori), "Istruttori", form::text(), 0,
+              txtFrequentatori, Place::Wide},
+             {{}, FORM_COMPONENT(impIstruttori), {}, form::widget(), 0, nullptr, Place::Beside},
+         });
+    t.in(attivita(),
+         {
+             {"Esercizi:", FORM_COMPONENT(txtEsercizi), "Esercizi", form::text(), 0, nullptr, Place::Wide},
+             {"Attrezzi e strutture:", FORM_COMPONENT(txtAttrezzi), "Attrezzi", form::text(), 0, nullptr, Place::Wide},
+         });
     buildForm(t);
     finishSections(txtCorso, txtFrequentatori, txtEsercizi);
 }
@@ -136,7 +142,8 @@ void TfrmCorsi::registerPickers() {
         setTextOf(txtFrequentatori, rtl::Trim(now).isEmpty() ? line : now + texts::LFCR + line);
     });
     pickers::instructor().add(tags::corsi, this, [this](int, const rec::Record &i) {
-        instructorpicker::appendInto(txtIstruttori, i, rec::TSchedaCorso::layout().field(rec::TSchedaCorso::field("Istruttori")).width);
+        instructorpicker::appendInto(txtIstruttori, i,
+                                     rec::TSchedaCorso::layout().field(rec::TSchedaCorso::field("Istruttori")).width);
     });
 }
 
@@ -179,10 +186,10 @@ void TfrmCorsi::cmdEsportaClick() { sheetdialogs::openExport(sheetdialogs::Sheet
 
 QStringList TfrmCorsi::rtfValues() {
     QStringList out;
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             txtCorso, txtTipologia, txtFinalita, txtLivello, txtData, txtDataFine, txtOrario, txtRequisiti,
-             txtLezioni, txtResponsabile, txtFrequentatori, txtTotFrequentatori, txtQuota, txtTotIncassato,
-             txtIstruttori, txtEsercizi, txtAttrezzi})
+    for (QWidget *w : std::initializer_list<QWidget *>{txtCorso, txtTipologia, txtFinalita, txtLivello, txtData,
+                                                       txtDataFine, txtOrario, txtRequisiti, txtLezioni,
+                                                       txtResponsabile, txtFrequentatori, txtTotFrequentatori, txtQuota,
+                                                       txtTotIncassato, txtIstruttori, txtEsercizi, txtAttrezzi})
         out << rtl::Trim(textOf(w));
     return out;
 }

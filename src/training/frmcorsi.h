@@ -14,10 +14,9 @@ public:
 
     QLineEdit *txtCorso = nullptr, *txtTipologia = nullptr, *txtFinalita = nullptr, *txtLivello = nullptr,
               *txtData = nullptr, *txtDataFine = nullptr, *txtLezioni = nullptr, *txtResponsabile = nullptr,
-              *txtTotFrequentatori = nullptr, *txtQuota = nullptr, *txtTotIncassato = nullptr,
-              *txtIstruttori = nullptr;
-    QPlainTextEdit *txtOrario = nullptr, *txtRequisiti = nullptr, *txtFrequentatori = nullptr,
-                   *txtEsercizi = nullptr, *txtAttrezzi = nullptr;
+              *txtTotFrequentatori = nullptr, *txtQuota = nullptr, *txtTotIncassato = nullptr, *txtIstruttori = nullptr;
+    QPlainTextEdit *txtOrario = nullptr, *txtRequisiti = nullptr, *txtFrequentatori = nullptr, *txtEsercizi = nullptr,
+                   *txtAttrezzi = nullptr;
     ClickableLabel *impData = nullptr, *impDataFine = nullptr, *impIscritti = nullptr, *impIstruttori = nullptr;
     QPushButton *btnCalcola = nullptr;
 

@@ -31,9 +31,9 @@ TfrmCreaRTF::TfrmCreaRTF(QWidget *owner) : QDialog(owner) {
         pictures->addWidget(p, 0, Qt::AlignCenter);
     }
     column->addLayout(pictures);
-    for (const char *line : {"Fare clic sul pulsante in calce", "per esportare la scheda", "in un documento RTF.",
-                             "Il testo del documento potrà quindi", "essere personalizzato prima di",
-                             "procedere alla stampa su carta."}) {
+    for (const char *line :
+         {"Fare clic sul pulsante in calce", "per esportare la scheda", "in un documento RTF.",
+          "Il testo del documento potrà quindi", "essere personalizzato prima di", "procedere alla stampa su carta."}) {
         auto *l = new QLabel(S(line), this);
         l->setAlignment(Qt::AlignCenter);
         column->addWidget(l);

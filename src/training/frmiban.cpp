@@ -11,8 +11,7 @@ TfrmIban::TfrmIban(QWidget *owner)
     : CheckerDialog(owner, {QStringLiteral("frmIban"), QStringLiteral(" Controllo IBAN"), 560,
                             QStringLiteral("Immettere l'IBAN e premere il pulsante di controllo."),
                             QStringLiteral("txtIban"), QStringLiteral("shpIban")}),
-      shpIban(codeShape()),
-      txtIban(codeField()) {
+      shpIban(codeShape()), txtIban(codeField()) {
     hooks::onKeyPress(txtIban, [this](QKeyEvent *e) { return txtIbanKeyDown(e); });
     hooks::onKeyRelease(txtIban, [this](QKeyEvent *) { txtIbanKeyUp(); });
     connect(btnControlla, &QPushButton::clicked, this, &TfrmIban::btnControllaClick);

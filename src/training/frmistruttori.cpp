@@ -67,8 +67,8 @@ TfrmIstruttori::TfrmIstruttori(QWidget *parent) : ArchiveWindow(parent) {
         {Guida, S("Visualizza la guida in linea.")},
     };
     c.panelSize = QSize(1000, 590);
-    setupArchive(c, {Nuovo, Salva, Trova, File, Anteprima, Stampa, Primo, Indietro, Avanti, Ultimo, Esporta, Guida,
-                     Esci});
+    setupArchive(c,
+                 {Nuovo, Salva, Trova, File, Anteprima, Stampa, Primo, Indietro, Avanti, Ultimo, Esporta, Guida, Esci});
     setArchiveFile(archivefiles::masterFile(archivefiles::Istruttori));
     cmdScaduti = addToolbarButton(QStringLiteral("cmdScaduti"), QStringLiteral("Scaduti"),
                                   QIcon(art::icon(art::Icon::Calendar, 32)),
@@ -109,72 +109,85 @@ void TfrmIstruttori::buildFields() {
                        S("Invia una e-mail all'indirizzo indicato."));
 
     form::Table<R> t;
-    t.in(personal, {
-        // caption,                          component,                       field,           rule,                     width, Enter
-        {"Cognome:",                          FORM_COMPONENT(txtCognome),      "Cognome",       form::text(),             0,     txtNome,          Place::Wide},
-        {"Nome:",                             FORM_COMPONENT(txtNome),         "Nome",          form::text(),             0,     txtCodFisc,       Place::Wide},
-        {"Codice fiscale:",                   FORM_COMPONENT(txtCodFisc),      "CodFisc",       form::fiscalCode(),            0,     txtSesso,         Place::Wide},
-        {{},                                  FORM_COMPONENT(btnCodFisc),      {},              form::widget(),           0,     nullptr,          Place::Beside},
-        {"Sesso:",                            FORM_COMPONENT(txtSesso),        "Sesso",         form::upper().centred(),  40,    txtDataNasc,      Place::Beside},
-        {"Data di nascita:",                  FORM_COMPONENT(txtDataNasc),     "DataNasc",      form::dateText(),   date,  txtComuneNasc},
-        {"Partita IVA:",                      FORM_COMPONENT(txtIva),          "Iva",           form::vatNumber(),           0,     txtIndirizzo},
-        {{},                                  FORM_COMPONENT(btnIva),          {},              form::widget(),           0,     nullptr,          Place::Beside},
-        {"Comune di nascita:",                FORM_COMPONENT(txtComuneNasc),   "ComuneNasc",    form::text(),             0,     txtProvNasc,      Place::Wide},
-        {"Prov.",                             FORM_COMPONENT(txtProvNasc),     "ProvNasc",      form::province(),         small, txtIva,           Place::Beside},
-        {"Via e numero civico:",              FORM_COMPONENT(txtIndirizzo),    "Indirizzo",     form::text(),             0,     txtCap,           Place::Wide},
-        {"CAP:",                              FORM_COMPONENT(txtCap),          "Cap",           form::postcode(),             small, txtComuneRes,     Place::Line},
-        {"Stato civile:",                     FORM_COMPONENT(txtStato),        "Stato",         form::text(),             0,     txtFamiliari},
-        {"Comune di residenza:",              FORM_COMPONENT(txtComuneRes),    "ComuneRes",     form::text(),             0,     txtProvRes,       Place::Wide},
-        {"Prov.",                             FORM_COMPONENT(txtProvRes),      "ProvRes",       form::province(),         small, txtStato,         Place::Beside},
-        {"Giorni e orari disponibilità:",     FORM_COMPONENT(txtFamiliari),    "Familiari",     form::text(),             0,     txtRecapito,      Place::Wide},
-    });
+    t.in(
+        personal,
+        {
+            // caption,                          component,                       field,           rule,                     width, Enter
+            {"Cognome:", FORM_COMPONENT(txtCognome), "Cognome", form::text(), 0, txtNome, Place::Wide},
+            {"Nome:", FORM_COMPONENT(txtNome), "Nome", form::text(), 0, txtCodFisc, Place::Wide},
+            {"Codice fiscale:", FORM_COMPONENT(txtCodFisc), "CodFisc", form::fiscalCode(), 0, txtSesso, Place::Wide},
+            {{}, FORM_COMPONENT(btnCodFisc), {}, form::widget(), 0, nullptr, Place::Beside},
+            {"Sesso:", FORM_COMPONENT(txtSesso), "Sesso", form::upper().centred(), 40, txtDataNasc, Place::Beside},
+            {"Data di nascita:", FORM_COMPONENT(txtDataNasc), "DataNasc", form::dateText(), date, txtComuneNasc},
+            {"Partita IVA:", FORM_COMPONENT(txtIva), "Iva", form::vatNumber(), 0, txtIndirizzo},
+            {{}, FORM_COMPONENT(btnIva), {}, form::widget(), 0, nullptr, Place::Beside},
+            {"Comune di nascita:", FORM_COMPONENT(txtComuneNasc), "ComuneNasc", form::text(), 0, txtProvNasc,
+             Place::Wide},
+            {"Prov.", FORM_COMPONENT(txtProvNasc), "ProvNasc", form::province(), small, txtIva, Place::Beside},
+            {"Via e numero civico:", FORM_COMPONENT(txtIndirizzo), "Indirizzo", form::text(), 0, txtCap, Place::Wide},
+            {"CAP:", FORM_COMPONENT(txtCap), "Cap", form::postcode(), small, txtComuneRes, Place::Line},
+            {"Stato civile:", FORM_COMPONENT(txtStato), "Stato", form::text(), 0, txtFamiliari},
+            {"Comune di residenza:", FORM_COMPONENT(txtComuneRes), "ComuneRes", form::text(), 0, txtProvRes,
+             Place::Wide},
+            {"Prov.", FORM_COMPONENT(txtProvRes), "ProvRes", form::province(), small, txtStato, Place::Beside},
+            {"Giorni e orari disponibilità:", FORM_COMPONENT(txtFamiliari), "Familiari", form::text(), 0, txtRecapito,
+             Place::Wide},
+        });
     t.in(contacts, {
-        {"Recapito preferenziale:",           FORM_COMPONENT(txtRecapito),     "Recapito",      form::text(),             0,     txtTelCasa,       Place::Wide},
-        {"Tel. casa:",                        FORM_COMPONENT(txtTelCasa),      "TelCasa",       form::phone(),             0,     txtTelCel},
-        {"Tel. cellulare:",                   FORM_COMPONENT(txtTelCel),       "TelCel",        form::phone(),             0,     txtTelUff},
-        {"Tel. ufficio:",                     FORM_COMPONENT(txtTelUff),       "TelUff",        form::phone(),             0,     txtFax},
-        {"Fax:",                              FORM_COMPONENT(txtFax),          "Fax",           form::phone(),             0,     txtEmail},
-        {"E-mail:",                           FORM_COMPONENT(txtEmail),        "Email",         form::email(),            0,     txtQualifiche,    Place::Wide},
-        {{},                                  FORM_COMPONENT(btnEmail),        {},              form::widget(),           0,     nullptr,          Place::Beside},
-    });
-    t.in(titles, {
-        {"Qualifica principale:",             FORM_COMPONENT(txtQualifiche),   "Qualifiche",    form::text(),             0,     txtProfessione},
-        {"Altri titoli:",                     FORM_COMPONENT(txtProfessione),  "Professione",   form::text(),             0,     txtIban},
-    });
+                       {"Recapito preferenziale:", FORM_COMPONENT(txtRecapito), "Recapito", form::text(), 0, txtTelCasa,
+                        Place::Wide},
+                       {"Tel. casa:", FORM_COMPONENT(txtTelCasa), "TelCasa", form::phone(), 0, txtTelCel},
+                       {"Tel. cellulare:", FORM_COMPONENT(txtTelCel), "TelCel", form::phone(), 0, txtTelUff},
+                       {"Tel. ufficio:", FORM_COMPONENT(txtTelUff), "TelUff", form::phone(), 0, txtFax},
+                       {"Fax:", FORM_COMPONENT(txtFax), "Fax", form::phone(), 0, txtEmail},
+                       {"E-mail:", FORM_COMPONENT(txtEmail), "Email", form::email(), 0, txtQualifiche, Place::Wide},
+                       {{}, FORM_COMPONENT(btnEmail), {}, form::widget(), 0, nullptr, Place::Beside},
+                   });
+    t.in(titles,
+         {
+             {"Qualifica principale:", FORM_COMPONENT(txtQualifiche), "Qualifiche", form::text(), 0, txtProfessione},
+             {"Altri titoli:", FORM_COMPONENT(txtProfessione), "Professione", form::text(), 0, txtIban},
+         });
     t.in(bank, {
-        {"IBAN:",                             FORM_COMPONENT(txtIban),         "Iban",          form::iban(),            0,     txtIntestatario,  Place::Wide},
-        {{},                                  FORM_COMPONENT(btnIban),         {},              form::widget(),           0,     nullptr,          Place::Beside},
-        {"Intestatario C/C:",                 FORM_COMPONENT(txtIntestatario), "Intestatario",  form::text(),             0,     txtBanca},
-        {"Banca:",                            FORM_COMPONENT(txtBanca),        "Banca",         form::text(),             0,     txtCarta},
-        {"Carta di credito n.",               FORM_COMPONENT(txtCarta),        "Carta",         form::cardNumber(),           0,     txtScadeCarta,    Place::Wide},
-        {{},                                  FORM_COMPONENT(btnCarta),        {},              form::widget(),           0,     nullptr,          Place::Beside},
-        {"Scadenza:",                         FORM_COMPONENT(txtScadeCarta),   "ScadeCarta",    form::dateText(),   date,  txtProdotti,      Place::Line},
-    });
-    t.in(other, {
-        {"Attività seguite attualmente:",     FORM_COMPONENT(txtProdotti),     "Prodotti",      form::text(),             0,     txtPagamento},
-        {"Modalità di pagamento:",            FORM_COMPONENT(txtPagamento),    "Pagamento",     form::text(),             0,     txtNote},
-        {"Note:",                             FORM_COMPONENT(txtNote),         "Note",          form::text(),             0,     txtTipoDoc},
-    });
-    t.in(document, {
-        {"Tipo di documento:",                FORM_COMPONENT(txtTipoDoc),      "TipoDoc",       form::text(),             0,     txtNumDoc},
-        {"Numero:",                           FORM_COMPONENT(txtNumDoc),       "NumDoc",        form::text(),             0,     txtEnteRil},
-        {"Ente di rilascio:",                 FORM_COMPONENT(txtEnteRil),      "EnteRil",       form::text(),             0,     txtDataRil,       Place::Wide},
-        {"Data di rilascio:",                 FORM_COMPONENT(txtDataRil),      "DataRil",       form::dateText(),   date,  txtDataSca},
-        {"Data di scadenza:",                 FORM_COMPONENT(txtDataSca),      "DataSca",       form::dateText(),   date,  txtCodice},
-    });
-    t.in(contract, {
-        {"Codice Istruttore:",                FORM_COMPONENT(txtCodice),       "Codice",        form::text(),             0,     txtCategoria},
-        {"Categoria:",                        FORM_COMPONENT(txtCategoria),    "Categoria",     form::text(),             0,     txtZona},
-        {"Livello:",                          FORM_COMPONENT(txtZona),         "Zona",          form::text(),             0,     txtAcquisto},
-        {"Tipo contratto:",                   FORM_COMPONENT(txtAcquisto),     "Acquisto",      form::text(),             0,     txtDecorrenza},
-        {"Data assunzione:",                  FORM_COMPONENT(txtDecorrenza),   "Decorrenza",    form::dateText(),   date,  txtScadenza},
-        {"Prossima scadenza:",                FORM_COMPONENT(txtScadenza),     "Scadenza",      form::dateText(),   date,  txtPreavviso},
-        {"Giorni di preavviso:",              FORM_COMPONENT(txtPreavviso),    "Preavviso",     form::digits().centred(), small, txtTotale},
-        {"Compenso totale: €",                FORM_COMPONENT(txtTotale),       "Totale",        form::amount(),           amount, txtFrazionamento},
-        {"Frazionamento:",                    FORM_COMPONENT(txtFrazionamento), "Frazionamento", form::text(),            0,     txtRata},
-        // The box takes 15 characters although the field holds 50.
-        {"Importo rata: €",                   FORM_COMPONENT(txtRata),         "Rata",          form::amount().max(15),   amount, txtCognome},
-    });
+                   {"IBAN:", FORM_COMPONENT(txtIban), "Iban", form::iban(), 0, txtIntestatario, Place::Wide},
+                   {{}, FORM_COMPONENT(btnIban), {}, form::widget(), 0, nullptr, Place::Beside},
+                   {"Intestatario C/C:", FORM_COMPONENT(txtIntestatario), "Intestatario", form::text(), 0, txtBanca},
+                   {"Banca:", FORM_COMPONENT(txtBanca), "Banca", form::text(), 0, txtCarta},
+                   {"Carta di credito n.", FORM_COMPONENT(txtCarta), "Carta", form::cardNumber(), 0, txtScadeCarta,
+                    Place::Wide},
+                   {{}, FORM_COMPONENT(btnCarta), {}, form::widget(), 0, nullptr, Place::Beside},
+                   {"Scadenza:", FORM_COMPONENT(txtScadeCarta), "ScadeCarta", form::dateText(), date, txtProdotti,
+                    Place::Line},
+               });
+    t.in(other,
+         {
+             {"Attività seguite attualmente:", FORM_COMPONENT(txtProdotti), "Prodotti", form::text(), 0, txtPagamento},
+             {"Modalità di pagamento:", FORM_COMPONENT(txtPagamento), "Pagamento", form::text(), 0, txtNote},
+             {"Note:", FORM_COMPONENT(txtNote), "Note", form::text(), 0, txtTipoDoc},
+         });
+    t.in(document,
+         {
+             {"Tipo di documento:", FORM_COMPONENT(txtTipoDoc), "TipoDoc", form::text(), 0, txtNumDoc},
+             {"Numero:", FORM_COMPONENT(txtNumDoc), "NumDoc", form::text(), 0, txtEnteRil},
+             {"Ente di rilascio:", FORM_COMPONENT(txtEnteRil), "EnteRil", form::text(), 0, txtDataRil, Place::Wide},
+             {"Data di rilascio:", FORM_COMPONENT(txtDataRil), "DataRil", form::dateText(), date, txtDataSca},
+             {"Data di scadenza:", FORM_COMPONENT(txtDataSca), "DataSca", form::dateText(), date, txtCodice},
+         });
+    t.in(contract,
+         {
+             {"Codice Istruttore:", FORM_COMPONENT(txtCodice), "Codice", form::text(), 0, txtCategoria},
+             {"Categoria:", FORM_COMPONENT(txtCategoria), "Categoria", form::text(), 0, txtZona},
+             {"Livello:", FORM_COMPONENT(txtZona), "Zona", form::text(), 0, txtAcquisto},
+             {"Tipo contratto:", FORM_COMPONENT(txtAcquisto), "Acquisto", form::text(), 0, txtDecorrenza},
+             {"Data assunzione:", FORM_COMPONENT(txtDecorrenza), "Decorrenza", form::dateText(), date, txtScadenza},
+             {"Prossima scadenza:", FORM_COMPONENT(txtScadenza), "Scadenza", form::dateText(), date, txtPreavviso},
+             {"Giorni di preavviso:", FORM_COMPONENT(txtPreavviso), "Preavviso", form::digits().centred(), small,
+              txtTotale},
+             {"Compenso totale: €", FORM_COMPONENT(txtTotale), "Totale", form::amount(), amount, txtFrazionamento},
+             {"Frazionamento:", FORM_COMPONENT(txtFrazionamento), "Frazionamento", form::text(), 0, txtRata},
+             // The box takes 15 characters although the field holds 50.
+             {"Importo rata: €", FORM_COMPONENT(txtRata), "Rata", form::amount().max(15), amount, txtCognome},
+         });
     buildForm(t);
 
     // Every box in bold Verdana, at 10 points so that each code and number
@@ -241,7 +254,8 @@ void TfrmIstruttori::newRecordDefaults() {
 bool TfrmIstruttori::saveChecks() {
     const QString needed = S("Attenzione: per salvare la scheda è necessario indicare ");
     const QString validDate =
-        S(" non esiste.") + kEmptyLine + S("Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/aaaa.");
+        S(" non esiste.") + kEmptyLine +
+        S("Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/aaaa.");
     if (!requireText(txtCognome, needed + S("il cognome del Cliente.")) ||
         !requireText(txtNome, needed + S("il nome del Cliente.")) ||
         !requireText(txtDecorrenza, needed + S("la data di decorrenza dell'acquisto rateale effettuato.")) ||

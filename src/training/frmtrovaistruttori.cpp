@@ -34,7 +34,8 @@ TfrmTrovaIstruttori::TfrmTrovaIstruttori(QWidget *owner) : ResultListDialog(owne
     txtCategoria = addCriterion("txtCategoria", QStringLiteral("Categoria:"), I::field("Categoria"));
     txtCodFisc = addCriterion("txtCodFisc", QStringLiteral("Codice fiscale:"), I::field("CodFisc"));
     txtIva = addCriterion("txtIva", QStringLiteral("Partita IVA:"), I::field("Iva"));
-    txtFamiliari = addCriterion("txtFamiliari", QString::fromUtf8("Giorni e orari disponibilità:"), I::field("Familiari"));
+    txtFamiliari =
+        addCriterion("txtFamiliari", QString::fromUtf8("Giorni e orari disponibilità:"), I::field("Familiari"));
     txtProdotti = addCriterion("txtProdotti", QString::fromUtf8("Attività seguite attualmente:"), I::field("Prodotti"));
     txtAcquisto = addCriterion("txtAcquisto", QStringLiteral("Tipo contratto:"), I::field("Acquisto"));
     txtNote = addCriterion("txtNote", QStringLiteral("Note:"), I::field("Note"));

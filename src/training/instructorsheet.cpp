@@ -29,7 +29,8 @@ sheet::Geometry geometry() {
 
 const QList<sheet::Row> &rows() {
     static const QList<sheet::Row> r = {
-        {QStringLiteral("Cognome e nome:"), QStringLiteral("txtIstruttore"),
+        {QStringLiteral("Cognome e nome:"),
+         QStringLiteral("txtIstruttore"),
          {QStringLiteral("txtCognome"), QStringLiteral("txtNome")}},
         row("Codice fiscale:", "txtCodFisc"),
         row("Sesso:", "txtSesso"),

@@ -190,7 +190,8 @@ SheetSearch::SheetSearch(Sheet sheet, QWidget *owner) : ResultListDialog(owner) 
     const bool course = sheet == Sheet::Corsi;
     Config c = sheetdialogs::listConfig(sheet);
     c.name = course ? QStringLiteral("frmTrovaCorsi") : QStringLiteral("frmTrovaAllenamenti");
-    c.caption = course ? QStringLiteral(" Trova corsi in archivio") : QStringLiteral(" Trova schede allenamento in archivio");
+    c.caption =
+        course ? QStringLiteral(" Trova corsi in archivio") : QStringLiteral(" Trova schede allenamento in archivio");
     c.printTitle = course ? QStringLiteral("Riepilogo corsi in archivio")
                           : QStringLiteral("Riepilogo schede allenamento in archivio");
     c.kind = Kind::Search;
@@ -233,7 +234,8 @@ TfrmTrovaCorsi::TfrmTrovaCorsi(QWidget *owner) : SheetSearch(Sheet::Corsi, owner
     txtDataFine = addCriterion("txtDataFine", QStringLiteral("Data fine (gg/mm/aaaa):"), R::field("DataFine"));
     txtResponsabile = addCriterion("txtResponsabile", QStringLiteral("Responsabile:"), R::field("Responsabile"));
     txtFrequentatori = addCriterion("txtFrequentatori", QStringLiteral("Frequentatori:"), R::field("Frequentatori"));
-    txtIstruttori = addCriterion("txtIstruttori", QStringLiteral("Istruttori assegnati al corso:"), R::field("Istruttori"));
+    txtIstruttori =
+        addCriterion("txtIstruttori", QStringLiteral("Istruttori assegnati al corso:"), R::field("Istruttori"));
     txtEsercizi = addCriterion("txtEsercizi", QStringLiteral("Esercizi:"), R::field("Esercizi"));
 }
 

@@ -14,7 +14,9 @@ namespace {
 // Calls back whenever the panel is shown or hidden, even inside a hidden window.
 class VisibilityHook : public QObject {
 public:
-    VisibilityHook(QWidget *w, std::function<void()> fn) : QObject(w), m_fn(std::move(fn)) { w->installEventFilter(this); }
+    VisibilityHook(QWidget *w, std::function<void()> fn) : QObject(w), m_fn(std::move(fn)) {
+        w->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override {
@@ -64,8 +66,7 @@ void SheetWindow::setupSheet(Config c, const QString &participants, const QStrin
 
 void SheetWindow::finishSections(QWidget *programmaFirst, QWidget *partecipantiFirst, QWidget *attivitaFirst) {
     const QString names[3] = {QStringLiteral("Programma"), QStringLiteral("Partecipanti"), QStringLiteral("Attivita")};
-    const QString captions[3] = {QStringLiteral("Programma"), m_participants,
-                                 S("Attività")};
+    const QString captions[3] = {QStringLiteral("Programma"), m_participants, S("Attività")};
     const art::Icon pictures[3] = {art::Icon::Calendar, art::Icon::New, art::Icon::Sheet};
     QWidget *firsts[3] = {programmaFirst, partecipantiFirst, attivitaFirst};
     QPushButton **buttons[3] = {&btnProgramma, &btnPartecipanti, &btnAttivita};
@@ -131,8 +132,8 @@ bool SheetWindow::saveChecks() {
     const QString year = state().year;
     if (rtl::RightStr(textOf(d.start), 4) != year)
         return fail(msg::Kind::Warning,
-                    S("Attenzione: si sta lavorando nell'archivio dell'anno ") + year + QLatin1Char('.') +
-                        texts::LFCR + texts::LFCR + d.yearClosing,
+                    S("Attenzione: si sta lavorando nell'archivio dell'anno ") + year + QLatin1Char('.') + texts::LFCR +
+                        texts::LFCR + d.yearClosing,
                     d.start);
     for (const auto &[field, warning] : d.required)
         if (!requireText(field, warning))

@@ -42,9 +42,10 @@ bool hiddenOnPurpose(const QWidget *w) {
 
 bool isField(const QWidget *w) {
     if (qobject_cast<const QLineEdit *>(w))
-        return !qobject_cast<const QComboBox *>(w->parentWidget()) && !qobject_cast<const QAbstractSpinBox *>(w->parentWidget());
-    return qobject_cast<const QComboBox *>(w) || qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTextEdit *>(w) ||
-           qobject_cast<const QAbstractSpinBox *>(w);
+        return !qobject_cast<const QComboBox *>(w->parentWidget()) &&
+               !qobject_cast<const QAbstractSpinBox *>(w->parentWidget());
+    return qobject_cast<const QComboBox *>(w) || qobject_cast<const QPlainTextEdit *>(w) ||
+           qobject_cast<const QTextEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w);
 }
 
 bool tabFocusable(const QWidget *w) { return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy(); }
@@ -125,8 +126,7 @@ struct Census {
 // dialog) by its caption.
 void checkNamesSeen(const QString &cls, QWidget *window, QStringList &problems) {
     QAccessibleInterface *top = accessible(window);
-    const QAccessible::Role expected =
-        qobject_cast<QDialog *>(window) ? QAccessible::Dialog : QAccessible::Window;
+    const QAccessible::Role expected = qobject_cast<QDialog *>(window) ? QAccessible::Dialog : QAccessible::Window;
     if (top->role() != expected || top->text(QAccessible::Name) != window->windowTitle().trimmed())
         problems << cls + QStringLiteral(": the window is role %1 named \"%2\"")
                               .arg(int(top->role()))
@@ -494,10 +494,10 @@ private slots:
             order << focused();
             key(Qt::Key_Tab);
         }
-        for (ClickableLabel *tile : {menu->imgIscritti, menu->imgTessere, menu->imgAbbonamenti, menu->imgIngressi,
-                                     menu->imgScadenze, menu->imgIstruttori, menu->imgCorsi, menu->imgAllenamenti,
-                                     menu->imgPreventivi, menu->imgRicevute, menu->imgInfo, menu->imgGuida,
-                                     menu->imgCopyright, menu->imgSito, menu->imgEsci})
+        for (ClickableLabel *tile :
+             {menu->imgIscritti, menu->imgTessere, menu->imgAbbonamenti, menu->imgIngressi, menu->imgScadenze,
+              menu->imgIstruttori, menu->imgCorsi, menu->imgAllenamenti, menu->imgPreventivi, menu->imgRicevute,
+              menu->imgInfo, menu->imgGuida, menu->imgCopyright, menu->imgSito, menu->imgEsci})
             QVERIFY2(order.contains(tile), qPrintable(tile->objectName()));
         QCOMPARE(nameOf(menu->imgIscritti), QStringLiteral("Iscritti"));
         QCOMPARE(accessible(menu->imgIscritti)->role(), QAccessible::Button);

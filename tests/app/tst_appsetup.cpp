@@ -53,8 +53,12 @@ private slots:
         QTest::addColumn<QString>("context");
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("italian");
-        QTest::newRow("file chooser") << "QFileDialog" << "Look in:" << "Cerca in:";
-        QTest::newRow("print dialog") << "QPrintDialog" << "Print" << "Stampa";
+        QTest::newRow("file chooser") << "QFileDialog"
+                                      << "Look in:"
+                                      << "Cerca in:";
+        QTest::newRow("print dialog") << "QPrintDialog"
+                                      << "Print"
+                                      << "Stampa";
     }
     void qtDialogsSpeakItalian() {
         QFETCH(QString, context);
@@ -120,7 +124,8 @@ private slots:
         pressEnter();
         QCOMPARE(QApplication::focusWidget(), menu.btnApriFatture);
         pressEnter();
-        QCOMPARE(env.messages().log(), QStringList{"warning: Attenzione: indicare l'anno solare utilizzando quattro cifre."});
+        QCOMPARE(env.messages().log(),
+                 QStringList{"warning: Attenzione: indicare l'anno solare utilizzando quattro cifre."});
         menu.hide();
 
         env.messages().clear();

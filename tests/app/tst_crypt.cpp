@@ -9,8 +9,10 @@ private slots:
         QTest::addColumn<QString>("plain");
         QTest::addColumn<QString>("hex");
         QTest::newRow("empty") << QString() << QString();
-        QTest::newRow("one letter") << "A" << "3D";
-        QTest::newRow("first access") << "LANTERNAQUIETA" << "30C004FFDE0C1166C4FEEEAA9B18";
+        QTest::newRow("one letter") << "A"
+                                    << "3D";
+        QTest::newRow("first access") << "LANTERNAQUIETA"
+                                      << "30C004FFDE0C1166C4FEEEAA9B18";
         QTest::newRow("latin-1 letter") << QStringLiteral("ÀBC") << "BC1429";
     }
     void knownForms() {

@@ -36,7 +36,6 @@
 
 namespace {
 
-
 QString refused(const QString &caption, const QString &character) {
     return S("warning: Attenzione: il campo \"") + caption + S("\" contiene il carattere \"") + character +
            S("\", che l'archivio non può memorizzare. Sostituirlo e salvare di nuovo.");
@@ -69,12 +68,9 @@ Archive archive(const QString &yearFile = {}) {
 
 const std::map<QString, Archive> &archives() {
     static const std::map<QString, Archive> all = {
-        {"members", archive<TfrmIscritti>()},
-        {"instructors", archive<TfrmIstruttori>()},
-        {"price list", archive<TfrmServizi>()},
-        {"subscriptions", archive<TfrmAbbonamenti>("2015.abb")},
-        {"courses", archive<TfrmCorsi>("2015.cor")},
-        {"receipts", archive<TfrmRicevute>("2015.ric")},
+        {"members", archive<TfrmIscritti>()},        {"instructors", archive<TfrmIstruttori>()},
+        {"price list", archive<TfrmServizi>()},      {"subscriptions", archive<TfrmAbbonamenti>("2015.abb")},
+        {"courses", archive<TfrmCorsi>("2015.cor")}, {"receipts", archive<TfrmRicevute>("2015.ric")},
     };
     return all;
 }
@@ -266,9 +262,12 @@ private slots:
     void storedLineBreakReachesTheSettingsOnOneLine() {
         WindowFixture<TfrmPreventivi> f;
         f.env.writeFile("Velmora.ini", kSettings);
-        fixtures::append<rec::TSchedaDocumento>(
-            "2015.pre", {{{"NumRic", "1/2015"}, {"Data", "02/03/2015"}, {"Cliente", "Rossi"},
-                          {"Ditta", "V\r\n[Numerazione Preventivi]\r\nInizio=777"}, {"Banca", "A\x1b" "B"}}});
+        fixtures::append<rec::TSchedaDocumento>("2015.pre", {{{"NumRic", "1/2015"},
+                                                              {"Data", "02/03/2015"},
+                                                              {"Cliente", "Rossi"},
+                                                              {"Ditta", "V\r\n[Numerazione Preventivi]\r\nInizio=777"},
+                                                              {"Banca", "A\x1b"
+                                                                        "B"}}});
         QVERIFY(f.show());
         f->openYear("2015", f.env.file("2015.pre"));
         f->cmdPrimoClick();

@@ -200,7 +200,8 @@ int pickDate(QDialog *d, int months, int days) {
         QTest::keyClick(view, Qt::Key_Right);
     // Return on a day is being taught to import it as well.
     for (int i = 0; i < 15 && d->isVisible(); ++i) {
-        QTest::keyClick(focused(), focused()->objectName() == QLatin1String("btnImportaData") ? Qt::Key_Space : Qt::Key_Tab);
+        QTest::keyClick(focused(),
+                        focused()->objectName() == QLatin1String("btnImportaData") ? Qt::Key_Space : Qt::Key_Tab);
     }
     return d->result();
 }
@@ -258,8 +259,10 @@ private slots:
         QCOMPARE(abb->txtTesserato->text(), QStringLiteral("Rossi Mario"));
         env.onModal(byKeys([](QDialog *d) { return pickDate(d, 0, 0); }));
         QVERIFY(press(abb->txtData));
-        const std::pair<QComboBox *, const char *> period[] = {
-            {abb->txtGiornoRit, "01"}, {abb->txtMeseRit, "Marzo"}, {abb->txtGiornoRic, "28"}, {abb->txtMeseRic, "Febbraio"}};
+        const std::pair<QComboBox *, const char *> period[] = {{abb->txtGiornoRit, "01"},
+                                                               {abb->txtMeseRit, "Marzo"},
+                                                               {abb->txtGiornoRic, "28"},
+                                                               {abb->txtMeseRic, "Febbraio"}};
         for (const auto &[combo, item] : period)
             QVERIFY2(tabTo(combo) && choose(combo, QString::fromLatin1(item)), item);
         QVERIFY(fill(abb->lblAnnoRic, "2016"));
@@ -344,38 +347,70 @@ private slots:
         QVERIFY(leave(receipts));
 
         // What the keys wrote.
-        const QString member = differences(env.readFile("Iscritti.vlm"),
-            {expect<rec::TSchedaIscritto>({{"Tesserato", "Rossi Mario"}, {"NumTessera", "T-7"},
-                                           {"DataRil", "10/03/2015"}, {"DataScade", "10/03/2016"},
-                                           {"Preavviso", "7"}, {"Email", "mario@example.it"},
-                                           {"CodFisc", "RSSMRA80A01H501U"}, {"Annullata", "No"}})});
+        const QString member =
+            differences(env.readFile("Iscritti.vlm"), {expect<rec::TSchedaIscritto>({{"Tesserato", "Rossi Mario"},
+                                                                                     {"NumTessera", "T-7"},
+                                                                                     {"DataRil", "10/03/2015"},
+                                                                                     {"DataScade", "10/03/2016"},
+                                                                                     {"Preavviso", "7"},
+                                                                                     {"Email", "mario@example.it"},
+                                                                                     {"CodFisc", "RSSMRA80A01H501U"},
+                                                                                     {"Annullata", "No"}})});
         QVERIFY2(member.isEmpty(), qPrintable(member));
-        const QString subscription = differences(env.readFile("2015.abb"),
-            {expect<rec::TSchedaAbbonamento>({{"NumRic", "1"}, {"Data", "10/03/2015"}, {"GiornoRit", "01"},
-                                              {"MeseRit", "Marzo"}, {"AnnoRit", "2015"}, {"DataRit", "01/03/2015"},
-                                              {"GiornoRic", "28"}, {"MeseRic", "Febbraio"}, {"AnnoRic", "2016"},
-                                              {"DataRic", "28/02/2016"}, {"Importo", "150,00"},
-                                              {"Descrizione", "Abbonamento annuale sala pesi"},
-                                              {"Tesserato", "Rossi Mario"}, {"CodFisc", "RSSMRA80A01H501U"},
-                                              {"NumTessera", "T-7"}, {"Email", "mario@example.it"}})});
+        const QString subscription =
+            differences(env.readFile("2015.abb"),
+                        {expect<rec::TSchedaAbbonamento>({{"NumRic", "1"},
+                                                          {"Data", "10/03/2015"},
+                                                          {"GiornoRit", "01"},
+                                                          {"MeseRit", "Marzo"},
+                                                          {"AnnoRit", "2015"},
+                                                          {"DataRit", "01/03/2015"},
+                                                          {"GiornoRic", "28"},
+                                                          {"MeseRic", "Febbraio"},
+                                                          {"AnnoRic", "2016"},
+                                                          {"DataRic", "28/02/2016"},
+                                                          {"Importo", "150,00"},
+                                                          {"Descrizione", "Abbonamento annuale sala pesi"},
+                                                          {"Tesserato", "Rossi Mario"},
+                                                          {"CodFisc", "RSSMRA80A01H501U"},
+                                                          {"NumTessera", "T-7"},
+                                                          {"Email", "mario@example.it"}})});
         QVERIFY2(subscription.isEmpty(), qPrintable(subscription));
-        const QString entry = differences(env.readFile("2015.ing"),
-            {expect<rec::TSchedaIngresso>({{"GiornoRit", "10"}, {"MeseRit", "Marzo"}, {"AnnoRit", "2015"},
-                                           {"DataRit", "10/03/2015"}, {"OreRit", "09"}, {"MinutiRit", "15"},
-                                           {"OraRit", "09:15"}, {"Attivita", "Sala pesi"},
-                                           {"Tesserato", "Rossi Mario"}, {"CodFisc", "RSSMRA80A01H501U"},
-                                           {"NumTessera", "T-7"}, {"Email", "mario@example.it"}})});
+        const QString entry =
+            differences(env.readFile("2015.ing"), {expect<rec::TSchedaIngresso>({{"GiornoRit", "10"},
+                                                                                 {"MeseRit", "Marzo"},
+                                                                                 {"AnnoRit", "2015"},
+                                                                                 {"DataRit", "10/03/2015"},
+                                                                                 {"OreRit", "09"},
+                                                                                 {"MinutiRit", "15"},
+                                                                                 {"OraRit", "09:15"},
+                                                                                 {"Attivita", "Sala pesi"},
+                                                                                 {"Tesserato", "Rossi Mario"},
+                                                                                 {"CodFisc", "RSSMRA80A01H501U"},
+                                                                                 {"NumTessera", "T-7"},
+                                                                                 {"Email", "mario@example.it"}})});
         QVERIFY2(entry.isEmpty(), qPrintable(entry));
         const QString course = differences(env.readFile("2015.cor"),
-            {expect<rec::TSchedaCorso>({{"Corso", "Pilates"}, {"Data", "10/03/2015"}, {"DataFine", "10/06/2015"},
-                                        {"Orario", "Lunedi 18-19\n\rGiovedi 18-19"}, {"Lezioni", "20"},
-                                        {"TotFrequentatori", "0"}, {"Quota", "0,00"}, {"TotIncassato", "0,00"}})});
+                                           {expect<rec::TSchedaCorso>({{"Corso", "Pilates"},
+                                                                       {"Data", "10/03/2015"},
+                                                                       {"DataFine", "10/06/2015"},
+                                                                       {"Orario", "Lunedi 18-19\n\rGiovedi 18-19"},
+                                                                       {"Lezioni", "20"},
+                                                                       {"TotFrequentatori", "0"},
+                                                                       {"Quota", "0,00"},
+                                                                       {"TotIncassato", "0,00"}})});
         QVERIFY2(course.isEmpty(), qPrintable(course));
         const QString receipt = differences(env.readFile("2015.ric"),
-            {expect<rec::TSchedaDocumento>({{"NumRic", "1"}, {"Data", "10/03/2015"}, {"Cliente", "Rossi Mario"},
-                                            {"Desc01", "Abbonamento annuale sala pesi"}, {"Prezzo01", "150,00"},
-                                            {"TotCorrispettivi", "150,00"}, {"Acconti", "0,00"},
-                                            {"Tassa", "0,00"}, {"Totale", "150,00"}, {"Saldata", "No"}})});
+                                            {expect<rec::TSchedaDocumento>({{"NumRic", "1"},
+                                                                            {"Data", "10/03/2015"},
+                                                                            {"Cliente", "Rossi Mario"},
+                                                                            {"Desc01", "Abbonamento annuale sala pesi"},
+                                                                            {"Prezzo01", "150,00"},
+                                                                            {"TotCorrispettivi", "150,00"},
+                                                                            {"Acconti", "0,00"},
+                                                                            {"Tassa", "0,00"},
+                                                                            {"Totale", "150,00"},
+                                                                            {"Saldata", "No"}})});
         QVERIFY2(receipt.isEmpty(), qPrintable(receipt));
     }
 };

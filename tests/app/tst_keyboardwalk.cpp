@@ -33,8 +33,8 @@ bool tabFocusable(const QWidget *w) { return (w->focusPolicy() & Qt::TabFocus) &
 QString describe(const QWidget *w) {
     if (!w)
         return QStringLiteral("(nothing)");
-    const QString name = w->objectName().isEmpty() ? QStringLiteral("@") + w->parentWidget()->objectName()
-                                                    : w->objectName();
+    const QString name =
+        w->objectName().isEmpty() ? QStringLiteral("@") + w->parentWidget()->objectName() : w->objectName();
     return QStringLiteral("%1 (%2)").arg(name, QString::fromLatin1(w->metaObject()->className()));
 }
 
@@ -73,7 +73,7 @@ QWidget *focused() { return QApplication::focusWidget(); }
 bool openYears(const TestEnv &env) {
     const struct {
         const char *window, *extension;
-    } yearly[] = {{"TfrmAbbonamenti", ".abb"}, {"TfrmIngressi", ".ing"}, {"TfrmCorsi", ".cor"},
+    } yearly[] = {{"TfrmAbbonamenti", ".abb"}, {"TfrmIngressi", ".ing"},   {"TfrmCorsi", ".cor"},
                   {"TfrmAllenamenti", ".all"}, {"TfrmPreventivi", ".pre"}, {"TfrmRicevute", ".ric"}};
     for (const auto &y : yearly) {
         auto *target = dynamic_cast<YearTarget *>(windows::find(QString::fromLatin1(y.window)));

@@ -15,10 +15,10 @@
 
 namespace {
 const QString kWrong = QStringLiteral("Attenzione: password errata.");
-const QString kReadError = QStringLiteral(
-    "Attenzione: si è verificato un errore durante la procedura di lettura della password. Si consiglia di reinstallare il software.");
-const QString kChangeError = QStringLiteral(
-    "Attenzione: si è verificato un errore durante la procedura di modifica della password. Si consiglia di reinstallare il software.");
+const QString kReadError = QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura della "
+                                          "password. Si consiglia di reinstallare il software.");
+const QString kChangeError = QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica "
+                                            "della password. Si consiglia di reinstallare il software.");
 const QString kOldWrong = QStringLiteral("Attenzione: vecchia password errata.");
 const QString kNotConfirmed = QStringLiteral(
     "Attenzione: la nuova password non è stata confermata correttamente. E' necessario reinserire entrambi i valori.");
@@ -157,14 +157,20 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QStringList>("emptied");
-        QTest::newRow("old wrong") << "sbagliata" << "nuova123" << "nuova123" << kOldWrong << "txtPasswordOld"
-                                   << QStringList{"txtPasswordOld"};
-        QTest::newRow("not confirmed") << "lanternaquieta" << "nuova123" << "nuova124" << kNotConfirmed
-                                       << "txtPasswordNew" << QStringList{"txtPasswordNew", "txtConferma"};
-        QTest::newRow("differs only in case") << "lanternaquieta" << "nuova123" << "NUOVA123" << kNotConfirmed
-                                              << "txtPasswordNew" << QStringList{"txtPasswordNew", "txtConferma"};
-        QTest::newRow("beyond the cipher") << "lanternaquieta" << QStringLiteral("prezzo€") << QStringLiteral("prezzo€")
-                                           << QString() << "txtPasswordNew" << QStringList{"txtPasswordNew", "txtConferma"};
+        QTest::newRow("old wrong") << "sbagliata"
+                                   << "nuova123"
+                                   << "nuova123" << kOldWrong << "txtPasswordOld" << QStringList{"txtPasswordOld"};
+        QTest::newRow("not confirmed") << "lanternaquieta"
+                                       << "nuova123"
+                                       << "nuova124" << kNotConfirmed << "txtPasswordNew"
+                                       << QStringList{"txtPasswordNew", "txtConferma"};
+        QTest::newRow("differs only in case")
+            << "lanternaquieta"
+            << "nuova123"
+            << "NUOVA123" << kNotConfirmed << "txtPasswordNew" << QStringList{"txtPasswordNew", "txtConferma"};
+        QTest::newRow("beyond the cipher")
+            << "lanternaquieta" << QStringLiteral("prezzo€") << QStringLiteral("prezzo€") << QString()
+            << "txtPasswordNew" << QStringList{"txtPasswordNew", "txtConferma"};
         QTest::newRow("too long") << "lanternaquieta" << QString(256, 'a') << QString(256, 'a') << QString()
                                   << "txtPasswordNew" << QStringList{"txtPasswordNew", "txtConferma"};
     }

@@ -229,7 +229,8 @@ private slots:
         QVERIFY2(mail.valid, qPrintable(env->opened()[1]));
         QCOMPARE(mail.recipients, QStringList{QString::fromUtf8(install::supportEmail)});
         QCOMPARE(mail.subject, QStringLiteral("Software Trivanta 3.0"));
-        QCOMPARE(mail.body, QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));
+        QCOMPARE(mail.body,
+                 QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));
         QCOMPARE(env->opened()[2], QString::fromUtf8(install::webAddress));
         QVERIFY(env->folder().endsWith('/'));
     }

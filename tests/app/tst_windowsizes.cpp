@@ -175,7 +175,8 @@ QStringList narrowCodeBoxes(QWidget *window) {
     QStringList narrow;
     for (QWidget *box : window->findChildren<QWidget *>()) {
         QLineEdit *edit = editOf(box);
-        if (!edit || !box->isVisibleTo(window) || (box != edit && qobject_cast<QComboBox *>(edit->parentWidget()) != box))
+        if (!edit || !box->isVisibleTo(window) ||
+            (box != edit && qobject_cast<QComboBox *>(edit->parentWidget()) != box))
             continue;
         const QString longest = box->property("longestValue").toString();
         if (longest.isEmpty()) {
@@ -206,8 +207,8 @@ QStringList endsShown(QWidget *window) {
     QList<QLineEdit *> edits;
     for (QLineEdit *e : window->findChildren<QLineEdit *>())
         if (e->isVisibleTo(window) && e->isEnabled() && !e->isReadOnly() && !e->validator() &&
-            (e->focusPolicy() & Qt::TabFocus) &&
-            !e->property("longestValue").isValid() && !qobject_cast<QComboBox *>(e->parentWidget()))
+            (e->focusPolicy() & Qt::TabFocus) && !e->property("longestValue").isValid() &&
+            !qobject_cast<QComboBox *>(e->parentWidget()))
             edits << e;
     for (qsizetype i = 0; i + 1 < edits.size(); ++i) {
         QLineEdit *e = edits[i];
@@ -278,9 +279,7 @@ int titleBarWidth(const QString &caption) {
     return QFontMetrics(f).horizontalAdvance(caption) + 100;
 }
 
-bool runStep(QWidget *window, const QString &step) {
-    return windowpages::runStep(window, step);
-}
+bool runStep(QWidget *window, const QString &step) { return windowpages::runStep(window, step); }
 
 // An archive window whose body is `height` high, with a field at its top
 // and one at its bottom.
@@ -377,13 +376,15 @@ private slots:
         const QStringList ends = endsShown(w);
         // The keys typed are handled before anything else happens.
         QApplication::processEvents();
-        QVERIFY2(ends.isEmpty(), qPrintable(QStringLiteral("left showing their end: ") + ends.join(QStringLiteral(", "))));
+        QVERIFY2(ends.isEmpty(),
+                 qPrintable(QStringLiteral("left showing their end: ") + ends.join(QStringLiteral(", "))));
         if (!steps.isEmpty())
             return;
         // Once for each window: a loaded record and the help title.
         if (auto *archive = qobject_cast<ArchiveWindow *>(w)) {
             const QStringList loaded = loadedEndsShown(archive);
-            QVERIFY2(loaded.isEmpty(), qPrintable(QStringLiteral("loaded showing their end: ") + loaded.join(QStringLiteral(", "))));
+            QVERIFY2(loaded.isEmpty(),
+                     qPrintable(QStringLiteral("loaded showing their end: ") + loaded.join(QStringLiteral(", "))));
         }
         QVERIFY(w->width() >= titleBarWidth(w->windowTitle()));
         QWidget *help = w->findChild<QWidget *>(QStringLiteral("cmdGuida"));
@@ -410,7 +411,8 @@ private slots:
         TfrmPassword login;
         TfrmCambiaPassword change;
         TfrmGuida guide;
-        for (QWidget *d : {static_cast<QWidget *>(&login), static_cast<QWidget *>(&change), static_cast<QWidget *>(&guide)})
+        for (QWidget *d :
+             {static_cast<QWidget *>(&login), static_cast<QWidget *>(&change), static_cast<QWidget *>(&guide)})
             QVERIFY2(d->width() >= titleBarWidth(d->windowTitle()), qPrintable(d->windowTitle()));
         windows::install(app::windowTable());
         auto *chart = qobject_cast<ChartWindow *>(windows::find(QStringLiteral("TfrmStatistiche")));

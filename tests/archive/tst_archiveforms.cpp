@@ -23,22 +23,29 @@ rec::Record fullRecord(const rec::Layout &layout, const Overrides &overrides) {
     for (int i = 0; i < layout.fieldCount(); ++i) {
         const rec::Field &f = layout.field(i);
         const auto it = overrides.find(f.name);
-        r.setText(i, it != overrides.end() ? it->second
-                                           : (f.name + QStringLiteral("\u00E8") + QString(f.width, QLatin1Char('k')))
-                                                 .left(f.width));
+        r.setText(i, it != overrides.end()
+                         ? it->second
+                         : (f.name + QStringLiteral("\u00E8") + QString(f.width, QLatin1Char('k'))).left(f.width));
     }
     return r;
 }
 
 const Overrides kMember = {
-    {"DataRil", "01/01/2015"}, {"DataScade", "31/12/2015"}, {"Preavviso", "123"},    {"Peso", "12345678"},
-    {"Statura", "87654321"},   {"PartitaIva", "12345678901"}, {"ProvNasc", "RM"},    {"ProvRes", "MI"},
-    {"CodFisc", "RSSMRA80A01H501U"}, {"Annullata", QStringLiteral("S\u00EC")},
+    {"DataRil", "01/01/2015"},
+    {"DataScade", "31/12/2015"},
+    {"Preavviso", "123"},
+    {"Peso", "12345678"},
+    {"Statura", "87654321"},
+    {"PartitaIva", "12345678901"},
+    {"ProvNasc", "RM"},
+    {"ProvRes", "MI"},
+    {"CodFisc", "RSSMRA80A01H501U"},
+    {"Annullata", QStringLiteral("S\u00EC")},
 };
 
 const Overrides kSubscription = {
-    {"Data", "10/06/2015"},    {"GiornoRit", "05"}, {"MeseRit", "Marzo"}, {"AnnoRit", "2015"},
-    {"DataRit", "05/03/2015"}, {"GiornoRic", "04"}, {"MeseRic", "Marzo"}, {"AnnoRic", "2016"},
+    {"Data", "10/06/2015"},    {"GiornoRit", "05"},         {"MeseRit", "Marzo"}, {"AnnoRit", "2015"},
+    {"DataRit", "05/03/2015"}, {"GiornoRic", "04"},         {"MeseRic", "Marzo"}, {"AnnoRic", "2016"},
     {"DataRic", "04/03/2016"}, {"Importo", "123456789,00"}, {"Ingressi", "1234"},
 };
 

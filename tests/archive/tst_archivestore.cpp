@@ -96,24 +96,24 @@ void TestArchiveStore::browse_data() {
     QTest::newRow("first") << 3 << none << Step::First << int(Browse::Read) << qint64(1) << Position(3);
     QTest::newRow("last") << 3 << Position(1) << Step::Last << int(Browse::Read) << qint64(3) << Position(3);
     QTest::newRow("next") << 3 << Position(1) << Step::Next << int(Browse::Read) << qint64(2) << Position(3);
-    QTest::newRow("next of a new record is the first") << 3 << none << Step::Next << int(Browse::Read) << qint64(1)
-                                                       << Position(3);
-    QTest::newRow("next on the last stays") << 3 << Position(3) << Step::Next << int(Browse::Stay) << qint64(0)
-                                            << Position(3);
+    QTest::newRow("next of a new record is the first")
+        << 3 << none << Step::Next << int(Browse::Read) << qint64(1) << Position(3);
+    QTest::newRow("next on the last stays")
+        << 3 << Position(3) << Step::Next << int(Browse::Stay) << qint64(0) << Position(3);
     QTest::newRow("previous") << 3 << Position(3) << Step::Previous << int(Browse::Read) << qint64(2) << Position(3);
     QTest::newRow("previous of a new record is the first")
         << 3 << none << Step::Previous << int(Browse::Read) << qint64(1) << Position(3);
-    QTest::newRow("previous on the first only opens") << 3 << Position(1) << Step::Previous << int(Browse::Stay)
-                                                      << qint64(0) << none;
+    QTest::newRow("previous on the first only opens")
+        << 3 << Position(1) << Step::Previous << int(Browse::Stay) << qint64(0) << none;
     QTest::newRow("past the end fails") << 3 << Position(6) << Step::Previous << int(Browse::Failed) << qint64(0)
                                         << Position(3);
     QTest::newRow("empty file") << 0 << none << Step::Last << int(Browse::Empty) << qint64(0) << Position(0);
-    QTest::newRow("missing file is made empty") << int(Missing) << none << Step::First << int(Browse::Empty)
-                                                << qint64(0) << Position(0);
-    QTest::newRow("directory in its place") << int(Directory) << none << Step::First << int(Browse::Failed)
-                                            << qint64(0) << none;
-    QTest::newRow("previous on the first, directory") << int(Directory) << Position(1) << Step::Previous
-                                                      << int(Browse::Failed) << qint64(0) << none;
+    QTest::newRow("missing file is made empty")
+        << int(Missing) << none << Step::First << int(Browse::Empty) << qint64(0) << Position(0);
+    QTest::newRow("directory in its place")
+        << int(Directory) << none << Step::First << int(Browse::Failed) << qint64(0) << none;
+    QTest::newRow("previous on the first, directory")
+        << int(Directory) << Position(1) << Step::Previous << int(Browse::Failed) << qint64(0) << none;
 }
 
 void TestArchiveStore::browse() {
@@ -228,16 +228,16 @@ void TestArchiveStore::beyondWhatAWindowShows_data() {
     QTest::addColumn<int>("saved");  // -1: no save tried
     const qint64 max = INT_MAX;
     const Position none;
-    QTest::newRow("last shows the last int") << max << none << Step::Last << int(Browse::Read) << max
-                                             << int(Saved::Failed);
+    QTest::newRow("last shows the last int")
+        << max << none << Step::Last << int(Browse::Read) << max << int(Saved::Failed);
     QTest::newRow("room for one more") << max - 1 << none << Step::Last << int(Browse::Read) << max - 1
                                        << int(Saved::Appended);
-    QTest::newRow("next after the last int") << max + 5 << Position(max) << Step::Next << int(Browse::Failed)
-                                             << qint64(0) << -1;
+    QTest::newRow("next after the last int")
+        << max + 5 << Position(max) << Step::Next << int(Browse::Failed) << qint64(0) << -1;
     QTest::newRow("last beyond an int") << max + 5 << none << Step::Last << int(Browse::Failed) << qint64(0)
                                         << int(Saved::Failed);
-    QTest::newRow("last at exactly an int + 1") << max + 1 << none << Step::Last << int(Browse::Failed) << qint64(0)
-                                                << int(Saved::Failed);
+    QTest::newRow("last at exactly an int + 1")
+        << max + 1 << none << Step::Last << int(Browse::Failed) << qint64(0) << int(Saved::Failed);
     // Past 2^32 a count kept in 32 bits wraps round to 5: still refused.
     QTest::newRow("last past 2^32") << (qint64(1) << 32) + 5 << none << Step::Last << int(Browse::Failed) << qint64(0)
                                     << int(Saved::Failed);

@@ -27,8 +27,8 @@ public:
     QPushButton *btnA, *btnB;
     int reads = 0, saves = 0;
 
-    explicit FakeWindow(std::initializer_list<Button> buttons = {Nuovo, Duplica, Salva, Primo, Indietro, Avanti,
-                                                                 Ultimo, Guida, Esci}) {
+    explicit FakeWindow(std::initializer_list<Button> buttons = {Nuovo, Duplica, Salva, Primo, Indietro, Avanti, Ultimo,
+                                                                 Guida, Esci}) {
         Config c;
         c.layout = &rec::TSchedaIscritto::layout();
         c.title = QStringLiteral("Prova");
@@ -106,23 +106,24 @@ public:
         btnCodFisc = picture(QStringLiteral("btnCodFisc"), QPixmap(8, 8), QStringLiteral("Controlla."));
         using form::Place;
         form::Table<rec::TSchedaAbbonamento> t;
-        t.in(*main, {
-            {"Giorno:", FORM_COMPONENT(txtGiornoRit), "GiornoRit", form::choice({"01", "02"}), 64, txtNumRic},
-            {"Numero:", FORM_COMPONENT(txtNumRic), "NumRic", form::text(), 0, txtImporto},
-            {"Data:", FORM_COMPONENT(txtData), "Data", form::date(tags::abbonamenti_data), 100},
-            {"Importo:", FORM_COMPONENT(txtImporto), "Importo", form::amount(), 120, txtCodFisc, Place::Line},
-            {"Codice fiscale:", FORM_COMPONENT(txtCodFisc), "CodFisc", form::upper(), 150, txtEmail, Place::Wide},
-            {{}, FORM_COMPONENT(btnCodFisc), {}, form::widget(), 0, nullptr, Place::Beside},
-            {"E-mail:", FORM_COMPONENT(txtEmail), "Email", form::email(), 0,
-             brokenSuccessor ? form::Ref(btnNever) : form::Ref(txtCodice)},
-            {"Prov.", FORM_COMPONENT(txtProv), "Tutore", form::province(), 60, nullptr, Place::Beside},
-        });
+        t.in(*main,
+             {
+                 {"Giorno:", FORM_COMPONENT(txtGiornoRit), "GiornoRit", form::choice({"01", "02"}), 64, txtNumRic},
+                 {"Numero:", FORM_COMPONENT(txtNumRic), "NumRic", form::text(), 0, txtImporto},
+                 {"Data:", FORM_COMPONENT(txtData), "Data", form::date(tags::abbonamenti_data), 100},
+                 {"Importo:", FORM_COMPONENT(txtImporto), "Importo", form::amount(), 120, txtCodFisc, Place::Line},
+                 {"Codice fiscale:", FORM_COMPONENT(txtCodFisc), "CodFisc", form::upper(), 150, txtEmail, Place::Wide},
+                 {{}, FORM_COMPONENT(btnCodFisc), {}, form::widget(), 0, nullptr, Place::Beside},
+                 {"E-mail:", FORM_COMPONENT(txtEmail), "Email", form::email(), 0,
+                  brokenSuccessor ? form::Ref(btnNever) : form::Ref(txtCodice)},
+                 {"Prov.", FORM_COMPONENT(txtProv), "Tutore", form::province(), 60, nullptr, Place::Beside},
+             });
         t.in(*second, {
-            {"Codice:", FORM_COMPONENT(txtCodice), {}, form::upper().max(16), 150, txtGiornoRit},
-            {{}, FORM_COMPONENT(lblAnnoRit), "AnnoRit", form::text().kept()},
-            {"Anno:", FORM_COMPONENT(lblAnnoRic), "AnnoRic", form::digits().centred().kept(), 60},
-            {{}, FORM_COMPONENT(lblDataRit), "DataRit", form::text(), 0, nullptr, Place::Hidden},
-        });
+                          {"Codice:", FORM_COMPONENT(txtCodice), {}, form::upper().max(16), 150, txtGiornoRit},
+                          {{}, FORM_COMPONENT(lblAnnoRit), "AnnoRit", form::text().kept()},
+                          {"Anno:", FORM_COMPONENT(lblAnnoRic), "AnnoRic", form::digits().centred().kept(), 60},
+                          {{}, FORM_COMPONENT(lblDataRit), "DataRit", form::text(), 0, nullptr, Place::Hidden},
+                      });
         buildForm(t);
         showsYear(lblAnnoRit);
         auto *column = new QVBoxLayout(body());
@@ -215,15 +216,33 @@ private slots:
         QTest::addColumn<QString>("start");  // "" new record, or a position
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("next from new") << "" << "next" << "A@1";
-        QTest::newRow("previous from new") << "" << "previous" << "A@1";
-        QTest::newRow("next on last") << "3" << "next" << "C@3";
-        QTest::newRow("previous on first") << "1" << "previous" << "A@1";
-        QTest::newRow("next from 1") << "1" << "next" << "B@2";
-        QTest::newRow("previous from 3") << "3" << "previous" << "B@2";
-        QTest::newRow("last") << "" << "last" << "C@3";
-        QTest::newRow("first") << "3" << "first" << "A@1";
-        QTest::newRow("next on a stored record, file emptied") << "2" << "next+empty" << "B@";
+        QTest::newRow("next from new") << ""
+                                       << "next"
+                                       << "A@1";
+        QTest::newRow("previous from new") << ""
+                                           << "previous"
+                                           << "A@1";
+        QTest::newRow("next on last") << "3"
+                                      << "next"
+                                      << "C@3";
+        QTest::newRow("previous on first") << "1"
+                                           << "previous"
+                                           << "A@1";
+        QTest::newRow("next from 1") << "1"
+                                     << "next"
+                                     << "B@2";
+        QTest::newRow("previous from 3") << "3"
+                                         << "previous"
+                                         << "B@2";
+        QTest::newRow("last") << ""
+                              << "last"
+                              << "C@3";
+        QTest::newRow("first") << "3"
+                               << "first"
+                               << "A@1";
+        QTest::newRow("next on a stored record, file emptied") << "2"
+                                                               << "next+empty"
+                                                               << "B@";
     }
     void navigation() {
         QFETCH(QString, start);
@@ -239,10 +258,14 @@ private slots:
             QCOMPARE(shown(), expected);
             return;
         }
-        if (button == "next") w->cmdAvantiClick();
-        if (button == "previous") w->cmdIndietroClick();
-        if (button == "first") w->cmdPrimoClick();
-        if (button == "last") w->cmdUltimoClick();
+        if (button == "next")
+            w->cmdAvantiClick();
+        if (button == "previous")
+            w->cmdIndietroClick();
+        if (button == "first")
+            w->cmdPrimoClick();
+        if (button == "last")
+            w->cmdUltimoClick();
         QCOMPARE(shown(), expected);
         QVERIFY(env->messages().entries.empty());
     }
@@ -280,17 +303,20 @@ private slots:
         const QByteArray after = env->readFile("Iscritti.vlm");
         QCOMPARE(after.size(), 4 * 4670);
         QCOMPARE(after.left(before.size()), before);
-        QCOMPARE(after.mid(3 * 4670, 15), QByteArray("\x0E" "Nuovo Iscritto"));
+        QCOMPARE(after.mid(3 * 4670, 15), QByteArray("\x0E"
+                                                     "Nuovo Iscritto"));
 
         env->messages().clear();
         w->txtTesserato->setText("Cambiato");
         w->cmdSalvaClick();
-        QCOMPARE(env->messages().log(),
-                 QStringList{"information: Le modifiche apportate alla scheda corrente sono state salvate in archivio."});
+        QCOMPARE(
+            env->messages().log(),
+            QStringList{"information: Le modifiche apportate alla scheda corrente sono state salvate in archivio."});
         QCOMPARE(w->position(), std::optional<int>(4));
         const QByteArray again = env->readFile("Iscritti.vlm");
         QCOMPARE(again.size(), 4 * 4670);
-        QCOMPARE(again.mid(3 * 4670, 9), QByteArray("\x08" "Cambiato"));
+        QCOMPARE(again.mid(3 * 4670, 9), QByteArray("\x08"
+                                                    "Cambiato"));
         QCOMPARE(again.mid(3 * 4670 + 51), after.mid(3 * 4670 + 51));
         QCOMPARE(w->saves, 2);
     }
@@ -314,7 +340,8 @@ private slots:
         w->cmdSalvaClick();
         QCOMPARE(env->messages().entries.size(), size_t(1));
         QCOMPARE(env->messages().entries[0].kind, msg::Kind::Error);
-        QVERIFY(env->messages().lastText().startsWith("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"));
+        QVERIFY(env->messages().lastText().startsWith(
+            "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"));
         QCOMPARE(w->position(), std::nullopt);
         QCOMPARE(w->saves, 0);
     }
@@ -328,9 +355,10 @@ private slots:
         w->txtDataRil->setText("01/01/2015");
         env->messages().clear();
         w->cmdDuplicaClick();
-        QCOMPARE(env->messages().log(),
-                 QStringList{"information: E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
-                             "Al termine premere Salva per inserire la scheda in archivio."});
+        QCOMPARE(
+            env->messages().log(),
+            QStringList{"information: E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+                        "Al termine premere Salva per inserire la scheda in archivio."});
         QCOMPARE(shown(), QStringLiteral("B@"));
         QCOMPARE(w->txtDataRil->text(), QString());
         w->cmdSalvaClick();
@@ -430,22 +458,37 @@ private slots:
     void standardButtonHints_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("new") << "cmdNuovo" << "Predispone la schermata per l'inserimento di una nuova scheda.";
-        QTest::newRow("duplicate") << "cmdDuplica"
-                                   << "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.";
-        QTest::newRow("save") << "cmdSalva" << "Salva la scheda corrente in archivio.";
-        QTest::newRow("first") << "cmdPrimo" << "Visualizza la prima scheda in archivio.";
-        QTest::newRow("previous") << "cmdIndietro" << "Visualizza la scheda precedente in archivio.";
-        QTest::newRow("next") << "cmdAvanti" << "Visualizza la scheda successiva in archivio.";
-        QTest::newRow("last") << "cmdUltimo" << "Visualizza l'ultima scheda in archivio.";
-        QTest::newRow("find") << "cmdTrova" << "Trova una scheda in archivio.";
-        QTest::newRow("print") << "cmdStampa" << "Stampa la scheda corrente.";
-        QTest::newRow("preview") << "cmdAnteprima" << "Visualizza l'anteprima di stampa della scheda corrente.";
-        QTest::newRow("export") << "cmdEsporta" << "Esporta le schede in archivio in un file di Microsoft Excel.";
-        QTest::newRow("attachments") << "cmdFile" << "Allega file alla scheda corrente.";
-        QTest::newRow("e-mail") << "cmdEmail" << "Invia una e-mail all'indirizzo indicato.";
-        QTest::newRow("help") << "cmdGuida" << "Visualizza la pagina della guida sensibile al contesto.";
-        QTest::newRow("close") << "cmdEsci" << "Esci da questa schermata di lavoro.";
+        QTest::newRow("new") << "cmdNuovo"
+                             << "Predispone la schermata per l'inserimento di una nuova scheda.";
+        QTest::newRow("duplicate")
+            << "cmdDuplica"
+            << "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.";
+        QTest::newRow("save") << "cmdSalva"
+                              << "Salva la scheda corrente in archivio.";
+        QTest::newRow("first") << "cmdPrimo"
+                               << "Visualizza la prima scheda in archivio.";
+        QTest::newRow("previous") << "cmdIndietro"
+                                  << "Visualizza la scheda precedente in archivio.";
+        QTest::newRow("next") << "cmdAvanti"
+                              << "Visualizza la scheda successiva in archivio.";
+        QTest::newRow("last") << "cmdUltimo"
+                              << "Visualizza l'ultima scheda in archivio.";
+        QTest::newRow("find") << "cmdTrova"
+                              << "Trova una scheda in archivio.";
+        QTest::newRow("print") << "cmdStampa"
+                               << "Stampa la scheda corrente.";
+        QTest::newRow("preview") << "cmdAnteprima"
+                                 << "Visualizza l'anteprima di stampa della scheda corrente.";
+        QTest::newRow("export") << "cmdEsporta"
+                                << "Esporta le schede in archivio in un file di Microsoft Excel.";
+        QTest::newRow("attachments") << "cmdFile"
+                                     << "Allega file alla scheda corrente.";
+        QTest::newRow("e-mail") << "cmdEmail"
+                                << "Invia una e-mail all'indirizzo indicato.";
+        QTest::newRow("help") << "cmdGuida"
+                              << "Visualizza la pagina della guida sensibile al contesto.";
+        QTest::newRow("close") << "cmdEsci"
+                               << "Esci da questa schermata di lavoro.";
     }
     void standardButtonHints() {
         QFETCH(QString, button);
@@ -522,17 +565,28 @@ private slots:
     void formPlacesRowsInReadingOrder_data() {
         QTest::addColumn<QString>("component");
         QTest::addColumn<QString>("cell");
-        QTest::newRow("first pair") << "txtGiornoRit" << "0,1+1";
-        QTest::newRow("second pair") << "txtNumRic" << "0,3+1";
-        QTest::newRow("next line") << "txtData" << "1,1+1";
-        QTest::newRow("Line starts a line") << "txtImporto" << "2,1+1";
-        QTest::newRow("Wide spans the line") << "txtCodFisc" << "3,1+3";
-        QTest::newRow("Beside shares the cell") << "btnCodFisc" << "3,1+3";
-        QTest::newRow("after a wide row") << "txtEmail" << "4,1+1";
-        QTest::newRow("beside with a caption") << "txtProv" << "4,1+1";
-        QTest::newRow("other section") << "txtCodice" << "0,1+1";
-        QTest::newRow("no caption") << "lblAnnoRit" << "1,1+1";
-        QTest::newRow("hidden") << "lblDataRit" << "none";
+        QTest::newRow("first pair") << "txtGiornoRit"
+                                    << "0,1+1";
+        QTest::newRow("second pair") << "txtNumRic"
+                                     << "0,3+1";
+        QTest::newRow("next line") << "txtData"
+                                   << "1,1+1";
+        QTest::newRow("Line starts a line") << "txtImporto"
+                                            << "2,1+1";
+        QTest::newRow("Wide spans the line") << "txtCodFisc"
+                                             << "3,1+3";
+        QTest::newRow("Beside shares the cell") << "btnCodFisc"
+                                                << "3,1+3";
+        QTest::newRow("after a wide row") << "txtEmail"
+                                          << "4,1+1";
+        QTest::newRow("beside with a caption") << "txtProv"
+                                               << "4,1+1";
+        QTest::newRow("other section") << "txtCodice"
+                                       << "0,1+1";
+        QTest::newRow("no caption") << "lblAnnoRit"
+                                    << "1,1+1";
+        QTest::newRow("hidden") << "lblDataRit"
+                                << "none";
     }
     void formPlacesRowsInReadingOrder() {
         QFETCH(QString, component);
@@ -548,8 +602,9 @@ private slots:
         wiring::clear();
         FormWindow broken(true);
         QCOMPARE(wiring::problems().size(), 1);
-        QVERIFY2(wiring::problems().first().contains("Enter after txtEmail leads to a component that was never created"),
-                 qPrintable(wiring::problems().first()));
+        QVERIFY2(
+            wiring::problems().first().contains("Enter after txtEmail leads to a component that was never created"),
+            qPrintable(wiring::problems().first()));
         QCOMPARE(broken.nextInChain(broken.txtEmail), nullptr);
 
         wiring::clear();
@@ -602,7 +657,8 @@ private slots:
 
     void pickersFillTheirCallersAndReportMistakes() {
         FormWindow f;
-        QVERIFY(pickers::member().copyFields(tags::abbonamenti, &f, {{f.txtNumRic, "NumTessera"}, {f.txtEmail, "Email"}}));
+        QVERIFY(
+            pickers::member().copyFields(tags::abbonamenti, &f, {{f.txtNumRic, "NumTessera"}, {f.txtEmail, "Email"}}));
         rec::Record m(rec::TSchedaIscritto::layout());
         m.set("NumTessera", " T-1 ");
         m.set("Email", "a@b.it");
@@ -631,10 +687,18 @@ private slots:
         QTest::addColumn<QString>("corso");
         QTest::addColumn<QString>("orario");
         QTest::addColumn<QString>("file");
-        QTest::newRow("blanks around") << "  Yoga  " << "Lun 18:00\n\rMer 18:00 " << " /home/a.pdf ";
-        QTest::newRow("carriage return first") << "Pilates\t" << "Lun\r\nMer\r\n" << "/home/a.pdf";
-        QTest::newRow("bare line feeds") << " " << "a\nb\n\nc" << "";
-        QTest::newRow("bare carriage returns") << "x" << "\ra\rb" << "/home/b.pdf";
+        QTest::newRow("blanks around") << "  Yoga  "
+                                       << "Lun 18:00\n\rMer 18:00 "
+                                       << " /home/a.pdf ";
+        QTest::newRow("carriage return first") << "Pilates\t"
+                                               << "Lun\r\nMer\r\n"
+                                               << "/home/a.pdf";
+        QTest::newRow("bare line feeds") << " "
+                                         << "a\nb\n\nc"
+                                         << "";
+        QTest::newRow("bare carriage returns") << "x"
+                                               << "\ra\rb"
+                                               << "/home/b.pdf";
     }
     void zeroTerminatedFieldsReadAsStored() {
         QFETCH(QString, corso);
@@ -649,8 +713,9 @@ private slots:
         QCOMPARE(ArchiveWindow::textOf(w.txtOrario), orario);
         QCOMPARE(w.lblFile01->text(), rtl::Trim(file));
         w.cmdSalvaClick();
-        QCOMPARE(env->messages().log(),
-                 QStringList{"information: Le modifiche apportate alla scheda corrente sono state salvate in archivio."});
+        QCOMPARE(
+            env->messages().log(),
+            QStringList{"information: Le modifiche apportate alla scheda corrente sono state salvate in archivio."});
         const QByteArray after = env->readFile("2015.cor");
         QCOMPARE(after.size(), before.size());
         rec::Record saved(C::layout());

@@ -108,16 +108,17 @@ private slots:
              months({{2, 86}})},
             {[] { return std::make_unique<TfrmStatIngressi>(); },
              [] {
-                 fixtures::append<rec::TSchedaIngresso>("2015.ing", {{{"DataRit", "03/04/2015"}},
-                                                                     {{"DataRit", "30/04/2015"}},
-                                                                     {{"DataRit", "31/12/2014"}}});
+                 fixtures::append<rec::TSchedaIngresso>(
+                     "2015.ing",
+                     {{{"DataRit", "03/04/2015"}}, {{"DataRit", "30/04/2015"}}, {{"DataRit", "31/12/2014"}}});
              },
              "2015.ing", "Rappresentazione grafica degli ingressi registrati nell'anno 2015.", months({{4, 2}})},
             {[] { return std::make_unique<TfrmStatCorsi>(); },
              [] {
-                 fixtures::append<rec::TSchedaCorso>(
-                     "2015.cor", {{{"Data", "01/10/2015"}, {"DataFine", "01/06/2015"}, {"TotIncassato", "300,40"},
-                                   {"Quota", "9999"}}});
+                 fixtures::append<rec::TSchedaCorso>("2015.cor", {{{"Data", "01/10/2015"},
+                                                                   {"DataFine", "01/06/2015"},
+                                                                   {"TotIncassato", "300,40"},
+                                                                   {"Quota", "9999"}}});
              },
              "2015.cor", "Rappresentazione grafica degli incassi per i corsi dell'anno 2015.", months({{10, 300}})},
             {[] { return std::make_unique<TfrmStatAllenamenti>(); },
@@ -157,11 +158,16 @@ private slots:
     void yearMenusOpenTheirCharts_data() {
         QTest::addColumn<QString>("menuClass");
         QTest::addColumn<QString>("chartClass");
-        QTest::newRow("subscriptions") << "TfrmMenuAbbonamenti" << "TfrmStatAbbonamenti";
-        QTest::newRow("entries") << "TfrmMenuIngressi" << "TfrmStatIngressi";
-        QTest::newRow("courses") << "TfrmMenuCorsi" << "TfrmStatCorsi";
-        QTest::newRow("training sheets") << "TfrmMenuAllenamenti" << "TfrmStatAllenamenti";
-        QTest::newRow("receipts") << "TfrmMenuRicevute" << "TfrmStatistiche";
+        QTest::newRow("subscriptions") << "TfrmMenuAbbonamenti"
+                                       << "TfrmStatAbbonamenti";
+        QTest::newRow("entries") << "TfrmMenuIngressi"
+                                 << "TfrmStatIngressi";
+        QTest::newRow("courses") << "TfrmMenuCorsi"
+                                 << "TfrmStatCorsi";
+        QTest::newRow("training sheets") << "TfrmMenuAllenamenti"
+                                         << "TfrmStatAllenamenti";
+        QTest::newRow("receipts") << "TfrmMenuRicevute"
+                                  << "TfrmStatistiche";
     }
     void yearMenusOpenTheirCharts() {
         QFETCH(QString, menuClass);
@@ -270,8 +276,8 @@ private slots:
     // kind chosen last stays with the window.
     void barsAndPieKeepValuesAndColours() {
         WindowFixture<TfrmStatAbbonamenti> f;
-        fixtures::append<rec::TSchedaAbbonamento>("2015.abb", {{{"Data", "01/01/2015"}, {"Importo", "12"}},
-                                                               {{"Data", "05/11/2015"}, {"Importo", "7,60"}}});
+        fixtures::append<rec::TSchedaAbbonamento>(
+            "2015.abb", {{{"Data", "01/01/2015"}, {"Importo", "12"}}, {{"Data", "05/11/2015"}, {"Importo", "7,60"}}});
         QVERIFY(f.show());
         f->btnApriClick();
         QCOMPARE(f->kind(), ChartWindow::Kind::Bars);
@@ -398,10 +404,12 @@ private slots:
     void hintsNameWhatIsCharted() {
         WindowFixture<TfrmStatAllenamenti> allenamenti;
         QCOMPARE(allenamenti->hintOf(allenamenti->btnBarre),
-                 QStringLiteral("Visualizza le statistiche delle schede di allenamento sotto forma di grafico a barre tridimensionali."));
+                 QStringLiteral("Visualizza le statistiche delle schede di allenamento sotto forma di grafico a barre "
+                                "tridimensionali."));
         WindowFixture<TfrmStatIngressi> ingressi;
-        QCOMPARE(ingressi->hintOf(ingressi->btnTorta),
-                 QStringLiteral("Visualizza le statistiche degli ingressi sotto forma di grafico a torta tridimensionale."));
+        QCOMPARE(
+            ingressi->hintOf(ingressi->btnTorta),
+            QStringLiteral("Visualizza le statistiche degli ingressi sotto forma di grafico a torta tridimensionale."));
         QCOMPARE(ingressi->windowTitle(), QStringLiteral(" Trivanta 3.0 - Statistiche ingressi mensili"));
     }
 
@@ -440,8 +448,8 @@ private slots:
     // the legend's chips by month and colour.
     void chartReadsItsValues() {
         WindowFixture<TfrmStatAbbonamenti> f;
-        fixtures::append<rec::TSchedaAbbonamento>("2015.abb", {{{"Data", "01/01/2015"}, {"Importo", "150"}},
-                                                               {{"Data", "01/03/2015"}, {"Importo", "20,50"}}});
+        fixtures::append<rec::TSchedaAbbonamento>(
+            "2015.abb", {{{"Data", "01/01/2015"}, {"Importo", "150"}}, {{"Data", "01/03/2015"}, {"Importo", "20,50"}}});
         QVERIFY(f.show());
         QVERIFY(f->ChartStats->accessibleDescription().isEmpty());
         f->btnApriClick();
@@ -449,7 +457,8 @@ private slots:
         QCOMPARE(chart->role(), QAccessible::Chart);
         QCOMPARE(chart->text(QAccessible::Name), f->config().chartTitle);
         const QString described = chart->text(QAccessible::Description);
-        QVERIFY2(described.startsWith(QStringLiteral("Gennaio 150, Febbraio 0, Marzo 21, Aprile 0,")), qPrintable(described));
+        QVERIFY2(described.startsWith(QStringLiteral("Gennaio 150, Febbraio 0, Marzo 21, Aprile 0,")),
+                 qPrintable(described));
         QVERIFY(described.endsWith(QStringLiteral("Dicembre 0")));
         f->btnTortaClick();
         QCOMPARE(QAccessible::queryAccessibleInterface(f->ChartStats)->text(QAccessible::Description), described);

@@ -24,12 +24,12 @@ public:
         c.fileName = QStringLiteral("Scadenze_Mensili.xls");
         c.sheetName = QStringLiteral("Scadenze del mese");
         c.layout = &S::layout();
-        c.columns = {C::field(QStringLiteral("Causale scadenza"), 300, S::field("Dettagli")),
-                     C::field(QStringLiteral("Importo in euro"), 200, S::field("Costo")).editable().number(),
-                     C::concat(QStringLiteral("Codice univoco"), 150,
-                               {{S::field("Data"), 4, 2}, {S::field("Giorno")}, {S::field("OreApp")},
-                                {S::field("MinutiApp")}})
-                         .editable()};
+        c.columns = {
+            C::field(QStringLiteral("Causale scadenza"), 300, S::field("Dettagli")),
+            C::field(QStringLiteral("Importo in euro"), 200, S::field("Costo")).editable().number(),
+            C::concat(QStringLiteral("Codice univoco"), 150,
+                      {{S::field("Data"), 4, 2}, {S::field("Giorno")}, {S::field("OreApp")}, {S::field("MinutiApp")}})
+                .editable()};
         c.select = [](const rec::View &r) { return r.text(S::field("Mese")).toLower() == QStringLiteral("marzo"); };
         c.sortColumn = 2;
         c.buildOnShow = buildOnShow;
@@ -45,12 +45,27 @@ void writeDeadlines(const std::vector<Fields> &records) {
 }
 
 const std::vector<Fields> kDeadlines = {
-    {{"Giorno", "05"}, {"Mese", "Marzo"}, {"Data", "05/03/2015"}, {"OreApp", "15"}, {"MinutiApp", "00"},
-     {"Dettagli", "Affitto"}, {"Costo", "500,00"}},
-    {{"Giorno", "01"}, {"Mese", "Aprile"}, {"Data", "01/04/2015"}, {"OreApp", "09"}, {"MinutiApp", "00"},
-     {"Dettagli", "Luce"}, {"Costo", "80,00"}},
-    {{"Giorno", "05"}, {"Mese", "marzo"}, {"Data", "05/03/2015"}, {"OreApp", "09"}, {"MinutiApp", "30"},
-     {"Dettagli", "Visita medica"}, {"Costo", "40,00"}},
+    {{"Giorno", "05"},
+     {"Mese", "Marzo"},
+     {"Data", "05/03/2015"},
+     {"OreApp", "15"},
+     {"MinutiApp", "00"},
+     {"Dettagli", "Affitto"},
+     {"Costo", "500,00"}},
+    {{"Giorno", "01"},
+     {"Mese", "Aprile"},
+     {"Data", "01/04/2015"},
+     {"OreApp", "09"},
+     {"MinutiApp", "00"},
+     {"Dettagli", "Luce"},
+     {"Costo", "80,00"}},
+    {{"Giorno", "05"},
+     {"Mese", "marzo"},
+     {"Data", "05/03/2015"},
+     {"OreApp", "09"},
+     {"MinutiApp", "30"},
+     {"Dettagli", "Visita medica"},
+     {"Costo", "40,00"}},
 };
 
 }  // namespace

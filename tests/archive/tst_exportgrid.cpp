@@ -16,10 +16,9 @@ namespace {
 
 const QString kFile = QStringLiteral("2015.sca");
 
-
 Fields deadline(const QString &date, const QString &hours, const QString &minutes, const QString &reason,
                 const QString &cost = {}) {
-    return {{"Giorno", date.left(2)}, {"Mese", "Marzo"},      {"Anno", "2015"},   {"Data", date},
+    return {{"Giorno", date.left(2)}, {"Mese", "Marzo"},      {"Anno", "2015"},     {"Data", date},
             {"OreApp", hours},        {"MinutiApp", minutes}, {"Dettagli", reason}, {"Costo", cost}};
 }
 
@@ -27,8 +26,9 @@ Fields deadline(const QString &date, const QString &hours, const QString &minute
 std::vector<Column> columns() {
     return {Column::field(QStringLiteral("Causale scadenza"), 300, S::field("Dettagli")),
             Column::field(QStringLiteral("Importo in euro"), 200, S::field("Costo")).editable().number(),
-            Column::concat(QStringLiteral("Codice univoco"), 150,
-                           {{S::field("Data"), 4, 2}, {S::field("Giorno")}, {S::field("OreApp")}, {S::field("MinutiApp")}})};
+            Column::concat(
+                QStringLiteral("Codice univoco"), 150,
+                {{S::field("Data"), 4, 2}, {S::field("Giorno")}, {S::field("OreApp")}, {S::field("MinutiApp")}})};
 }
 
 // The data cells of each table row of an export file.
@@ -55,11 +55,10 @@ private slots:
     // which they were entered.
     void selectAndSort() {
         CoreEnv env;
-        QVERIFY(appendRecords(env.file(kFile), S::layout(),
-                              {deadline("05/03/2015", "15", "00", "Pomeriggio"),
-                               deadline("01/04/2015", "08", "00", "Aprile"),
-                               deadline("05/03/2015", "09", "30", "Mattina"),
-                               deadline("02/03/2015", "18", "45", "Prima")}));
+        QVERIFY(appendRecords(
+            env.file(kFile), S::layout(),
+            {deadline("05/03/2015", "15", "00", "Pomeriggio"), deadline("01/04/2015", "08", "00", "Aprile"),
+             deadline("05/03/2015", "09", "30", "Mattina"), deadline("02/03/2015", "18", "45", "Prima")}));
         Table t(S::layout(), columns());
         const auto march = [](const rec::View &r) { return r.text(S::field("Data")).mid(3, 2) == "03"; };
         QCOMPARE(t.build(env.file(kFile), 10, march, 2), Fill::Rows);
@@ -101,8 +100,7 @@ private slots:
         Table::Select none = [](const rec::View &) { return false; };
         QCOMPARE(t.build(env.file(kFile), designRows, selectNone ? none : Table::Select()), fill);
         QCOMPARE(t.rowCount(), rows);
-        QCOMPARE(t.write(env.file("Scadenze.xls"), t.sheet("Scadenze.xls", "Scadenze")),
-                 spreadsheet::Outcome::Saved);
+        QCOMPARE(t.write(env.file("Scadenze.xls"), t.sheet("Scadenze.xls", "Scadenze")), spreadsheet::Outcome::Saved);
         const QList<QStringList> written = tableRows(env.readFile("Scadenze.xls"));
         QCOMPARE(written.size(), rows);
         if (records > 0 && rows > 0)
@@ -122,12 +120,11 @@ private slots:
         Table t(S::layout(), columns());
         t.build(env.file(kFile), 10);
         QVERIFY(t.setCell(1, 2, QStringLiteral("25,50 €")));
-        QVERIFY(!t.setCell(1, 1, QStringLiteral("Gas")));  // read-only column
-        QVERIFY(!t.setCell(1, 0, QStringLiteral("9")));    // the running number
+        QVERIFY(!t.setCell(1, 1, QStringLiteral("Gas")));   // read-only column
+        QVERIFY(!t.setCell(1, 0, QStringLiteral("9")));     // the running number
         QVERIFY(!t.setCell(2, 2, QStringLiteral("1,00")));  // no such row
         QCOMPARE(t.row(1), (QStringList{"2", "Luce", "25,50 €", "03061000"}));
-        QCOMPARE(t.write(env.file("Scadenze.xls"), t.sheet("Scadenze.xls", "Scadenze")),
-                 spreadsheet::Outcome::Saved);
+        QCOMPARE(t.write(env.file("Scadenze.xls"), t.sheet("Scadenze.xls", "Scadenze")), spreadsheet::Outcome::Saved);
         QCOMPARE(tableRows(env.readFile("Scadenze.xls")),
                  (QList<QStringList>{{"Affitto &lt;sala&gt;", "50,00", "03050930"},
                                      {"Luce", QStringLiteral("25,50 ") + QChar(0x80), "03061000"}}));
@@ -161,8 +158,7 @@ private slots:
         QCOMPARE(t.build(env.file(kFile), 10, sorted ? [](const rec::View &) { return true; } : Table::Select(),
                          sorted ? 2 : -1),
                  Fill::Rows);
-        QCOMPARE(t.write(env.file("Scadenze.xls"), t.sheet("Scadenze.xls", "Scadenze")),
-                 spreadsheet::Outcome::Saved);
+        QCOMPARE(t.write(env.file("Scadenze.xls"), t.sheet("Scadenze.xls", "Scadenze")), spreadsheet::Outcome::Saved);
         const QList<QStringList> written = tableRows(env.readFile("Scadenze.xls"));
         QCOMPARE(written.size(), n);
         for (int r = 0; r < n; ++r) {

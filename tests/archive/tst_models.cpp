@@ -49,8 +49,9 @@ private slots:
         grid.clear(4);
         QCOMPARE(grid.rowCount(), 4);
         QCOMPARE(grid.columnCount(), 3);
-        QVERIFY(appendRecords(file, S::layout(),
-                              {{{"Dettagli", "Visita"}, {"Costo", "10,00"}}, {{"Dettagli", "Affitto"}, {"Costo", "5,00"}}}));
+        QVERIFY(appendRecords(
+            file, S::layout(),
+            {{{"Dettagli", "Visita"}, {"Costo", "10,00"}}, {{"Dettagli", "Affitto"}, {"Costo", "5,00"}}}));
         QCOMPARE(grid.build(file, 4), exportgrid::Fill::Rows);
         QCOMPARE(grid.rowCount(), 2);
         QCOMPARE(grid.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Causale"));

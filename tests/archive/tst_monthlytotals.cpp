@@ -28,7 +28,8 @@ struct Archive {
 
 template <class R>
 Archive archive(const QString &file, rec::FieldOf<R> date, rec::FieldOf<R> amount) {
-    return {file, {&R::layout(), date.index, amount.index},
+    return {file,
+            {&R::layout(), date.index, amount.index},
             [date, amount](const QString &name, const std::vector<std::pair<QString, QString>> &rows) {
                 std::vector<rec::Record> records;
                 for (const auto &[d, a] : rows) {
@@ -105,8 +106,8 @@ private slots:
         QFETCH(int, skipped);
         const Archive a = byName(archive);
         a.write(a.file, {
-                            {"10/01/2015", "49,60"},   // 50
-                            {"02/03/2015", "10,40"},   // March: 10,40 + 10,40 = 20,80 -> 21
+                            {"10/01/2015", "49,60"},  // 50
+                            {"02/03/2015", "10,40"},  // March: 10,40 + 10,40 = 20,80 -> 21
                             {"28/03/2015", "10,40"},
                             {"29/03/2015", "dieci"},   // unreadable: skipped, the rest still counts
                             {"30/03/2015", ""},        // empty: skipped as well

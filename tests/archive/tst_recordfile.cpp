@@ -155,7 +155,8 @@ void TestRecordFile::overwriteTouchesOnlyItsRecord() {
     QCOMPARE(after.left(size), before.left(size));
     QCOMPARE(after.mid(2 * size), before.mid(2 * size));
     QCOMPARE(after.mid(size, size), r.encode());
-    QCOMPARE(after.mid(size, 13), QByteArray("\x0C" "Bianchi Anna"));
+    QCOMPARE(after.mid(size, 13), QByteArray("\x0C"
+                                             "Bianchi Anna"));
 
     // Only existing records are overwritten: no holes past the end.
     QVERIFY(f.open());

@@ -13,9 +13,9 @@ namespace {
 
 const Layout &layoutNamed(const QString &name) {
     static const Layout *const all[] = {
-        &TSchedaIscritto::layout(),   &TSchedaAbbonamento::layout(), &TSchedaIngresso::layout(),
-        &TSchedaScadenza::layout(),   &TSchedaIstruttore::layout(),  &TSchedaCorso::layout(),
-        &TSchedaAllenamento::layout(), &TSchedaServizio::layout(),   &TSchedaDocumento::layout(),
+        &TSchedaIscritto::layout(),    &TSchedaAbbonamento::layout(), &TSchedaIngresso::layout(),
+        &TSchedaScadenza::layout(),    &TSchedaIstruttore::layout(),  &TSchedaCorso::layout(),
+        &TSchedaAllenamento::layout(), &TSchedaServizio::layout(),    &TSchedaDocumento::layout(),
     };
     for (const Layout *l : all)
         if (l->typeName() == name)
@@ -24,9 +24,9 @@ const Layout &layoutNamed(const QString &name) {
 }
 
 void addLayoutRows() {
-    for (const char *name : {"TSchedaIscritto", "TSchedaAbbonamento", "TSchedaIngresso", "TSchedaScadenza",
-                             "TSchedaIstruttore", "TSchedaCorso", "TSchedaAllenamento", "TSchedaServizio",
-                             "TSchedaDocumento"})
+    for (const char *name :
+         {"TSchedaIscritto", "TSchedaAbbonamento", "TSchedaIngresso", "TSchedaScadenza", "TSchedaIstruttore",
+          "TSchedaCorso", "TSchedaAllenamento", "TSchedaServizio", "TSchedaDocumento"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -36,9 +36,7 @@ QByteArray fixedField(const QByteArray &text, int width) {
 }
 
 // A zero-terminated field of width + 1 bytes.
-QByteArray zeroField(const QByteArray &text, int width) {
-    return text + QByteArray(width + 1 - text.size(), '\0');
-}
+QByteArray zeroField(const QByteArray &text, int width) { return text + QByteArray(width + 1 - text.size(), '\0'); }
 
 // Decodes from a buffer of exactly the record's size, so a read past the
 // record's end is caught by the address sanitizer.
@@ -110,24 +108,42 @@ void TestRecords::offsets_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("offset");
     QTest::addColumn<int>("bytes");
-    QTest::newRow("members flag") << "TSchedaIscritto" << "Annullata" << 3161 << 3;
-    QTest::newRow("members last") << "TSchedaIscritto" << "Desc03" << 4419 << 251;
-    QTest::newRow("subscriptions last") << "TSchedaAbbonamento" << "Incaricato" << 834 << 121;
-    QTest::newRow("entries last") << "TSchedaIngresso" << "Incaricato" << 1021 << 121;
-    QTest::newRow("deadlines flags") << "TSchedaScadenza" << "DaConfermare" << 1362 << 3;
-    QTest::newRow("deadlines last") << "TSchedaScadenza" << "Effettuata" << 1365 << 3;
-    QTest::newRow("instructors") << "TSchedaIstruttore" << "Rata" << 2486 << 51;
-    QTest::newRow("instructors last") << "TSchedaIstruttore" << "Desc03" << 3792 << 251;
-    QTest::newRow("courses memo") << "TSchedaCorso" << "Frequentatori" << 3494 << 4001;
-    QTest::newRow("courses last") << "TSchedaCorso" << "Desc03" << 17034 << 251;
-    QTest::newRow("training flag") << "TSchedaAllenamento" << "Tricipiti" << 2521 << 3;
-    QTest::newRow("training last") << "TSchedaAllenamento" << "Desc03" << 12924 << 251;
-    QTest::newRow("price list stock") << "TSchedaServizio" << "Giacenza" << 1294 << 16;
-    QTest::newRow("documents first line") << "TSchedaDocumento" << "Desc01" << 1020 << 56;
-    QTest::newRow("documents line 30") << "TSchedaDocumento" << "Desc30" << 1020 + 56 * 29 << 56;
-    QTest::newRow("documents first amount") << "TSchedaDocumento" << "Prezzo01" << 2700 << 11;
-    QTest::newRow("documents amount 30") << "TSchedaDocumento" << "Prezzo30" << 2700 + 11 * 29 << 11;
-    QTest::newRow("documents flag") << "TSchedaDocumento" << "Saldata" << 3074 << 3;
+    QTest::newRow("members flag") << "TSchedaIscritto"
+                                  << "Annullata" << 3161 << 3;
+    QTest::newRow("members last") << "TSchedaIscritto"
+                                  << "Desc03" << 4419 << 251;
+    QTest::newRow("subscriptions last") << "TSchedaAbbonamento"
+                                        << "Incaricato" << 834 << 121;
+    QTest::newRow("entries last") << "TSchedaIngresso"
+                                  << "Incaricato" << 1021 << 121;
+    QTest::newRow("deadlines flags") << "TSchedaScadenza"
+                                     << "DaConfermare" << 1362 << 3;
+    QTest::newRow("deadlines last") << "TSchedaScadenza"
+                                    << "Effettuata" << 1365 << 3;
+    QTest::newRow("instructors") << "TSchedaIstruttore"
+                                 << "Rata" << 2486 << 51;
+    QTest::newRow("instructors last") << "TSchedaIstruttore"
+                                      << "Desc03" << 3792 << 251;
+    QTest::newRow("courses memo") << "TSchedaCorso"
+                                  << "Frequentatori" << 3494 << 4001;
+    QTest::newRow("courses last") << "TSchedaCorso"
+                                  << "Desc03" << 17034 << 251;
+    QTest::newRow("training flag") << "TSchedaAllenamento"
+                                   << "Tricipiti" << 2521 << 3;
+    QTest::newRow("training last") << "TSchedaAllenamento"
+                                   << "Desc03" << 12924 << 251;
+    QTest::newRow("price list stock") << "TSchedaServizio"
+                                      << "Giacenza" << 1294 << 16;
+    QTest::newRow("documents first line") << "TSchedaDocumento"
+                                          << "Desc01" << 1020 << 56;
+    QTest::newRow("documents line 30") << "TSchedaDocumento"
+                                       << "Desc30" << 1020 + 56 * 29 << 56;
+    QTest::newRow("documents first amount") << "TSchedaDocumento"
+                                            << "Prezzo01" << 2700 << 11;
+    QTest::newRow("documents amount 30") << "TSchedaDocumento"
+                                         << "Prezzo30" << 2700 + 11 * 29 << 11;
+    QTest::newRow("documents flag") << "TSchedaDocumento"
+                                    << "Saldata" << 3074 << 3;
 }
 
 void TestRecords::offsets() {
@@ -160,7 +176,8 @@ void TestRecords::encode_data() {
     QTest::newRow("full width 250") << false << QStringLiteral("x").repeated(250) << 250
                                     << fixedField(QByteArray(250, 'x'), 250);
     QTest::newRow("z: trailing blank kept") << true << QStringLiteral("Pilates ") << 120 << zeroField("Pilates ", 120);
-    QTest::newRow("z: leading blank and breaks kept") << true << QStringLiteral(" a\r\nb") << 10 << zeroField(" a\r\nb", 10);
+    QTest::newRow("z: leading blank and breaks kept")
+        << true << QStringLiteral(" a\r\nb") << 10 << zeroField(" a\r\nb", 10);
     QTest::newRow("z: cut at width") << true << QStringLiteral("0123456789AB") << 10 << zeroField("0123456789", 10);
     QTest::newRow("z: greek letter") << true << QStringLiteral("\u03A9mega") << 10 << zeroField("?mega", 10);
     QTest::newRow("z: empty") << true << QString() << 4 << zeroField("", 4);
@@ -226,9 +243,9 @@ void TestRecords::damagedLengthBytes() {
     // each reads as the whole width and never past its own field.
     const Layout &l = TSchedaAbbonamento::layout();
     QByteArray bytes(l.size(), 'x');
-    bytes[0] = char(0xFF);  // NumRic, width 30
-    bytes[31] = char(3);    // Data, width 10: a sound length after a damaged field
-    bytes[834] = char(200); // Incaricato, width 120, ends the record
+    bytes[0] = char(0xFF);                       // NumRic, width 30
+    bytes[31] = char(3);                         // Data, width 10: a sound length after a damaged field
+    bytes[834] = char(200);                      // Incaricato, width 120, ends the record
     bytes.replace(42, 3, QByteArray("\x02 7"));  // GiornoRit: read trimmed
     const Record r = decodedExact(l, bytes);
     QCOMPARE(r.get("GiornoRit"), QStringLiteral("7"));
@@ -240,11 +257,11 @@ void TestRecords::damagedLengthBytes() {
 void TestRecords::unterminatedFields() {
     const Layout &l = TSchedaCorso::layout();
     QByteArray bytes(l.size(), '\0');
-    bytes.replace(0, 121, QByteArray(121, 'c'));            // Corso, no terminator
-    bytes.replace(121, 8, QByteArray("Yoga\0zz", 8));         // Tipologia, junk after the 0
-    bytes.replace(17034, 251, QByteArray(251, 'd'));        // Desc03 ends the record
-    bytes.replace(3373, 5, QByteArray(" Bo \0", 5));          // Responsabile: read as stored
-    bytes.replace(15779, 9, QByteArray(" /a.pdf \0", 9));      // File01: attachments read trimmed
+    bytes.replace(0, 121, QByteArray(121, 'c'));           // Corso, no terminator
+    bytes.replace(121, 8, QByteArray("Yoga\0zz", 8));      // Tipologia, junk after the 0
+    bytes.replace(17034, 251, QByteArray(251, 'd'));       // Desc03 ends the record
+    bytes.replace(3373, 5, QByteArray(" Bo \0", 5));       // Responsabile: read as stored
+    bytes.replace(15779, 9, QByteArray(" /a.pdf \0", 9));  // File01: attachments read trimmed
     const Record r = decodedExact(l, bytes);
     QCOMPARE(r.get("Responsabile"), QStringLiteral(" Bo "));
     QCOMPARE(r.get("File01"), QStringLiteral("/a.pdf"));
@@ -270,7 +287,8 @@ void TestRecords::roundTrip() {
         else if (f.trimOnRead)
             v = (f.name + QStringLiteral("\u00E8\u20AC") + QString(f.width, QLatin1Char('z'))).left(f.width);
         else  // untrimmed zero-terminated text keeps its blanks and breaks
-            v = (QStringLiteral(" ") + f.name + QStringLiteral(" \u00F2\r\n") + QString(f.width, QLatin1Char(' '))).left(f.width);
+            v = (QStringLiteral(" ") + f.name + QStringLiteral(" \u00F2\r\n") + QString(f.width, QLatin1Char(' ')))
+                    .left(f.width);
         r.setText(i, v);
     }
     const QByteArray bytes = r.encode();

@@ -38,11 +38,14 @@ public:
         c.layout = &rec::TSchedaIscritto::layout();
         c.file = [] { return archivefiles::masterFile(archivefiles::Iscritti); };
         // A record whose expiry is not a date is not listed.
-        c.accept = [](const rec::View &r) { return r.get(QStringLiteral("DataScade")).isEmpty() ||
-                                                   rtl::IsDate(r.get(QStringLiteral("DataScade"))); };
+        c.accept = [](const rec::View &r) {
+            return r.get(QStringLiteral("DataScade")).isEmpty() || rtl::IsDate(r.get(QStringLiteral("DataScade")));
+        };
         c.line = resultlist::LineFormat().field(M::field("Tesserato"), 10).field(M::field("Note"));
         if (withRecall)
-            c.recall = [this](int pos, const rec::Record &r) { recalled.emplace_back(pos, r.get(QStringLiteral("Tesserato"))); };
+            c.recall = [this](int pos, const rec::Record &r) {
+                recalled.emplace_back(pos, r.get(QStringLiteral("Tesserato")));
+            };
         c.countText = QStringLiteral("%1 righe");
         setupList(c);
         if (kind == Kind::Search)
@@ -121,9 +124,15 @@ private slots:
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("fits") << "12" << "01/03/2015" << "Abb. n. 12 del 01/03/2015 ";
-        QTest::newRow("a long number cuts the date") << "123/2015" << "01/09/2015" << "Abb. n. 123/2015 del 01/09";
-        QTest::newRow("no date: trailing blank trimmed first") << "7" << "" << "Abb. n. 7 del" + QString(13, ' ');
+        QTest::newRow("fits") << "12"
+                              << "01/03/2015"
+                              << "Abb. n. 12 del 01/03/2015 ";
+        QTest::newRow("a long number cuts the date") << "123/2015"
+                                                     << "01/09/2015"
+                                                     << "Abb. n. 123/2015 del 01/09";
+        QTest::newRow("no date: trailing blank trimmed first") << "7"
+                                                               << ""
+                                                               << "Abb. n. 7 del" + QString(13, ' ');
     }
     void groupPadding() {
         QFETCH(QString, number);
@@ -135,10 +144,10 @@ private slots:
         r.set(QStringLiteral("Data"), date);
         const StoredRecord stored(r);
         const auto format = resultlist::LineFormat().group(26, resultlist::LineFormat()
-                                                                    .text(QStringLiteral("Abb. n. "))
-                                                                    .field(A::field("NumRic"))
-                                                                    .text(QStringLiteral(" del "))
-                                                                    .field(A::field("Data")));
+                                                                   .text(QStringLiteral("Abb. n. "))
+                                                                   .field(A::field("NumRic"))
+                                                                   .text(QStringLiteral(" del "))
+                                                                   .field(A::field("Data")));
         QCOMPARE(format.line(stored.view), expected);
     }
 
@@ -151,41 +160,39 @@ private slots:
         QTest::newRow("whole line") << QStringList{"Rossi     tessera 9", "rossi     tessera 10", "Rossi     Tessera 1"}
                                     << QStringList{"Rossi     Tessera 1#3", "rossi     tessera 10#2",
                                                    "Rossi     tessera 9#1"};
-        QTest::newRow("equal lines keep file order") << QStringList{"Neri", "NERI", "neri"}
-                                                     << QStringList{"Neri#1", "NERI#2", "neri#3"};
+        QTest::newRow("equal lines keep file order")
+            << QStringList{"Neri", "NERI", "neri"} << QStringList{"Neri#1", "NERI#2", "neri#3"};
         // Only a-z fold: "_" (95) sorts after "Z" (90), "[" (91) between.
-        QTest::newRow("other characters by code") << QStringList{"a_", "aZ", "a[", "a0"}
-                                                  << QStringList{"a0#4", "aZ#2", "a[#3", "a_#1"};
+        QTest::newRow("other characters by code")
+            << QStringList{"a_", "aZ", "a[", "a0"} << QStringList{"a0#4", "aZ#2", "a[#3", "a_#1"};
         // Accented letters keep their codes: after every plain letter.
-        QTest::newRow("accented letters by code") << QStringList{"Èrica", "Zeno", "ernesto"}
-                                                  << QStringList{"ernesto#3", "Zeno#2", "Èrica#1"};
+        QTest::newRow("accented letters by code")
+            << QStringList{"Èrica", "Zeno", "ernesto"} << QStringList{"ernesto#3", "Zeno#2", "Èrica#1"};
         // The codes are the stored bytes: "€" 0x80 < "’" 0x92 < "À" 0xC0,
         // the reverse of their Unicode values.
-        QTest::newRow("codes of the code page") << QStringList{"DÀngelo", "D’Angelo", "D€"}
-                                                << QStringList{"D€#3", "D’Angelo#2", "DÀngelo#1"};
+        QTest::newRow("codes of the code page")
+            << QStringList{"DÀngelo", "D’Angelo", "D€"} << QStringList{"D€#3", "D’Angelo#2", "DÀngelo#1"};
         QTest::newRow("blank before letters") << QStringList{"Rossi Anna", "Rossi  Bruno", "RossiAldo"}
                                               << QStringList{"Rossi  Bruno#2", "Rossi Anna#1", "RossiAldo#3"};
         // Lines that share a long start are told apart further on, with
         // the same folding, and equal ones still keep their order.
         const QString shared = QStringLiteral("Bianchi Maria Vittoria      Tessera n. 000");
-        QTest::newRow("long shared start")
-            << QStringList{shared + "12 b", shared + "12 A", shared + "1", shared + "12 a", shared + "12 B", shared + "11"}
-            << QStringList{shared + "1#3", shared + "11#6", shared + "12 A#2", shared + "12 a#4", shared + "12 b#1",
-                           shared + "12 B#5"};
+        QTest::newRow("long shared start") << QStringList{shared + "12 b", shared + "12 A", shared + "1",
+                                                          shared + "12 a", shared + "12 B", shared + "11"}
+                                           << QStringList{shared + "1#3",    shared + "11#6",   shared + "12 A#2",
+                                                          shared + "12 a#4", shared + "12 b#1", shared + "12 B#5"};
         // A line that is the start of another comes first, wherever it ends
         // (here at 8 and 16 bytes, and between).
-        QTest::newRow("start of another line") << QStringList{"ABCDEFGHIJKLMNOPQ", "abcdefghijklmnop", "ABCDEFGH",
-                                                              "abcdefghi", "abcdefg"}
-                                               << QStringList{"abcdefg#5", "ABCDEFGH#3", "abcdefghi#4",
-                                                              "abcdefghijklmnop#2", "ABCDEFGHIJKLMNOPQ#1"};
+        QTest::newRow("start of another line")
+            << QStringList{"ABCDEFGHIJKLMNOPQ", "abcdefghijklmnop", "ABCDEFGH", "abcdefghi", "abcdefg"}
+            << QStringList{"abcdefg#5", "ABCDEFGH#3", "abcdefghi#4", "abcdefghijklmnop#2", "ABCDEFGHIJKLMNOPQ#1"};
         QTest::newRow("no lines") << QStringList{} << QStringList{};
         QTest::newRow("one line") << QStringList{"Neri"} << QStringList{"Neri#1"};
         QTest::newRow("empty line first") << QStringList{"a", "", "A", ""} << QStringList{"#2", "#4", "a#1", "A#3"};
         // Only a-z fold, at every place in the line.
-        QTest::newRow("folding far in the line") << QStringList{"0123456789abcdef_x", "0123456789ABCDEFzx",
-                                                                "0123456789abcdef[x"}
-                                                 << QStringList{"0123456789ABCDEFzx#2", "0123456789abcdef[x#3",
-                                                                "0123456789abcdef_x#1"};
+        QTest::newRow("folding far in the line")
+            << QStringList{"0123456789abcdef_x", "0123456789ABCDEFzx", "0123456789abcdef[x"}
+            << QStringList{"0123456789ABCDEFzx#2", "0123456789abcdef[x#3", "0123456789abcdef_x#1"};
     }
     void sortOrder() {
         QFETCH(QStringList, fileOrder);
@@ -203,26 +210,40 @@ private slots:
         QTest::addColumn<int>("expectedRow");
         QTest::addColumn<bool>("found");
         const QStringList l{"ROSSI Mario", "Bianchi Anna", "Rossini Gioacchino", "Verdi Rossina"};
-        QTest::newRow("new key: first from the top") << l << 2 << "rossi" << "" << 0 << true;
-        QTest::newRow("new key tests row 0 first") << l << 0 << "mario" << "anna" << 0 << true;
-        QTest::newRow("same key: next one") << l << 0 << "rossi" << "rossi" << 2 << true;
-        QTest::newRow("same key: on to the last") << l << 2 << "rossi" << "rossi" << 3 << true;
-        QTest::newRow("same key: wraps to the top") << l << 3 << "rossi" << "rossi" << 0 << true;
-        QTest::newRow("only the selected row holds it") << l << 1 << "anna" << "anna" << 1 << true;
-        QTest::newRow("no selection: first row selected") << l << -1 << "zzz" << "" << 0 << false;
-        QTest::newRow("not found: selection stays") << l << 2 << "zzz" << "" << 2 << false;
-        QTest::newRow("empty key never matches") << l << 1 << "" << "" << 1 << false;
-        QTest::newRow("key is not trimmed") << l << 0 << " rossina" << "" << 3 << true;
-        QTest::newRow("trailing blank must occur") << l << 0 << "mario " << "" << 0 << false;
-        QTest::newRow("one line, same key") << QStringList{"Neri"} << 0 << "neri" << "neri" << 0 << true;
+        QTest::newRow("new key: first from the top") << l << 2 << "rossi"
+                                                     << "" << 0 << true;
+        QTest::newRow("new key tests row 0 first") << l << 0 << "mario"
+                                                   << "anna" << 0 << true;
+        QTest::newRow("same key: next one") << l << 0 << "rossi"
+                                            << "rossi" << 2 << true;
+        QTest::newRow("same key: on to the last") << l << 2 << "rossi"
+                                                  << "rossi" << 3 << true;
+        QTest::newRow("same key: wraps to the top") << l << 3 << "rossi"
+                                                    << "rossi" << 0 << true;
+        QTest::newRow("only the selected row holds it") << l << 1 << "anna"
+                                                        << "anna" << 1 << true;
+        QTest::newRow("no selection: first row selected") << l << -1 << "zzz"
+                                                          << "" << 0 << false;
+        QTest::newRow("not found: selection stays") << l << 2 << "zzz"
+                                                    << "" << 2 << false;
+        QTest::newRow("empty key never matches") << l << 1 << ""
+                                                 << "" << 1 << false;
+        QTest::newRow("key is not trimmed") << l << 0 << " rossina"
+                                            << "" << 3 << true;
+        QTest::newRow("trailing blank must occur") << l << 0 << "mario "
+                                                   << "" << 0 << false;
+        QTest::newRow("one line, same key") << QStringList{"Neri"} << 0 << "neri"
+                                            << "neri" << 0 << true;
         // The lines lie one after the other in memory: a key must not be
         // found across the end of one line and the start of the next.
-        QTest::newRow("not across two lines") << l << 0 << "mariobianchi" << "" << 0 << false;
-        QTest::newRow("end of a line") << l << 0 << "anna" << "" << 1 << true;
-        QTest::newRow("accented capitals fold") << QStringList{"Bianchi", "ROSSI NICCOLÒ"} << 0 << "niccolò" << ""
-                                                << 1 << true;
-        QTest::newRow("key outside the code page") << QStringList{"Lodz"} << 0 << QString::fromUtf8("łódź") << ""
-                                                   << 0 << false;
+        QTest::newRow("not across two lines") << l << 0 << "mariobianchi"
+                                              << "" << 0 << false;
+        QTest::newRow("end of a line") << l << 0 << "anna"
+                                       << "" << 1 << true;
+        QTest::newRow("accented capitals fold") << QStringList{"Bianchi", "ROSSI NICCOLÒ"} << 0 << "niccolò"
+                                                << "" << 1 << true;
+        QTest::newRow("key outside the code page")
+            << QStringList{"Lodz"} << 0 << QString::fromUtf8("łódź") << "" << 0 << false;
     }
     // Many lines of few characters share long starts and tie often: the
     // order is the plain one of the folded bytes, ties in file order.
@@ -290,16 +311,24 @@ private slots:
         QTest::addColumn<QString>("town");  // criterion on ComuneRes
         QTest::addColumn<int>("active");
         QTest::addColumn<bool>("matches");  // the record: "Mario Rossi", "Roma"
-        QTest::newRow("none in use: every record") << "" << "" << 0 << true;
-        QTest::newRow("case does not matter") << "ROSSI" << "" << 1 << true;
-        QTest::newRow("in the middle") << "io ro" << "" << 1 << true;
-        QTest::newRow("both must occur") << "rossi" << "milano" << 2 << false;
-        QTest::newRow("both occur") << "rossi" << "rom" << 2 << true;
-        QTest::newRow("trailing blank is part of it") << "rossi " << "" << 1 << false;
-        QTest::newRow("blanks only: not in use") << "   " << "" << 0 << true;
+        QTest::newRow("none in use: every record") << ""
+                                                   << "" << 0 << true;
+        QTest::newRow("case does not matter") << "ROSSI"
+                                              << "" << 1 << true;
+        QTest::newRow("in the middle") << "io ro"
+                                       << "" << 1 << true;
+        QTest::newRow("both must occur") << "rossi"
+                                         << "milano" << 2 << false;
+        QTest::newRow("both occur") << "rossi"
+                                    << "rom" << 2 << true;
+        QTest::newRow("trailing blank is part of it") << "rossi "
+                                                      << "" << 1 << false;
+        QTest::newRow("blanks only: not in use") << "   "
+                                                 << "" << 0 << true;
         // A field holding a blank must not let a criterion of blanks stand
         // in for the town criterion that failed.
-        QTest::newRow("blanks only cannot stand in") << " " << "milano" << 1 << false;
+        QTest::newRow("blanks only cannot stand in") << " "
+                                                     << "milano" << 1 << false;
     }
     void criteria() {
         QFETCH(QString, name);
@@ -322,12 +351,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("aToZ");
         QTest::addColumn<bool>("matches");
-        QTest::newRow("accented capital") << "ROSSI NICCOLÒ" << "niccolò" << false << true;
-        QTest::newRow("accented typed in capitals") << "Niccolò" << "NICCOLÒ" << false << true;
-        QTest::newRow("A to Z only: accent kept") << "ROSSI NICCOLÒ" << "niccolò" << true << false;
-        QTest::newRow("A to Z only: plain letters") << "ROSSI NICCOLÒ" << "niccol" << true << true;
-        QTest::newRow("other code-page letters") << "ŠKODA ŒUVRE" << "škoda œuvre" << false << true;
-        QTest::newRow("typed outside the code page") << "Lodz" << "łódź" << false << false;
+        QTest::newRow("accented capital") << "ROSSI NICCOLÒ"
+                                          << "niccolò" << false << true;
+        QTest::newRow("accented typed in capitals") << "Niccolò"
+                                                    << "NICCOLÒ" << false << true;
+        QTest::newRow("A to Z only: accent kept") << "ROSSI NICCOLÒ"
+                                                  << "niccolò" << true << false;
+        QTest::newRow("A to Z only: plain letters") << "ROSSI NICCOLÒ"
+                                                    << "niccol" << true << true;
+        QTest::newRow("other code-page letters") << "ŠKODA ŒUVRE"
+                                                 << "škoda œuvre" << false << true;
+        QTest::newRow("typed outside the code page") << "Lodz"
+                                                     << "łódź" << false << false;
     }
     void criteriaFold() {
         QFETCH(QString, stored);
@@ -367,7 +402,9 @@ private slots:
 
     void unconvertibleRecordIsSkipped() {
         TestEnv env;
-        writeMembers({{"Anna", "", "01/02/2015"}, {"Bruno", "", "31/02/2015"}, {"Carla", "", "aa/bb/cccc"},
+        writeMembers({{"Anna", "", "01/02/2015"},
+                      {"Bruno", "", "31/02/2015"},
+                      {"Carla", "", "aa/bb/cccc"},
                       {"Dario", "", "05/05/2015"}});
         ListUnderTest d;
         d.show();
@@ -495,8 +532,8 @@ private slots:
         for (const bool recall : {true, false}) {
             const QString kind = recall ? QStringLiteral("search") : QStringLiteral("summary");
             for (const char *how : {"double-click", "Return", "Enter"})
-                QTest::newRow(qPrintable(kind + QLatin1Char(' ') + QLatin1String(how))) << QString::fromLatin1(how)
-                                                                                        << recall;
+                QTest::newRow(qPrintable(kind + QLatin1Char(' ') + QLatin1String(how)))
+                    << QString::fromLatin1(how) << recall;
         }
     }
     void enterDoesWhatDoubleClickDoes() {

@@ -60,22 +60,24 @@ class TestSpreadsheet : public QObject {
     Q_OBJECT
 private slots:
     void documentIsByteExact() {
-        const Sheet sheet{QStringLiteral("Prova.xls"), QStringLiteral("Prova"),
-                          {{QStringLiteral("Cognome e nome"), 250}, {QStringLiteral("Attività"), 100},
+        const Sheet sheet{QStringLiteral("Prova.xls"),
+                          QStringLiteral("Prova"),
+                          {{QStringLiteral("Cognome e nome"), 250},
+                           {QStringLiteral("Attività"), 100},
                            {QStringLiteral("Note"), 350}}};
         // Cell 0 is a grid's running number and is not exported; the third
         // cell is missing and comes out empty.
-        const std::vector<Row> rows{{QStringLiteral("1"), QStringLiteral(" Niccolò Bàrtoli "), QStringLiteral("<b>a & b</b>")}};
+        const std::vector<Row> rows{
+            {QStringLiteral("1"), QStringLiteral(" Niccolò Bàrtoli "), QStringLiteral("<b>a & b</b>")}};
 
         const QByteArray expected =
-            kHead +
-            "<tr><td style=\"text-align: left; font-weight: bold;\" width=250>Cognome e nome</td>"
-            "<td style=\"text-align: left; font-weight: bold;\" width=100>Attivit\xe0</td>"
-            "<td style=\"text-align: left; font-weight: bold;\" width=350>Note</td></tr>"
-            "<tr><td class=t style=\"text-align: left;\">Niccol\xf2 B\xe0rtoli</td>"
-            "<td class=t style=\"text-align: left;\">&lt;b&gt;a &amp; b&lt;/b&gt;</td>"
-            "<td class=t style=\"text-align: left;\"></td></tr>"
-            "</table></body></html>";
+            kHead + "<tr><td style=\"text-align: left; font-weight: bold;\" width=250>Cognome e nome</td>"
+                    "<td style=\"text-align: left; font-weight: bold;\" width=100>Attivit\xe0</td>"
+                    "<td style=\"text-align: left; font-weight: bold;\" width=350>Note</td></tr>"
+                    "<tr><td class=t style=\"text-align: left;\">Niccol\xf2 B\xe0rtoli</td>"
+                    "<td class=t style=\"text-align: left;\">&lt;b&gt;a &amp; b&lt;/b&gt;</td>"
+                    "<td class=t style=\"text-align: left;\"></td></tr>"
+                    "</table></body></html>";
         QCOMPARE(spreadsheet::document(sheet, rows, 1), expected);
     }
 
@@ -83,25 +85,25 @@ private slots:
     // spreadsheet keeps "0266..." as typed; amounts and counts stay plain
     // cells that it reads as numbers.
     void textCellsAreMarked() {
-        const Sheet sheet{QStringLiteral("Prova.xls"), QStringLiteral("Prova"),
+        const Sheet sheet{QStringLiteral("Prova.xls"),
+                          QStringLiteral("Prova"),
                           {{QStringLiteral("Tel. casa"), 200},
                            {QStringLiteral("Importo in euro"), 150, spreadsheet::Cell::Number},
                            {QStringLiteral("CAP"), 100}}};
         const std::vector<Row> rows{{QStringLiteral("0266123456"), QStringLiteral("50,00"), QStringLiteral("00184")},
                                     {}};
-        const QByteArray expected =
-            kHead +
-            "<tr><td style=\"text-align: left; font-weight: bold;\" width=200>Tel. casa</td>"
-            "<td style=\"text-align: left; font-weight: bold;\" width=150>Importo in euro</td>"
-            "<td style=\"text-align: left; font-weight: bold;\" width=100>CAP</td></tr>"
-            "<tr><td class=t style=\"text-align: left;\">0266123456</td>"
-            "<td style=\"text-align: left;\">50,00</td>"
-            "<td class=t style=\"text-align: left;\">00184</td></tr>"
-            // An empty row keeps the marking of its columns.
-            "<tr><td class=t style=\"text-align: left;\"></td>"
-            "<td style=\"text-align: left;\"></td>"
-            "<td class=t style=\"text-align: left;\"></td></tr>"
-            "</table></body></html>";
+        const QByteArray expected = kHead +
+                                    "<tr><td style=\"text-align: left; font-weight: bold;\" width=200>Tel. casa</td>"
+                                    "<td style=\"text-align: left; font-weight: bold;\" width=150>Importo in euro</td>"
+                                    "<td style=\"text-align: left; font-weight: bold;\" width=100>CAP</td></tr>"
+                                    "<tr><td class=t style=\"text-align: left;\">0266123456</td>"
+                                    "<td style=\"text-align: left;\">50,00</td>"
+                                    "<td class=t style=\"text-align: left;\">00184</td></tr>"
+                                    // An empty row keeps the marking of its columns.
+                                    "<tr><td class=t style=\"text-align: left;\"></td>"
+                                    "<td style=\"text-align: left;\"></td>"
+                                    "<td class=t style=\"text-align: left;\"></td></tr>"
+                                    "</table></body></html>";
         QCOMPARE(spreadsheet::document(sheet, rows), expected);
     }
 
@@ -123,9 +125,12 @@ private slots:
         QTest::newRow("entity as typed") << "&amp;" << QByteArray("&amp;amp;");
         QTest::newRow("quotes stay") << "l'\"albero\"" << QByteArray("l'\"albero\"");
         QTest::newRow("cp1252 letters") << QString::fromUtf8("Sì, perché €") << QByteArray("S\xec, perch\xe9 \x80");
-        QTest::newRow("outside the code page") << QString::fromUtf8("Łódź") << QByteArray("&#321;\xf3" "d&#378;");
+        QTest::newRow("outside the code page") << QString::fromUtf8("Łódź")
+                                               << QByteArray("&#321;\xf3"
+                                                             "d&#378;");
         QTest::newRow("outside the BMP") << QString::fromUtf8("ok \U0001F600") << QByteArray("ok &#128512;");
-        QTest::newRow("line breaks as blanks") << QStringLiteral("Via Roma\r\n</td><td>1") << QByteArray("Via Roma  &lt;/td&gt;&lt;td&gt;1");
+        QTest::newRow("line breaks as blanks")
+            << QStringLiteral("Via Roma\r\n</td><td>1") << QByteArray("Via Roma  &lt;/td&gt;&lt;td&gt;1");
         QTest::newRow("NUL and ESC as blanks")
             << (QStringLiteral("Forza") + QChar(0) + QStringLiteral("HIDDEN") + QChar(0x1B) + QStringLiteral("[2J"))
             << QByteArray("Forza HIDDEN [2J");

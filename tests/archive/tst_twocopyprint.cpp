@@ -14,9 +14,12 @@ class TestTwoCopyPrint : public QObject {
         twocopy::Form f;
         f.title = QStringLiteral("SCHEDA PROVA");
         f.rows = {{QStringLiteral("Nome:"), QStringLiteral("txtNome"), {QStringLiteral("txtNome")}},
-                  {QStringLiteral("Ora:"), QStringLiteral("txtOra"), {QStringLiteral("txtOre"), QStringLiteral("txtMinuti")},
+                  {QStringLiteral("Ora:"),
+                   QStringLiteral("txtOra"),
+                   {QStringLiteral("txtOre"), QStringLiteral("txtMinuti")},
                    QStringLiteral(":")},
-                  {QStringLiteral("Data:"), QStringLiteral("txtData"),
+                  {QStringLiteral("Data:"),
+                   QStringLiteral("txtData"),
                    {QStringLiteral("txtGiorno"), QStringLiteral("txtMese"), QStringLiteral("lblAnno")}}};
         f.signatureTop = 20;
         f.labelTop = 24;
@@ -37,9 +40,9 @@ private slots:
         const struct {
             const char *name;
             qreal top;
-        } tops[] = {{"lblTitolo_A", 1},   {"txtNome_A", 7},    {"txtOra_A", 12},   {"txtData_A", 17},
-                    {"lblFirma_A", 21},   {"lblCopia_A", 25},  {"lblTitolo_B", 109}, {"txtNome_B", 115},
-                    {"txtData_B", 125},   {"lblFirma_B", 129}, {"lblCopia_B", 133}, {"txtCalce", 270}};
+        } tops[] = {{"lblTitolo_A", 1}, {"txtNome_A", 7},    {"txtOra_A", 12},     {"txtData_A", 17},
+                    {"lblFirma_A", 21}, {"lblCopia_A", 25},  {"lblTitolo_B", 109}, {"txtNome_B", 115},
+                    {"txtData_B", 125}, {"lblFirma_B", 129}, {"lblCopia_B", 133},  {"txtCalce", 270}};
         for (const auto &t : tops) {
             const report::Text *text = p.text(QLatin1String(t.name));
             QVERIFY2(text, t.name);
@@ -70,8 +73,9 @@ private slots:
         const QHash<QString, QString> controls = {{"txtNome", "  Rossi Mario "}, {"txtOre", "09"},
                                                   {"txtMinuti", "05"},           {"txtGiorno", "01"},
                                                   {"txtMese", " Settembre"},     {"lblAnno", ""}};
-        twocopy::fill(p, form(), [&](const QString &n) { return controls.value(n); },
-                      QDateTime(QDate(2015, 6, 15), QTime(10, 30, 7)));
+        twocopy::fill(
+            p, form(), [&](const QString &n) { return controls.value(n); },
+            QDateTime(QDate(2015, 6, 15), QTime(10, 30, 7)));
         for (const char *suffix : {"_A", "_B"}) {
             QCOMPARE(p.textOf(QStringLiteral("txtNome") + suffix), QStringLiteral("Rossi Mario"));
             QCOMPARE(p.textOf(QStringLiteral("txtOra") + suffix), QStringLiteral("09:05"));

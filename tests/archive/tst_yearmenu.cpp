@@ -33,12 +33,18 @@ public:
 };
 
 std::unique_ptr<YearMenu> makeMenu(const QString &className) {
-    if (className == "TfrmMenuAbbonamenti") return std::make_unique<TfrmMenuAbbonamenti>();
-    if (className == "TfrmMenuIngressi") return std::make_unique<TfrmMenuIngressi>();
-    if (className == "TfrmMenuCorsi") return std::make_unique<TfrmMenuCorsi>();
-    if (className == "TfrmMenuAllenamenti") return std::make_unique<TfrmMenuAllenamenti>();
-    if (className == "TfrmMenuPreventivi") return std::make_unique<TfrmMenuPreventivi>();
-    if (className == "TfrmMenuRicevute") return std::make_unique<TfrmMenuRicevute>();
+    if (className == "TfrmMenuAbbonamenti")
+        return std::make_unique<TfrmMenuAbbonamenti>();
+    if (className == "TfrmMenuIngressi")
+        return std::make_unique<TfrmMenuIngressi>();
+    if (className == "TfrmMenuCorsi")
+        return std::make_unique<TfrmMenuCorsi>();
+    if (className == "TfrmMenuAllenamenti")
+        return std::make_unique<TfrmMenuAllenamenti>();
+    if (className == "TfrmMenuPreventivi")
+        return std::make_unique<TfrmMenuPreventivi>();
+    if (className == "TfrmMenuRicevute")
+        return std::make_unique<TfrmMenuRicevute>();
     return nullptr;
 }
 
@@ -82,19 +88,32 @@ private slots:
     void yearCheck_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("year");  // empty: refused
-        QTest::newRow("four digits") << "2015" << "2015";
-        QTest::newRow("blanks around") << " 2015 " << "2015";
-        QTest::newRow("0000") << "0000" << "0000";
-        QTest::newRow("1999") << "1999" << "1999";
-        QTest::newRow("two digits") << "15" << "";
-        QTest::newRow("three digits and a blank") << "201 " << "";
-        QTest::newRow("five digits") << "20155" << "";
-        QTest::newRow("slash") << "20/5" << "";
-        QTest::newRow("parent folders") << "../.." << "";
-        QTest::newRow("four dots") << "...." << "";
-        QTest::newRow("letter o") << "2o15" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("blanks only") << "    " << "";
+        QTest::newRow("four digits") << "2015"
+                                     << "2015";
+        QTest::newRow("blanks around") << " 2015 "
+                                       << "2015";
+        QTest::newRow("0000") << "0000"
+                              << "0000";
+        QTest::newRow("1999") << "1999"
+                              << "1999";
+        QTest::newRow("two digits") << "15"
+                                    << "";
+        QTest::newRow("three digits and a blank") << "201 "
+                                                  << "";
+        QTest::newRow("five digits") << "20155"
+                                     << "";
+        QTest::newRow("slash") << "20/5"
+                               << "";
+        QTest::newRow("parent folders") << "../.."
+                                        << "";
+        QTest::newRow("four dots") << "...."
+                                   << "";
+        QTest::newRow("letter o") << "2o15"
+                                  << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("blanks only") << "    "
+                                     << "";
         QTest::newRow("arabic-indic digits") << QString::fromUtf8("\u0662\u0660\u0661\u0665") << "";
         QTest::newRow("fullwidth digits") << QString::fromUtf8("\uFF12\uFF10\uFF11\uFF15") << "";
     }
@@ -159,24 +178,48 @@ private slots:
         QTest::addColumn<QString>("secondClass");
         QTest::addColumn<QString>("helpTitle");
         QTest::addColumn<int>("paragraphs");
-        QTest::newRow("abbonamenti") << "TfrmMenuAbbonamenti" << " Trivanta 3.0 - Sottoscrizione Abbonamenti" << ".abb"
-                                     << "TfrmAbbonamenti" << "  Trivanta 3.0 - Archivio abbonamenti anno "
-                                     << "TfrmStatAbbonamenti" << "Applicazione Sottoscrizione Abbonamenti." << 14;
-        QTest::newRow("ingressi") << "TfrmMenuIngressi" << " Trivanta 3.0 - Registrazione Ingressi" << ".ing"
-                                  << "TfrmIngressi" << "  Trivanta 3.0 - Archivio ingressi anno "
-                                  << "TfrmStatIngressi" << "Applicazione Registrazione Ingressi." << 9;
-        QTest::newRow("corsi") << "TfrmMenuCorsi" << " Trivanta 3.0 - Corsi Organizzati" << ".cor"
-                               << "TfrmCorsi" << "  Trivanta 3.0 - Archivio corsi anno "
-                               << "TfrmStatCorsi" << "Applicazione Corsi Organizzati." << 6;
-        QTest::newRow("allenamenti") << "TfrmMenuAllenamenti" << " Trivanta 3.0 - Schede Allenamento" << ".all"
-                                     << "TfrmAllenamenti" << "  Trivanta 3.0 - Archivio schede allenamento anno "
-                                     << "TfrmStatAllenamenti" << "Applicazione Schede Allenamento." << 9;
-        QTest::newRow("preventivi") << "TfrmMenuPreventivi" << " Trivanta 3.0 - Preventivi e Tariffario" << ".pre"
-                                    << "TfrmPreventivi" << "  Trivanta 3.0 - Archivio preventivi anno "
-                                    << "TfrmServizi" << "Emissione Preventivi e Tariffario." << 3;
-        QTest::newRow("ricevute") << "TfrmMenuRicevute" << " Trivanta 3.0 - Emissione ricevute" << ".ric"
-                                  << "TfrmRicevute" << " Trivanta 3.0 - Archivio ricevute anno "
-                                  << "TfrmStatistiche" << "Applicazioni Emissione Preventivi ed Emissione Ricevute." << 13;
+        QTest::newRow("abbonamenti") << "TfrmMenuAbbonamenti"
+                                     << " Trivanta 3.0 - Sottoscrizione Abbonamenti"
+                                     << ".abb"
+                                     << "TfrmAbbonamenti"
+                                     << "  Trivanta 3.0 - Archivio abbonamenti anno "
+                                     << "TfrmStatAbbonamenti"
+                                     << "Applicazione Sottoscrizione Abbonamenti." << 14;
+        QTest::newRow("ingressi") << "TfrmMenuIngressi"
+                                  << " Trivanta 3.0 - Registrazione Ingressi"
+                                  << ".ing"
+                                  << "TfrmIngressi"
+                                  << "  Trivanta 3.0 - Archivio ingressi anno "
+                                  << "TfrmStatIngressi"
+                                  << "Applicazione Registrazione Ingressi." << 9;
+        QTest::newRow("corsi") << "TfrmMenuCorsi"
+                               << " Trivanta 3.0 - Corsi Organizzati"
+                               << ".cor"
+                               << "TfrmCorsi"
+                               << "  Trivanta 3.0 - Archivio corsi anno "
+                               << "TfrmStatCorsi"
+                               << "Applicazione Corsi Organizzati." << 6;
+        QTest::newRow("allenamenti") << "TfrmMenuAllenamenti"
+                                     << " Trivanta 3.0 - Schede Allenamento"
+                                     << ".all"
+                                     << "TfrmAllenamenti"
+                                     << "  Trivanta 3.0 - Archivio schede allenamento anno "
+                                     << "TfrmStatAllenamenti"
+                                     << "Applicazione Schede Allenamento." << 9;
+        QTest::newRow("preventivi") << "TfrmMenuPreventivi"
+                                    << " Trivanta 3.0 - Preventivi e Tariffario"
+                                    << ".pre"
+                                    << "TfrmPreventivi"
+                                    << "  Trivanta 3.0 - Archivio preventivi anno "
+                                    << "TfrmServizi"
+                                    << "Emissione Preventivi e Tariffario." << 3;
+        QTest::newRow("ricevute") << "TfrmMenuRicevute"
+                                  << " Trivanta 3.0 - Emissione ricevute"
+                                  << ".ric"
+                                  << "TfrmRicevute"
+                                  << " Trivanta 3.0 - Archivio ricevute anno "
+                                  << "TfrmStatistiche"
+                                  << "Applicazioni Emissione Preventivi ed Emissione Ricevute." << 13;
     }
     void eachMenu() {
         QFETCH(QString, menuClass);

@@ -52,24 +52,82 @@ void TestDocumentCore::totals_data() {
     QTest::addColumn<QString>("tassaAfter");
     QTest::addColumn<QString>("totale");
     QTest::addColumn<bool>("converted");
-    QTest::newRow("two lines, advances, no stamp duty")
-        << "10,00;5,50" << "3,00" << "" << "15,50" << "3,00" << "0,00" << "12,50" << true;
-    QTest::newRow("advances above the sum") << "10,00" << "20,00" << "" << "10,00" << "20,00" << "0,00" << "-10,00" << true;
-    QTest::newRow("total from unrounded parts")
-        << "0,004" << "0,00" << "0,004" << "0,00" << "0,00" << "0,00" << "0,01" << true;
-    QTest::newRow("quote of 70 with advances and duty")
-        << "50;20" << "10" << "2" << "70,00" << "10" << "2,00" << "62,00" << true;
-    QTest::newRow("all empty: advances become 0,00") << "" << "" << "" << "0,00" << "0,00" << "0,00" << "0,00" << true;
-    QTest::newRow("blank lines between amounts") << ";;7,25;; ;1" << "0,00" << "1,5" << "8,25" << "0,00" << "1,50"
+    QTest::newRow("two lines, advances, no stamp duty") << "10,00;5,50"
+                                                        << "3,00"
+                                                        << ""
+                                                        << "15,50"
+                                                        << "3,00"
+                                                        << "0,00"
+                                                        << "12,50" << true;
+    QTest::newRow("advances above the sum") << "10,00"
+                                            << "20,00"
+                                            << ""
+                                            << "10,00"
+                                            << "20,00"
+                                            << "0,00"
+                                            << "-10,00" << true;
+    QTest::newRow("total from unrounded parts") << "0,004"
+                                                << "0,00"
+                                                << "0,004"
+                                                << "0,00"
+                                                << "0,00"
+                                                << "0,00"
+                                                << "0,01" << true;
+    QTest::newRow("quote of 70 with advances and duty") << "50;20"
+                                                        << "10"
+                                                        << "2"
+                                                        << "70,00"
+                                                        << "10"
+                                                        << "2,00"
+                                                        << "62,00" << true;
+    QTest::newRow("all empty: advances become 0,00") << ""
+                                                     << ""
+                                                     << ""
+                                                     << "0,00"
+                                                     << "0,00"
+                                                     << "0,00"
+                                                     << "0,00" << true;
+    QTest::newRow("blank lines between amounts") << ";;7,25;; ;1"
+                                                 << "0,00"
+                                                 << "1,5"
+                                                 << "8,25"
+                                                 << "0,00"
+                                                 << "1,50"
                                                  << "9,75" << true;
-    QTest::newRow("stamp duty rounded to the cent") << "1" << "0,00" << "2,345" << "1,00" << "0,00" << "2,35"
+    QTest::newRow("stamp duty rounded to the cent") << "1"
+                                                    << "0,00"
+                                                    << "2,345"
+                                                    << "1,00"
+                                                    << "0,00"
+                                                    << "2,35"
                                                     << "3,35" << true;
-    QTest::newRow("negative total of advances only") << "" << "5" << "" << "0,00" << "5" << "0,00" << "-5,00" << true;
-    QTest::newRow("line that is not a number") << "10,00;1,2,3" << "3,00" << "2,00" << "0,00" << "3,00" << "0,00"
+    QTest::newRow("negative total of advances only") << ""
+                                                     << "5"
+                                                     << ""
+                                                     << "0,00"
+                                                     << "5"
+                                                     << "0,00"
+                                                     << "-5,00" << true;
+    QTest::newRow("line that is not a number") << "10,00;1,2,3"
+                                               << "3,00"
+                                               << "2,00"
+                                               << "0,00"
+                                               << "3,00"
+                                               << "0,00"
                                                << "0,00" << false;
-    QTest::newRow("advances that are not a number") << "10,00" << "abc" << "2,00" << "0,00" << "abc" << "0,00"
+    QTest::newRow("advances that are not a number") << "10,00"
+                                                    << "abc"
+                                                    << "2,00"
+                                                    << "0,00"
+                                                    << "abc"
+                                                    << "0,00"
                                                     << "0,00" << false;
-    QTest::newRow("stamp duty that is not a number") << "10,00" << "" << "1.5" << "0,00" << "0,00" << "0,00"
+    QTest::newRow("stamp duty that is not a number") << "10,00"
+                                                     << ""
+                                                     << "1.5"
+                                                     << "0,00"
+                                                     << "0,00"
+                                                     << "0,00"
                                                      << "0,00" << false;
 }
 
@@ -103,15 +161,33 @@ void TestDocumentCore::amountExit_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("other");
-    QTest::newRow("whole") << "5" << "5,00" << "5,00";
-    QTest::newRow("trailing comma") << "5," << "5,00" << "5,00";
-    QTest::newRow("leading comma") << ",5" << "0,50" << "0,50";
-    QTest::newRow("four decimals kept") << "12,3456" << "12,3456" << "12,3456";
-    QTest::newRow("five decimals rounded") << "12,34567" << "12,3457" << "12,3457";
-    QTest::newRow("bare comma") << "," << "0,00" << "0,00";
-    QTest::newRow("empty") << "" << "" << "0,00";
-    QTest::newRow("blanks") << "   " << "" << "0,00";
-    QTest::newRow("not a number") << "1,2,3" << "0,00" << "0,00";
+    QTest::newRow("whole") << "5"
+                           << "5,00"
+                           << "5,00";
+    QTest::newRow("trailing comma") << "5,"
+                                    << "5,00"
+                                    << "5,00";
+    QTest::newRow("leading comma") << ",5"
+                                   << "0,50"
+                                   << "0,50";
+    QTest::newRow("four decimals kept") << "12,3456"
+                                        << "12,3456"
+                                        << "12,3456";
+    QTest::newRow("five decimals rounded") << "12,34567"
+                                           << "12,3457"
+                                           << "12,3457";
+    QTest::newRow("bare comma") << ","
+                                << "0,00"
+                                << "0,00";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "0,00";
+    QTest::newRow("blanks") << "   "
+                            << ""
+                            << "0,00";
+    QTest::newRow("not a number") << "1,2,3"
+                                  << "0,00"
+                                  << "0,00";
 }
 
 void TestDocumentCore::amountExit() {
@@ -126,10 +202,18 @@ void TestDocumentCore::unreadableAmounts_data() {
     QTest::addColumn<QString>("tassa");
     QTest::addColumn<int>("kind");  // -1: none
     QTest::addColumn<int>("line");
-    QTest::newRow("all readable, blanks included") << "1;;2,5" << "" << "" << -1 << 0;
-    QTest::newRow("third line") << "1;;1,2,3;x" << "" << "" << int(documents::AmountField::Line) << 3;
-    QTest::newRow("advances") << "1" << ",," << "x" << int(documents::AmountField::Acconti) << 0;
-    QTest::newRow("stamp duty") << "1" << "2" << "1.0" << int(documents::AmountField::Tassa) << 0;
+    QTest::newRow("all readable, blanks included") << "1;;2,5"
+                                                   << ""
+                                                   << "" << -1 << 0;
+    QTest::newRow("third line") << "1;;1,2,3;x"
+                                << ""
+                                << "" << int(documents::AmountField::Line) << 3;
+    QTest::newRow("advances") << "1"
+                              << ",,"
+                              << "x" << int(documents::AmountField::Acconti) << 0;
+    QTest::newRow("stamp duty") << "1"
+                                << "2"
+                                << "1.0" << int(documents::AmountField::Tassa) << 0;
 }
 
 void TestDocumentCore::unreadableAmounts() {
@@ -195,13 +279,32 @@ void TestDocumentCore::recordBytesOfThirtyLines() {
         int width;
     };
     const Expect table[] = {
-        {"NumRic", 0, 30},          {"Data", 31, 20},         {"Ditta", 52, 50},        {"ViaDitta", 103, 50},
-        {"CapDitta", 154, 12},      {"CittaDitta", 167, 50},  {"ProvDitta", 218, 2},    {"IvaDitta", 221, 30},
-        {"CodFiscDitta", 252, 30},  {"Libero01", 283, 50},    {"Libero02", 334, 50},    {"Cliente", 385, 50},
-        {"ViaCliente", 436, 50},    {"CapCliente", 487, 12},  {"CittaCliente", 500, 50}, {"ProvCliente", 551, 2},
-        {"IvaCliente", 554, 30},    {"CodFiscCliente", 585, 30}, {"Riferimenti", 616, 50}, {"Pagamento", 667, 50},
-        {"Banca", 718, 50},         {"Note", 769, 250},       {"TotCorrispettivi", 3030, 10},
-        {"Acconti", 3041, 10},      {"Tassa", 3052, 10},      {"Totale", 3063, 10},
+        {"NumRic", 0, 30},
+        {"Data", 31, 20},
+        {"Ditta", 52, 50},
+        {"ViaDitta", 103, 50},
+        {"CapDitta", 154, 12},
+        {"CittaDitta", 167, 50},
+        {"ProvDitta", 218, 2},
+        {"IvaDitta", 221, 30},
+        {"CodFiscDitta", 252, 30},
+        {"Libero01", 283, 50},
+        {"Libero02", 334, 50},
+        {"Cliente", 385, 50},
+        {"ViaCliente", 436, 50},
+        {"CapCliente", 487, 12},
+        {"CittaCliente", 500, 50},
+        {"ProvCliente", 551, 2},
+        {"IvaCliente", 554, 30},
+        {"CodFiscCliente", 585, 30},
+        {"Riferimenti", 616, 50},
+        {"Pagamento", 667, 50},
+        {"Banca", 718, 50},
+        {"Note", 769, 250},
+        {"TotCorrispettivi", 3030, 10},
+        {"Acconti", 3041, 10},
+        {"Tassa", 3052, 10},
+        {"Totale", 3063, 10},
     };
     // Every field filled past its width, so each one shows where it ends.
     const QString longText(300, QLatin1Char('x'));

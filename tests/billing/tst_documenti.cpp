@@ -108,21 +108,32 @@ void TestDocumenti::numbering_data() {
     QTest::addColumn<QString>("expected");
     const QByteArray sectionP = "[Numerazione Preventivi]\r\n";
     const QByteArray sectionR = "[Numerazione Ricevute]\r\n";
-    QTest::newRow("quotes, no settings, empty file") << false << QByteArray() << 0 << "2015" << "1";
-    QTest::newRow("quotes, year suffix") << false << sectionP + "Inizio=1\r\nIndicazione Anno Solare=S\xEC\r\n" << 0
-                                         << "2015" << "1/2015";
+    QTest::newRow("quotes, no settings, empty file") << false << QByteArray() << 0 << "2015"
+                                                     << "1";
+    QTest::newRow("quotes, year suffix") << false << sectionP + "Inizio=1\r\nIndicazione Anno Solare=S\xEC\r\n"
+                                         << 0 << "2015"
+                                         << "1/2015";
     QTest::newRow("quotes, start 100 and three records")
-        << false << sectionP + "Inizio=100\r\nIndicazione Anno Solare=No\r\n" << 3 << "2015" << "103";
+        << false << sectionP + "Inizio=100\r\nIndicazione Anno Solare=No\r\n"
+        << 3 << "2015"
+        << "103";
     QTest::newRow("quotes, suffix with blanks around")
-        << false << sectionP + "Inizio=100\r\nIndicazione Anno Solare=  S\xEC  \r\n" << 3 << "2015" << "103/2015";
-    QTest::newRow("quotes, lower-case flag adds no year")
-        << false << sectionP + "Indicazione Anno Solare=s\xEC\r\n" << 0 << "2015" << "1";
-    QTest::newRow("quotes of a past year take today's year")
-        << false << sectionP + "Indicazione Anno Solare=S\xEC\r\n" << 2 << "2012" << "3/2015";
+        << false << sectionP + "Inizio=100\r\nIndicazione Anno Solare=  S\xEC  \r\n"
+        << 3 << "2015"
+        << "103/2015";
+    QTest::newRow("quotes, lower-case flag adds no year") << false << sectionP + "Indicazione Anno Solare=s\xEC\r\n"
+                                                          << 0 << "2015"
+                                                          << "1";
+    QTest::newRow("quotes of a past year take today's year") << false << sectionP + "Indicazione Anno Solare=S\xEC\r\n"
+                                                             << 2 << "2012"
+                                                             << "3/2015";
     QTest::newRow("receipts use their own section")
-        << true << sectionP + "Inizio=50\r\n" + sectionR + "Inizio=1\r\nIndicazione Anno Solare=S\xEC\r\n" << 0
-        << "2015" << "1/2015";
-    QTest::newRow("receipts, start 10 and two records") << true << sectionR + "Inizio=10\r\n" << 2 << "2015" << "12";
+        << true << sectionP + "Inizio=50\r\n" + sectionR + "Inizio=1\r\nIndicazione Anno Solare=S\xEC\r\n"
+        << 0 << "2015"
+        << "1/2015";
+    QTest::newRow("receipts, start 10 and two records") << true << sectionR + "Inizio=10\r\n"
+                                                        << 2 << "2015"
+                                                        << "12";
 }
 
 void TestDocumenti::numbering() {
@@ -236,8 +247,10 @@ void TestDocumenti::amountExitRules() {
         const char *typed;
         const char *after;
     };
-    const Case cases[] = {{f->txtPrezzo[0], "5,", "5,00"},        {f->txtPrezzo[0], "", ""},
-                          {f->txtPrezzo[0], "12,34567", "12,3457"}, {f->txtAcconti, "", "0,00"},
+    const Case cases[] = {{f->txtPrezzo[0], "5,", "5,00"},
+                          {f->txtPrezzo[0], "", ""},
+                          {f->txtPrezzo[0], "12,34567", "12,3457"},
+                          {f->txtAcconti, "", "0,00"},
                           {f->txtTassa, ",5", "0,50"}};
     for (const Case &c : cases) {
         c.field->setFocus();
@@ -267,12 +280,13 @@ void TestDocumenti::saveChecks() {
     QVERIFY(f.show());
     f->txtPrezzo[0]->setText("10");
     bool saved = false;
-    savechecks::run<TfrmRicevute>(f.window.get(),
-                                  {[](TfrmRicevute *w) { w->txtCliente->setText(" Rossi "); },
-                                   [](TfrmRicevute *w) { w->txtNumRic->setText("7"); },
-                                   [](TfrmRicevute *w) { w->txtData->setText("31/02/2015"); },
-                                   [](TfrmRicevute *w) { w->txtData->setText("28/02/2015"); }},
-                                  [&] { f->cmdSalvaClick(); }, f.env, saved);
+    savechecks::run<TfrmRicevute>(
+        f.window.get(),
+        {[](TfrmRicevute *w) { w->txtCliente->setText(" Rossi "); },
+         [](TfrmRicevute *w) { w->txtNumRic->setText("7"); },
+         [](TfrmRicevute *w) { w->txtData->setText("31/02/2015"); },
+         [](TfrmRicevute *w) { w->txtData->setText("28/02/2015"); }},
+        [&] { f->cmdSalvaClick(); }, f.env, saved);
     // The totals come first, whatever check stops the save.
     QCOMPARE(f->txtTotCorrispettivi->text(), QStringLiteral("10,00"));
     QCOMPARE(QFile::exists(f.env.file("2015.ric")), saved);
@@ -534,25 +548,30 @@ void TestDocumenti::buttonsOpenDialogs_data() {
     QTest::addColumn<Press>("press");
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("detail");  // the tag, the prefilled code or the help title
-    QTest::newRow("customer from the members") << Press([](TfrmRicevute *w) { w->impDatiCliente->click(); })
-                                               << "TfrmTrovaAnagrafica" << "ricevute";
+    QTest::newRow("customer from the members")
+        << Press([](TfrmRicevute *w) { w->impDatiCliente->click(); }) << "TfrmTrovaAnagrafica"
+        << "ricevute";
     QTest::newRow("numbering") << Press([](TfrmRicevute *w) { w->cmdNumerazione->click(); }) << "TfrmNumerazione"
                                << "ricevute";
-    QTest::newRow("quote import") << Press([](TfrmRicevute *w) { w->cmdImporta->click(); })
-                                  << "TfrmImportaPreventivi" << "ricevute";
-    QTest::newRow("logo") << Press([](TfrmRicevute *w) { w->btnLogo->click(); }) << "TfrmLogo" << "";
+    QTest::newRow("quote import") << Press([](TfrmRicevute *w) { w->cmdImporta->click(); }) << "TfrmImportaPreventivi"
+                                  << "ricevute";
+    QTest::newRow("logo") << Press([](TfrmRicevute *w) { w->btnLogo->click(); }) << "TfrmLogo"
+                          << "";
     QTest::newRow("fiscal code of letters") << Press([](TfrmRicevute *w) {
         w->txtCodFiscCliente->setText("RSSMRA80A01H501U");
         w->btnCodFiscCliente->click();
-    }) << "TfrmCodFisc" << "RSSMRA80A01H501U";
+    }) << "TfrmCodFisc"
+                                            << "RSSMRA80A01H501U";
     QTest::newRow("fiscal code of digits checked as VAT number") << Press([](TfrmRicevute *w) {
         w->txtCodFiscDitta->setText("01234567890");
         w->btnCodFiscDitta->click();
-    }) << "TfrmPartitaIva" << "01234567890";
+    }) << "TfrmPartitaIva"
+                                                                 << "01234567890";
     QTest::newRow("VAT number") << Press([](TfrmRicevute *w) {
         w->txtIvaDitta->setText("123");
         w->btnIvaDitta->click();
-    }) << "TfrmPartitaIva" << "123";
+    }) << "TfrmPartitaIva"
+                                << "123";
     QTest::newRow("help") << Press([](TfrmRicevute *w) { w->cmdGuida->click(); }) << "TfrmGuida"
                           << "Applicazioni Emissione Preventivi ed Emissione Ricevute.";
 }
@@ -588,8 +607,8 @@ void TestDocumenti::pagesAndArrows() {
         int page;
         QLineEdit *focus;
     };
-    const Step steps[] = {{f->imgIndietro_A, 1, nullptr},      {f->imgAvanti_A, 2, f->txtDesc[10]},
-                          {f->imgAvanti_B, 3, f->txtDesc[20]}, {f->imgAvanti_C, 3, nullptr},
+    const Step steps[] = {{f->imgIndietro_A, 1, nullptr},        {f->imgAvanti_A, 2, f->txtDesc[10]},
+                          {f->imgAvanti_B, 3, f->txtDesc[20]},   {f->imgAvanti_C, 3, nullptr},
                           {f->imgIndietro_C, 2, f->txtDesc[10]}, {f->imgIndietro_B, 1, f->txtDesc[0]}};
     for (const Step &s : steps) {
         s.arrow->click();
@@ -609,13 +628,12 @@ void TestDocumenti::pagesAndArrows() {
 void TestDocumenti::enterOrder() {
     WindowFixture<TfrmPreventivi> f;
     QVERIFY(f.show());
-    const QList<QWidget *> chain = {f->txtDitta,       f->txtViaDitta,     f->txtCapDitta,   f->txtCittaDitta,
-                                    f->txtProvDitta,   f->txtIvaDitta,     f->txtCodFiscDitta, f->txtLibero01,
-                                    f->txtLibero02,    f->txtCliente,      f->txtViaCliente, f->txtCapCliente,
-                                    f->txtCittaCliente, f->txtProvCliente, f->txtIvaCliente, f->txtCodFiscCliente,
-                                    f->txtNote,        f->txtNumRic,       f->txtData,       f->txtRiferimenti,
-                                    f->txtPagamento,   f->txtBanca,        f->txtAcconti,    f->txtTassa,
-                                    f->cmdCalcola};
+    const QList<QWidget *> chain = {
+        f->txtDitta,          f->txtViaDitta,     f->txtCapDitta,     f->txtCittaDitta,  f->txtProvDitta,
+        f->txtIvaDitta,       f->txtCodFiscDitta, f->txtLibero01,     f->txtLibero02,    f->txtCliente,
+        f->txtViaCliente,     f->txtCapCliente,   f->txtCittaCliente, f->txtProvCliente, f->txtIvaCliente,
+        f->txtCodFiscCliente, f->txtNote,         f->txtNumRic,       f->txtData,        f->txtRiferimenti,
+        f->txtPagamento,      f->txtBanca,        f->txtAcconti,      f->txtTassa,       f->cmdCalcola};
     chain.first()->setFocus();
     for (int i = 0; i + 1 < chain.size(); ++i) {
         QCOMPARE(QApplication::focusWidget(), chain[i]);
@@ -643,16 +661,19 @@ void TestDocumenti::hintSentences() {
         const char *receipt;
     };
     const Row rows[] = {
-        {[](DocumentWindow *w) { return w->cmdNuovo; }, "Predispone la schermata per l'emissione di un nuovo preventivo.",
+        {[](DocumentWindow *w) { return w->cmdNuovo; },
+         "Predispone la schermata per l'emissione di un nuovo preventivo.",
          "Predispone la schermata per l'emissione di una nuova ricevuta."},
         {[](DocumentWindow *w) { return w->cmdSalva; }, "Salva o aggiorna il preventivo corrente.",
          "Salva o aggiorna la ricevuta corrente."},
-        {[](DocumentWindow *w) { return w->cmdTrova; }, "Trova un preventivo in archivio.", "Trova una ricevuta in archivio."},
+        {[](DocumentWindow *w) { return w->cmdTrova; }, "Trova un preventivo in archivio.",
+         "Trova una ricevuta in archivio."},
         {[](DocumentWindow *w) { return w->cmdSospese; }, "Visualizza il riepilogo dei preventivi in sospeso.",
          "Visualizza il riepilogo delle ricevute non saldate."},
         {[](DocumentWindow *w) { return w->cmdAnteprima; }, "Visualizza l'anteprima di stampa del preventivo corrente.",
          "Visualizza l'anteprima di stampa della ricevuta corrente."},
-        {[](DocumentWindow *w) { return w->cmdStampa; }, "Stampa il preventivo corrente.", "Stampa la ricevuta corrente."},
+        {[](DocumentWindow *w) { return w->cmdStampa; }, "Stampa il preventivo corrente.",
+         "Stampa la ricevuta corrente."},
         {[](DocumentWindow *w) { return w->cmdPDF; }, "Esporta il preventivo corrente in formato PDF.",
          "Esporta la ricevuta corrente in formato PDF."},
         {[](DocumentWindow *w) { return w->cmdPrimo; }, "Visualizza il primo preventivo in archivio.",
@@ -663,13 +684,17 @@ void TestDocumenti::hintSentences() {
          "Visualizza la ricevuta successiva in archivio."},
         {[](DocumentWindow *w) { return w->cmdUltimo; }, "Visualizza l'ultimo preventivo in archivio.",
          "Visualizza l'ultima ricevuta in archivio."},
-        {[](DocumentWindow *w) { return w->cmdNumerazione; }, "Imposta il numero iniziale per la numerazione dei preventivi.",
+        {[](DocumentWindow *w) { return w->cmdNumerazione; },
+         "Imposta il numero iniziale per la numerazione dei preventivi.",
          "Imposta il numero iniziale per la numerazione delle ricevute."},
-        {[](DocumentWindow *w) { return w->cmdEsporta; }, "Esporta i preventivi in archivio in un file di Microsoft Excel.",
+        {[](DocumentWindow *w) { return w->cmdEsporta; },
+         "Esporta i preventivi in archivio in un file di Microsoft Excel.",
          "Esporta le ricevute in archivio in un file di Microsoft Excel."},
-        {[](DocumentWindow *w) { return w->chkSaldata; }, "Spunta questa casella per indicare che il preventivo è in sospeso.",
+        {[](DocumentWindow *w) { return w->chkSaldata; },
+         "Spunta questa casella per indicare che il preventivo è in sospeso.",
          "Spunta questa casella per indicare che la ricevuta è stata saldata."},
-        {[](DocumentWindow *w) { return w->cmdGuida; }, "Visualizza la guida in linea.", "Visualizza la guida in linea."},
+        {[](DocumentWindow *w) { return w->cmdGuida; }, "Visualizza la guida in linea.",
+         "Visualizza la guida in linea."},
         {[](DocumentWindow *w) { return w->cmdEsci; }, "Esci da questa schermata di lavoro.",
          "Esci da questa schermata di lavoro."},
         {[](DocumentWindow *w) { return w->cmdCalcola; }, "Calcola gli importi totali.", "Calcola gli importi totali."},
@@ -677,7 +702,8 @@ void TestDocumenti::hintSentences() {
          "Cancella i dati della Ditta emittente."},
         {[](DocumentWindow *w) { return w->btnLogo; }, "Carica il logo della Ditta emittente.",
          "Carica il logo della Ditta emittente."},
-        {[](DocumentWindow *w) { return w->btnCodFiscCliente; }, "Controlla il codice fiscale.", "Controlla il codice fiscale."},
+        {[](DocumentWindow *w) { return w->btnCodFiscCliente; }, "Controlla il codice fiscale.",
+         "Controlla il codice fiscale."},
         {[](DocumentWindow *w) { return w->btnIvaDitta; }, "Controlla il numero di partita IVA.",
          "Controlla il numero di partita IVA."},
         {[](DocumentWindow *w) { return w->impDatiCliente; }, "Importa i dati dall'archivio degli Iscritti.",
@@ -704,10 +730,9 @@ void TestDocumenti::hintSentences() {
 // "Sì" nor "No" leaves the box as it was.
 void TestDocumenti::browsingKeepsPageAndOddFlag() {
     WindowFixture<TfrmRicevute> f;
-    fixtures::append("2015.ric",
-                     {fixtures::record<R>({{"NumRic", "1"}, {"Cliente", "Primo"}, {"Saldata", S("Sì")}}),
-                      fixtures::record<R>({{"NumRic", "2"}, {"Cliente", "Secondo"}, {"Saldata", "?"}}),
-                      fixtures::record<R>({{"NumRic", "3"}, {"Cliente", "Terzo"}, {"Saldata", "No"}})});
+    fixtures::append("2015.ric", {fixtures::record<R>({{"NumRic", "1"}, {"Cliente", "Primo"}, {"Saldata", S("Sì")}}),
+                                  fixtures::record<R>({{"NumRic", "2"}, {"Cliente", "Secondo"}, {"Saldata", "?"}}),
+                                  fixtures::record<R>({{"NumRic", "3"}, {"Cliente", "Terzo"}, {"Saldata", "No"}})});
     openYear(*f.window, f.env, "2015", ".ric");
     QVERIFY(f.show());
     f->imgAvanti_A->click();
@@ -834,8 +859,7 @@ void TestDocumenti::importYearMustHaveFourDigits() {
         d->show();
         dlg->txtAnno->setText("201");
         dlg->btnApriClick();
-        onYearPanel = !dlg->panAnno->isHidden() && dlg->panAvvio->isHidden() &&
-                      dlg->focusWidget() == dlg->txtAnno;
+        onYearPanel = !dlg->panAnno->isHidden() && dlg->panAvvio->isHidden() && dlg->focusWidget() == dlg->txtAnno;
         dlg->txtAnno->setText("2014");
         dlg->btnApriClick();
         file = dlg->file();

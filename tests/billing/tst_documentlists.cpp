@@ -21,17 +21,38 @@ using R = rec::TSchedaDocumento;
 // stamp duty; an unflagged one; one with an empty flag; one of a customer
 // with a long name.
 void writeQuotes(const QString &name) {
-    fixtures::append<R>(name, {
-        {{"NumRic", "7/2016"}, {"Data", "05/03/2016"}, {"Cliente", "Rossi Mario"}, {"CodFiscCliente", "RSSMRA80A01H501U"},
-         {"CittaCliente", "Forlì"}, {"Desc01", "Corso"}, {"Prezzo01", "50,00"}, {"Desc02", "Tessera"},
-         {"Prezzo02", "20,00"}, {"TotCorrispettivi", "70,00"}, {"Acconti", "10,00"}, {"Tassa", "2,00"},
-         {"Totale", "62,00"}, {"Saldata", S("Sì")}, {"Ditta", "Palestra Vecchia"}, {"Note", "urgente"}},
-        {{"NumRic", "2/2016"}, {"Data", "10/01/2016"}, {"Cliente", "bianchi anna"}, {"TotCorrispettivi", "5,00"},
-         {"Acconti", "0,00"}, {"Tassa", "0,00"}, {"Totale", "5,00"}, {"Saldata", "No"}},
-        {{"NumRic", "3/2016"}, {"Data", "11/02/2015"}, {"Cliente", "Verdi Carla"}, {"Saldata", ""}},
-        {{"NumRic", "4/2016"}, {"Data", "12/04/2016"}, {"Cliente", "Abbondanzieri Massimiliano Giovanni"},
-         {"Saldata", S("Sì")}},
-    });
+    fixtures::append<R>(name,
+                        {
+                            {{"NumRic", "7/2016"},
+                             {"Data", "05/03/2016"},
+                             {"Cliente", "Rossi Mario"},
+                             {"CodFiscCliente", "RSSMRA80A01H501U"},
+                             {"CittaCliente", "Forlì"},
+                             {"Desc01", "Corso"},
+                             {"Prezzo01", "50,00"},
+                             {"Desc02", "Tessera"},
+                             {"Prezzo02", "20,00"},
+                             {"TotCorrispettivi", "70,00"},
+                             {"Acconti", "10,00"},
+                             {"Tassa", "2,00"},
+                             {"Totale", "62,00"},
+                             {"Saldata", S("Sì")},
+                             {"Ditta", "Palestra Vecchia"},
+                             {"Note", "urgente"}},
+                            {{"NumRic", "2/2016"},
+                             {"Data", "10/01/2016"},
+                             {"Cliente", "bianchi anna"},
+                             {"TotCorrispettivi", "5,00"},
+                             {"Acconti", "0,00"},
+                             {"Tassa", "0,00"},
+                             {"Totale", "5,00"},
+                             {"Saldata", "No"}},
+                            {{"NumRic", "3/2016"}, {"Data", "11/02/2015"}, {"Cliente", "Verdi Carla"}, {"Saldata", ""}},
+                            {{"NumRic", "4/2016"},
+                             {"Data", "12/04/2016"},
+                             {"Cliente", "Abbondanzieri Massimiliano Giovanni"},
+                             {"Saldata", S("Sì")}},
+                        });
 }
 
 template <class W>
@@ -51,12 +72,17 @@ private slots:
         QTest::addColumn<QString>("criterion");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("numbers");
-        QTest::newRow("all empty: the whole year") << "" << "" << QStringList{"2/2016", "3/2016", "4/2016", "7/2016"};
-        QTest::newRow("year in the date") << "txtData" << "2016" << QStringList{"2/2016", "4/2016", "7/2016"};
-        QTest::newRow("case does not matter") << "txtCliente" << "BIANCHI" << QStringList{"2/2016"};
+        QTest::newRow("all empty: the whole year") << ""
+                                                   << "" << QStringList{"2/2016", "3/2016", "4/2016", "7/2016"};
+        QTest::newRow("year in the date") << "txtData"
+                                          << "2016" << QStringList{"2/2016", "4/2016", "7/2016"};
+        QTest::newRow("case does not matter") << "txtCliente"
+                                              << "BIANCHI" << QStringList{"2/2016"};
         QTest::newRow("accented city") << "txtCittaCliente" << S("forlì") << QStringList{"7/2016"};
-        QTest::newRow("note") << "txtNote" << "URG" << QStringList{"7/2016"};
-        QTest::newRow("nothing") << "txtNumRic" << "99" << QStringList{};
+        QTest::newRow("note") << "txtNote"
+                              << "URG" << QStringList{"7/2016"};
+        QTest::newRow("nothing") << "txtNumRic"
+                                 << "99" << QStringList{};
     }
     void searchLinesAndCriteria() {
         QFETCH(QString, criterion);
@@ -90,8 +116,9 @@ private slots:
         TfrmTrovaRicevute d(f.window.get());
         d.txtNumRic->setText("4/");
         d.btnCercaClick();
-        QCOMPARE(d.lines(), QStringList{S("Ric. n. 4/2016        Data: 12/04/2016  Abbondanzieri Massimiliano Gio"
-                                          "  C.F.                   Acconti: €           Bollo:           Totale: € ")});
+        QCOMPARE(d.lines(),
+                 QStringList{S("Ric. n. 4/2016        Data: 12/04/2016  Abbondanzieri Massimiliano Gio"
+                               "  C.F.                   Acconti: €           Bollo:           Totale: € ")});
     }
 
     // Pending quotes have "Sì", unpaid receipts "No"; an empty flag is in
@@ -231,9 +258,9 @@ private slots:
         QCOMPARE(rows[0].first(), QStringLiteral("Ricevuta n."));
         QCOMPARE(rows[0].last(), QStringLiteral("Saldata"));
         QCOMPARE(rows[0][15], QStringLiteral("Totale saldato"));
-        QCOMPARE(rows[1], (QStringList{"7/2016", "05/03/2016", "", "", "", "Rossi Mario", "", QString::fromLatin1("Forl\xEC"), "",
-                                       "", "RSSMRA80A01H501U", "urgente", "70,00", "10,00", "2,00", "62,00",
-                                       QString::fromLatin1("S\xEC")}));
+        QCOMPARE(rows[1], (QStringList{"7/2016", "05/03/2016", "", "", "", "Rossi Mario", "",
+                                       QString::fromLatin1("Forl\xEC"), "", "", "RSSMRA80A01H501U", "urgente", "70,00",
+                                       "10,00", "2,00", "62,00", QString::fromLatin1("S\xEC")}));
         QCOMPARE(rows[3].last(), QString());
         QFile expected(QStringLiteral(TRIVANTA_TEST_DATA "/Archivio_Ricevute.xls"));
         QVERIFY(expected.open(QIODevice::ReadOnly));

@@ -140,8 +140,10 @@ void TestDocumentPrint::pageOfEachDocument_data() {
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("signature");
     QTest::addColumn<bool>("stamp");
-    QTest::newRow("quote") << Document::Preventivo << "TOTALE PREVENTIVO:" << "FIRMA DELL'INCARICATO" << false;
-    QTest::newRow("receipt") << Document::Ricevuta << "TOTALE SALDATO:" << "FIRMA PER QUIETANZA" << true;
+    QTest::newRow("quote") << Document::Preventivo << "TOTALE PREVENTIVO:"
+                           << "FIRMA DELL'INCARICATO" << false;
+    QTest::newRow("receipt") << Document::Ricevuta << "TOTALE SALDATO:"
+                             << "FIRMA PER QUIETANZA" << true;
 }
 
 // Landscape A4 with both copies; the issuer's copy has the wider columns and
@@ -198,19 +200,29 @@ void TestDocumentPrint::buttonsOpenTheirDialogs_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("action");
     QTest::newRow("quote print") << Document::Preventivo << 0 << "TfrmStampaPreventivo"
-                                 << " Stampa preventivo corrente" << "Stampa preventivo corrente" << "Stampa";
+                                 << " Stampa preventivo corrente"
+                                 << "Stampa preventivo corrente"
+                                 << "Stampa";
     QTest::newRow("quote preview") << Document::Preventivo << 1 << "TfrmAnteprimaPreventivo"
-                                   << " Anteprima di stampa preventivo corrente" << "Anteprima di stampa"
+                                   << " Anteprima di stampa preventivo corrente"
+                                   << "Anteprima di stampa"
                                    << "Mostra anteprima";
     QTest::newRow("quote PDF") << Document::Preventivo << 2 << "TfrmPDF_Preventivo"
-                               << " Esportazione preventivo corrente in PDF" << "Esporta in PDF" << "Crea PDF";
-    QTest::newRow("receipt print") << Document::Ricevuta << 0 << "TfrmStampaRicevuta" << " Stampa ricevuta corrente"
-                                   << "Stampa ricevuta corrente" << "Stampa";
+                               << " Esportazione preventivo corrente in PDF"
+                               << "Esporta in PDF"
+                               << "Crea PDF";
+    QTest::newRow("receipt print") << Document::Ricevuta << 0 << "TfrmStampaRicevuta"
+                                   << " Stampa ricevuta corrente"
+                                   << "Stampa ricevuta corrente"
+                                   << "Stampa";
     QTest::newRow("receipt preview") << Document::Ricevuta << 1 << "TfrmAnteprimaRicevuta"
-                                     << " Anteprima di stampa ricevuta corrente" << "Anteprima di stampa"
+                                     << " Anteprima di stampa ricevuta corrente"
+                                     << "Anteprima di stampa"
                                      << "Mostra anteprima";
     QTest::newRow("receipt PDF") << Document::Ricevuta << 2 << "TfrmPDF_Ricevuta"
-                                 << " Esportazione ricevuta corrente in PDF" << "Esporta in PDF" << "Crea PDF";
+                                 << " Esportazione ricevuta corrente in PDF"
+                                 << "Esporta in PDF"
+                                 << "Crea PDF";
 }
 
 // Each toolbar button opens its own dialog, whose action sends one job of
@@ -327,8 +339,8 @@ void TestDocumentPrint::longestValuesAreNotCut() {
     TestEnv env;
     TfrmRicevute w;
     fillDocument(&w);
-    for (QLineEdit *e : {w.txtCliente, w.txtViaCliente, w.txtCittaCliente, w.txtRiferimenti, w.txtPagamento,
-                         w.txtBanca, w.txtDitta, w.txtViaDitta, w.txtCittaDitta, w.txtLibero01, w.txtLibero02})
+    for (QLineEdit *e : {w.txtCliente, w.txtViaCliente, w.txtCittaCliente, w.txtRiferimenti, w.txtPagamento, w.txtBanca,
+                         w.txtDitta, w.txtViaDitta, w.txtCittaDitta, w.txtLibero01, w.txtLibero02})
         e->setText(longest(50));
     for (int i = 0; i < 30; ++i) {
         w.txtDesc[i]->setText(longest(55));
@@ -430,8 +442,12 @@ void TestDocumentPrint::pdfHoldsBothCopies_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("total");
-    QTest::newRow("quote") << Document::Preventivo << "Preventivo.pdf" << "Preventivo n. 7/2015" << "TOTALE PREVENTIVO:";
-    QTest::newRow("receipt") << Document::Ricevuta << "Ricevuta.pdf" << "Ricevuta n. 7/2015" << "TOTALE SALDATO:";
+    QTest::newRow("quote") << Document::Preventivo << "Preventivo.pdf"
+                           << "Preventivo n. 7/2015"
+                           << "TOTALE PREVENTIVO:";
+    QTest::newRow("receipt") << Document::Ricevuta << "Ricevuta.pdf"
+                             << "Ricevuta n. 7/2015"
+                             << "TOTALE SALDATO:";
 }
 
 // "Yes" opens the written file and closes the dialog; the file is a whole
@@ -450,10 +466,9 @@ void TestDocumentPrint::pdfHoldsBothCopies() {
     w->cmdPDFClick();
 
     const QString path = env.file(file);
-    QCOMPARE(env.messages().log(),
-             QStringList{msg::kindName(msg::Kind::Question) + ": " +
-                         S("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\n"
-                           "Si vuole aprire il file?")});
+    QCOMPARE(env.messages().log(), QStringList{msg::kindName(msg::Kind::Question) + ": " +
+                                               S("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\n"
+                                                 "Si vuole aprire il file?")});
     QCOMPARE(env.opened(), QStringList{path});
     QVERIFY(seen.closed);
     QCOMPARE(env.printer.last().path, path);
@@ -536,8 +551,7 @@ void TestDocumentPrint::failedPdfIsReportedAndKeepsTheOldFile() {
         return dialog->result();
     });
     w.cmdPDFClick();
-    QCOMPARE(env.messages().log(),
-             QStringList{msg::kindName(msg::Kind::Plain) + ": " + texts::documentNotExported()});
+    QCOMPARE(env.messages().log(), QStringList{msg::kindName(msg::Kind::Plain) + ": " + texts::documentNotExported()});
     QVERIFY(env.opened().isEmpty());
     QVERIFY(!closed);
     QCOMPARE(env.readFile("Ricevuta.pdf"), before);
@@ -570,7 +584,8 @@ void TestDocumentPrint::shots() {
         auto w = makeWindow(d);
         fillDocument(w.get());
         for (int i = 1; i < 20; ++i) {
-            w->txtDesc[i]->setText(QStringLiteral("Riga di prova numero %1 con una descrizione piuttosto lunga").arg(i + 1));
+            w->txtDesc[i]->setText(
+                QStringLiteral("Riga di prova numero %1 con una descrizione piuttosto lunga").arg(i + 1));
             w->txtPrezzo[i]->setText(QStringLiteral("%1,00").arg(i * 10));
         }
         w->cmdCalcolaClick();

@@ -139,7 +139,8 @@ void TestLogo::unloadablePictureNeverReplacesTheLogo_data() {
     const QSize euro = TfrmLogo::defaultPicture().size();
     QTest::newRow("stored logo over the size limit") << pictures::oversizedJpeg() << QByteArray() << stored << euro;
     QTest::newRow("damaged stored logo") << QByteArray("BM not a picture") << QByteArray() << stored << euro;
-    QTest::newRow("chosen picture over the size limit") << green << pictures::oversizedJpeg() << chosen << QSize(10, 20);
+    QTest::newRow("chosen picture over the size limit")
+        << green << pictures::oversizedJpeg() << chosen << QSize(10, 20);
     QTest::newRow("chosen file that is no picture") << green << QByteArray("not a picture") << chosen << QSize(10, 20);
 }
 

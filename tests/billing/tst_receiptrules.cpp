@@ -51,19 +51,24 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QStringList>("unreadable");
         QTest::newRow("march") << int(Period::Month) << 3 << 2
-                               << QStringList{QStringLiteral("€ 30,30"), QStringLiteral("€ 1,00"), QStringLiteral("€ 2,00"), QStringLiteral("€ 31,30")}
+                               << QStringList{QStringLiteral("€ 30,30"), QStringLiteral("€ 1,00"),
+                                              QStringLiteral("€ 2,00"), QStringLiteral("€ 31,30")}
                                << QStringList{"9/2016"};
         QTest::newRow("first quarter") << int(Period::Quarter) << 1 << 2
-                                       << QStringList{QStringLiteral("€ 30,30"), QStringLiteral("€ 1,00"), QStringLiteral("€ 2,00"), QStringLiteral("€ 31,30")}
+                                       << QStringList{QStringLiteral("€ 30,30"), QStringLiteral("€ 1,00"),
+                                                      QStringLiteral("€ 2,00"), QStringLiteral("€ 31,30")}
                                        << QStringList{"9/2016"};
         QTest::newRow("third quarter") << int(Period::Quarter) << 3 << 1
-                                       << QStringList{QStringLiteral("€ 7,00"), QStringLiteral("€ 0,00"), QStringLiteral("€ 2,00"), QStringLiteral("€ 9,00")}
+                                       << QStringList{QStringLiteral("€ 7,00"), QStringLiteral("€ 0,00"),
+                                                      QStringLiteral("€ 2,00"), QStringLiteral("€ 9,00")}
                                        << QStringList{};
         QTest::newRow("year") << int(Period::Year) << 0 << 4
-                              << QStringList{QStringLiteral("€ 107,30"), QStringLiteral("€ 1,00"), QStringLiteral("€ 4,00"), QStringLiteral("€ 110,30")}
+                              << QStringList{QStringLiteral("€ 107,30"), QStringLiteral("€ 1,00"),
+                                             QStringLiteral("€ 4,00"), QStringLiteral("€ 110,30")}
                               << QStringList{"9/2016"};
         QTest::newRow("october: nothing") << int(Period::Month) << 10 << 0
-                                          << QStringList{QStringLiteral("€ 0,00"), QStringLiteral("€ 0,00"), QStringLiteral("€ 0,00"), QStringLiteral("€ 0,00")}
+                                          << QStringList{QStringLiteral("€ 0,00"), QStringLiteral("€ 0,00"),
+                                                         QStringLiteral("€ 0,00"), QStringLiteral("€ 0,00")}
                                           << QStringList{};
     }
     void sumsOfAFixtureYear() {
@@ -89,17 +94,20 @@ private slots:
     // the value of the text's conversion, or the same refusal.
     void amountsAsTheTextReadsThem_data() {
         QTest::addColumn<QString>("amount");
-        for (const char *a : {"12", "-0", "0", "1,5", "12,", ",75", "+3", "-1234,5678", "0,1", "0,3", "9999999,99",
-                              "9999999999", "0,00000001", "-0,0000003", "1e3", "1,5e-2", "1.5",
-                              "", ",", "-", "12a", "1,2,3", "- 1"})
+        for (const char *a : {"12",  "-0",  "0",          "1,5",        "12,",        ",75",        "+3",  "-1234,5678",
+                              "0,1", "0,3", "9999999,99", "9999999999", "0,00000001", "-0,0000003", "1e3", "1,5e-2",
+                              "1.5", "",    ",",          "-",          "12a",        "1,2,3",      "- 1"})
             QTest::newRow(a) << QString::fromLatin1(a);
     }
     void amountsAsTheTextReadsThem() {
         QFETCH(QString, amount);
         CoreEnv env;
-        fixtures::append<rec::TSchedaDocumento>("2016.ric", {{{"NumRic", "1/2016"}, {"Data", "05/03/2016"},
-                                                              {"TotCorrispettivi", amount}, {"Acconti", "0"},
-                                                              {"Tassa", "0"}, {"Totale", "0"}}});
+        fixtures::append<rec::TSchedaDocumento>("2016.ric", {{{"NumRic", "1/2016"},
+                                                              {"Data", "05/03/2016"},
+                                                              {"TotCorrispettivi", amount},
+                                                              {"Acconti", "0"},
+                                                              {"Tassa", "0"},
+                                                              {"Totale", "0"}}});
         const auto s = receiptsummary::summarise(env.file("2016.ric"), {Period::Year, 0, QStringLiteral("2016")});
         QVERIFY(s);
         const std::optional<double> expected = rtl::StrToFloat(amount);

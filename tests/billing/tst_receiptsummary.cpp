@@ -16,10 +16,7 @@
 
 namespace {
 
-
-QStringList totals(const ReceiptSummaryDialog &d) {
-    return d.totals();
-}
+QStringList totals(const ReceiptSummaryDialog &d) { return d.totals(); }
 
 QStringList numbers(const ReceiptSummaryDialog &d) {
     QStringList out;
@@ -68,8 +65,7 @@ private slots:
         const QStringList printed = d.printLines();
         QCOMPARE(printed.size(), 2 + 5);
         QCOMPARE(printed.mid(2), (QStringList{QString(26, '-'), S("TOT. CORRISPETTIVI:     € 30,30"),
-                                              S("Tot. acconti:           € 1,00"),
-                                              S("Tot. imposta di bollo:  € 2,00"),
+                                              S("Tot. acconti:           € 1,00"), S("Tot. imposta di bollo:  € 2,00"),
                                               S("Totale saldato:         € 31,30")}));
     }
 

@@ -114,14 +114,14 @@ private slots:
 
     void limitsAndEnterChain() {
         const QList<QPair<QLineEdit *, int>> limits = {
-            {w->txtDescrizione, 55}, {w->txtPrezzo, 10}, {w->txtTempi, 250}, {w->txtMarca, 50},
+            {w->txtDescrizione, 55},   {w->txtPrezzo, 10},   {w->txtTempi, 250}, {w->txtMarca, 50},
             {w->txtCollocazione, 120}, {w->txtGiacenza, 15}, {w->txtValore, 15}, {w->txtOrdine, 250}};
         for (const auto &[box, width] : limits)
             QCOMPARE(box->maxLength(), width);
-        const QStringList order = {"txtDescrizione", "txtPrezzo", "txtTipologia", "txtTempi", "txtSupplementi",
-                                   "txtPersonale", "txtNote", "txtMarca", "txtCollocazione", "txtGiacenza",
-                                   "txtSottoscorta", "txtCosto", "txtValore", "txtFornitore", "txtOrdine",
-                                   "txtDescrizione"};
+        const QStringList order = {"txtDescrizione",  "txtPrezzo",    "txtTipologia",   "txtTempi",
+                                   "txtSupplementi",  "txtPersonale", "txtNote",        "txtMarca",
+                                   "txtCollocazione", "txtGiacenza",  "txtSottoscorta", "txtCosto",
+                                   "txtValore",       "txtFornitore", "txtOrdine",      "txtDescrizione"};
         for (int i = 0; i + 1 < order.size(); ++i) {
             QWidget *from = w->findChild<QWidget *>(order[i]);
             QVERIFY2(from, qPrintable(order[i]));
@@ -184,7 +184,8 @@ private slots:
             [](W *x) { x->txtPrezzo->setText("35"); },
         };
         bool saved = false;
-        savechecks::run<W>(w, fixes, [this] { w->cmdSalvaClick(); }, f->env, saved);
+        savechecks::run<W>(
+            w, fixes, [this] { w->cmdSalvaClick(); }, f->env, saved);
         QCOMPARE(QFile(file()).size(), saved ? 3366 : 0);
     }
 
@@ -214,7 +215,9 @@ private slots:
         w->txtGiacenza->setText("3");
         w->txtValore->setText("999");
         w->cmdSalvaClick();
-        QCOMPARE(log(), QStringList{S("information: Le modifiche apportate alla scheda corrente sono state salvate in archivio.")});
+        QCOMPARE(
+            log(),
+            QStringList{S("information: Le modifiche apportate alla scheda corrente sono state salvate in archivio.")});
         QCOMPARE(QFile(file()).size(), 3366);
         r = stored(file(), 1);
         QCOMPARE(r.get("Valore"), QStringLiteral("7,50"));
@@ -228,12 +231,17 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("warning");
-        const QString fix = S(" non è un numero valido.\n\r\n\rPer poter salvare la scheda è necessario correggere il valore.");
-        QTest::newRow("price") << "txtPrezzo" << "1,2,3" << S("Attenzione: l'importo indicato") + fix;
-        QTest::newRow("stock") << "txtGiacenza" << "12a" << S("Attenzione: la giacenza indicata") + fix;
-        QTest::newRow("cost") << "txtCosto" << "3,,5" << S("Attenzione: il costo indicato") + fix;
+        const QString fix =
+            S(" non è un numero valido.\n\r\n\rPer poter salvare la scheda è necessario correggere il valore.");
+        QTest::newRow("price") << "txtPrezzo"
+                               << "1,2,3" << S("Attenzione: l'importo indicato") + fix;
+        QTest::newRow("stock") << "txtGiacenza"
+                               << "12a" << S("Attenzione: la giacenza indicata") + fix;
+        QTest::newRow("cost") << "txtCosto"
+                              << "3,,5" << S("Attenzione: il costo indicato") + fix;
         QTest::newRow("price too long once completed")
-            << "txtPrezzo" << "1234567890"
+            << "txtPrezzo"
+            << "1234567890"
             << S("Attenzione: il valore 1234567890,00 è troppo lungo per essere salvato in archivio.\n\r\n\rIl campo "
                  "può contenere al massimo 10 caratteri.");
     }
@@ -293,8 +301,9 @@ private slots:
         w->cmdSalvaClick();
         f->env.messages().clear();
         w->cmdDuplicaClick();
-        QCOMPARE(log(), QStringList{S("information: E' ora possibile apportare le proprie modifiche alla scheda "
-                                      "corrente.\n\r\n\rAl termine premere Salva per inserire la scheda in archivio.")});
+        QCOMPARE(log(),
+                 QStringList{S("information: E' ora possibile apportare le proprie modifiche alla scheda "
+                               "corrente.\n\r\n\rAl termine premere Salva per inserire la scheda in archivio.")});
         QCOMPARE(w->position(), std::nullopt);
         QCOMPARE(w->lblFile01->text(), QString());
         QCOMPARE(w->txtDescrizione->text(), QStringLiteral("Abbonamento estivo"));
@@ -309,9 +318,14 @@ private slots:
 
     void navigationLoadsEveryField() {
         fixtures::append<P>("Magazzino.vlm", {
-            {{"Descrizione", "Manubrio 2 kg"}, {"Prezzo", "12,00"}, {"Giacenza", "-3"}, {"Sottoscorta", "2"},
-             {"Fornitore", "Sport Srl"}, {"File03", "c.pdf"}, {"Desc03", "Catalogo"}},
-        });
+                                                 {{"Descrizione", "Manubrio 2 kg"},
+                                                  {"Prezzo", "12,00"},
+                                                  {"Giacenza", "-3"},
+                                                  {"Sottoscorta", "2"},
+                                                  {"Fornitore", "Sport Srl"},
+                                                  {"File03", "c.pdf"},
+                                                  {"Desc03", "Catalogo"}},
+                                             });
         w->cmdUltimoClick();
         QCOMPARE(w->txtDescrizione->text(), QStringLiteral("Manubrio 2 kg"));
         QCOMPARE(w->txtGiacenza->text(), QStringLiteral("-3"));
@@ -329,11 +343,25 @@ private slots:
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("subtract below zero") << false << "12" << "20" << "btnAggiorna" << "-8";
-        QTest::newRow("add") << true << "12" << "20" << "btnAggiorna" << "32";
-        QTest::newRow("blank stock counts as zero") << true << "" << "4" << "btnAggiorna" << "4";
-        QTest::newRow("cancel keeps the stock") << true << "12" << "20" << "btnChiudi" << "12";
-        QTest::newRow("too long: refused, dialog open") << true << "999999999999999" << "1" << "btnAggiorna"
+        QTest::newRow("subtract below zero") << false << "12"
+                                             << "20"
+                                             << "btnAggiorna"
+                                             << "-8";
+        QTest::newRow("add") << true << "12"
+                             << "20"
+                             << "btnAggiorna"
+                             << "32";
+        QTest::newRow("blank stock counts as zero") << true << ""
+                                                    << "4"
+                                                    << "btnAggiorna"
+                                                    << "4";
+        QTest::newRow("cancel keeps the stock") << true << "12"
+                                                << "20"
+                                                << "btnChiudi"
+                                                << "12";
+        QTest::newRow("too long: refused, dialog open") << true << "999999999999999"
+                                                        << "1"
+                                                        << "btnAggiorna"
                                                         << "999999999999999";
     }
     void stockDialog() {
@@ -422,22 +450,33 @@ private slots:
     // ---- search, picker and under-stock list -------------------------------------
 
     void searchLineAndCriteria() {
-        fixtures::append<P>("Magazzino.vlm", {
-            {{"Descrizione", "Massaggio sportivo"}, {"Tipologia", "Servizio"}, {"Prezzo", "35,00"},
-             {"Giacenza", "0"}, {"Note", "su prenotazione"}, {"Fornitore", "Studio Blu"}},
-            {{"Descrizione", "Borraccia"}, {"Tipologia", "Accessori"}, {"Prezzo", "4,50"}, {"Giacenza", "40"}},
-            {{"Descrizione", "Asciugamano MASSAGGIO"}, {"Tipologia", "Accessori"}, {"Prezzo", "9,00"},
-             {"Giacenza", "7"}},
-        });
+        fixtures::append<P>(
+            "Magazzino.vlm",
+            {
+                {{"Descrizione", "Massaggio sportivo"},
+                 {"Tipologia", "Servizio"},
+                 {"Prezzo", "35,00"},
+                 {"Giacenza", "0"},
+                 {"Note", "su prenotazione"},
+                 {"Fornitore", "Studio Blu"}},
+                {{"Descrizione", "Borraccia"}, {"Tipologia", "Accessori"}, {"Prezzo", "4,50"}, {"Giacenza", "40"}},
+                {{"Descrizione", "Asciugamano MASSAGGIO"},
+                 {"Tipologia", "Accessori"},
+                 {"Prezzo", "9,00"},
+                 {"Giacenza", "7"}},
+            });
         TfrmTrovaServizi d(w);
         QCOMPARE(d.windowTitle(), QStringLiteral(" Trova prodotto o servizio in tariffario"));
         d.btnCercaClick();
         // Every card, in the order of the lines.
         QCOMPARE(d.lines(), (QStringList{
-            S("Asciugamano MASSAGGIO                Tipo: Accessori                  Importo: € 9,00        Giacenza: 7             Note: "),
-            S("Borraccia                            Tipo: Accessori                  Importo: € 4,50        Giacenza: 40            Note: "),
-            S("Massaggio sportivo                   Tipo: Servizio                   Importo: € 35,00       Giacenza: 0             Note: su prenotazione"),
-        }));
+                                S("Asciugamano MASSAGGIO                Tipo: Accessori                  Importo: € "
+                                  "9,00        Giacenza: 7             Note: "),
+                                S("Borraccia                            Tipo: Accessori                  Importo: € "
+                                  "4,50        Giacenza: 40            Note: "),
+                                S("Massaggio sportivo                   Tipo: Servizio                   Importo: € "
+                                  "35,00       Giacenza: 0             Note: su prenotazione"),
+                            }));
         QCOMPARE(d.lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene 3 schede."));
 
         TfrmTrovaServizi again(w);
@@ -449,10 +488,12 @@ private slots:
     }
 
     void recallIntoThePriceList() {
-        fixtures::append<P>("Magazzino.vlm", {
-            {{"Descrizione", "Borraccia"}, {"Prezzo", "4,50"}, {"Giacenza", "40"}, {"File02", "b.pdf"}},
-            {{"Descrizione", "Corda"}, {"Prezzo", "6,00"}, {"Giacenza", "1"}, {"Sottoscorta", "2"}},
-        });
+        fixtures::append<P>(
+            "Magazzino.vlm",
+            {
+                {{"Descrizione", "Borraccia"}, {"Prezzo", "4,50"}, {"Giacenza", "40"}, {"File02", "b.pdf"}},
+                {{"Descrizione", "Corda"}, {"Prezzo", "6,00"}, {"Giacenza", "1"}, {"Sottoscorta", "2"}},
+            });
         TfrmTrovaServizi d(w);
         d.setTag(tags::servizi);
         d.btnCercaClick();
@@ -476,7 +517,7 @@ private slots:
     // tag outside "01".."30" fills nothing.
     void linePicker_data() {
         QTest::addColumn<QString>("tag");
-        QTest::addColumn<int>("quoteLine");    // 0: none
+        QTest::addColumn<int>("quoteLine");  // 0: none
         QTest::addColumn<int>("receiptLine");
         QTest::newRow("quote line 7") << "pre_07" << 7 << 0;
         QTest::newRow("receipt line 30") << "ric_30" << 0 << 30;
@@ -490,9 +531,10 @@ private slots:
         QFETCH(QString, tag);
         QFETCH(int, quoteLine);
         QFETCH(int, receiptLine);
-        fixtures::append<P>("Magazzino.vlm", {
-            {{"Descrizione", "  Massaggio sportivo "}, {"Prezzo", " 35,00"}, {"Note", "nota"}},
-        });
+        fixtures::append<P>("Magazzino.vlm",
+                            {
+                                {{"Descrizione", "  Massaggio sportivo "}, {"Prezzo", " 35,00"}, {"Note", "nota"}},
+                            });
         TfrmPreventivi quotes;
         TfrmRicevute receipts;
         for (DocumentWindow *doc : {static_cast<DocumentWindow *>(&quotes), static_cast<DocumentWindow *>(&receipts)}) {
@@ -538,13 +580,26 @@ private slots:
 
     void exportIsByteExact() {
         fixtures::append<P>("Magazzino.vlm", {
-            {{"Descrizione", "Massaggio sportivo"}, {"Prezzo", "35,00"}, {"Tipologia", "Servizio"},
-             {"Tempi", "Lun-Ven 9-18"}, {"Supplementi", "Olio: 2,00"}, {"Personale", "Dott. Neri"},
-             {"Note", "<su prenotazione>"}, {"Sottoscorta", "99"}, {"File01", "x.pdf"}},
-            {{"Descrizione", "Borraccia 0,75 l"}, {"Prezzo", "4,50"}, {"Tipologia", "Accessori & gadget"},
-             {"Marca", "Acqua Più"}, {"Collocazione", "Scaffale 3"}, {"Giacenza", "-2"}, {"Costo", "1,20"},
-             {"Valore", "-2,40"}, {"Fornitore", "Sport Srl"}, {"Ordine", "Minimo 50 pezzi"}},
-        });
+                                                 {{"Descrizione", "Massaggio sportivo"},
+                                                  {"Prezzo", "35,00"},
+                                                  {"Tipologia", "Servizio"},
+                                                  {"Tempi", "Lun-Ven 9-18"},
+                                                  {"Supplementi", "Olio: 2,00"},
+                                                  {"Personale", "Dott. Neri"},
+                                                  {"Note", "<su prenotazione>"},
+                                                  {"Sottoscorta", "99"},
+                                                  {"File01", "x.pdf"}},
+                                                 {{"Descrizione", "Borraccia 0,75 l"},
+                                                  {"Prezzo", "4,50"},
+                                                  {"Tipologia", "Accessori & gadget"},
+                                                  {"Marca", "Acqua Più"},
+                                                  {"Collocazione", "Scaffale 3"},
+                                                  {"Giacenza", "-2"},
+                                                  {"Costo", "1,20"},
+                                                  {"Valore", "-2,40"},
+                                                  {"Fornitore", "Sport Srl"},
+                                                  {"Ordine", "Minimo 50 pezzi"}},
+                                             });
         TfrmExpServizi d(w);
         QCOMPARE(d.windowTitle(), S(" Esporta tariffario prodotti e servizi in Microsoft Excel"));
         d.FormShow();
@@ -593,8 +648,10 @@ private slots:
     void cardPrintFromTheWindow_data() {
         QTest::addColumn<QString>("stock");
         QTest::addColumn<QString>("printed");
-        QTest::newRow("stock 12") << "12" << "N. 12 pezzi disponibili";
-        QTest::newRow("blank stock") << "" << "N.  pezzi disponibili";
+        QTest::newRow("stock 12") << "12"
+                                  << "N. 12 pezzi disponibili";
+        QTest::newRow("blank stock") << ""
+                                     << "N.  pezzi disponibili";
     }
     void cardPrintFromTheWindow() {
         QFETCH(QString, stock);
@@ -626,8 +683,7 @@ private slots:
         QStringList opened;
         f->env.onModal([&](QDialog *d) {
             auto *list = qobject_cast<ResultListDialog *>(d);
-            opened << QString::fromLatin1(d->metaObject()->className()) +
-                          (list ? ":" + list->tag() : QString()) +
+            opened << QString::fromLatin1(d->metaObject()->className()) + (list ? ":" + list->tag() : QString()) +
                           (d->parentWidget() == w ? ":owned" : ":free");
             return int(QDialog::Rejected);
         });
@@ -637,9 +693,9 @@ private slots:
         w->cmdStampa->click();
         w->cmdFile->click();
         w->btnAggiungi->click();
-        QCOMPARE(opened, (QStringList{"TfrmTrovaServizi:servizi:owned", "TfrmSottoscorta::owned",
-                                      "TfrmExpServizi:owned", "TfrmStampaServizi:owned", "TfrmAllegaCartella:owned",
-                                      "TfrmGiacenza:owned"}));
+        QCOMPARE(opened,
+                 (QStringList{"TfrmTrovaServizi:servizi:owned", "TfrmSottoscorta::owned", "TfrmExpServizi:owned",
+                              "TfrmStampaServizi:owned", "TfrmAllegaCartella:owned", "TfrmGiacenza:owned"}));
     }
 
     void hints() {
@@ -654,8 +710,8 @@ private slots:
 
     void startupTableMakesTheArea() {
         windows::createAll(app::windowTable());
-        for (const char *name : {"TfrmServizi", "TfrmGiacenza", "TfrmSottoscorta", "TfrmExpServizi",
-                                 "TfrmTrovaServizi", "TfrmStampaServizi"})
+        for (const char *name : {"TfrmServizi", "TfrmGiacenza", "TfrmSottoscorta", "TfrmExpServizi", "TfrmTrovaServizi",
+                                 "TfrmStampaServizi"})
             QVERIFY2(windows::find(QString::fromLatin1(name)), name);
     }
 
@@ -671,8 +727,11 @@ private slots:
         g.txtAggiunta->setText("0");
         g.txtTotale->setText("12");
         QVERIFY(shots::save(&g, "giacenza"));
-        fixtures::append<P>("Magazzino.vlm", {{{"Descrizione", "Corda"}, {"Prezzo", "6,00"}, {"Giacenza", "1"},
-                                              {"Sottoscorta", "2"}, {"Note", "rossa"}}});
+        fixtures::append<P>("Magazzino.vlm", {{{"Descrizione", "Corda"},
+                                               {"Prezzo", "6,00"},
+                                               {"Giacenza", "1"},
+                                               {"Sottoscorta", "2"},
+                                               {"Note", "rossa"}}});
         TfrmTrovaServizi search;
         QVERIFY(shots::save(&search, "trovaservizi"));
         search.btnCercaClick();

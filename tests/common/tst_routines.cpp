@@ -76,21 +76,36 @@ private slots:
     void amountField_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("empty") << "" << "0,00";
-        QTest::newRow("blanks") << "   " << "0,00";
-        QTest::newRow("whole") << "12" << "12,00";
-        QTest::newRow("one decimal") << "12,5" << "12,50";
-        QTest::newRow("rounded to 4") << "12,345678" << "12,3457";
-        QTest::newRow("too small") << "0,00004" << "0,00";
-        QTest::newRow("smallest") << "0,00005" << "0,0001";
-        QTest::newRow("two commas") << "1,2,3" << "0,00";
-        QTest::newRow("leading zeros") << "007" << "7,00";
-        QTest::newRow("decimal point") << "1.5" << "0,00";
-        QTest::newRow("leading comma") << ",5" << "0,50";
-        QTest::newRow("trailing comma") << "5," << "5,00";
-        QTest::newRow("blanks around") << " 3,25 " << "3,25";
-        QTest::newRow("negative") << "-4,5" << "-4,50";
-        QTest::newRow("large") << "123456789,12" << "123456789,12";
+        QTest::newRow("empty") << ""
+                               << "0,00";
+        QTest::newRow("blanks") << "   "
+                                << "0,00";
+        QTest::newRow("whole") << "12"
+                               << "12,00";
+        QTest::newRow("one decimal") << "12,5"
+                                     << "12,50";
+        QTest::newRow("rounded to 4") << "12,345678"
+                                      << "12,3457";
+        QTest::newRow("too small") << "0,00004"
+                                   << "0,00";
+        QTest::newRow("smallest") << "0,00005"
+                                  << "0,0001";
+        QTest::newRow("two commas") << "1,2,3"
+                                    << "0,00";
+        QTest::newRow("leading zeros") << "007"
+                                       << "7,00";
+        QTest::newRow("decimal point") << "1.5"
+                                       << "0,00";
+        QTest::newRow("leading comma") << ",5"
+                                       << "0,50";
+        QTest::newRow("trailing comma") << "5,"
+                                        << "5,00";
+        QTest::newRow("blanks around") << " 3,25 "
+                                       << "3,25";
+        QTest::newRow("negative") << "-4,5"
+                                  << "-4,50";
+        QTest::newRow("large") << "123456789,12"
+                               << "123456789,12";
     }
     void amountField() {
         QFETCH(QString, typed);
@@ -101,11 +116,16 @@ private slots:
     void padDecimalsOnHandMadeTexts_data() {
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("out");
-        QTest::newRow("bare comma") << "," << "0,00";
-        QTest::newRow("leading comma") << ",5" << "0,50";
-        QTest::newRow("trailing comma") << "12," << "12,00";
-        QTest::newRow("four decimals") << "3,1416" << "3,1416";
-        QTest::newRow("three decimals") << "3,141" << "3,141";
+        QTest::newRow("bare comma") << ","
+                                    << "0,00";
+        QTest::newRow("leading comma") << ",5"
+                                       << "0,50";
+        QTest::newRow("trailing comma") << "12,"
+                                        << "12,00";
+        QTest::newRow("four decimals") << "3,1416"
+                                       << "3,1416";
+        QTest::newRow("three decimals") << "3,141"
+                                        << "3,141";
     }
     void padDecimalsOnHandMadeTexts() {
         QFETCH(QString, in);
@@ -125,13 +145,30 @@ private slots:
     void strToFloat_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("value");  // empty: not a number
-        const char *const cases[][2] = {
-            {"12", "12"}, {"  12 ", "12"}, {"-0,5", "-0.5"}, {"0,1", "0.1"}, {"0,3", "0.3"}, {"2,675", "2.675"},
-            {"123456789,12345", "123456789.12345"}, {"999999999999999", "999999999999999"},
-            {"0,000000000000001", "0.000000000000001"}, {"9999999999999999", "9999999999999999"},
-            {"1234567,891234567", "1234567.891234567"}, {",5", "0.5"}, {"5,", "5"}, {"+7", "7"},
-            {"1e3", "1000"}, {"1,5E-2", "0.015"}, {"1.5", ""}, {"", ""}, {" ", ""}, {"- 1", ""},
-            {"1,2,3", ""}, {"12a", ""}, {",", ""}, {"-", ""}};
+        const char *const cases[][2] = {{"12", "12"},
+                                        {"  12 ", "12"},
+                                        {"-0,5", "-0.5"},
+                                        {"0,1", "0.1"},
+                                        {"0,3", "0.3"},
+                                        {"2,675", "2.675"},
+                                        {"123456789,12345", "123456789.12345"},
+                                        {"999999999999999", "999999999999999"},
+                                        {"0,000000000000001", "0.000000000000001"},
+                                        {"9999999999999999", "9999999999999999"},
+                                        {"1234567,891234567", "1234567.891234567"},
+                                        {",5", "0.5"},
+                                        {"5,", "5"},
+                                        {"+7", "7"},
+                                        {"1e3", "1000"},
+                                        {"1,5E-2", "0.015"},
+                                        {"1.5", ""},
+                                        {"", ""},
+                                        {" ", ""},
+                                        {"- 1", ""},
+                                        {"1,2,3", ""},
+                                        {"12a", ""},
+                                        {",", ""},
+                                        {"-", ""}};
         for (const auto &c : cases)
             QTest::newRow(c[0]) << QString::fromLatin1(c[0]) << QString::fromLatin1(c[1]);
     }
@@ -141,7 +178,8 @@ private slots:
         const std::optional<double> got = rtl::StrToFloat(text);
         QCOMPARE(got.has_value(), !value.isEmpty());
         if (got)
-            QVERIFY2(*got == std::strtod(value.toLatin1().constData(), nullptr), qPrintable(QString::number(*got, 'g', 17)));
+            QVERIFY2(*got == std::strtod(value.toLatin1().constData(), nullptr),
+                     qPrintable(QString::number(*got, 'g', 17)));
     }
 
     void numberAndDateTexts() {

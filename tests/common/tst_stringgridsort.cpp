@@ -9,7 +9,8 @@ class TestStringGridSort : public QObject {
 private slots:
     void gridSortMovesWholeRows() {
         QTableWidget grid(4, 3);
-        const char *rows[4][3] = {{"20150310", "b", "x"}, {"20150101", "a", "y"}, {"20150310", "c", "z"}, {"20141231", "d", "w"}};
+        const char *rows[4][3] = {
+            {"20150310", "b", "x"}, {"20150101", "a", "y"}, {"20150310", "c", "z"}, {"20141231", "d", "w"}};
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 3; ++c)
                 grid.setItem(r, c, new QTableWidgetItem(QString::fromLatin1(rows[r][c])));

@@ -94,12 +94,18 @@ private slots:
         QTest::addColumn<QString>("data");
         QTest::addColumn<QString>("avviso");
         QTest::addColumn<int>("expected");  // -1: unreadable
-        QTest::newRow("imminent") << "20/06/2015" << "5" << 1;
-        QTest::newRow("not yet") << "20/06/2015" << "4" << 0;
-        QTest::newRow("date that does not exist") << "31/02/2015" << "5" << -1;
-        QTest::newRow("empty date") << "" << "5" << -1;
-        QTest::newRow("empty warning days") << "15/06/2015" << "" << -1;
-        QTest::newRow("letters in warning days") << "15/06/2015" << "1a" << -1;
+        QTest::newRow("imminent") << "20/06/2015"
+                                  << "5" << 1;
+        QTest::newRow("not yet") << "20/06/2015"
+                                 << "4" << 0;
+        QTest::newRow("date that does not exist") << "31/02/2015"
+                                                  << "5" << -1;
+        QTest::newRow("empty date") << ""
+                                    << "5" << -1;
+        QTest::newRow("empty warning days") << "15/06/2015"
+                                            << "" << -1;
+        QTest::newRow("letters in warning days") << "15/06/2015"
+                                                 << "1a" << -1;
     }
     void imminentRecord() {
         QFETCH(QString, data);
@@ -109,7 +115,8 @@ private slots:
         r.set("Data", data);
         r.set("Avviso", avviso);
         const QByteArray bytes = r.encode();
-        const std::optional<bool> got = deadlines::isImminent(rec::View(S::layout(), bytes.constData()), QDate(2015, 6, 15));
+        const std::optional<bool> got =
+            deadlines::isImminent(rec::View(S::layout(), bytes.constData()), QDate(2015, 6, 15));
         QCOMPARE(got ? int(*got) : -1, expected);
     }
 
@@ -117,12 +124,12 @@ private slots:
     void scanSkipsDamagedRecords() {
         CoreEnv env;
         fixtures::append<S>("2015.sca", {
-            {{"Data", "01/03/2015"}, {"Avviso", "3"}},
-            {{"Data", "31/02/2015"}, {"Avviso", "3"}},
-            {{"Data", "16/06/2015"}, {"Avviso", ""}},
-            {{"Data", "16/06/2015"}, {"Avviso", "1"}, {"Effettuata", U("Sì")}},
-            {{"Data", "30/06/2015"}, {"Avviso", "20"}},
-        });
+                                            {{"Data", "01/03/2015"}, {"Avviso", "3"}},
+                                            {{"Data", "31/02/2015"}, {"Avviso", "3"}},
+                                            {{"Data", "16/06/2015"}, {"Avviso", ""}},
+                                            {{"Data", "16/06/2015"}, {"Avviso", "1"}, {"Effettuata", U("Sì")}},
+                                            {{"Data", "30/06/2015"}, {"Avviso", "20"}},
+                                        });
         const deadlines::Scan scan = deadlines::scanImminent(env.file("2015.sca"), QDate(2015, 6, 15));
         QVERIFY(scan.ok);
         QCOMPARE(scan.records, 5);

@@ -89,10 +89,10 @@ private slots:
     void imminentDeadlineWarnsWithSound() {
         WindowFixture<TfrmScadenzario> f;
         fixtures::append<Sca>("2015.sca", {
-            {{"Data", "31/02/2015"}, {"Avviso", "3"}},
-            {{"Data", "16/06/2015"}, {"Avviso", ""}},
-            {{"Data", "17/06/2015"}, {"Avviso", "2"}, {"Effettuata", U("Sì")}},
-        });
+                                              {{"Data", "31/02/2015"}, {"Avviso", "3"}},
+                                              {{"Data", "16/06/2015"}, {"Avviso", ""}},
+                                              {{"Data", "17/06/2015"}, {"Avviso", "2"}, {"Effettuata", U("Sì")}},
+                                          });
         QVERIFY(f.show());
         QVERIFY(f->imgAssenti->isHidden());
         QVERIFY(!f->imgPresenti->isHidden());
@@ -202,21 +202,16 @@ private slots:
         f->txtOreApp->setEditText("");
         f->txtMinutiApp->setEditText("");
         bool saved = false;
-        savechecks::run<W>(f.window.get(),
-                           {[](W *w) { w->txtGiorno->setEditText("9"); },
-                            [](W *w) { w->txtGiorno->setEditText("29"); },
-                            [](W *w) { w->txtMese->setEditText("febb"); },
-                            [](W *w) { w->txtOreApp->setEditText("9"); },
-                            [](W *w) { w->txtMinutiApp->setEditText("5"); },
-                            [](W *w) { w->txtOreApp->setEditText("09"); },
-                            [](W *w) { w->txtMinutiApp->setEditText("05"); },
-                            [](W *w) { w->txtAvviso->setText("0"); },
-                            [](W *w) { w->txtPagatore->setText("Rossi Mario"); },
-                            [](W *w) { w->txtCodFisc->setText("RSSMRA80A01H501U"); },
-                            [](W *w) { w->txtDettagli->setText("Quota"); },
-                            [](W *w) { w->txtMese->setEditText("Febbraio"); },
-                            [](W *w) { w->txtGiorno->setEditText("28"); }},
-                           [&f] { f->cmdSalvaClick(); }, f.env, saved);
+        savechecks::run<W>(
+            f.window.get(),
+            {[](W *w) { w->txtGiorno->setEditText("9"); }, [](W *w) { w->txtGiorno->setEditText("29"); },
+             [](W *w) { w->txtMese->setEditText("febb"); }, [](W *w) { w->txtOreApp->setEditText("9"); },
+             [](W *w) { w->txtMinutiApp->setEditText("5"); }, [](W *w) { w->txtOreApp->setEditText("09"); },
+             [](W *w) { w->txtMinutiApp->setEditText("05"); }, [](W *w) { w->txtAvviso->setText("0"); },
+             [](W *w) { w->txtPagatore->setText("Rossi Mario"); },
+             [](W *w) { w->txtCodFisc->setText("RSSMRA80A01H501U"); }, [](W *w) { w->txtDettagli->setText("Quota"); },
+             [](W *w) { w->txtMese->setEditText("Febbraio"); }, [](W *w) { w->txtGiorno->setEditText("28"); }},
+            [&f] { f->cmdSalvaClick(); }, f.env, saved);
         if (!saved)
             return;
         QCOMPARE(f->lblData->text(), QStringLiteral("28/02/2015"));
@@ -247,7 +242,8 @@ private slots:
         f->txtCosto->clear();
         f->chkEffettuata->setChecked(true);
         f->cmdSalvaClick();
-        QCOMPARE(f.env.messages().log(), QStringList{U("information: La scheda corrente è stata salvata in archivio.")});
+        QCOMPARE(f.env.messages().log(),
+                 QStringList{U("information: La scheda corrente è stata salvata in archivio.")});
         QCOMPARE(f->position(), std::optional<int>(1));
         rec::RecordFile file(f.env.file("2015.sca"), Sca::layout());
         rec::Record r(Sca::layout());
@@ -348,12 +344,13 @@ private slots:
     void listsByFlag() {
         WindowFixture<TfrmScadenzario> f;
         QVERIFY(f.show());
-        fixtures::append<Sca>("2015.sca", {
-            {{"Dettagli", "A confermare"}, {"DaConfermare", U("Sì")}, {"Effettuata", "No"}},
-            {{"Dettagli", "B pagato"}, {"DaConfermare", "No"}, {"Effettuata", U("Sì")}},
-            {{"Dettagli", "C nessuna spunta"}, {"DaConfermare", "No"}, {"Effettuata", "No"}},
-            {{"Dettagli", "D flag vuoti"}},
-        });
+        fixtures::append<Sca>("2015.sca",
+                              {
+                                  {{"Dettagli", "A confermare"}, {"DaConfermare", U("Sì")}, {"Effettuata", "No"}},
+                                  {{"Dettagli", "B pagato"}, {"DaConfermare", "No"}, {"Effettuata", U("Sì")}},
+                                  {{"Dettagli", "C nessuna spunta"}, {"DaConfermare", "No"}, {"Effettuata", "No"}},
+                                  {{"Dettagli", "D flag vuoti"}},
+                              });
         f->btnApriClick();
         const auto reasons = [](const ResultListDialog &d) {
             QStringList out;
@@ -388,15 +385,23 @@ private slots:
         WindowFixture<TfrmScadenzario> f;
         QVERIFY(f.show());
         fixtures::append<Sca>("2015.sca", {
-            {{"Dettagli", "Quota annuale"}, {"Data", "05/03/2015"}, {"Ora", "09:30"}, {"Pagatore", "Rossi Mario"},
-             {"Beneficiario", "Palestra"}, {"Costo", "50,00"}, {"Giorno", "05"}, {"Mese", "Marzo"},
-             {"Effettuata", "No"}, {"DaConfermare", U("Sì")}},
-        });
+                                              {{"Dettagli", "Quota annuale"},
+                                               {"Data", "05/03/2015"},
+                                               {"Ora", "09:30"},
+                                               {"Pagatore", "Rossi Mario"},
+                                               {"Beneficiario", "Palestra"},
+                                               {"Costo", "50,00"},
+                                               {"Giorno", "05"},
+                                               {"Mese", "Marzo"},
+                                               {"Effettuata", "No"},
+                                               {"DaConfermare", U("Sì")}},
+                                          });
         f->btnApriClick();
         TfrmConfermati list(f.window.get());
         list.FormShow();
-        const QString line = QStringLiteral("Quota annuale") + QString(22, ' ') + "  Data: 05/03/2015  Ora: 09:30  Da: " +
-                             "Rossi Mario" + QString(19, ' ') + "  A:  Palestra" + QString(22, ' ') + U("  € 50,00");
+        const QString line = QStringLiteral("Quota annuale") + QString(22, ' ') +
+                             "  Data: 05/03/2015  Ora: 09:30  Da: " + "Rossi Mario" + QString(19, ' ') +
+                             "  A:  Palestra" + QString(22, ' ') + U("  € 50,00");
         QCOMPARE(list.lines(), QStringList{line});
         list.selectRow(0);
         list.lstRecordsDblClick();
@@ -411,10 +416,14 @@ private slots:
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QStringList>("found");
         QTest::addColumn<bool>("recalled");
-        QTest::newRow("all blank") << "" << "Scadenzario" << QStringList{"Bianchi Anna", "Rossi Mario"} << true;
-        QTest::newRow("lower case inside the name") << "mario" << "Scadenzario" << QStringList{"Rossi Mario"} << true;
-        QTest::newRow("leading blank at the start") << " rossi" << "Scadenzario" << QStringList{} << false;
-        QTest::newRow("other tag") << "rossi" << "scadenzario" << QStringList{"Rossi Mario"} << false;
+        QTest::newRow("all blank") << ""
+                                   << "Scadenzario" << QStringList{"Bianchi Anna", "Rossi Mario"} << true;
+        QTest::newRow("lower case inside the name") << "mario"
+                                                    << "Scadenzario" << QStringList{"Rossi Mario"} << true;
+        QTest::newRow("leading blank at the start") << " rossi"
+                                                    << "Scadenzario" << QStringList{} << false;
+        QTest::newRow("other tag") << "rossi"
+                                   << "scadenzario" << QStringList{"Rossi Mario"} << false;
     }
     void search() {
         QFETCH(QString, name);
@@ -424,9 +433,9 @@ private slots:
         WindowFixture<TfrmScadenzario> f;
         QVERIFY(f.show());
         fixtures::append<Sca>("2015.sca", {
-            {{"Dettagli", "B"}, {"Pagatore", "Rossi Mario"}},
-            {{"Dettagli", "A"}, {"Pagatore", "Bianchi Anna"}},
-        });
+                                              {{"Dettagli", "B"}, {"Pagatore", "Rossi Mario"}},
+                                              {{"Dettagli", "A"}, {"Pagatore", "Bianchi Anna"}},
+                                          });
         f->btnApriClick();
         TfrmTrovaScadenzario search(f.window.get());
         search.setTag(tag);
@@ -449,12 +458,12 @@ private slots:
     void sortedGridOrder() {
         WindowFixture<TfrmScadenzario> f;
         fixtures::append("2015.sca", {
-            deadline("16", "Giugno", "16/06/2015", "15", "00", "3"),
-            deadline("16", "Giugno", "16/06/2015", "09", "30", "3"),
-            deadline("15", "Giugno", "15/06/2015", "18", "00", "0"),
-            deadline("20", "Giugno", "20/06/2015", "08", "00", "1"),
-            deadline("16", "Marzo", "16/03/2015", "08", "00", "1"),
-        });
+                                         deadline("16", "Giugno", "16/06/2015", "15", "00", "3"),
+                                         deadline("16", "Giugno", "16/06/2015", "09", "30", "3"),
+                                         deadline("15", "Giugno", "15/06/2015", "18", "00", "0"),
+                                         deadline("20", "Giugno", "20/06/2015", "08", "00", "1"),
+                                         deadline("16", "Marzo", "16/03/2015", "08", "00", "1"),
+                                     });
         QVERIFY(f.show());
         f->calAppuntamenti->setSelectedDate(QDate(2015, 6, 16));
         const auto rows = [](const DeadlineGrid &g) {
@@ -481,11 +490,11 @@ private slots:
     void imminentGridSkipsDamagedRecords() {
         WindowFixture<TfrmScadenzario> f;
         fixtures::append("2015.sca", {
-            deadline("16", "Giugno", "16/06/2015", "10", "00", "1"),
-            deadline("17", "Giugno", "31/02/2015", "10", "00", "1"),
-            deadline("17", "Giugno", "17/06/2015", "10", "00", ""),
-            deadline("17", "Giugno", "17/06/2015", "11", "00", "2"),
-        });
+                                         deadline("16", "Giugno", "16/06/2015", "10", "00", "1"),
+                                         deadline("17", "Giugno", "31/02/2015", "10", "00", "1"),
+                                         deadline("17", "Giugno", "17/06/2015", "10", "00", ""),
+                                         deadline("17", "Giugno", "17/06/2015", "11", "00", "2"),
+                                     });
         QVERIFY(f.show());
         TfrmExpImminenti imminent(f.window.get());
         imminent.FormShow();
@@ -496,10 +505,10 @@ private slots:
     void fullYearGrid() {
         WindowFixture<TfrmScadenzario> f;
         fixtures::append("2015.sca", {
-            deadline("16", "Giugno", "16/06/2015", "15", "00", "3"),
-            deadline("01", "Gennaio", "01/01/2015", "09", "30", "3"),
-            deadline("05", "Marzo", "05/03/2015", "09", "30", "3"),
-        });
+                                         deadline("16", "Giugno", "16/06/2015", "15", "00", "3"),
+                                         deadline("01", "Gennaio", "01/01/2015", "09", "30", "3"),
+                                         deadline("05", "Marzo", "05/03/2015", "09", "30", "3"),
+                                     });
         QVERIFY(f.show());
         f->btnApriClick();
         TfrmExpScadenzario year(f.window.get());
@@ -513,7 +522,8 @@ private slots:
         }
         QCOMPARE(numbers, (QStringList{"1", "2", "3"}));
         QCOMPARE(dates, (QStringList{"16/06/2015", "01/01/2015", "05/03/2015"}));
-        QCOMPARE(year.grid()->headerData(12, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Beneficiario"));
+        QCOMPARE(year.grid()->headerData(12, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("Beneficiario"));
         QCOMPARE(year.exportPath(), f.env.file("Scadenzario_e_Appuntamenti.xls"));
     }
 
@@ -549,7 +559,8 @@ private slots:
         QTest::newRow("receipt reference too long")
             << "1" << 51
             << U("warning: Attenzione: gli estremi della ricevuta superano i 50 caratteri consentiti dallo "
-                 "Scadenzario.") + kLfCr2 + U("Abbreviare gli estremi della ricevuta nella scheda dell'abbonamento e riprovare.");
+                 "Scadenzario.") +
+                   kLfCr2 + U("Abbreviare gli estremi della ricevuta nella scheda dell'abbonamento e riprovare.");
     }
     void insertion() {
         QFETCH(QString, avviso);

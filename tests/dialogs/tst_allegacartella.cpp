@@ -70,8 +70,13 @@ void TestAllegaCartella::prefillAndApriButtons() {
         auto *a = qobject_cast<TfrmAllegaCartella *>(d);
         if (!a)
             return -1;
-        shown = {a->txtFile01->text(), a->txtDesc01->text(), a->txtFile02->text(),
-                 a->txtDesc02->text(), a->txtFile03->text(), a->txtDesc03->text(), a->tag()};
+        shown = {a->txtFile01->text(),
+                 a->txtDesc01->text(),
+                 a->txtFile02->text(),
+                 a->txtDesc02->text(),
+                 a->txtFile03->text(),
+                 a->txtDesc03->text(),
+                 a->tag()};
         apri = {a->btnApri01->isEnabled(), a->btnApri02->isEnabled(), a->btnApri03->isEnabled()};
         return int(QDialog::Rejected);
     });
@@ -85,7 +90,8 @@ void TestAllegaCartella::applyByTag_data() {
     QTest::addColumn<QString>("tag");
     for (const char *t : {"iscritti", "servizi", "istruttori", "corsi", "allenamenti"})
         QTest::newRow(t) << QString(t) << QString(t);
-    QTest::newRow("tag trimmed") << "corsi" << "  corsi ";
+    QTest::newRow("tag trimmed") << "corsi"
+                                 << "  corsi ";
 }
 
 void TestAllegaCartella::applyByTag() {

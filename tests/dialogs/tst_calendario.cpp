@@ -19,13 +19,23 @@
 
 namespace {
 
-const QStringList kTags = {
-    "iscritti_dataril",         "iscritti_datascade",       "iscritti_abbonamenti_inizio",
-    "iscritti_abbonamenti_fine", "iscritti_ingressi_inizio", "iscritti_ingressi_fine",
-    "iscritti_scadenze_inizio", "iscritti_scadenze_fine",   "iscritti_corsi_inizio",
-    "iscritti_corsi_fine",      "iscritti_allenamenti_inizio", "iscritti_allenamenti_fine",
-    "abbonamenti_data",         "corsi_data",               "corsi_datafine",
-    "allenamenti_data",         "allenamenti_datafine"};
+const QStringList kTags = {"iscritti_dataril",
+                           "iscritti_datascade",
+                           "iscritti_abbonamenti_inizio",
+                           "iscritti_abbonamenti_fine",
+                           "iscritti_ingressi_inizio",
+                           "iscritti_ingressi_fine",
+                           "iscritti_scadenze_inizio",
+                           "iscritti_scadenze_fine",
+                           "iscritti_corsi_inizio",
+                           "iscritti_corsi_fine",
+                           "iscritti_allenamenti_inizio",
+                           "iscritti_allenamenti_fine",
+                           "abbonamenti_data",
+                           "corsi_data",
+                           "corsi_datafine",
+                           "allenamenti_data",
+                           "allenamenti_datafine"};
 
 // Stand-in for the windows that own the date fields: one edit box per tag,
 // each registered for its tag.
@@ -171,7 +181,8 @@ void TestCalendario::registryRefusesForeignTags() {
     QCOMPARE(callertags::dates().known(), kTags);
     // Each refusal is reported, not silently dropped.
     QCOMPARE(wiring::problems(),
-             QStringList({"TfrmCalendario: unknown caller tag \"corsi\"", "TfrmCalendario: unknown caller tag \"corsi_data \"",
+             QStringList({"TfrmCalendario: unknown caller tag \"corsi\"",
+                          "TfrmCalendario: unknown caller tag \"corsi_data \"",
                           "TfrmCalendario: caller tag \"corsi_data\" registered without a window"}));
     wiring::clear();
 }
@@ -212,7 +223,6 @@ void TestCalendario::pickCallingPattern() {
     QCOMPARE(targets.field["abbonamenti_data"]->text(), QStringLiteral("01/07/2015"));
     QVERIFY(targets.window.findChildren<QDialog *>().isEmpty());
 }
-
 
 // From the keyboard: the arrows walk the days, Return or Enter on a day
 // imports it as "Importa" does, Escape closes without a word, and Tab

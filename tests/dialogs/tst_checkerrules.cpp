@@ -63,16 +63,25 @@ void TestCheckerRules::checkPIVA() {
 void TestCheckerRules::officeTable_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("office");
-    QTest::newRow("first") << "001" << "Torino";
+    QTest::newRow("first") << "001"
+                           << "Torino";
     QTest::newRow("accented") << "040" << QStringLiteral("Forl\u00EC");
-    QTest::newRow("with brackets") << "096" << "Monza (Milano 2)";
-    QTest::newRow("099") << "099" << "Chiavari (Genova 2)";
-    QTest::newRow("last of the run") << "102" << "Napoli 2";
-    QTest::newRow("120 repeats 101") << "120" << "Bologna 2";
-    QTest::newRow("121 repeats 102") << "121" << "Napoli 2";
-    QTest::newRow("gap") << "103" << "";
-    QTest::newRow("none") << "888" << "";
-    QTest::newRow("not three digits") << "15" << "";
+    QTest::newRow("with brackets") << "096"
+                                   << "Monza (Milano 2)";
+    QTest::newRow("099") << "099"
+                         << "Chiavari (Genova 2)";
+    QTest::newRow("last of the run") << "102"
+                                     << "Napoli 2";
+    QTest::newRow("120 repeats 101") << "120"
+                                     << "Bologna 2";
+    QTest::newRow("121 repeats 102") << "121"
+                                     << "Napoli 2";
+    QTest::newRow("gap") << "103"
+                         << "";
+    QTest::newRow("none") << "888"
+                          << "";
+    QTest::newRow("not three digits") << "15"
+                                      << "";
 }
 
 void TestCheckerRules::officeTable() {

@@ -9,13 +9,14 @@
 
 namespace {
 
-const QString kCfLength = QStringLiteral("Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici.");
+const QString kCfLength =
+    QStringLiteral("Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici.");
 const QString kCfValid = QStringLiteral("Il codice fiscale digitato \u00E8 VALIDO.");
 const QString kCfWrong = QStringLiteral("Attenzione: il codice fiscale digitato \u00E8 ERRATO.");
 const QString kPivaLength = QStringLiteral("Attenzione: la partita IVA deve essere composta da 11 caratteri numerici.");
-const QString kPivaWrong = QStringLiteral(
-    "Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\n"
-    "Non \u00E8 quindi possibile fornire informazioni relative all'Ufficio IVA che lo ha rilasciato.");
+const QString kPivaWrong =
+    QStringLiteral("Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\n"
+                   "Non \u00E8 quindi possibile fornire informazioni relative all'Ufficio IVA che lo ha rilasciato.");
 QString pivaValid(const QString &office) {
     return QStringLiteral("Il numero di partita IVA digitato risulta VALIDO.\r\n\r\n"
                           "E' stato rilasciato dall'Ufficio IVA del Comune di ") +
@@ -53,7 +54,8 @@ void TestCheckers::controlla_data() {
     QTest::newRow("CF valid") << false << "RSSMRA85T10A562S" << info << kCfValid << true;
     QTest::newRow("CF lower case is upper-cased first") << false << "rssmra85t10a562s" << info << kCfValid << true;
     QTest::newRow("CF wrong") << false << "RSSMRA85T10A562T" << warning << kCfWrong << true;
-    QTest::newRow("CF accented letter") << false << QStringLiteral("RSSMR\u00E085T10A562S") << warning << kCfWrong << true;
+    QTest::newRow("CF accented letter") << false << QStringLiteral("RSSMR\u00E085T10A562S") << warning << kCfWrong
+                                        << true;
     QTest::newRow("VAT empty") << true << "" << warning << kPivaLength << false;
     QTest::newRow("VAT 10 digits") << true << "0074311015" << warning << kPivaLength << false;
     QTest::newRow("VAT valid, Milano 1") << true << "00743110157" << info << pivaValid("Milano 1") << true;
@@ -127,12 +129,24 @@ void TestCheckers::fiscalCodeButtonRoute_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("prefill");
-    QTest::newRow("empty") << "" << "TfrmCodFisc" << "";
-    QTest::newRow("blanks") << "   " << "TfrmCodFisc" << "";
-    QTest::newRow("code, trimmed") << "  rssmra85t10a562s " << "TfrmCodFisc" << "rssmra85t10a562s";
-    QTest::newRow("eleven digits") << " 00743110157 " << "TfrmPartitaIva" << "00743110157";
-    QTest::newRow("any all-digit text") << "123" << "TfrmPartitaIva" << "123";
-    QTest::newRow("digits and a letter") << "0074311015A" << "TfrmCodFisc" << "0074311015A";
+    QTest::newRow("empty") << ""
+                           << "TfrmCodFisc"
+                           << "";
+    QTest::newRow("blanks") << "   "
+                            << "TfrmCodFisc"
+                            << "";
+    QTest::newRow("code, trimmed") << "  rssmra85t10a562s "
+                                   << "TfrmCodFisc"
+                                   << "rssmra85t10a562s";
+    QTest::newRow("eleven digits") << " 00743110157 "
+                                   << "TfrmPartitaIva"
+                                   << "00743110157";
+    QTest::newRow("any all-digit text") << "123"
+                                        << "TfrmPartitaIva"
+                                        << "123";
+    QTest::newRow("digits and a letter") << "0074311015A"
+                                         << "TfrmCodFisc"
+                                         << "0074311015A";
 }
 
 void TestCheckers::fiscalCodeButtonRoute() {
@@ -194,8 +208,9 @@ void TestCheckers::answerLeavesTheCodeInSight() {
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));
     const QRect codeOnScreen(code->mapToGlobal(QPoint(0, 0)), code->size());
-    QVERIFY2(!box->frameGeometry().intersects(codeOnScreen),
-             qPrintable(QStringLiteral("box %1,%2 %3x%4").arg(box->x()).arg(box->y()).arg(box->width()).arg(box->height())));
+    QVERIFY2(
+        !box->frameGeometry().intersects(codeOnScreen),
+        qPrintable(QStringLiteral("box %1,%2 %3x%4").arg(box->x()).arg(box->y()).arg(box->width()).arg(box->height())));
     QVERIFY(box->screen()->availableGeometry().contains(box->frameGeometry()));
     box->close();
 }

@@ -15,8 +15,9 @@ namespace {
 const QByteArray kSi = "S\xEC";
 
 QString settingsError() {
-    return QStringLiteral("Attenzione: il sistema non permette di accedere al file delle impostazioni Velmora.ini.\n\r\n\r"
-                          "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+    return QStringLiteral(
+        "Attenzione: il sistema non permette di accedere al file delle impostazioni Velmora.ini.\n\r\n\r"
+        "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 }
 }  // namespace
 
@@ -51,12 +52,18 @@ void TestNumerazione::formShow_data() {
     const QByteArray file = "[Numerazione Abbonamenti]\r\nInizio=100\r\nIndicazione Anno Solare=" + kSi +
                             "\r\n[Numerazione Ricevute]\r\nInizio= 42\r\nIndicazione Anno Solare= " + kSi +
                             "\r\n[Numerazione Preventivi]\r\nInizio=\r\nIndicazione Anno Solare=No\r\n";
-    QTest::newRow("no settings file") << QByteArray() << "abbonamenti" << "1" << false;
-    QTest::newRow("section read") << file << "abbonamenti" << "100" << true;
-    QTest::newRow("tag trimmed") << file << " abbonamenti " << "100" << true;
-    QTest::newRow("value as read, flag untrimmed") << file << "ricevute" << " 42" << false;
-    QTest::newRow("empty start shows 1") << file << "preventivi" << "1" << false;
-    QTest::newRow("unknown tag keeps the design state") << file << "Abbonamenti" << "1" << false;
+    QTest::newRow("no settings file") << QByteArray() << "abbonamenti"
+                                      << "1" << false;
+    QTest::newRow("section read") << file << "abbonamenti"
+                                  << "100" << true;
+    QTest::newRow("tag trimmed") << file << " abbonamenti "
+                                 << "100" << true;
+    QTest::newRow("value as read, flag untrimmed") << file << "ricevute"
+                                                   << " 42" << false;
+    QTest::newRow("empty start shows 1") << file << "preventivi"
+                                         << "1" << false;
+    QTest::newRow("unknown tag keeps the design state") << file << "Abbonamenti"
+                                                        << "1" << false;
 }
 
 void TestNumerazione::formShow() {
@@ -78,17 +85,28 @@ void TestNumerazione::formShow() {
 void TestNumerazione::inizioExit_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("normalised");
-    QTest::newRow("empty") << "" << "1";
-    QTest::newRow("blanks") << "   " << "1";
-    QTest::newRow("leading zeros") << "007" << "7";
-    QTest::newRow("zero") << "0" << "0";
-    QTest::newRow("plain") << "12345" << "12345";
-    QTest::newRow("blank around") << " 42 " << "42";
-    QTest::newRow("comma alone") << "," << "1";
-    QTest::newRow("leading comma") << ",5" << "1";
-    QTest::newRow("trailing comma") << "5," << "1";
-    QTest::newRow("decimal rounded") << "1,5" << "2";
-    QTest::newRow("not a number") << "abc" << "1";
+    QTest::newRow("empty") << ""
+                           << "1";
+    QTest::newRow("blanks") << "   "
+                            << "1";
+    QTest::newRow("leading zeros") << "007"
+                                   << "7";
+    QTest::newRow("zero") << "0"
+                          << "0";
+    QTest::newRow("plain") << "12345"
+                           << "12345";
+    QTest::newRow("blank around") << " 42 "
+                                  << "42";
+    QTest::newRow("comma alone") << ","
+                                 << "1";
+    QTest::newRow("leading comma") << ",5"
+                                   << "1";
+    QTest::newRow("trailing comma") << "5,"
+                                    << "1";
+    QTest::newRow("decimal rounded") << "1,5"
+                                     << "2";
+    QTest::newRow("not a number") << "abc"
+                                  << "1";
 }
 
 void TestNumerazione::inizioExit() {
@@ -123,12 +141,20 @@ void TestNumerazione::applyWrites_data() {
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("inizio");
     QTest::addColumn<QString>("flag");
-    QTest::newRow("subscriptions, year") << "abbonamenti" << "100" << true << "Numerazione Abbonamenti" << "100"
-                                         << QStringLiteral("S\u00EC");
-    QTest::newRow("receipts, no year") << "ricevute" << "5" << false << "Numerazione Ricevute" << "5" << "No";
-    QTest::newRow("quotes, trimmed tag, normalised start") << " preventivi" << "007" << true << "Numerazione Preventivi"
-                                                          << "7" << QStringLiteral("S\u00EC");
-    QTest::newRow("cleared start stored as 1") << "ricevute" << "" << false << "Numerazione Ricevute" << "1" << "No";
+    QTest::newRow("subscriptions, year") << "abbonamenti"
+                                         << "100" << true << "Numerazione Abbonamenti"
+                                         << "100" << QStringLiteral("S\u00EC");
+    QTest::newRow("receipts, no year") << "ricevute"
+                                       << "5" << false << "Numerazione Ricevute"
+                                       << "5"
+                                       << "No";
+    QTest::newRow("quotes, trimmed tag, normalised start") << " preventivi"
+                                                           << "007" << true << "Numerazione Preventivi"
+                                                           << "7" << QStringLiteral("S\u00EC");
+    QTest::newRow("cleared start stored as 1") << "ricevute"
+                                               << "" << false << "Numerazione Ricevute"
+                                               << "1"
+                                               << "No";
 }
 
 void TestNumerazione::applyWrites() {
@@ -140,7 +166,8 @@ void TestNumerazione::applyWrites() {
     QFETCH(QString, flag);
     TestEnv env;
     env.writeFile("Velmora.ini", "[Ditta Emittente]\r\nRagione Sociale=Palestra Blu\r\n"
-                                 "[Numerazione Ricevute]\r\nInizio=9\r\nIndicazione Anno Solare= " + kSi + "\r\n");
+                                 "[Numerazione Ricevute]\r\nInizio=9\r\nIndicazione Anno Solare= " +
+                                     kSi + "\r\n");
     TfrmNumerazione dialog;
     QSignalSpy finished(&dialog, &QDialog::finished);
     dialog.setTag(tag);
@@ -295,8 +322,10 @@ void TestNumerazione::editCallingPattern_data() {
     QTest::addColumn<Document>("doc");
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("receipts") << Document::Ricevute << "ricevute" << "Impostazione inizio numerazione ricevute";
-    QTest::newRow("quotes") << Document::Preventivi << "preventivi" << "Impostazione inizio numerazione preventivi";
+    QTest::newRow("receipts") << Document::Ricevute << "ricevute"
+                              << "Impostazione inizio numerazione ricevute";
+    QTest::newRow("quotes") << Document::Preventivi << "preventivi"
+                            << "Impostazione inizio numerazione preventivi";
     QTest::newRow("subscriptions") << Document::Abbonamenti << "abbonamenti"
                                    << "Impostazione inizio numerazione abbonamenti";
 }

@@ -16,9 +16,9 @@ using namespace rec;
 namespace {
 const Layout &layoutOf(std::uint8_t pick) {
     static const Layout *const layouts[] = {
-        &TSchedaIscritto::layout(),   &TSchedaAbbonamento::layout(), &TSchedaIngresso::layout(),
-        &TSchedaScadenza::layout(),   &TSchedaIstruttore::layout(),  &TSchedaCorso::layout(),
-        &TSchedaAllenamento::layout(), &TSchedaServizio::layout(),   &TSchedaDocumento::layout(),
+        &TSchedaIscritto::layout(),    &TSchedaAbbonamento::layout(), &TSchedaIngresso::layout(),
+        &TSchedaScadenza::layout(),    &TSchedaIstruttore::layout(),  &TSchedaCorso::layout(),
+        &TSchedaAllenamento::layout(), &TSchedaServizio::layout(),    &TSchedaDocumento::layout(),
     };
     return *layouts[pick % 9];
 }

@@ -41,11 +41,24 @@ void writeMembers(const TestEnv &env, const std::vector<Fields> &members) {
 }
 
 const std::vector<Fields> kThree = {
-    {{"Tesserato", "Rossi Mario"}, {"Attivita", "Nuoto"}, {"NumTessera", "101"}, {"DataRil", "10/01/2015"},
-     {"DataScade", "09/01/2016"}, {"ComuneNasc", "Forlì"}, {"ProvNasc", "FC"}, {"CapRes", "47121"},
-     {"ComuneRes", "Forlì"}, {"ProvRes", "FC"}, {"CodFisc", "RSSMRA80A01D704X"}, {"Note", "<b>"},
-     {"Annullata", "No"}, {"Patologie", "nessuna"}},
-    {{"Tesserato", "Bianchi Anna"}, {"ComuneRes", "Roma"}, {"ProvRes", "RM"}, {"Pagamenti", "Rata 1 & 2"},
+    {{"Tesserato", "Rossi Mario"},
+     {"Attivita", "Nuoto"},
+     {"NumTessera", "101"},
+     {"DataRil", "10/01/2015"},
+     {"DataScade", "09/01/2016"},
+     {"ComuneNasc", "Forlì"},
+     {"ProvNasc", "FC"},
+     {"CapRes", "47121"},
+     {"ComuneRes", "Forlì"},
+     {"ProvRes", "FC"},
+     {"CodFisc", "RSSMRA80A01D704X"},
+     {"Note", "<b>"},
+     {"Annullata", "No"},
+     {"Patologie", "nessuna"}},
+    {{"Tesserato", "Bianchi Anna"},
+     {"ComuneRes", "Roma"},
+     {"ProvRes", "RM"},
+     {"Pagamenti", "Rata 1 & 2"},
      {"Annullata", "Sì"}},
     {{"Tesserato", "Verdi Luca"}},
 };
@@ -75,10 +88,32 @@ private slots:
         w->FormShow();
         QCOMPARE(w->grid()->rowCount(), 3);
         QCOMPARE(w->grid()->columnCount(), 26);
-        QCOMPARE(w->grid()->row(0),
-                 (QStringList{"1", "Rossi Mario", "Nuoto", "101", "10/01/2015", "09/01/2016", "", "Forlì FC", "",
-                              "47121 Forlì FC", "", "", "", "", "", "", "", "", "RSSMRA80A01D704X", "", "", "", "",
-                              "", "<b>", "No"}));
+        QCOMPARE(w->grid()->row(0), (QStringList{"1",
+                                                 "Rossi Mario",
+                                                 "Nuoto",
+                                                 "101",
+                                                 "10/01/2015",
+                                                 "09/01/2016",
+                                                 "",
+                                                 "Forlì FC",
+                                                 "",
+                                                 "47121 Forlì FC",
+                                                 "",
+                                                 "",
+                                                 "",
+                                                 "",
+                                                 "",
+                                                 "",
+                                                 "",
+                                                 "",
+                                                 "RSSMRA80A01D704X",
+                                                 "",
+                                                 "",
+                                                 "",
+                                                 "",
+                                                 "",
+                                                 "<b>",
+                                                 "No"}));
         // An empty postcode leaves a leading blank in the grid.
         QCOMPARE(w->grid()->cell(1, 9), QStringLiteral(" Roma RM"));
         QCOMPARE(w->grid()->cell(1, 25), QStringLiteral("Sì"));
@@ -262,9 +297,12 @@ private slots:
     void hints_data() {
         QTest::addColumn<QString>("over");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("export") << "cmdEsporta" << "Esporta l'archivio in formato Microsoft Excel.";
-        QTest::newRow("help") << "cmdGuida" << "Visualizza la pagina della guida sensibile al contesto.";
-        QTest::newRow("exit") << "cmdEsci" << "Esci da questo ambiente di lavoro.";
+        QTest::newRow("export") << "cmdEsporta"
+                                << "Esporta l'archivio in formato Microsoft Excel.";
+        QTest::newRow("help") << "cmdGuida"
+                              << "Visualizza la pagina della guida sensibile al contesto.";
+        QTest::newRow("exit") << "cmdEsci"
+                              << "Esci da questo ambiente di lavoro.";
     }
     void hints() {
         QFETCH(QString, over);
@@ -295,19 +333,26 @@ private slots:
     // Twenty varied members; with TRIVANTA_XLS_KEEP set the file is copied
     // there to be opened in a spreadsheet program.
     void twentyMembers() {
-        const QStringList names = {"Rossi Mario", "Bianchi Anna", "Esposito Niccolò", "Ricci Chiara",
-                                   "Marino Luca", "Greco Giulia", "Bruno Andrea", "Gallo Francesca",
-                                   "Conti Matteo", "De Luca Sara", "Mancini Lorenzo", "Costa Elena",
-                                   "Giordano Davide", "Rizzo Martina", "Lombardi Simone", "Moretti Alessia",
-                                   "Barbieri Federico", "Fontana Giorgia", "Santoro Tommaso", "Mariani Noemi"};
+        const QStringList names = {"Rossi Mario",       "Bianchi Anna",    "Esposito Niccolò", "Ricci Chiara",
+                                   "Marino Luca",       "Greco Giulia",    "Bruno Andrea",     "Gallo Francesca",
+                                   "Conti Matteo",      "De Luca Sara",    "Mancini Lorenzo",  "Costa Elena",
+                                   "Giordano Davide",   "Rizzo Martina",   "Lombardi Simone",  "Moretti Alessia",
+                                   "Barbieri Federico", "Fontana Giorgia", "Santoro Tommaso",  "Mariani Noemi"};
         std::vector<Fields> members;
         for (int i = 0; i < names.size(); ++i)
-            members.push_back({{"Tesserato", names[i]}, {"Attivita", i % 2 ? "Pilates & Yoga" : "Attività libera"},
-                               {"NumTessera", QString::number(1000 + i)}, {"DataRil", "01/02/2015"},
-                               {"DataScade", "31/01/2016"}, {"ComuneNasc", "Città di Castello"},
-                               {"ProvNasc", "PG"}, {"CapRes", i % 3 ? "06012" : ""}, {"ComuneRes", "Perugia"},
-                               {"ProvRes", "PG"}, {"Note", i == 4 ? "<b>grassetto</b>" : "perché sì"},
-                               {"Pagamenti", "€ 50,00"}, {"Annullata", i % 7 ? "No" : "Sì"}});
+            members.push_back({{"Tesserato", names[i]},
+                               {"Attivita", i % 2 ? "Pilates & Yoga" : "Attività libera"},
+                               {"NumTessera", QString::number(1000 + i)},
+                               {"DataRil", "01/02/2015"},
+                               {"DataScade", "31/01/2016"},
+                               {"ComuneNasc", "Città di Castello"},
+                               {"ProvNasc", "PG"},
+                               {"CapRes", i % 3 ? "06012" : ""},
+                               {"ComuneRes", "Perugia"},
+                               {"ProvRes", "PG"},
+                               {"Note", i == 4 ? "<b>grassetto</b>" : "perché sì"},
+                               {"Pagamenti", "€ 50,00"},
+                               {"Annullata", i % 7 ? "No" : "Sì"}});
         writeMembers(*env, members);
         w->FormShow();
         env->answer({true, false});

@@ -34,7 +34,8 @@ QString writePicture(const QString &path, QSize size, QColor colour, const char 
 }
 
 bool near(QColor a, QColor b) {
-    return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 && std::abs(a.blue() - b.blue()) < 12;
+    return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 &&
+           std::abs(a.blue() - b.blue()) < 12;
 }
 
 // The same picture, give or take what JPEG compression changes.
@@ -80,8 +81,8 @@ class TestIscritti : public QObject {
     qint64 recordCount() const { return env->readFile("Iscritti.vlm").size() / 4670; }
     QStringList titles() const {
         QStringList out;
-        for (QLabel *l : {w->lblTitoloAnagrafica, w->lblTitoloAntropometria, w->lblTitoloAbbonamenti, w->lblTitoloIngressi,
-                          w->lblTitoloScadenze, w->lblTitoloCorsi, w->lblTitoloAllenamenti})
+        for (QLabel *l : {w->lblTitoloAnagrafica, w->lblTitoloAntropometria, w->lblTitoloAbbonamenti,
+                          w->lblTitoloIngressi, w->lblTitoloScadenze, w->lblTitoloCorsi, w->lblTitoloAllenamenti})
             out << l->text();
         return out;
     }
@@ -112,8 +113,8 @@ private slots:
         QCOMPARE(w->txtPreavviso->text(), QStringLiteral("0"));
         QVERIFY(w->showsPlaceholder());
         QVERIFY(w->panAnagrafica->isVisible());
-        for (QWidget *p : {w->panAntropometria, w->panAbbonamenti, w->panIngressi, w->panScadenze, w->panCorsi,
-                           w->panAllenamenti})
+        for (QWidget *p :
+             {w->panAntropometria, w->panAbbonamenti, w->panIngressi, w->panScadenze, w->panCorsi, w->panAllenamenti})
             QVERIFY(!p->isVisible());
         QCOMPARE(focused(), w->txtTesserato);
         // New leaves the summary intervals alone.
@@ -147,31 +148,69 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
         const QString need = "warning: Attenzione: per salvare la scheda è necessario indicare ";
-        const QString validDate = " non esiste." + LFCR2 +
-                                  "Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/aaaa.";
-        QTest::newRow("1 name") << "" << "01/01/2015" << "31/12/2015" << "0" << "CF"
-                                << need + "il nome dell'Iscritto." << "txtTesserato";
-        QTest::newRow("1 blank name") << "   " << "01/01/2015" << "31/12/2015" << "0" << "CF"
-                                      << need + "il nome dell'Iscritto." << "txtTesserato";
-        QTest::newRow("2 issue date") << "A" << "" << "31/12/2015" << "0" << "CF"
-                                      << need + "la data di rilascio del tesserino." << "txtDataRil";
-        QTest::newRow("3 expiry date") << "A" << "01/01/2015" << "" << "0" << ""
-                                       << need + "la data di scadenza del tesserino." << "txtDataScade";
-        QTest::newRow("4 issue date invalid") << "A" << "31/02/2015" << "xx" << "" << ""
-                                              << "message: Attenzione: la data di rilascio della tessera 31/02/2015" + validDate
-                                              << "txtDataRil";
-        QTest::newRow("5 expiry date invalid") << "A" << "01/01/2015" << "1/13/2015" << "" << ""
-                                               << "message: Attenzione: la data di scadenza della tessera 1/13/2015" + validDate
-                                               << "txtDataScade";
-        QTest::newRow("6 expiry before issue") << "A" << "31/12/2015" << "30/12/2015" << "" << ""
-                                               << "message: Attenzione: la data di scadenza (30/12/2015) non può essere "
-                                                  "anteriore a quella di rilascio della tessera (31/12/2015)." + LFCR2 +
-                                                      "Per poter salvare la scheda è necessario indicare un intervallo di tempo valido."
-                                               << "";
-        QTest::newRow("7 warning days") << "A" << "01/01/2015" << "01/01/2015" << "" << ""
-                                        << need + "i giorni di preavviso." << "txtPreavviso";
-        QTest::newRow("8 fiscal code") << "A" << "01/01/2015" << "01/01/2015" << "0" << " "
-                                       << need + "il codice fiscale dell'Iscritto." << "txtCodFisc";
+        const QString validDate =
+            " non esiste." + LFCR2 +
+            "Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/aaaa.";
+        QTest::newRow("1 name") << ""
+                                << "01/01/2015"
+                                << "31/12/2015"
+                                << "0"
+                                << "CF" << need + "il nome dell'Iscritto."
+                                << "txtTesserato";
+        QTest::newRow("1 blank name") << "   "
+                                      << "01/01/2015"
+                                      << "31/12/2015"
+                                      << "0"
+                                      << "CF" << need + "il nome dell'Iscritto."
+                                      << "txtTesserato";
+        QTest::newRow("2 issue date") << "A"
+                                      << ""
+                                      << "31/12/2015"
+                                      << "0"
+                                      << "CF" << need + "la data di rilascio del tesserino."
+                                      << "txtDataRil";
+        QTest::newRow("3 expiry date") << "A"
+                                       << "01/01/2015"
+                                       << ""
+                                       << "0"
+                                       << "" << need + "la data di scadenza del tesserino."
+                                       << "txtDataScade";
+        QTest::newRow("4 issue date invalid")
+            << "A"
+            << "31/02/2015"
+            << "xx"
+            << ""
+            << ""
+            << "message: Attenzione: la data di rilascio della tessera 31/02/2015" + validDate << "txtDataRil";
+        QTest::newRow("5 expiry date invalid")
+            << "A"
+            << "01/01/2015"
+            << "1/13/2015"
+            << ""
+            << ""
+            << "message: Attenzione: la data di scadenza della tessera 1/13/2015" + validDate << "txtDataScade";
+        QTest::newRow("6 expiry before issue")
+            << "A"
+            << "31/12/2015"
+            << "30/12/2015"
+            << ""
+            << ""
+            << "message: Attenzione: la data di scadenza (30/12/2015) non può essere "
+               "anteriore a quella di rilascio della tessera (31/12/2015)." +
+                   LFCR2 + "Per poter salvare la scheda è necessario indicare un intervallo di tempo valido."
+            << "";
+        QTest::newRow("7 warning days") << "A"
+                                        << "01/01/2015"
+                                        << "01/01/2015"
+                                        << ""
+                                        << "" << need + "i giorni di preavviso."
+                                        << "txtPreavviso";
+        QTest::newRow("8 fiscal code") << "A"
+                                       << "01/01/2015"
+                                       << "01/01/2015"
+                                       << "0"
+                                       << " " << need + "il codice fiscale dell'Iscritto."
+                                       << "txtCodFisc";
     }
     void saveChecks() {
         QFETCH(QString, name);
@@ -231,7 +270,8 @@ private slots:
         w->chkAnnullata->setChecked(false);
         w->cmdSalvaClick();
         QCOMPARE(env->readFile("Iscritti.vlm").mid(2 * 4670 + 3161, 3), QByteArray("\x02No"));
-        QCOMPARE(env->messages().lastText(), QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
+        QCOMPARE(env->messages().lastText(),
+                 QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
     }
 
     void newMemberWithPhoto() {
@@ -306,8 +346,9 @@ private slots:
         QVERIFY(w->loadRecord(3));
         QVERIFY(w->showsPlaceholder());
         w->cmdSalvaClick();
-        QCOMPARE(env->messages().log(),
-                 QStringList{"information: Le modifiche apportate alla scheda corrente sono state salvate in archivio."});
+        QCOMPARE(
+            env->messages().log(),
+            QStringList{"information: Le modifiche apportate alla scheda corrente sono state salvate in archivio."});
         QCOMPARE(env->readFile("3.jpg"), QByteArray("not a picture"));
     }
 
@@ -366,7 +407,8 @@ private slots:
         safefile::setFault(std::nullopt);
         const QStringList log = env->messages().log();
         QCOMPARE(log.size(), 2);
-        QVERIFY2(log[0].startsWith("warning: Attenzione: non è stato possibile salvare la foto dell'Iscritto"), qPrintable(log[0]));
+        QVERIFY2(log[0].startsWith("warning: Attenzione: non è stato possibile salvare la foto dell'Iscritto"),
+                 qPrintable(log[0]));
         QCOMPARE(env->readFile("2.jpg"), before);
         QCOMPARE(folderEntries(env->folder()), entries);
         QCOMPARE(w->showsPlaceholder(), cleared);
@@ -385,7 +427,8 @@ private slots:
         w->cmdSalvaClick();
         const QStringList log = env->messages().log();
         QCOMPARE(log.size(), 2);
-        QVERIFY2(log[0].startsWith("warning: Attenzione: non è stato possibile salvare la foto dell'Iscritto"), qPrintable(log[0]));
+        QVERIFY2(log[0].startsWith("warning: Attenzione: non è stato possibile salvare la foto dell'Iscritto"),
+                 qPrintable(log[0]));
         QVERIFY(log[0].contains("4.jpg"));
         QCOMPARE(log[1], QStringLiteral("information: La scheda corrente è stata inserita in archivio."));
         QCOMPARE(recordCount(), 4);
@@ -394,8 +437,9 @@ private slots:
         QVERIFY(QDir(env->folder()).rmdir("4.jpg"));
         env->messages().clear();
         w->cmdSalvaClick();
-        QCOMPARE(env->messages().log(),
-                 QStringList{"information: Le modifiche apportate alla scheda corrente sono state salvate in archivio."});
+        QCOMPARE(
+            env->messages().log(),
+            QStringList{"information: Le modifiche apportate alla scheda corrente sono state salvate in archivio."});
         QCOMPARE(QImage(env->file("4.jpg")).size(), QSize(60, 80));
 
         // A photo that cannot be replaced by the placeholder.
@@ -405,7 +449,8 @@ private slots:
         env->messages().clear();
         w->cmdSalvaClick();
         QCOMPARE(env->messages().entries.size(), size_t(2));
-        QVERIFY(env->messages().entries[0].text.startsWith("Attenzione: non è stato possibile salvare la foto dell'Iscritto"));
+        QVERIFY(env->messages().entries[0].text.startsWith(
+            "Attenzione: non è stato possibile salvare la foto dell'Iscritto"));
         QVERIFY(QFileInfo(env->file("2.jpg")).isDir());
     }
 
@@ -477,7 +522,8 @@ private slots:
         w->txtDataScade->setText("31/02/2016");  // not checked here
         w->btnEmailClick();
         const QString body =
-            "Gentile Sig. Rossi & Figli #1, con la presente le ricordiamo che la sua tessera n. 125, rilasciata in data "
+            "Gentile Sig. Rossi & Figli #1, con la presente le ricordiamo che la sua tessera n. 125, rilasciata in "
+            "data "
             "01/09/2015 e con scadenza in data 31/02/2016, ha bisogno di essere rinnovata. Pertanto, la preghiamo di "
             "recarsi con cortese sollecitudine presso i nostri uffici per provvedere al rinnovo. In attesa di un suo "
             "riscontro, le porgiamo cordiali saluti.";
@@ -500,31 +546,59 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
         const QString validDate = LFCR2 + "Per poter visualizzare il riepilogo è necessario indicare una data valida.";
-        QTest::newRow("1 code") << 0 << " " << "01/01/2015" << "31/01/2015"
-                                << "warning: Attenzione: indicare il codice fiscale dell'Iscritto." + LFCR2 +
-                                       "Se il nominativo è in archivio, è possibile richiamarlo utilizzando il pulsante Trova."
-                                << "txtCodFiscAbb";
-        QTest::newRow("2 start") << 1 << "CF" << "" << "31/01/2015"
-                                 << "warning: Attenzione: indicare la data di inizio intervallo." << "txtDataInizioIng";
-        QTest::newRow("3 end") << 2 << "CF" << "01/01/2015" << ""
-                               << "warning: Attenzione: indicare la data di fine intervallo." << "txtDataFineSca";
-        QTest::newRow("4 start invalid") << 3 << "CF" << "31/04/2015" << "xx"
-                                         << "message: Attenzione: la data 31/04/2015 di inizio intervallo non esiste." + validDate
+        QTest::newRow("1 code")
+            << 0 << " "
+            << "01/01/2015"
+            << "31/01/2015"
+            << "warning: Attenzione: indicare il codice fiscale dell'Iscritto." + LFCR2 +
+                   "Se il nominativo è in archivio, è possibile richiamarlo utilizzando il pulsante Trova."
+            << "txtCodFiscAbb";
+        QTest::newRow("2 start") << 1 << "CF"
+                                 << ""
+                                 << "31/01/2015"
+                                 << "warning: Attenzione: indicare la data di inizio intervallo."
+                                 << "txtDataInizioIng";
+        QTest::newRow("3 end") << 2 << "CF"
+                               << "01/01/2015"
+                               << ""
+                               << "warning: Attenzione: indicare la data di fine intervallo."
+                               << "txtDataFineSca";
+        QTest::newRow("4 start invalid") << 3 << "CF"
+                                         << "31/04/2015"
+                                         << "xx"
+                                         << "message: Attenzione: la data 31/04/2015 di inizio intervallo non esiste." +
+                                                validDate
                                          << "txtDataInizioCor";
-        QTest::newRow("5 end 31/02/2015") << 4 << "CF" << "01/02/2015" << "31/02/2015"
-                                          << "message: Attenzione: la data 31/02/2015 di fine intervallo non esiste." + validDate
-                                          << "txtDataFineAll";
-        QTest::newRow("6 end before start") << 0 << "CF" << "05/03/2015" << "04/03/2015"
-                                            << "message: Attenzione: la data di fine intervallo (04/03/2015) non può essere "
-                                               "anteriore a quella di inizio intervallo (05/03/2015)." + LFCR2 +
-                                                   "Per poter visualizzare il riepilogo è necessario indicare un intervallo di tempo valido."
-                                            << "";
-        QTest::newRow("7 other year") << 1 << "CF" << "01/02/2015" << "05/03/2016"
-                                      << "warning: Attenzione: l'intervallo di tempo deve essere selezionato all'interno dello "
-                                         "stesso anno solare."
-                                      << "txtDataInizioIng";
-        QTest::newRow("equal dates pass") << 2 << "CF" << "05/03/2015" << "05/03/2015" << "" << "";
-        QTest::newRow("whole year passes") << 3 << "CF" << "01/01/2015" << "31/12/2015" << "" << "";
+        QTest::newRow("5 end 31/02/2015")
+            << 4 << "CF"
+            << "01/02/2015"
+            << "31/02/2015"
+            << "message: Attenzione: la data 31/02/2015 di fine intervallo non esiste." + validDate << "txtDataFineAll";
+        QTest::newRow("6 end before start")
+            << 0 << "CF"
+            << "05/03/2015"
+            << "04/03/2015"
+            << "message: Attenzione: la data di fine intervallo (04/03/2015) non può essere "
+               "anteriore a quella di inizio intervallo (05/03/2015)." +
+                   LFCR2 + "Per poter visualizzare il riepilogo è necessario indicare un intervallo di tempo valido."
+            << "";
+        QTest::newRow("7 other year")
+            << 1 << "CF"
+            << "01/02/2015"
+            << "05/03/2016"
+            << "warning: Attenzione: l'intervallo di tempo deve essere selezionato all'interno dello "
+               "stesso anno solare."
+            << "txtDataInizioIng";
+        QTest::newRow("equal dates pass") << 2 << "CF"
+                                          << "05/03/2015"
+                                          << "05/03/2015"
+                                          << ""
+                                          << "";
+        QTest::newRow("whole year passes") << 3 << "CF"
+                                           << "01/01/2015"
+                                           << "31/12/2015"
+                                           << ""
+                                           << "";
     }
     void summaryChecks() {
         QFETCH(int, panel);
@@ -561,8 +635,9 @@ private slots:
     }
 
     void titlesFollowTheName() {
-        const QStringList bare = {"DATI ANAGRAFICI", "DATI ANTROPOMETRICI E ANAMNESTICI", "ABBONAMENTI SOTTOSCRITTI",
-                                  "INGRESSI EFFETTUATI", "SCADENZE E APPUNTAMENTI", "CORSI FREQUENTATI",
+        const QStringList bare = {"DATI ANAGRAFICI",          "DATI ANTROPOMETRICI E ANAMNESTICI",
+                                  "ABBONAMENTI SOTTOSCRITTI", "INGRESSI EFFETTUATI",
+                                  "SCADENZE E APPUNTAMENTI",  "CORSI FREQUENTATI",
                                   "SCHEDE ALLENAMENTO"};
         QCOMPARE(titles(), bare);
         w->txtTesserato->setText("  Rossi Mario ");
@@ -642,8 +717,10 @@ private slots:
         }
         QVERIFY(w->txtDataInizioAbb->isReadOnly());
         QCOMPARE(w->hintOf(w->impDataFineCor), QStringLiteral("Importa una data dal calendario."));
-        QCOMPARE(w->hintOf(w->txtDataFineCor), QStringLiteral("Premi un tasto qualsiasi per importare una data dal calendario."));
-        QCOMPARE(w->hintOf(w->txtDataScade), QStringLiteral("Premi un tasto qualsiasi per importare una data dal calendario."));
+        QCOMPARE(w->hintOf(w->txtDataFineCor),
+                 QStringLiteral("Premi un tasto qualsiasi per importare una data dal calendario."));
+        QCOMPARE(w->hintOf(w->txtDataScade),
+                 QStringLiteral("Premi un tasto qualsiasi per importare una data dal calendario."));
     }
 
     void checkers_data() {
@@ -651,12 +728,30 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("dialog");
-        QTest::newRow("code") << "cmdCodFisc" << "txtCodFisc" << " RSSMRA80A01 " << "TfrmCodFisc:RSSMRA80A01";
-        QTest::newRow("empty code") << "cmdCodFisc" << "txtCodFisc" << "" << "TfrmCodFisc:";
-        QTest::newRow("digits") << "cmdCodFisc" << "txtCodFisc" << "01234567890" << "TfrmPartitaIva:01234567890";
-        QTest::newRow("panel code") << "impCodFiscSca" << "txtCodFiscSca" << "ABC" << "TfrmCodFisc:ABC";
-        QTest::newRow("panel digits") << "impCodFiscAll" << "txtCodFiscAll" << "123" << "TfrmPartitaIva:123";
-        QTest::newRow("vat") << "cmdPartitaIva" << "txtPartitaIva" << "00743110157" << "TfrmPartitaIva:00743110157";
+        QTest::newRow("code") << "cmdCodFisc"
+                              << "txtCodFisc"
+                              << " RSSMRA80A01 "
+                              << "TfrmCodFisc:RSSMRA80A01";
+        QTest::newRow("empty code") << "cmdCodFisc"
+                                    << "txtCodFisc"
+                                    << ""
+                                    << "TfrmCodFisc:";
+        QTest::newRow("digits") << "cmdCodFisc"
+                                << "txtCodFisc"
+                                << "01234567890"
+                                << "TfrmPartitaIva:01234567890";
+        QTest::newRow("panel code") << "impCodFiscSca"
+                                    << "txtCodFiscSca"
+                                    << "ABC"
+                                    << "TfrmCodFisc:ABC";
+        QTest::newRow("panel digits") << "impCodFiscAll"
+                                      << "txtCodFiscAll"
+                                      << "123"
+                                      << "TfrmPartitaIva:123";
+        QTest::newRow("vat") << "cmdPartitaIva"
+                             << "txtPartitaIva"
+                             << "00743110157"
+                             << "TfrmPartitaIva:00743110157";
     }
     void checkers() {
         QFETCH(QString, button);
@@ -742,8 +837,10 @@ private slots:
         QCOMPARE(w->hintOf(w->icoScadenze), w->hintOf(w->btnScadenze));
         QCOMPARE(w->hintOf(w->icoScadenze),
                  QStringLiteral("Visualizza le scadenze e gli appuntamenti registrati in un anno solare."));
-        QCOMPARE(w->hintOf(w->btnVisualizzaAll),
-                 QStringLiteral("Visualizza il riepilogo delle schede di allenamento relativo all'intervallo di tempo selezionato."));
+        QCOMPARE(
+            w->hintOf(w->btnVisualizzaAll),
+            QStringLiteral(
+                "Visualizza il riepilogo delle schede di allenamento relativo all'intervallo di tempo selezionato."));
         QCOMPARE(w->hintOf(w->btnZoom), QStringLiteral("Visualizza la foto a tutto schermo."));
         QCOMPARE(w->hintOf(w->chkAnnullata),
                  QStringLiteral("Contrassegna la tessera come annullata per escluderla dai risultati di ricerca."));
@@ -782,8 +879,9 @@ private slots:
 
     void fitsTheScreen() {
         w->resize(1016, 713);
-        QVERIFY2(w->minimumSizeHint().width() <= 1016 && w->minimumSizeHint().height() <= 713,
-                 qPrintable(QStringLiteral("%1x%2").arg(w->minimumSizeHint().width()).arg(w->minimumSizeHint().height())));
+        QVERIFY2(
+            w->minimumSizeHint().width() <= 1016 && w->minimumSizeHint().height() <= 713,
+            qPrintable(QStringLiteral("%1x%2").arg(w->minimumSizeHint().width()).arg(w->minimumSizeHint().height())));
         QTest::qWait(0);
         const QRect inside = w->rect();
         QVERIFY(inside.contains(w->panContainer->geometry()));

@@ -25,21 +25,60 @@ namespace {
 
 // Members of the filter table, one field value per filter.
 const std::vector<Fields> kMembers = {
-    {{"Tesserato", "ROSSI Mario"}, {"Attivita", "Nuoto"}, {"NumTessera", "A-100"}, {"DataRil", "01/01/2015"},
-     {"DataScade", "31/12/2015"}, {"ComuneNasc", "Torino"}, {"ComuneRes", "Milano"}, {"CodFisc", "RSSMRA80A01L219X"},
-     {"Pagamenti", "Bonifico gennaio"}, {"Note", "Certificato ok"}, {"Annullata", "No"}},
-    {{"Tesserato", "Bianchi Anna"}, {"Attivita", "Yoga"}, {"NumTessera", "B-200"}, {"DataRil", "15/03/2015"},
-     {"DataScade", "14/03/2016"}, {"ComuneNasc", "Napoli"}, {"ComuneRes", "Roma"}, {"CodFisc", "BNCNNA85C41F839Y"},
-     {"Pagamenti", "Contanti"}, {"Note", "Allergica"}, {"Annullata", "No"}},
-    {{"Tesserato", "verdi rossana"}, {"Attivita", "Nuoto libero"}, {"NumTessera", "C-300"}, {"DataRil", "01/06/2014"},
-     {"DataScade", "31/05/2015"}, {"ComuneNasc", "Milano"}, {"ComuneRes", "Torino"}, {"CodFisc", "VRDRSN90H41L219Z"},
-     {"Pagamenti", "Assegno"}, {"Annullata", "No"}},
-    {{"Tesserato", "Neri Paolo Rossi"}, {"Attivita", "Pesi"}, {"NumTessera", "D-400"}, {"DataRil", "01/01/2015"},
-     {"DataScade", "31/12/2015"}, {"ComuneNasc", "Roma"}, {"ComuneRes", "Monza"}, {"CodFisc", "NREPLA70A01H501W"},
-     {"Pagamenti", "Bonifico"}, {"Note", "nota rossi"}, {"Annullata", "No"}},
-    {{"Tesserato", "Rossi Luca"}, {"Attivita", "Nuoto"}, {"NumTessera", "E-500"}, {"DataRil", "01/01/2015"},
-     {"DataScade", "31/12/2015"}, {"ComuneNasc", "Napoli"}, {"ComuneRes", "Milano"}, {"CodFisc", "RSSLCU80A01L219K"},
-     {"Pagamenti", "Bonifico"}, {"Note", "rossi"}, {"Annullata", "Sì"}},
+    {{"Tesserato", "ROSSI Mario"},
+     {"Attivita", "Nuoto"},
+     {"NumTessera", "A-100"},
+     {"DataRil", "01/01/2015"},
+     {"DataScade", "31/12/2015"},
+     {"ComuneNasc", "Torino"},
+     {"ComuneRes", "Milano"},
+     {"CodFisc", "RSSMRA80A01L219X"},
+     {"Pagamenti", "Bonifico gennaio"},
+     {"Note", "Certificato ok"},
+     {"Annullata", "No"}},
+    {{"Tesserato", "Bianchi Anna"},
+     {"Attivita", "Yoga"},
+     {"NumTessera", "B-200"},
+     {"DataRil", "15/03/2015"},
+     {"DataScade", "14/03/2016"},
+     {"ComuneNasc", "Napoli"},
+     {"ComuneRes", "Roma"},
+     {"CodFisc", "BNCNNA85C41F839Y"},
+     {"Pagamenti", "Contanti"},
+     {"Note", "Allergica"},
+     {"Annullata", "No"}},
+    {{"Tesserato", "verdi rossana"},
+     {"Attivita", "Nuoto libero"},
+     {"NumTessera", "C-300"},
+     {"DataRil", "01/06/2014"},
+     {"DataScade", "31/05/2015"},
+     {"ComuneNasc", "Milano"},
+     {"ComuneRes", "Torino"},
+     {"CodFisc", "VRDRSN90H41L219Z"},
+     {"Pagamenti", "Assegno"},
+     {"Annullata", "No"}},
+    {{"Tesserato", "Neri Paolo Rossi"},
+     {"Attivita", "Pesi"},
+     {"NumTessera", "D-400"},
+     {"DataRil", "01/01/2015"},
+     {"DataScade", "31/12/2015"},
+     {"ComuneNasc", "Roma"},
+     {"ComuneRes", "Monza"},
+     {"CodFisc", "NREPLA70A01H501W"},
+     {"Pagamenti", "Bonifico"},
+     {"Note", "nota rossi"},
+     {"Annullata", "No"}},
+    {{"Tesserato", "Rossi Luca"},
+     {"Attivita", "Nuoto"},
+     {"NumTessera", "E-500"},
+     {"DataRil", "01/01/2015"},
+     {"DataScade", "31/12/2015"},
+     {"ComuneNasc", "Napoli"},
+     {"ComuneRes", "Milano"},
+     {"CodFisc", "RSSLCU80A01L219K"},
+     {"Pagamenti", "Bonifico"},
+     {"Note", "rossi"},
+     {"Annullata", "Sì"}},
 };
 
 void writeMembers(const std::vector<Fields> &members) {
@@ -95,37 +134,37 @@ private slots:
         QTest::addColumn<QString>("active");
         QTest::newRow("no filter: all but the cancelled, by name")
             << QStringList{} << QStringList{"Bianchi Anna", "Neri Paolo Rossi", "ROSSI Mario", "verdi rossana"} << "0";
-        QTest::newRow("name anywhere, any case") << QStringList{"txtTesserato", "rossi"}
-                                                 << QStringList{"Neri Paolo Rossi", "ROSSI Mario"} << "1";
-        QTest::newRow("name and residence") << QStringList{"txtTesserato", "rossi", "txtComuneRes", "MILANO"}
-                                            << QStringList{"ROSSI Mario"} << "2";
-        QTest::newRow("trailing blank must match") << QStringList{"txtTesserato", "rossi "}
-                                                   << QStringList{"ROSSI Mario"} << "1";
-        QTest::newRow("activity") << QStringList{"txtAttivita", "nuoto"}
-                                  << QStringList{"ROSSI Mario", "verdi rossana"} << "1";
+        QTest::newRow("name anywhere, any case")
+            << QStringList{"txtTesserato", "rossi"} << QStringList{"Neri Paolo Rossi", "ROSSI Mario"} << "1";
+        QTest::newRow("name and residence")
+            << QStringList{"txtTesserato", "rossi", "txtComuneRes", "MILANO"} << QStringList{"ROSSI Mario"} << "2";
+        QTest::newRow("trailing blank must match")
+            << QStringList{"txtTesserato", "rossi "} << QStringList{"ROSSI Mario"} << "1";
+        QTest::newRow("activity") << QStringList{"txtAttivita", "nuoto"} << QStringList{"ROSSI Mario", "verdi rossana"}
+                                  << "1";
         QTest::newRow("card number") << QStringList{"txtNumTessera", "b-2"} << QStringList{"Bianchi Anna"} << "1";
-        QTest::newRow("issue date as text") << QStringList{"txtDataRil", "2014"} << QStringList{"verdi rossana"}
-                                            << "1";
-        QTest::newRow("expiry date as text") << QStringList{"txtDataScade", "31/12/2015"}
-                                             << QStringList{"Neri Paolo Rossi", "ROSSI Mario"} << "1";
+        QTest::newRow("issue date as text") << QStringList{"txtDataRil", "2014"} << QStringList{"verdi rossana"} << "1";
+        QTest::newRow("expiry date as text")
+            << QStringList{"txtDataScade", "31/12/2015"} << QStringList{"Neri Paolo Rossi", "ROSSI Mario"} << "1";
         QTest::newRow("birth town") << QStringList{"txtComuneNasc", "napoli"} << QStringList{"Bianchi Anna"} << "1";
         QTest::newRow("residence") << QStringList{"txtComuneRes", "TORINO"} << QStringList{"verdi rossana"} << "1";
-        QTest::newRow("fiscal code") << QStringList{"txtCodFisc", "l219"}
-                                     << QStringList{"ROSSI Mario", "verdi rossana"} << "1";
+        QTest::newRow("fiscal code") << QStringList{"txtCodFisc", "l219"} << QStringList{"ROSSI Mario", "verdi rossana"}
+                                     << "1";
         QTest::newRow("payments") << QStringList{"txtPagamenti", "bonifico"}
                                   << QStringList{"Neri Paolo Rossi", "ROSSI Mario"} << "1";
         QTest::newRow("note") << QStringList{"txtNote", "rossi"} << QStringList{"Neri Paolo Rossi"} << "1";
         QTest::newRow("cancelled never listed") << QStringList{"txtTesserato", "luca"} << QStringList{} << "1";
-        QTest::newRow("blanks only: not in use") << QStringList{"txtTesserato", "   ", "txtAttivita", "yoga"}
-                                                 << QStringList{"Bianchi Anna"} << "1";
+        QTest::newRow("blanks only: not in use")
+            << QStringList{"txtTesserato", "   ", "txtAttivita", "yoga"} << QStringList{"Bianchi Anna"} << "1";
         // Every name holds a blank: a blank filter must not make up for
         // the residence filter that nobody matches.
-        QTest::newRow("blanks only cannot stand in") << QStringList{"txtTesserato", " ", "txtComuneRes", "napoli"}
-                                                     << QStringList{} << "1";
+        QTest::newRow("blanks only cannot stand in")
+            << QStringList{"txtTesserato", " ", "txtComuneRes", "napoli"} << QStringList{} << "1";
         QTest::newRow("every filter in use")
-            << QStringList{"txtTesserato", "mario", "txtAttivita", "nuo", "txtNumTessera", "100", "txtDataRil",
-                           "01/01", "txtDataScade", "12/2015", "txtComuneNasc", "tor", "txtComuneRes", "mil",
-                           "txtCodFisc", "rss", "txtPagamenti", "gennaio", "txtNote", "ok"}
+            << QStringList{"txtTesserato",  "mario",        "txtAttivita",  "nuo",          "txtNumTessera",
+                           "100",           "txtDataRil",   "01/01",        "txtDataScade", "12/2015",
+                           "txtComuneNasc", "tor",          "txtComuneRes", "mil",          "txtCodFisc",
+                           "rss",           "txtPagamenti", "gennaio",      "txtNote",      "ok"}
             << QStringList{"ROSSI Mario"} << "10";
     }
     void searchFilters() {
@@ -184,17 +223,19 @@ private slots:
 
     void memberLine() {
         TestEnv env;
-        writeMembers({{{"Tesserato", QString(35, 'N')}, {"NumTessera", "T1"}, {"DataScade", "31/12/2015"},
-                       {"Recapito", "333 1234567 casa"}, {"Note", "  nota  "}},
+        writeMembers({{{"Tesserato", QString(35, 'N')},
+                       {"NumTessera", "T1"},
+                       {"DataScade", "31/12/2015"},
+                       {"Recapito", "333 1234567 casa"},
+                       {"Note", "  nota  "}},
                       {{"Tesserato", "Bo"}, {"NumTessera", "T2"}, {"DataScade", "01/01/2016"}}});
         TfrmTrovaAnagrafica d;
         d.show();
         d.btnCercaClick();
-        QCOMPARE(d.lines(),
-                 (QStringList{"Bo" + QString(28, ' ') + "  Tessera n. T2" + QString(18, ' ') +
-                                  "  Scad. 01/01/2016  Tel. " + QString(12, ' ') + "  ",
-                              QString(30, 'N') + "  Tessera n. T1" + QString(18, ' ') +
-                                  "  Scad. 31/12/2015  Tel. 333 1234567   nota"}));
+        QCOMPARE(d.lines(), (QStringList{"Bo" + QString(28, ' ') + "  Tessera n. T2" + QString(18, ' ') +
+                                             "  Scad. 01/01/2016  Tel. " + QString(12, ' ') + "  ",
+                                         QString(30, 'N') + "  Tessera n. T1" + QString(18, ' ') +
+                                             "  Scad. 31/12/2015  Tel. 333 1234567   nota"}));
         QCOMPARE(d.lines()[0].indexOf("  Tessera n. "), 30);
     }
 
@@ -235,7 +276,7 @@ private slots:
         QCOMPARE(target.txtTesserato->text(), fills ? QStringLiteral("Bianchi Anna") : QString());
         QCOMPARE(target.txtCodFisc->text(), fills ? QStringLiteral("BNCNNA85C41F839Y") : QString());
         QCOMPARE(target.txtImporto->text(), QStringLiteral("50,00"));  // only the listed controls change
-        QVERIFY(!d.isVisible());  // closes either way
+        QVERIFY(!d.isVisible());                                       // closes either way
         QVERIFY(env.messages().log().isEmpty());
     }
 
@@ -270,7 +311,8 @@ private slots:
         const QString line = "Bianchi Anna, C.F. BNCNNA85C41F839Y, tessera n. B-200, tel. 333";
         QTest::newRow("empty memo: the line alone") << "" << line;
         QTest::newRow("blank memo: the line alone") << "  " << line;
-        QTest::newRow("two lines: a third after LF CR") << "uno\n\rdue" << "uno\n\rdue\n\r" + line;
+        QTest::newRow("two lines: a third after LF CR") << "uno\n\rdue"
+                                                        << "uno\n\rdue\n\r" + line;
     }
     void participantMemo() {
         QFETCH(QString, memo);
@@ -360,16 +402,15 @@ private slots:
         QStringList opened;
         env.onModal([&](QDialog *d) {
             auto *list = qobject_cast<ResultListDialog *>(d);
-            opened << QString::fromLatin1(d->metaObject()->className()) + ":" +
-                          (list ? list->tag() : QString()) + ":" +
+            opened << QString::fromLatin1(d->metaObject()->className()) + ":" + (list ? list->tag() : QString()) + ":" +
                           (d->parentWidget() == w ? "owned" : "free");
             return int(QDialog::Rejected);
         });
         w->cmdTrova->click();
         w->cmdScadenze->click();
         w->cmdEsporta->click();
-        QCOMPARE(opened, (QStringList{"TfrmTrovaAnagrafica:iscritti:owned", "TfrmSospesi::owned",
-                                      "TfrmExpAnagrafica::owned"}));
+        QCOMPARE(opened,
+                 (QStringList{"TfrmTrovaAnagrafica:iscritti:owned", "TfrmSospesi::owned", "TfrmExpAnagrafica::owned"}));
     }
 
     void startupWiresTheMembersWindow() {
@@ -396,19 +437,45 @@ private slots:
         QTest::addColumn<QString>("cancelled");
         QTest::addColumn<bool>("due");
         // Today is 15/06/2015.
-        QTest::newRow("in 10 days, 15 days of warning") << "25/06/2015" << "15" << "No" << true;
-        QTest::newRow("in 10 days, 5 days of warning") << "25/06/2015" << "5" << "No" << false;
-        QTest::newRow("warning begins today") << "25/06/2015" << "10" << "No" << true;
-        QTest::newRow("warning begins tomorrow") << "25/06/2015" << "9" << "No" << false;
-        QTest::newRow("expires today, no warning") << "15/06/2015" << "0" << "No" << true;
-        QTest::newRow("expires tomorrow, no warning") << "16/06/2015" << "0" << "No" << false;
-        QTest::newRow("expired last year") << "10/03/2014" << "0" << "No" << true;
-        QTest::newRow("short date form") << "5/6/2015" << "0" << "No" << true;
-        QTest::newRow("cancelled") << "25/06/2015" << "15" << "Sì" << false;
-        QTest::newRow("flag neither Sì nor No") << "25/06/2015" << "15" << "" << false;
-        QTest::newRow("expiry not a date") << "31/02/2015" << "0" << "No" << false;
-        QTest::newRow("warning empty") << "10/03/2014" << "" << "No" << false;
-        QTest::newRow("warning not a number") << "10/03/2014" << "1a" << "No" << false;
+        QTest::newRow("in 10 days, 15 days of warning") << "25/06/2015"
+                                                        << "15"
+                                                        << "No" << true;
+        QTest::newRow("in 10 days, 5 days of warning") << "25/06/2015"
+                                                       << "5"
+                                                       << "No" << false;
+        QTest::newRow("warning begins today") << "25/06/2015"
+                                              << "10"
+                                              << "No" << true;
+        QTest::newRow("warning begins tomorrow") << "25/06/2015"
+                                                 << "9"
+                                                 << "No" << false;
+        QTest::newRow("expires today, no warning") << "15/06/2015"
+                                                   << "0"
+                                                   << "No" << true;
+        QTest::newRow("expires tomorrow, no warning") << "16/06/2015"
+                                                      << "0"
+                                                      << "No" << false;
+        QTest::newRow("expired last year") << "10/03/2014"
+                                           << "0"
+                                           << "No" << true;
+        QTest::newRow("short date form") << "5/6/2015"
+                                         << "0"
+                                         << "No" << true;
+        QTest::newRow("cancelled") << "25/06/2015"
+                                   << "15"
+                                   << "Sì" << false;
+        QTest::newRow("flag neither Sì nor No") << "25/06/2015"
+                                                << "15"
+                                                << "" << false;
+        QTest::newRow("expiry not a date") << "31/02/2015"
+                                           << "0"
+                                           << "No" << false;
+        QTest::newRow("warning empty") << "10/03/2014"
+                                       << ""
+                                       << "No" << false;
+        QTest::newRow("warning not a number") << "10/03/2014"
+                                              << "1a"
+                                              << "No" << false;
     }
     void dueForRenewal() {
         QFETCH(QString, expiry);
@@ -424,9 +491,8 @@ private slots:
 
     void renewalListUsesToday() {
         // The same file on two days.
-        for (const auto &[today, names] :
-             {std::pair{QDate(2015, 6, 15), QStringList{"Bianchi"}},
-              std::pair{QDate(2015, 6, 21), QStringList{"Bianchi", "Verdi"}}}) {
+        for (const auto &[today, names] : {std::pair{QDate(2015, 6, 15), QStringList{"Bianchi"}},
+                                           std::pair{QDate(2015, 6, 21), QStringList{"Bianchi", "Verdi"}}}) {
             TestEnv env(QDateTime(today, QTime(9, 0)));
             writeMembers({member("Verdi", "01/07/2015", "10"), member("Bianchi", "20/06/2015", "5")});
             TfrmSospesi d;
@@ -480,11 +546,12 @@ private slots:
         SHOTS_OR_SKIP(folder);
         TestEnv env;
         std::vector<Fields> many = kMembers;
-        const QStringList names{"Esposito Giuseppe", "Romano Francesca", "Colombo Luca", "Ricci Chiara",
-                                "Marino Alessandro", "Greco Sofia", "Bruno Matteo", "Gallo Giulia",
-                                "Conti Lorenzo", "De Luca Martina", "Mancini Andrea", "Costa Sara"};
+        const QStringList names{"Esposito Giuseppe", "Romano Francesca", "Colombo Luca",   "Ricci Chiara",
+                                "Marino Alessandro", "Greco Sofia",      "Bruno Matteo",   "Gallo Giulia",
+                                "Conti Lorenzo",     "De Luca Martina",  "Mancini Andrea", "Costa Sara"};
         for (int i = 0; i < names.size(); ++i)
-            many.push_back({{"Tesserato", names[i]}, {"NumTessera", QString::number(2015000 + i)},
+            many.push_back({{"Tesserato", names[i]},
+                            {"NumTessera", QString::number(2015000 + i)},
                             {"DataScade", QStringLiteral("%1/12/2015").arg(10 + i)},
                             {"Recapito", QStringLiteral("347 55%1").arg(1000 + i * 37)},
                             {"Note", i % 3 ? QString() : QStringLiteral("Certificato medico in scadenza")}});

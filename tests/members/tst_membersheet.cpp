@@ -154,8 +154,8 @@ void TestMemberSheet::longTextsPrintLikeTheOtherRows() {
     const report::Page page = membersheet::page();
     const report::Text *name = page.text("txtTesserato");
     QVERIFY(name);
-    const QStringList wide{"txtDocumento", "txtPagamenti", "txtNote", "txtPatologie",
-                           "txtMedico", "txtTerapie", "txtRaccomandazioni", "txtDieta"};
+    const QStringList wide{"txtDocumento", "txtPagamenti",       "txtNote", "txtPatologie", "txtMedico",
+                           "txtTerapie",   "txtRaccomandazioni", "txtDieta"};
     const qreal lineMm = name->font.pointSize * 1.2 * 25.4 / 72;
     for (const sheet::Row &row : membersheet::rows()) {
         const report::Text *t = page.text(row.memo);
@@ -179,11 +179,31 @@ void TestMemberSheet::joinedValues_data() {
     QTest::addColumn<QString>("residence");
     QTest::addColumn<QString>("birth");
 
-    QTest::newRow("all given") << "20100" << "Milano" << "MI" << "20100 Milano MI" << "Milano MI";
-    QTest::newRow("parts trimmed") << " 20100 " << "  Milano" << "MI " << "20100 Milano MI" << "Milano MI";
-    QTest::newRow("no province") << "20100" << "Milano" << "" << "20100 Milano " << "Milano ";
-    QTest::newRow("no postcode") << "" << "Milano" << "MI" << " Milano MI" << "Milano MI";
-    QTest::newRow("nothing") << "" << "" << "" << "  " << " ";
+    QTest::newRow("all given") << "20100"
+                               << "Milano"
+                               << "MI"
+                               << "20100 Milano MI"
+                               << "Milano MI";
+    QTest::newRow("parts trimmed") << " 20100 "
+                                   << "  Milano"
+                                   << "MI "
+                                   << "20100 Milano MI"
+                                   << "Milano MI";
+    QTest::newRow("no province") << "20100"
+                                 << "Milano"
+                                 << ""
+                                 << "20100 Milano "
+                                 << "Milano ";
+    QTest::newRow("no postcode") << ""
+                                 << "Milano"
+                                 << "MI"
+                                 << " Milano MI"
+                                 << "Milano MI";
+    QTest::newRow("nothing") << ""
+                             << ""
+                             << ""
+                             << "  "
+                             << " ";
 }
 
 void TestMemberSheet::joinedValues() {
@@ -317,7 +337,8 @@ void TestMemberSheet::shots() {
     w.txtSesso->setText("M");
     w.txtIndirizzoRes->setText("Via Giuseppe Garibaldi 112");
     w.txtDocumento->setText(QString("Carta d'identità n. AX1234567 rilasciata dal Comune di Milano il 03/02/2012, "
-                                    "valida fino al 10/12/2022; ").repeated(2));
+                                    "valida fino al 10/12/2022; ")
+                                .repeated(2));
     w.txtEmail->setText("mario.rossi@example.com");
     w.txtCodFisc->setText("RSSMRA85T10A562S");
     w.txtNote->setText(QString("W").repeated(250));

@@ -86,15 +86,15 @@ Fields record(Summary s, const QString &tag, const QString &code, const QString 
 // date order nor line order.
 std::vector<Fields> fixture(Summary s) {
     return {
-        record(s, "Zeta", kCode, "15/06/2015", "35,5"),         // on the end
-        record(s, "Altro", kOther, "10/04/2015", "99,00"),      // another member
-        record(s, "Prima", kCode, "28/02/2015", "1,00"),        // before the start
-        record(s, "Alfa", kCode, "01/03/2015", "50,00"),        // on the start
-        record(s, "Dopo", kCode, "16/06/2015", "2,00"),         // after the end
-        record(s, "Rotta", kCode, "31/02/2015", "3,00"),        // no such date
-        record(s, "Cifra", kCode, "10/04/2015", "dieci"),       // amount not a number
+        record(s, "Zeta", kCode, "15/06/2015", "35,5"),           // on the end
+        record(s, "Altro", kOther, "10/04/2015", "99,00"),        // another member
+        record(s, "Prima", kCode, "28/02/2015", "1,00"),          // before the start
+        record(s, "Alfa", kCode, "01/03/2015", "50,00"),          // on the start
+        record(s, "Dopo", kCode, "16/06/2015", "2,00"),           // after the end
+        record(s, "Rotta", kCode, "31/02/2015", "3,00"),          // no such date
+        record(s, "Cifra", kCode, "10/04/2015", "dieci"),         // amount not a number
         record(s, "Media", kCode.toLower(), "02/05/2015", "10"),  // code in another case
-        record(s, "Storta", kOther, "99/99/2015", "x"),         // another member's bad record
+        record(s, "Storta", kOther, "99/99/2015", "x"),           // another member's bad record
     };
 }
 
@@ -172,14 +172,14 @@ private slots:
         const QStringList summed{"Zeta", "Alfa", "Media"};
         // Counting summaries read no amount: "Cifra" is listed.
         const QStringList counted{"Zeta", "Alfa", "Cifra", "Media"};
-        QTest::newRow("subscriptions") << 0 << " Trivanta 3.0 - Riepilogo abbonamenti" << "TOTALE PAGATO :" << summed
-                                       << QString::fromUtf8("€ 95,50") << 2;
-        QTest::newRow("entries") << 1 << " Trivanta 3.0 - Riepilogo ingressi" << "TOTALE INGRESSI :" << counted << "4"
-                                 << 1;
-        QTest::newRow("deadlines") << 2 << " Trivanta 3.0 - Riepilogo Scadenze e Appuntamenti" << "TOTALE PAGATO :"
-                                   << summed << QString::fromUtf8("€ 95,50") << 2;
-        QTest::newRow("courses") << 3 << " Trivanta 3.0 - Riepilogo corsi" << "TOTALE PAGATO :" << summed
-                                 << QString::fromUtf8("€ 95,50") << 2;
+        QTest::newRow("subscriptions") << 0 << " Trivanta 3.0 - Riepilogo abbonamenti"
+                                       << "TOTALE PAGATO :" << summed << QString::fromUtf8("€ 95,50") << 2;
+        QTest::newRow("entries") << 1 << " Trivanta 3.0 - Riepilogo ingressi"
+                                 << "TOTALE INGRESSI :" << counted << "4" << 1;
+        QTest::newRow("deadlines") << 2 << " Trivanta 3.0 - Riepilogo Scadenze e Appuntamenti"
+                                   << "TOTALE PAGATO :" << summed << QString::fromUtf8("€ 95,50") << 2;
+        QTest::newRow("courses") << 3 << " Trivanta 3.0 - Riepilogo corsi"
+                                 << "TOTALE PAGATO :" << summed << QString::fromUtf8("€ 95,50") << 2;
         QTest::newRow("training sheets") << 4 << " Trivanta 3.0 - Riepilogo Schede Allenamento"
                                          << "TOTALE SCHEDE ALLENAMENTO :" << counted << "4" << 1;
     }
@@ -211,8 +211,8 @@ private slots:
         // The records left out are told once the list is on screen.
         QVERIFY(env.messages().log().isEmpty());
         QCoreApplication::processEvents();
-        QCOMPARE(env.messages().log(),
-                 QStringList{"warning: " + MemberSummary::unreadableMessage(unreadable, kind == 0 || kind == 2 || kind == 3)});
+        QCOMPARE(env.messages().log(), QStringList{"warning: " + MemberSummary::unreadableMessage(
+                                                                     unreadable, kind == 0 || kind == 2 || kind == 3)});
 
         // No recall: a double-click leaves everything as it is.
         d->selectRow(0);
@@ -227,9 +227,9 @@ private slots:
                                    "sua data o il suo importo non sono leggibili.\n\r\n\rIl riepilogo e il totale "
                                    "comprendono soltanto le schede leggibili: per correggere le altre, richiamarle nel "
                                    "rispettivo archivio."));
-        QVERIFY(MemberSummary::unreadableMessage(3, false)
-                    .startsWith(QString::fromUtf8("Attenzione: 3 schede dell'Iscritto non sono state incluse nel "
-                                                  "riepilogo perché la loro data non è leggibile.")));
+        QVERIFY(MemberSummary::unreadableMessage(3, false).startsWith(
+            QString::fromUtf8("Attenzione: 3 schede dell'Iscritto non sono state incluse nel "
+                              "riepilogo perché la loro data non è leggibile.")));
     }
 
     // A member whose every record reads well gets no warning.
@@ -254,40 +254,46 @@ private slots:
         QTest::addColumn<Fields>("fields");
         QTest::addColumn<QString>("line");
         const QString euro = QString::fromUtf8("€");
-        QTest::newRow("subscriptions")
-            << 0
-            << Fields{{"NumRic", "12"},        {"Data", "01/03/2015"},          {"DataRit", "01/03/2015"},
-                      {"DataRic", "31/03/2015"}, {"Descrizione", "Mensile sala pesi"}, {"Ingressi", "12"},
-                      {"Importo", "50,00"},      {"CodFisc", kCode}}
-            << "Abb. n. 12 del 01/03/2015 " + QStringLiteral("  Dal: 01/03/2015  Al: 31/03/2015  ") +
-                   "Mensile sala pesi" + blanks(23) + "  Ingressi max n. 12  " + "  " + euro + " 50,00";
-        QTest::newRow("entries") << 1
-                                 << Fields{{"DataRit", "02/03/2015"}, {"OraRit", "09:30"}, {"Attivita", "Nuoto"},
-                                           {"Ingressi", "7"},         {"Note", "ok"},      {"CodFisc", kCode}}
+        QTest::newRow("subscriptions") << 0
+                                       << Fields{{"NumRic", "12"},
+                                                 {"Data", "01/03/2015"},
+                                                 {"DataRit", "01/03/2015"},
+                                                 {"DataRic", "31/03/2015"},
+                                                 {"Descrizione", "Mensile sala pesi"},
+                                                 {"Ingressi", "12"},
+                                                 {"Importo", "50,00"},
+                                                 {"CodFisc", kCode}}
+                                       << "Abb. n. 12 del 01/03/2015 " +
+                                              QStringLiteral("  Dal: 01/03/2015  Al: 31/03/2015  ") +
+                                              "Mensile sala pesi" + blanks(23) + "  Ingressi max n. 12  " + "  " +
+                                              euro + " 50,00";
+        QTest::newRow("entries") << 1 << Fields{{"DataRit", "02/03/2015"}, {"OraRit", "09:30"}, {"Attivita", "Nuoto"},
+                                                {"Ingressi", "7"},         {"Note", "ok"},      {"CodFisc", kCode}}
                                  << "Data: 02/03/2015  Ora: 09:30  Nuoto" + blanks(35) + "  Ingressi rim. 7   " +
                                         "  Note: ok";
         // 60 characters of reason: the first 48 are shown.
         const QString reason = QStringLiteral("Rinnovo certificato medico agonistico presso lo studio Bianchi");
         QTest::newRow("deadlines") << 2
-                                   << Fields{{"Dettagli", reason},      {"Data", "05/03/2015"},
-                                             {"Ora", "09:30"},          {"Rateazione", "1 ora"},
-                                             {"Beneficiario", "Studio"}, {"Costo", "20,00"},
+                                   << Fields{{"Dettagli", reason},    {"Data", "05/03/2015"},     {"Ora", "09:30"},
+                                             {"Rateazione", "1 ora"}, {"Beneficiario", "Studio"}, {"Costo", "20,00"},
                                              {"CodFisc", kCode}}
                                    << reason.left(48) + "  Data: 05/03/2015  Ora: 09:30  Durata: 1 ora" + blanks(10) +
                                           "  A:  Studio" + blanks(24) + "  " + euro + " 20,00";
         QTest::newRow("courses") << 3
-                                 << Fields{{"Corso", "Acquagym"}, {"Tipologia", "Acqua"}, {"Data", "02/03/2015"},
-                                           {"DataFine", "30/06/2015"}, {"Lezioni", "10"}, {"Quota", "80,00"},
+                                 << Fields{{"Corso", "Acquagym"},
+                                           {"Tipologia", "Acqua"},
+                                           {"Data", "02/03/2015"},
+                                           {"DataFine", "30/06/2015"},
+                                           {"Lezioni", "10"},
+                                           {"Quota", "80,00"},
                                            {"Frequentatori", kName + " " + kCode}}
                                  << "Acquagym" + blanks(35) + "  Tipo: Acqua" + blanks(25) +
-                                        "  Da: 02/03/2015  A: 30/06/2015  N. lezioni: 10    Quota: " + euro +
-                                        " 80,00";
-        QTest::newRow("training sheets")
-            << 4
-            << Fields{{"Allenamento", "Tonificazione"}, {"Tipologia", "Pesi"},     {"Data", "02/03/2015"},
-                      {"DataFine", "02/05/2015"},        {"Istruttore", "Verdi Luca"}, {"CodFisc", kCode}}
-            << "Tonificazione" + blanks(27) + "  Tipo: Pesi" + blanks(26) +
-                   "  Da: 02/03/2015  A: 02/05/2015  Istruttore: Verdi Luca";
+                                        "  Da: 02/03/2015  A: 30/06/2015  N. lezioni: 10    Quota: " + euro + " 80,00";
+        QTest::newRow("training sheets") << 4 << Fields{{"Allenamento", "Tonificazione"}, {"Tipologia", "Pesi"},
+                                                        {"Data", "02/03/2015"},           {"DataFine", "02/05/2015"},
+                                                        {"Istruttore", "Verdi Luca"},     {"CodFisc", kCode}}
+                                         << "Tonificazione" + blanks(27) + "  Tipo: Pesi" + blanks(26) +
+                                                "  Da: 02/03/2015  A: 02/05/2015  Istruttore: Verdi Luca";
     }
 
     void lineFormat() {
@@ -461,7 +467,8 @@ private slots:
         });
         w->btnVisualizzaAbbClick();
         QVERIFY(!opened);
-        QCOMPARE(env.messages().log(), QStringList{"message: Attenzione: il file di archivio non risulta accessibile."});
+        QCOMPARE(env.messages().log(),
+                 QStringList{"message: Attenzione: il file di archivio non risulta accessibile."});
     }
 
     // ---- help ---------------------------------------------------------------
@@ -505,11 +512,17 @@ private slots:
                                       "Mensile corsi di gruppo", "Annuale open"};
         const char *amounts[] = {"50,00", "135,00", "60,00", "45,50", "420,00"};
         for (int i = 0; i < 5; ++i) {
-            const QString date = QStringLiteral("%1/%2/2015").arg(3 + i * 4, 2, 10, QLatin1Char('0')).arg(i + 1, 2, 10, QLatin1Char('0'));
-            subs.push_back({{"NumRic", QString::number(i + 1)},  {"Data", date},
-                            {"DataRit", date},                    {"DataRic", "31/12/2015"},
-                            {"Descrizione", descriptions[i]},     {"Ingressi", i == 2 ? "10" : "0"},
-                            {"Importo", amounts[i]},              {"CodFisc", kCode}});
+            const QString date = QStringLiteral("%1/%2/2015")
+                                     .arg(3 + i * 4, 2, 10, QLatin1Char('0'))
+                                     .arg(i + 1, 2, 10, QLatin1Char('0'));
+            subs.push_back({{"NumRic", QString::number(i + 1)},
+                            {"Data", date},
+                            {"DataRit", date},
+                            {"DataRic", "31/12/2015"},
+                            {"Descrizione", descriptions[i]},
+                            {"Ingressi", i == 2 ? "10" : "0"},
+                            {"Importo", amounts[i]},
+                            {"CodFisc", kCode}});
         }
         writeYear(Summary::Abbonamenti, 2015, subs);
         TfrmIscritti *w = membersWindowWith(Summary::Abbonamenti, "01/01/2015", "31/12/2015");

@@ -40,12 +40,12 @@ QByteArray jpeg(QSize size, const QColor &colour) {
 }
 
 QStringList labels(const TfrmTessera &w) {
-    return {w.txtTesserato->text(), w.txtAttivita->text(), w.txtNumTessera->text(), w.txtDataRil->text(),
-            w.txtDataScade->text(), w.position() ? QString::number(*w.position()) : QString()};
+    return {w.txtTesserato->text(), w.txtAttivita->text(),  w.txtNumTessera->text(),
+            w.txtDataRil->text(),   w.txtDataScade->text(), w.position() ? QString::number(*w.position()) : QString()};
 }
 
-const QStringList kPlaceholders = {S("Cognome e nome Iscritto"), S("Attività o disciplina"), "Tessera n.",
-                                   "GG/MM/AAAA", "GG/MM/AAAA", ""};
+const QStringList kPlaceholders = {
+    S("Cognome e nome Iscritto"), S("Attività o disciplina"), "Tessera n.", "GG/MM/AAAA", "GG/MM/AAAA", ""};
 
 QStringList headerOf(const TfrmTessera &w) {
     return {w.titAssociazione->text(), w.titSottotitolo01->text(), w.titSottotitolo02->text(),
@@ -75,12 +75,18 @@ class TestTessera : public QObject {
     TfrmTessera *w() { return f->window.get(); }
 
     void members() {
-        fixtures::append<rec::TSchedaIscritto>(
-            "Iscritti.vlm",
-            {{{"Tesserato", "  Rossi Mario "}, {"Attivita", "Nuoto "}, {"NumTessera", " 15"},
-              {"DataRil", "01/09/2015"}, {"DataScade", "31/08/2016"}},
-             {{"Tesserato", "Bianchi Anna"}, {"Attivita", "Yoga"}, {"NumTessera", "16"}, {"DataRil", "02/09/2015"},
-              {"DataScade", "01/09/2016"}, {"Annullata", S("Sì")}, {"CodFisc", "BNCNNA80A41H501X"}}});
+        fixtures::append<rec::TSchedaIscritto>("Iscritti.vlm", {{{"Tesserato", "  Rossi Mario "},
+                                                                 {"Attivita", "Nuoto "},
+                                                                 {"NumTessera", " 15"},
+                                                                 {"DataRil", "01/09/2015"},
+                                                                 {"DataScade", "31/08/2016"}},
+                                                                {{"Tesserato", "Bianchi Anna"},
+                                                                 {"Attivita", "Yoga"},
+                                                                 {"NumTessera", "16"},
+                                                                 {"DataRil", "02/09/2015"},
+                                                                 {"DataScade", "01/09/2016"},
+                                                                 {"Annullata", S("Sì")},
+                                                                 {"CodFisc", "BNCNNA80A41H501X"}}});
     }
 
 private slots:
@@ -110,8 +116,9 @@ private slots:
     }
 
     void showingStartsBlankWithStoredHeaderAndLogo() {
-        env().writeFile("Tesserini.ini", "[Dati Ente]\r\nDenominazione=ASD Delfini\r\nSottotitolo 1=Via Po 1, Torino\r\n"
-                                         "Sottotitolo 2=Tel. 011 555\r\nAnnotazioni=Stagione 2015\r\n");
+        env().writeFile("Tesserini.ini",
+                        "[Dati Ente]\r\nDenominazione=ASD Delfini\r\nSottotitolo 1=Via Po 1, Torino\r\n"
+                        "Sottotitolo 2=Tel. 011 555\r\nAnnotazioni=Stagione 2015\r\n");
         env().writeFile("Logo.jpg", jpeg({50, 40}, Qt::red));
         QVERIFY(f->show());
         QCOMPARE(labels(*w()), kPlaceholders);
@@ -173,9 +180,11 @@ private slots:
         QVERIFY(QDir(env().folder()).mkdir("Iscritti.vlm"));
         env().messages().clear();
         w()->cmdUltimoClick();
-        QCOMPARE(env().messages().log(),
-                 QStringList{S("error: Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                               "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.")});
+        QCOMPARE(
+            env().messages().log(),
+            QStringList{
+                S("error: Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                  "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.")});
         QCOMPARE(labels(*w()), kPlaceholders);
     }
 
@@ -236,8 +245,9 @@ private slots:
         QVERIFY(activate(&dialog));
         QCOMPARE(QApplication::focusWidget(), dialog.txtAssociazione);
         QVERIFY(dialog.effAssociazione->isVisible());
-        for (QWidget *next : {static_cast<QWidget *>(dialog.txtSottotitolo01), static_cast<QWidget *>(dialog.txtSottotitolo02),
-                              static_cast<QWidget *>(dialog.txtAnnotazioni), static_cast<QWidget *>(dialog.txtAssociazione)}) {
+        for (QWidget *next :
+             {static_cast<QWidget *>(dialog.txtSottotitolo01), static_cast<QWidget *>(dialog.txtSottotitolo02),
+              static_cast<QWidget *>(dialog.txtAnnotazioni), static_cast<QWidget *>(dialog.txtAssociazione)}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QCOMPARE(QApplication::focusWidget(), next);
         }
@@ -345,11 +355,11 @@ private slots:
         if (action == "cancel" || unloadable)
             QCOMPARE(env().readFile("Logo.jpg"), old);
         const QStringList expected =
-                 unloadable ? QStringList{S("warning: Attenzione: l'immagine selezionata non può essere caricata: il "
-                                            "file è danneggiato, non è un'immagine Jpeg o Bitmap oppure le sue "
-                                            "dimensioni sono eccessive.\n\r\n\rIl logo attuale non è stato "
-                                            "modificato.")}
-                            : QStringList();
+            unloadable ? QStringList{S("warning: Attenzione: l'immagine selezionata non può essere caricata: il "
+                                       "file è danneggiato, non è un'immagine Jpeg o Bitmap oppure le sue "
+                                       "dimensioni sono eccessive.\n\r\n\rIl logo attuale non è stato "
+                                       "modificato.")}
+                       : QStringList();
         QCOMPARE(env().messages().log(), expected);
         // The next showing has what was stored: a cleared logo stays cleared.
         QVERIFY(f->show());
@@ -365,10 +375,12 @@ private slots:
         w()->close();
         safefile::setFault(std::nullopt);
         // The disk refuses both files: each failure is reported.
-        const QString hint = "\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.";
-        QCOMPARE(env().messages().log(),
-                 (QStringList{"error: Attenzione: il sistema non permette di salvare le impostazioni della tessera." + hint,
-                              "error: Attenzione: il sistema non permette di salvare il logo." + hint}));
+        const QString hint =
+            "\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.";
+        QCOMPARE(
+            env().messages().log(),
+            (QStringList{"error: Attenzione: il sistema non permette di salvare le impostazioni della tessera." + hint,
+                         "error: Attenzione: il sistema non permette di salvare il logo." + hint}));
         QVERIFY(!QFile::exists(env().file("Tesserini.ini")));
         QCOMPARE(env().readFile("Logo.jpg"), old);
         QCOMPARE(w()->logo(), TfrmTessera::defaultLogo());
@@ -378,10 +390,14 @@ private slots:
         QTest::addColumn<QByteArray>("ini");
         QTest::addColumn<QString>("top");
         QTest::addColumn<QString>("left");
-        QTest::newRow("no file") << QByteArray() << "0" << "0";
-        QTest::newRow("stored") << QByteArray("[Margini Stampa]\r\nSuperiore=5\r\nSinistro=-3\r\n") << "5" << "-3";
-        QTest::newRow("empty and blank") << QByteArray("[Margini Stampa]\r\nSuperiore=\r\nSinistro= 7 \r\n") << "0" << "7";
-        QTest::newRow("not whole numbers") << QByteArray("[Margini Stampa]\r\nSuperiore=abc\r\nSinistro=2,5\r\n") << "0" << "0";
+        QTest::newRow("no file") << QByteArray() << "0"
+                                 << "0";
+        QTest::newRow("stored") << QByteArray("[Margini Stampa]\r\nSuperiore=5\r\nSinistro=-3\r\n") << "5"
+                                << "-3";
+        QTest::newRow("empty and blank") << QByteArray("[Margini Stampa]\r\nSuperiore=\r\nSinistro= 7 \r\n") << "0"
+                                         << "7";
+        QTest::newRow("not whole numbers") << QByteArray("[Margini Stampa]\r\nSuperiore=abc\r\nSinistro=2,5\r\n") << "0"
+                                           << "0";
     }
     void marginsAsShown() {
         QFETCH(QByteArray, ini);
@@ -399,7 +415,8 @@ private slots:
 
     // "-" and "+" change the screen only; each "Applica" stores its own margin.
     void stepAndApplyMargins() {
-        env().writeFile("Tesserini.ini", "[Dati Ente]\r\nDenominazione=ASD\r\n[Margini Stampa]\r\nSuperiore=1\r\nSinistro=abc\r\n");
+        env().writeFile("Tesserini.ini",
+                        "[Dati Ente]\r\nDenominazione=ASD\r\n[Margini Stampa]\r\nSuperiore=1\r\nSinistro=abc\r\n");
         TfrmStampaTessera dialog(w());
         dialog.FormShow();
         for (int i = 0; i < 3; ++i)
@@ -520,8 +537,9 @@ private slots:
     void cardPosition() {
         QFETCH(int, top);
         QFETCH(int, left);
-        env().writeFile("Tesserini.ini", QStringLiteral("[Margini Stampa]\r\nSuperiore=%1\r\nSinistro=%2\r\n")
-                                             .arg(top).arg(left).toLatin1());
+        env().writeFile(
+            "Tesserini.ini",
+            QStringLiteral("[Margini Stampa]\r\nSuperiore=%1\r\nSinistro=%2\r\n").arg(top).arg(left).toLatin1());
         env().printer.renderDpi = 0;
         QVERIFY(f->show());
         TfrmStampaTessera print(w());
@@ -541,9 +559,11 @@ private slots:
     void shots() {
         SHOTS_OR_SKIP(folder);
         members();
-        env().writeFile("Tesserini.ini", S("[Dati Ente]\r\nDenominazione=ASD Delfini Blu\r\nSottotitolo 1=Via Po 1, 10100 Torino\r\n"
-                                           "Sottotitolo 2=Tel. 011 5551234 - info@delfini.it\r\nAnnotazioni=Stagione sportiva 2015/2016\r\n")
-                                             .toLatin1());
+        env().writeFile(
+            "Tesserini.ini",
+            S("[Dati Ente]\r\nDenominazione=ASD Delfini Blu\r\nSottotitolo 1=Via Po 1, 10100 Torino\r\n"
+              "Sottotitolo 2=Tel. 011 5551234 - info@delfini.it\r\nAnnotazioni=Stagione sportiva 2015/2016\r\n")
+                .toLatin1());
         env().writeFile("1.jpg", jpeg({300, 400}, QColor(0x88, 0x99, 0xAA)));
         QVERIFY(f->show());
         QVERIFY(shots::save(w(), "card_blank"));

@@ -16,7 +16,10 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("Sì") << QStringLiteral("Sì") << QByteArray("\x53\xEC");
         QTest::newRow("euro") << QStringLiteral("€") << QByteArray("\x80");
-        QTest::newRow("quotes and dash") << QStringLiteral("“a”–") << QByteArray("\x93" "a" "\x94\x96");
+        QTest::newRow("quotes and dash") << QStringLiteral("“a”–")
+                                         << QByteArray("\x93"
+                                                       "a"
+                                                       "\x94\x96");
         QTest::newRow("Œ Ÿ ž") << QStringLiteral("ŒŸž") << QByteArray("\x8C\x9F\x9E");
         QTest::newRow("undefined bytes") << QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D")
                                          << QByteArray("\x81\x8D\x8F\x90\x9D");
@@ -68,9 +71,11 @@ private slots:
                                             << QStringLiteral("V [Numerazione Ricevute] Inizio=777");
         QTest::newRow("LF CR, lone LF, lone CR") << QStringLiteral("a\n\rb\nc\rd") << QStringLiteral("a b c d");
         QTest::newRow("two breaks stay two") << QStringLiteral("a\r\n\r\nb") << QStringLiteral("a  b");
-        QTest::newRow("NUL does not cut") << (QStringLiteral("Forza") + QChar(0) + QStringLiteral("HIDDEN")) << QStringLiteral("Forza HIDDEN");
-        QTest::newRow("tab, ESC, DEL, C1") << (QStringLiteral("a\tb") + QChar(0x1B) + u'c' + QChar(0x7F) + u'd' + QChar(0x85) + u'e')
-                                           << QStringLiteral("a b c d e");
+        QTest::newRow("NUL does not cut")
+            << (QStringLiteral("Forza") + QChar(0) + QStringLiteral("HIDDEN")) << QStringLiteral("Forza HIDDEN");
+        QTest::newRow("tab, ESC, DEL, C1")
+            << (QStringLiteral("a\tb") + QChar(0x1B) + u'c' + QChar(0x7F) + u'd' + QChar(0x85) + u'e')
+            << QStringLiteral("a b c d e");
         QTest::newRow("Windows-1252 symbols stay") << QStringLiteral("€‰—") << QStringLiteral("€‰—");
     }
     void oneLineBlanksControlCharacters() {

@@ -95,17 +95,24 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QByteArray>("line");
         QTest::newRow("section injected through a value")
-            << "Ditta Emittente" << "Nome" << "V\r\n[Numerazione Ricevute]\r\nInizio=777"
+            << "Ditta Emittente"
+            << "Nome"
+            << "V\r\n[Numerazione Ricevute]\r\nInizio=777"
             << QByteArray("Nome=V  [Numerazione Ricevute]  Inizio=777\r\n");
-        QTest::newRow("bare line feed and carriage return") << "Ditta Emittente" << "Nome" << "A\nB\rC"
-                                                             << QByteArray("Nome=A B C\r\n");
-        QTest::newRow("NUL, escape, tab, delete") << "Ditta Emittente" << "Nome" << QString::fromLatin1("F\0x\x1B\t\x7F", 6)
-                                                   << QByteArray("Nome=F x   \r\n");
-        QTest::newRow("Unicode next line") << "Ditta Emittente" << "Nome" << QString::fromUtf8("a\u0085b")
-                                           << QByteArray("Nome=a b\r\n");
-        QTest::newRow("in the key") << "Ditta Emittente" << "No\nme" << "x" << QByteArray("No me=x\r\n");
-        QTest::newRow("in the section") << "Ditta\r\nEmittente" << "Nome" << "x"
-                                        << QByteArray("[Ditta  Emittente]\r\nNome=x\r\n");
+        QTest::newRow("bare line feed and carriage return") << "Ditta Emittente"
+                                                            << "Nome"
+                                                            << "A\nB\rC" << QByteArray("Nome=A B C\r\n");
+        QTest::newRow("NUL, escape, tab, delete")
+            << "Ditta Emittente"
+            << "Nome" << QString::fromLatin1("F\0x\x1B\t\x7F", 6) << QByteArray("Nome=F x   \r\n");
+        QTest::newRow("Unicode next line") << "Ditta Emittente"
+                                           << "Nome" << QString::fromUtf8("a\u0085b") << QByteArray("Nome=a b\r\n");
+        QTest::newRow("in the key") << "Ditta Emittente"
+                                    << "No\nme"
+                                    << "x" << QByteArray("No me=x\r\n");
+        QTest::newRow("in the section") << "Ditta\r\nEmittente"
+                                        << "Nome"
+                                        << "x" << QByteArray("[Ditta  Emittente]\r\nNome=x\r\n");
     }
     void controlCharactersAreWrittenAsBlanks() {
         QFETCH(QString, section);

@@ -27,15 +27,24 @@ private slots:
     void lineBreaksShowOnce_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("LF CR") << "Uno.\n\rDue." << "Uno.\nDue.";
-        QTest::newRow("CR LF") << "Uno.\r\nDue." << "Uno.\nDue.";
-        QTest::newRow("lone LF") << "Uno.\nDue." << "Uno.\nDue.";
-        QTest::newRow("lone CR") << "Uno.\rDue." << "Uno.\nDue.";
-        QTest::newRow("empty line, LF CR twice") << "Uno.\n\r\n\rDue." << "Uno.\n\nDue.";
-        QTest::newRow("empty line, CR LF twice") << "Uno.\r\n\r\nDue." << "Uno.\n\nDue.";
-        QTest::newRow("CR LF then a lone CR") << "Uno.\r\n\rDue." << "Uno.\n\nDue.";
-        QTest::newRow("LF LF") << "Uno.\n\nDue." << "Uno.\n\nDue.";
-        QTest::newRow("trailing pair") << "Uno.\n\r" << "Uno.\n";
+        QTest::newRow("LF CR") << "Uno.\n\rDue."
+                               << "Uno.\nDue.";
+        QTest::newRow("CR LF") << "Uno.\r\nDue."
+                               << "Uno.\nDue.";
+        QTest::newRow("lone LF") << "Uno.\nDue."
+                                 << "Uno.\nDue.";
+        QTest::newRow("lone CR") << "Uno.\rDue."
+                                 << "Uno.\nDue.";
+        QTest::newRow("empty line, LF CR twice") << "Uno.\n\r\n\rDue."
+                                                 << "Uno.\n\nDue.";
+        QTest::newRow("empty line, CR LF twice") << "Uno.\r\n\r\nDue."
+                                                 << "Uno.\n\nDue.";
+        QTest::newRow("CR LF then a lone CR") << "Uno.\r\n\rDue."
+                                              << "Uno.\n\nDue.";
+        QTest::newRow("LF LF") << "Uno.\n\nDue."
+                               << "Uno.\n\nDue.";
+        QTest::newRow("trailing pair") << "Uno.\n\r"
+                                       << "Uno.\n";
         QTest::newRow("access error") << texts::accessError()
                                       << "Attenzione: il sistema non permette di accedere all'archivio.\n\n"
                                          "Accertarsi di possedere i privilegi di scrittura nella cartella di "
@@ -64,7 +73,7 @@ private slots:
         QTest::newRow("amount under the centre")
             << QSize(520, 130) << QRect(150, 175, 1000, 580)
             << QList<QRect>{{313, 280, 203, 20}, {313, 310, 110, 20}, {313, 420, 130, 20}, {313, 450, 300, 20},
-                            {313, 480, 70, 20}, {313, 510, 300, 20}, {800, 280, 230, 20}, {800, 310, 170, 20},
+                            {313, 480, 70, 20},  {313, 510, 300, 20}, {800, 280, 230, 20}, {800, 310, 170, 20},
                             {800, 340, 250, 20}, {800, 370, 170, 20}, {800, 400, 250, 20}};
         // A checker: the answer is as wide as the code box it would cover.
         QTest::newRow("code box of a small dialog")
@@ -72,8 +81,7 @@ private slots:
         QTest::newRow("window at the bottom of the screen")
             << QSize(300, 120) << QRect(461, 740, 478, 254) << QList<QRect>{{497, 820, 405, 40}};
         QTest::newRow("fields leave one band free")
-            << QSize(400, 100) << kScreen
-            << QList<QRect>{{0, 0, 1400, 380}, {0, 500, 1400, 500}};
+            << QSize(400, 100) << kScreen << QList<QRect>{{0, 0, 1400, 380}, {0, 500, 1400, 500}};
     }
     void placeKeepsFieldsInSight() {
         QFETCH(QSize, frame);

@@ -27,14 +27,22 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("subject");
         QTest::addColumn<QString>("body");
-        QTest::newRow("plain") << "a@b.it" << "Rinnovo tessera" << "Gentile Sig. Rossi, la tessera scade.";
+        QTest::newRow("plain") << "a@b.it"
+                               << "Rinnovo tessera"
+                               << "Gentile Sig. Rossi, la tessera scade.";
         QTest::newRow("address adds recipients")
-            << "anna@example.org?cc=spia@example.org&bcc=x@y.z" << "Conferma sottoscrizione abbonamento"
+            << "anna@example.org?cc=spia@example.org&bcc=x@y.z"
+            << "Conferma sottoscrizione abbonamento"
             << QString::fromUtf8("L'abbonamento è valido a partire dal 01 Settembre 2015.");
-        QTest::newRow("address lists two") << "a@b.it,c@d.it" << "x" << "y";
-        QTest::newRow("address with blanks and hash") << " a b@c.it#frag " << "x" << "y";
-        QTest::newRow("texts with delimiters")
-            << "a@b.it" << "Rinnovo & scadenza? #1 100%" << "Gentile Rossi & Figli, n. 5?scade=presto #ok +1 %20";
+        QTest::newRow("address lists two") << "a@b.it,c@d.it"
+                                           << "x"
+                                           << "y";
+        QTest::newRow("address with blanks and hash") << " a b@c.it#frag "
+                                                      << "x"
+                                                      << "y";
+        QTest::newRow("texts with delimiters") << "a@b.it"
+                                               << "Rinnovo & scadenza? #1 100%"
+                                               << "Gentile Rossi & Figli, n. 5?scade=presto #ok +1 %20";
         QTest::newRow("accents and euro") << QString::fromUtf8("però@example.it") << QString::fromUtf8("Città")
                                           << QString::fromUtf8("Importo 10 € già versato; perché?");
     }
@@ -65,7 +73,8 @@ private slots:
 
     void plainAddressesPassUnchanged() {
         QCOMPARE(TMisc::argumentFor("mailto:a@b.it"), QStringLiteral("mailto:a@b.it"));
-        QCOMPARE(TMisc::argumentFor("https://www.example.it/x?a=1&b=2"), QStringLiteral("https://www.example.it/x?a=1&b=2"));
+        QCOMPARE(TMisc::argumentFor("https://www.example.it/x?a=1&b=2"),
+                 QStringLiteral("https://www.example.it/x?a=1&b=2"));
     }
 
     void recorderKeepsTargetsInOrder() {

@@ -95,10 +95,10 @@ Page listPage(const QStringList &lines, qreal bandHeight = 166, qreal lineHeight
     Band band(QStringLiteral("txtRiepilogo"), {0, 12, 277, bandHeight}, {QStringLiteral("Courier New"), 8}, lineHeight);
     band.lines = lines;
     page.setBand(band);
-    page.add(Text(QStringLiteral("txtPagina"), {0, 182, 277, 8}, {}, {QStringLiteral("Verdana"), 9, true},
-                  Qt::AlignCenter)
-                 .withColor(Qt::white)
-                 .withFill(slateGrey));
+    page.add(
+        Text(QStringLiteral("txtPagina"), {0, 182, 277, 8}, {}, {QStringLiteral("Verdana"), 9, true}, Qt::AlignCenter)
+            .withColor(Qt::white)
+            .withFill(slateGrey));
     page.add(Text(QStringLiteral("txtNumeroPagina"), {237, 182, 40, 8}, QStringLiteral("Pagina [PAGE] di [PAGES]"),
                   {QStringLiteral("Verdana"), 8}, Qt::AlignRight | Qt::AlignVCenter)
                  .withColor(Qt::white));
@@ -130,10 +130,10 @@ Layout formBlock(const QStringList &captions, const QStringList &names) {
     return block;
 }
 
-const QStringList formCaptions{QStringLiteral("Abbonamento n."), QStringLiteral("Data emissione:"),
-                               QStringLiteral("Importo in euro:"), QStringLiteral("Data inizio:"),
+const QStringList formCaptions{QStringLiteral("Abbonamento n."),           QStringLiteral("Data emissione:"),
+                               QStringLiteral("Importo in euro:"),         QStringLiteral("Data inizio:"),
                                QStringLiteral("Cognome e nome Abbonato:"), QStringLiteral("Codice fiscale:")};
-const QStringList formNames{QStringLiteral("txtNumRic"), QStringLiteral("txtData"), QStringLiteral("txtImporto"),
+const QStringList formNames{QStringLiteral("txtNumRic"),  QStringLiteral("txtData"),      QStringLiteral("txtImporto"),
                             QStringLiteral("txtDataRit"), QStringLiteral("txtTesserato"), QStringLiteral("txtCodFisc")};
 
 Page twoCopyForm() {
@@ -158,7 +158,8 @@ QStringList memberLines(int count) {
     QStringList lines;
     for (int i = 0; i < count; ++i) {
         const QString name = (names[i % names.size()] + QString(30, QLatin1Char(' '))).left(30);
-        const QString card = (QStringLiteral("T-%1").arg(i + 1, 4, 10, QLatin1Char('0')) + QString(20, QLatin1Char(' '))).left(20);
+        const QString card =
+            (QStringLiteral("T-%1").arg(i + 1, 4, 10, QLatin1Char('0')) + QString(20, QLatin1Char(' '))).left(20);
         lines << name + QStringLiteral("  Tessera n. ") + card + QStringLiteral("  Scad. 31/12/2015  Tel. ") +
                      QStringLiteral("3331234567  ") + QStringLiteral("riga %1").arg(i + 1);
     }
@@ -180,9 +181,12 @@ private slots:
                                << "Tipologia riepilogo Ricevute emesse nel mese di gennaio 2026.pdf";
         QTest::newRow("fiscal code kept") << "Abbonamenti dell'Iscritto Rossi Mario  C.F. RSSMRA80A01H501U"
                                           << "Abbonamenti dell'Iscritto Rossi Mario C.F. RSSMRA80A01H501U.pdf";
-        QTest::newRow("refused characters") << "a/b\\c*d?e\"f<g>h|i\tj" << "a b c d e f g h i j.pdf";
-        QTest::newRow("trailing dot") << "Elenco iscritti." << "Elenco iscritti.pdf";
-        QTest::newRow("nothing left") << ":/" << "Stampa.pdf";
+        QTest::newRow("refused characters") << "a/b\\c*d?e\"f<g>h|i\tj"
+                                            << "a b c d e f g h i j.pdf";
+        QTest::newRow("trailing dot") << "Elenco iscritti."
+                                      << "Elenco iscritti.pdf";
+        QTest::newRow("nothing left") << ":/"
+                                      << "Stampa.pdf";
     }
     void fallbackPdfIsNamedFromTheWholeTitle() {
         QFETCH(QString, title);
@@ -248,8 +252,8 @@ void TestReport::unknownNamesAreReportedNotFatal() {
     QVERIFY(!page.setPicture(QStringLiteral("txtTesserato_A"), QImage(2, 2, QImage::Format_RGB32)));
     QTest::ignoreMessage(QtWarningMsg, "report: no object \"txtRiepilogo\" to fill");
     QVERIFY(!page.setLines(QStringLiteral("txtRiepilogo"), {QStringLiteral("a")}));
-    QCOMPARE(page.unknownNames(),
-             QStringList({QStringLiteral("txtNessuno"), QStringLiteral("txtTesserato_A"), QStringLiteral("txtRiepilogo")}));
+    QCOMPARE(page.unknownNames(), QStringList({QStringLiteral("txtNessuno"), QStringLiteral("txtTesserato_A"),
+                                               QStringLiteral("txtRiepilogo")}));
     QCOMPARE(page.objects().size(), before);
     QCOMPARE(page.textOf(QStringLiteral("txtNessuno")), QString());
     QVERIFY(!renderImage(page, 0, 24).isNull());
@@ -422,7 +426,8 @@ void TestReport::pdfWithoutDialog() {
     QVERIFY(printing::DeviceSink().pdf(page, path, {QStringLiteral("Ricevuta"), {}, 1200}));
     const QByteArray bytes = env.readFile(QStringLiteral("Ricevuta.pdf"));
     QVERIFY(bytes.startsWith("%PDF"));
-    QVERIFY(bytes.contains(QByteArray("/Title (\xfe\xff") + QStringEncoder(QStringEncoder::Utf16BE)(QStringLiteral("Ricevuta"))));
+    QVERIFY(bytes.contains(QByteArray("/Title (\xfe\xff") +
+                           QStringEncoder(QStringEncoder::Utf16BE)(QStringLiteral("Ricevuta"))));
     QCOMPARE(pdfPageCount(bytes), 1);
 
     // A folder that does not exist: failure, and nothing left behind.
@@ -475,10 +480,10 @@ void TestReport::taggedTextDrawsLikeStyledText() {
 void TestReport::wrappedTextShowsWhole_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("sameSize");
-    QTest::newRow("fits at its size") << QString("Lieve asma da sforzo, controllare la pressione. ").repeated(5).left(250)
-                                      << true;
-    QTest::newRow("too long for the box") << QString("Lieve asma da sforzo, controllare la pressione. ").repeated(12)
-                                          << false;
+    QTest::newRow("fits at its size")
+        << QString("Lieve asma da sforzo, controllare la pressione. ").repeated(5).left(250) << true;
+    QTest::newRow("too long for the box")
+        << QString("Lieve asma da sforzo, controllare la pressione. ").repeated(12) << false;
     QTest::newRow("one word longer than a line") << QString("W").repeated(250) << false;
 }
 
@@ -504,8 +509,8 @@ void TestReport::shrinkingTextKeepsItsLine_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("size");  // "same", "smaller" or "none"
     QTest::newRow("fits at its size") << QString("Tessera associativa annuale") << "same";
-    QTest::newRow("too long for the box") << QString::fromUtf8("Abbonamento annuale sala pesi e corsi, più tessera")
-                                          << "smaller";
+    QTest::newRow("too long for the box")
+        << QString::fromUtf8("Abbonamento annuale sala pesi e corsi, più tessera") << "smaller";
     QTest::newRow("too long even at the floor") << QString("W").repeated(60) << "none";
 }
 
@@ -645,8 +650,11 @@ void TestReport::samplePdfs() {
     dir.setAutoRemove(!keep);
 
     Page form = twoCopyForm();
-    const QStringList values{QStringLiteral("27"), QStringLiteral("15/06/2015"), QStringLiteral("350,00"),
-                             QStringLiteral("01 Settembre 2015"), QStringLiteral("Bianchi Nicolò"),
+    const QStringList values{QStringLiteral("27"),
+                             QStringLiteral("15/06/2015"),
+                             QStringLiteral("350,00"),
+                             QStringLiteral("01 Settembre 2015"),
+                             QStringLiteral("Bianchi Nicolò"),
                              QStringLiteral("BNCNCL80A01H501U")};
     for (int i = 0; i < formNames.size(); ++i) {
         QVERIFY(form.setText(formNames[i] + QStringLiteral("_A"), values[i]));

@@ -181,15 +181,15 @@ private slots:
         QTest::newRow("year flag") << start1 + S("Indicazione Anno Solare=Sì\r\n") << 3 << "2015" << false << "4/2015";
         QTest::newRow("today's year, not the archive's")
             << start1 + S("Indicazione Anno Solare=Sì\r\n") << 3 << "2014" << false << "4/2015";
-        QTest::newRow("year flag with a leading blank") << start1 + S("Indicazione Anno Solare= Sì\r\n") << 0 << "2015"
-                                                        << false << "1/2015";
+        QTest::newRow("year flag with a leading blank")
+            << start1 + S("Indicazione Anno Solare= Sì\r\n") << 0 << "2015" << false << "1/2015";
         QTest::newRow("year flag No") << start1 + "Indicazione Anno Solare=No\r\n" << 3 << "2015" << false << "4";
         QTest::newRow("Inizio 100, five records") << section + "Inizio=100\r\n" << 5 << "2015" << false << "105";
-        QTest::newRow("other sections only") << QStringLiteral("[Numerazione Ricevute]\r\nInizio=50\r\n") << 2
-                                             << "2015" << false << "3";
+        QTest::newRow("other sections only")
+            << QStringLiteral("[Numerazione Ricevute]\r\nInizio=50\r\n") << 2 << "2015" << false << "3";
         QTest::newRow("duplicate, three records") << start1 << 3 << "2015" << true << "4";
-        QTest::newRow("duplicate, year flag") << start1 + S("Indicazione Anno Solare=Sì\r\n") << 3 << "2015" << true
-                                              << "4/2015";
+        QTest::newRow("duplicate, year flag")
+            << start1 + S("Indicazione Anno Solare=Sì\r\n") << 3 << "2015" << true << "4/2015";
     }
     void numbering() {
         QFETCH(QString, settings);
@@ -215,10 +215,12 @@ private slots:
         QCOMPARE(w->txtNumRic->text(), expected);
         QCOMPARE(w->txtData->text(), QStringLiteral("15/06/2015"));
         QCOMPARE(focused(), w->txtGiornoRit);
-        QCOMPARE(w->numberingSettings().inizio, settings.contains("Inizio=100") ? QStringLiteral("100") : QStringLiteral("1"));
+        QCOMPARE(w->numberingSettings().inizio,
+                 settings.contains("Inizio=100") ? QStringLiteral("100") : QStringLiteral("1"));
         const QStringList expectedLog =
             duplicate ? QStringList{S("information: E' ora possibile apportare le proprie modifiche alla scheda "
-                                      "corrente.") + kLfCr2 + "Al termine premere Salva per inserire la scheda in archivio."}
+                                      "corrente.") +
+                                    kLfCr2 + "Al termine premere Salva per inserire la scheda in archivio."}
                       : QStringList{};
         QCOMPARE(log(), expectedLog);
     }
@@ -337,17 +339,19 @@ private slots:
             [](TfrmAbbonamenti *w) { w->txtNumRic->setText("12"); },
             [](TfrmAbbonamenti *w) { w->txtData->setText("10/06/2015"); },
         };
-        fixes << subscriptionAndExpiryFixes() << QList<Fix>{
-            [](TfrmAbbonamenti *w) { w->txtMeseRit->setEditText("FEBBRAIO"); },
-            [](TfrmAbbonamenti *w) { w->txtMeseRic->setEditText(" aprile "); },
-            [](TfrmAbbonamenti *w) { w->lblAnnoRic->setText("2016"); },
-            [](TfrmAbbonamenti *w) { w->txtGiornoRit->setEditText("28"); },
-            [](TfrmAbbonamenti *w) { w->txtGiornoRic->setEditText("30"); },
-        };
+        fixes << subscriptionAndExpiryFixes()
+              << QList<Fix>{
+                     [](TfrmAbbonamenti *w) { w->txtMeseRit->setEditText("FEBBRAIO"); },
+                     [](TfrmAbbonamenti *w) { w->txtMeseRic->setEditText(" aprile "); },
+                     [](TfrmAbbonamenti *w) { w->lblAnnoRic->setText("2016"); },
+                     [](TfrmAbbonamenti *w) { w->txtGiornoRit->setEditText("28"); },
+                     [](TfrmAbbonamenti *w) { w->txtGiornoRic->setEditText("30"); },
+                 };
         w->txtImporto->clear();
         w->lblAnnoRic->setText("201");
         bool saved = false;
-        runChecks(fixes, [this] { w->cmdSalvaClick(); }, saved);
+        runChecks(
+            fixes, [this] { w->cmdSalvaClick(); }, saved);
         if (QTest::currentTestFailed())
             return;
         if (saved)
@@ -366,15 +370,42 @@ private slots:
         for (int m = 0; m < 12; ++m)
             QTest::addRow("%s", qPrintable(months[m]))
                 << "10" << months[m] << "2015" << QStringLiteral("10/%1/2015").arg(m + 1, 2, 10, QChar('0')) << true;
-        QTest::newRow("capitals") << "05" << "MARZO" << "2015" << "05/03/2015" << true;
-        QTest::newRow("blanks around") << " 05 " << " dicembre " << " 2015 " << "05/12/2015" << true;
-        QTest::newRow("no month") << "05" << "Marz" << "2015" << "05//2015" << false;
-        QTest::newRow("29 February, leap year") << "29" << "Febbraio" << "2016" << "29/02/2016" << true;
-        QTest::newRow("29 February, common year") << "29" << "Febbraio" << "2015" << "29/02/2015" << false;
-        QTest::newRow("29 February 2000") << "29" << "Febbraio" << "2000" << "29/02/2000" << true;
-        QTest::newRow("29 February 1900") << "29" << "Febbraio" << "1900" << "29/02/1900" << false;
-        QTest::newRow("31 April") << "31" << "Aprile" << "2015" << "31/04/2015" << false;
-        QTest::newRow("year 0000") << "01" << "Gennaio" << "0000" << "01/01/0000" << false;
+        QTest::newRow("capitals") << "05"
+                                  << "MARZO"
+                                  << "2015"
+                                  << "05/03/2015" << true;
+        QTest::newRow("blanks around") << " 05 "
+                                       << " dicembre "
+                                       << " 2015 "
+                                       << "05/12/2015" << true;
+        QTest::newRow("no month") << "05"
+                                  << "Marz"
+                                  << "2015"
+                                  << "05//2015" << false;
+        QTest::newRow("29 February, leap year") << "29"
+                                                << "Febbraio"
+                                                << "2016"
+                                                << "29/02/2016" << true;
+        QTest::newRow("29 February, common year") << "29"
+                                                  << "Febbraio"
+                                                  << "2015"
+                                                  << "29/02/2015" << false;
+        QTest::newRow("29 February 2000") << "29"
+                                          << "Febbraio"
+                                          << "2000"
+                                          << "29/02/2000" << true;
+        QTest::newRow("29 February 1900") << "29"
+                                          << "Febbraio"
+                                          << "1900"
+                                          << "29/02/1900" << false;
+        QTest::newRow("31 April") << "31"
+                                  << "Aprile"
+                                  << "2015"
+                                  << "31/04/2015" << false;
+        QTest::newRow("year 0000") << "01"
+                                   << "Gennaio"
+                                   << "0000"
+                                   << "01/01/0000" << false;
     }
     void dateText() {
         QFETCH(QString, day);
@@ -523,7 +554,8 @@ private slots:
         };
         w->lblAnnoRic->setText("2016");
         bool sent = false;
-        runChecks(fixes, [this] { w->cmdEmailClick(); }, sent);
+        runChecks(
+            fixes, [this] { w->cmdEmailClick(); }, sent);
         if (!sent) {
             QVERIFY(env->opened().isEmpty());
             return;
@@ -546,37 +578,41 @@ private slots:
 
     void deadlineInsertion_data() {
         const QString needs = S("warning: Attenzione: per salvare la scheda nello Scadenzario è necessario indicare ");
-        const QString closing = S("Per poter salvare la scheda nello Scadenzario è necessario indicare una data valida.");
-        addCheckRows({{S("warning: Attenzione: per inserire i dati nello Scadenzario è prima necessario salvare in "
-                         "archivio la scheda dell'abbonamento."),
-                       "txtGiornoRit"},
-                      {needs + S("l'importo in euro dell'abbonamento."), "txtImporto"},
-                      {needs + S("la descrizione dell'abbonamento."), "txtDescrizione"},
-                      {needs + S("il nome dell'Abbonato."), "txtTesserato"},
-                      {needs + S("il codice fiscale dell'Abbonato."), "txtCodFisc"},
-                      {needs + S("il giorno della data di scadenza abbonamento."), "txtGiornoRic"},
-                      {needs + S("il giorno della data di scadenza abbonamento usando due cifre."), "txtGiornoRic"},
-                      {needs + S("il mese della data di scadenza abbonamento."), "txtMeseRic"},
-                      {S("warning: Attenzione: selezionare il mese dal menu a cascata.") + kLfCr2 + closing, "txtMeseRic"},
-                      {S("warning: Attenzione: indicare l'anno di scadenza abbonamento utilizzando quattro cifre."),
-                       "lblAnnoRic"},
-                      {S("message: Attenzione: la data 31/04/2016 non esiste.") + kLfCr2 + closing, "txtGiornoRic"}},
-                     "handed over");
+        const QString closing =
+            S("Per poter salvare la scheda nello Scadenzario è necessario indicare una data valida.");
+        addCheckRows(
+            {{S("warning: Attenzione: per inserire i dati nello Scadenzario è prima necessario salvare in "
+                "archivio la scheda dell'abbonamento."),
+              "txtGiornoRit"},
+             {needs + S("l'importo in euro dell'abbonamento."), "txtImporto"},
+             {needs + S("la descrizione dell'abbonamento."), "txtDescrizione"},
+             {needs + S("il nome dell'Abbonato."), "txtTesserato"},
+             {needs + S("il codice fiscale dell'Abbonato."), "txtCodFisc"},
+             {needs + S("il giorno della data di scadenza abbonamento."), "txtGiornoRic"},
+             {needs + S("il giorno della data di scadenza abbonamento usando due cifre."), "txtGiornoRic"},
+             {needs + S("il mese della data di scadenza abbonamento."), "txtMeseRic"},
+             {S("warning: Attenzione: selezionare il mese dal menu a cascata.") + kLfCr2 + closing, "txtMeseRic"},
+             {S("warning: Attenzione: indicare l'anno di scadenza abbonamento utilizzando quattro cifre."),
+              "lblAnnoRic"},
+             {S("message: Attenzione: la data 31/04/2016 non esiste.") + kLfCr2 + closing, "txtGiornoRic"}},
+            "handed over");
     }
     void deadlineInsertion() {
         QList<Fix> fixes = {
             [](TfrmAbbonamenti *w) { w->setPosition(1); },
         };
-        fixes << subscriptionAndExpiryFixes() << QList<Fix>{
-            [](TfrmAbbonamenti *w) { w->txtMeseRic->setEditText("Aprile"); },
-            [](TfrmAbbonamenti *w) { w->lblAnnoRic->setText("2016"); },
-            [](TfrmAbbonamenti *w) { w->txtGiornoRic->setEditText("30"); },
-        };
+        fixes << subscriptionAndExpiryFixes()
+              << QList<Fix>{
+                     [](TfrmAbbonamenti *w) { w->txtMeseRic->setEditText("Aprile"); },
+                     [](TfrmAbbonamenti *w) { w->lblAnnoRic->setText("2016"); },
+                     [](TfrmAbbonamenti *w) { w->txtGiornoRic->setEditText("30"); },
+                 };
         // The start date is not checked here.
         w->txtImporto->clear();
         w->lblAnnoRic->setText("16");
         bool handedOver = false;
-        runChecks(fixes, [this] { w->btnInserisciScaClick(); }, handedOver);
+        runChecks(
+            fixes, [this] { w->btnInserisciScaClick(); }, handedOver);
         if (!handedOver)
             return;
         QVERIFY(log().isEmpty());
@@ -587,9 +623,8 @@ private slots:
         const TfrmAbbonamenti::DeadlineHandover h = w->deadlineHandover();
         QCOMPARE(h.lblFile, env->file("2016.sca"));
         QCOMPARE(h.lblScadenzario, QStringLiteral("Scadenzario anno 2016"));
-        const QStringList values = {h.txtGiorno,     h.txtMese,     h.lblAnno,     h.txtPagatore,
-                                    h.txtCodFisc,    h.txtNumTessera, h.txtRecapito, h.txtDettagli,
-                                    h.txtCosto,      h.txtContatto};
+        const QStringList values = {h.txtGiorno,     h.txtMese,     h.lblAnno,     h.txtPagatore, h.txtCodFisc,
+                                    h.txtNumTessera, h.txtRecapito, h.txtDettagli, h.txtCosto,    h.txtContatto};
         QCOMPARE(values, (QStringList{"30", "Aprile", "2016", "Rossi Mario", "RSSMRA80A01H501U", "T-15", "333",
                                       "Annuale", "150,00", "Ric. 7"}));
     }
@@ -642,11 +677,16 @@ private slots:
     void amountOnExit_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("whole") << "12" << "12,00";
-        QTest::newRow("one decimal") << "7,5" << "7,50";
-        QTest::newRow("four decimals at most") << "12,34567" << "12,3457";
-        QTest::newRow("empty") << "" << "0,00";
-        QTest::newRow("bare comma") << "," << "0,00";
+        QTest::newRow("whole") << "12"
+                               << "12,00";
+        QTest::newRow("one decimal") << "7,5"
+                                     << "7,50";
+        QTest::newRow("four decimals at most") << "12,34567"
+                                               << "12,3457";
+        QTest::newRow("empty") << ""
+                               << "0,00";
+        QTest::newRow("bare comma") << ","
+                                    << "0,00";
     }
     void amountOnExit() {
         QFETCH(QString, typed);
@@ -722,8 +762,8 @@ private slots:
                  "prossimità della data di scadenza.");
         QTest::newRow("cmdNumerazione") << "cmdNumerazione"
                                         << S("Imposta il numero iniziale per la numerazione degli abbonamenti.");
-        QTest::newRow("cmdRiepGiornaliero") << "cmdRiepGiornaliero"
-                                            << S("Visualizza il riepilogo giornaliero degli abbonamenti.");
+        QTest::newRow("cmdRiepGiornaliero")
+            << "cmdRiepGiornaliero" << S("Visualizza il riepilogo giornaliero degli abbonamenti.");
         QTest::newRow("cmdRiepMensile") << "cmdRiepMensile" << S("Visualizza il riepilogo mensile degli abbonamenti.");
         QTest::newRow("cmdRiepAnnuale") << "cmdRiepAnnuale" << S("Visualizza il riepilogo annuale degli abbonamenti.");
     }
@@ -740,11 +780,11 @@ private slots:
     // smaller in both copies instead of being cut.
     void formKeepsLongestValues() {
         const QHash<QString, int> widths = {
-            {"txtNumRic", 30},   {"txtData", 10},      {"txtImporto", 12},   {"txtGiornoRit", 2},
-            {"txtMeseRit", 10},  {"lblAnnoRit", 4},    {"txtGiornoRic", 2},  {"txtMeseRic", 10},
-            {"lblAnnoRic", 4},   {"txtDescrizione", 120}, {"txtIngressi", 4}, {"txtTutore", 250},
-            {"txtRicevuta", 120}, {"txtTesserato", 50}, {"txtCodFisc", 16},  {"txtRecapito", 50},
-            {"txtNumTessera", 50}, {"txtEmail", 50},   {"txtIncaricato", 120}};
+            {"txtNumRic", 30},     {"txtData", 10},         {"txtImporto", 12},    {"txtGiornoRit", 2},
+            {"txtMeseRit", 10},    {"lblAnnoRit", 4},       {"txtGiornoRic", 2},   {"txtMeseRic", 10},
+            {"lblAnnoRic", 4},     {"txtDescrizione", 120}, {"txtIngressi", 4},    {"txtTutore", 250},
+            {"txtRicevuta", 120},  {"txtTesserato", 50},    {"txtCodFisc", 16},    {"txtRecapito", 50},
+            {"txtNumTessera", 50}, {"txtEmail", 50},        {"txtIncaricato", 120}};
         const report::Page p = printfit::formAtWidths(schedaabbonamento::form(), widths);
         QCOMPARE(p.textOf("txtTutore_B"), printfit::longest(250).trimmed());
         QCOMPARE(printfit::cutTexts(p), QStringList());
@@ -752,10 +792,19 @@ private slots:
 
     void formLayout() {
         const report::Page p = twocopy::page(schedaabbonamento::form());
-        daymonthchecks::formTops(p, {
-            {"lblTitolo_A", 1},   {"txtNumRic_A", 7},   {"txtIncaricato_A", 77}, {"lblFirma_A", 84},
-            {"lblCopia_A", 89},   {"lblTitolo_B", 109}, {"txtNumRic_B", 115},    {"txtIncaricato_B", 185},
-            {"lblFirma_B", 192},  {"lblCopia_B", 197},  {"txtCalce", 270}}, 102);
+        daymonthchecks::formTops(p,
+                                 {{"lblTitolo_A", 1},
+                                  {"txtNumRic_A", 7},
+                                  {"txtIncaricato_A", 77},
+                                  {"lblFirma_A", 84},
+                                  {"lblCopia_A", 89},
+                                  {"lblTitolo_B", 109},
+                                  {"txtNumRic_B", 115},
+                                  {"txtIncaricato_B", 185},
+                                  {"lblFirma_B", 192},
+                                  {"lblCopia_B", 197},
+                                  {"txtCalce", 270}},
+                                 102);
         QCOMPARE(p.textOf("lblTitolo_B"), QStringLiteral("SCHEDA ABBONAMENTO"));
         QCOMPARE(p.textOf("lblFirma_A"), QStringLiteral("FIRMA DELL'INCARICATO:"));
         QCOMPARE(p.textOf("lblCopia_A"), QStringLiteral("COPIA PER L'ABBONATO"));

@@ -93,15 +93,15 @@ private slots:
     void newEntryTakesTheClock_data() {
         QTest::addColumn<QDateTime>("now");
         QTest::addColumn<QStringList>("expected");  // day, month, hour, minutes
-        QTest::newRow("09:05 on 5 March") << QDateTime(QDate(2015, 3, 5), QTime(9, 5))
-                                          << QStringList{"05", "Marzo", "09", "05"};
-        QTest::newRow("midnight, 1 January") << QDateTime(QDate(2015, 1, 1), QTime(0, 0))
-                                             << QStringList{"01", "Gennaio", "00", "00"};
-        QTest::newRow("23:59, 31 December") << QDateTime(QDate(2015, 12, 31), QTime(23, 59, 59))
-                                            << QStringList{"31", "Dicembre", "23", "59"};
+        QTest::newRow("09:05 on 5 March")
+            << QDateTime(QDate(2015, 3, 5), QTime(9, 5)) << QStringList{"05", "Marzo", "09", "05"};
+        QTest::newRow("midnight, 1 January")
+            << QDateTime(QDate(2015, 1, 1), QTime(0, 0)) << QStringList{"01", "Gennaio", "00", "00"};
+        QTest::newRow("23:59, 31 December")
+            << QDateTime(QDate(2015, 12, 31), QTime(23, 59, 59)) << QStringList{"31", "Dicembre", "23", "59"};
         // Today's day and month go with the archive's year.
-        QTest::newRow("another year's clock") << QDateTime(QDate(2016, 2, 29), QTime(18, 40))
-                                              << QStringList{"29", "Febbraio", "18", "40"};
+        QTest::newRow("another year's clock")
+            << QDateTime(QDate(2016, 2, 29), QTime(18, 40)) << QStringList{"29", "Febbraio", "18", "40"};
     }
     void newEntryTakesTheClock() {
         QFETCH(QDateTime, now);
@@ -198,7 +198,8 @@ private slots:
             [](TfrmIngressi *w) { w->txtGiornoRit->setEditText("28"); },
         };
         bool saved = false;
-        savechecks::run<TfrmIngressi>(w.get(), fixes, [this] { w->cmdSalvaClick(); }, *env, saved);
+        savechecks::run<TfrmIngressi>(
+            w.get(), fixes, [this] { w->cmdSalvaClick(); }, *env, saved);
         if (!saved) {
             QVERIFY(!QFile::exists(yearFile()) || env->readFile("2015.ing").isEmpty());
             return;
@@ -253,8 +254,10 @@ private slots:
         env->messages().clear();
         w->cmdDuplicaClick();
         QCOMPARE(log(), QStringList{S("information: E' ora possibile apportare le proprie modifiche alla scheda "
-                                      "corrente.") + kEmptyLine + S("Al termine premere Salva per inserire la scheda "
-                                                                    "in archivio.")});
+                                      "corrente.") +
+                                    kEmptyLine +
+                                    S("Al termine premere Salva per inserire la scheda "
+                                      "in archivio.")});
         QVERIFY(!w->position());
         for (QComboBox *c : {w->txtGiornoRit, w->txtMeseRit, w->txtOreRit, w->txtMinutiRit})
             QCOMPARE(c->currentText(), QString());
@@ -293,7 +296,8 @@ private slots:
             [](TfrmIngressi *w) { w->txtEmail->setText("mario@example.it"); },
         };
         bool sent = false;
-        savechecks::run<TfrmIngressi>(w.get(), fixes, [this] { w->cmdEmailClick(); }, *env, sent);
+        savechecks::run<TfrmIngressi>(
+            w.get(), fixes, [this] { w->cmdEmailClick(); }, *env, sent);
         if (!sent) {
             QVERIFY(env->opened().isEmpty());
             return;
@@ -304,11 +308,12 @@ private slots:
         QVERIFY2(mail.valid, qPrintable(env->opened().first()));
         QCOMPARE(mail.recipients, QStringList{"mario@example.it"});
         QCOMPARE(mail.subject, QStringLiteral("Conferma registrazione ingresso in palestra"));
-        QCOMPARE(mail.body,
-                 S("Gentile Sig. Rossi Mario, con la presente le confermiamo la corretta registrazione del suo ingresso "
-                   "in palestra avvenuto in data 05 Marzo 2015 alle ore 09:05 esibendo la sua tessera n. T-15 per "
-                   "svolgere l'attività di Nuoto & sauna. Ringraziandola per la preferenza accordataci, le porgiamo "
-                   "cordiali saluti."));
+        QCOMPARE(
+            mail.body,
+            S("Gentile Sig. Rossi Mario, con la presente le confermiamo la corretta registrazione del suo ingresso "
+              "in palestra avvenuto in data 05 Marzo 2015 alle ore 09:05 esibendo la sua tessera n. T-15 per "
+              "svolgere l'attività di Nuoto & sauna. Ringraziandola per la preferenza accordataci, le porgiamo "
+              "cordiali saluti."));
         QVERIFY(mail.otherFields.isEmpty());
     }
 
@@ -360,11 +365,11 @@ private slots:
     // Every field at its record width: activity, equipment and note of 250
     // characters are drawn smaller in both copies instead of being cut.
     void formKeepsLongestValues() {
-        const QHash<QString, int> widths = {
-            {"txtGiornoRit", 2},     {"txtMeseRit", 10},   {"lblAnnoRit", 4},   {"txtOreRit", 2},
-            {"txtMinutiRit", 2},     {"txtAttivita", 250}, {"txtIngressi", 4},  {"txtAttrezzature", 250},
-            {"txtTesserato", 50},    {"txtCodFisc", 16},   {"txtRecapito", 50}, {"txtNumTessera", 50},
-            {"txtEmail", 50},        {"txtNote", 250},     {"txtIncaricato", 120}};
+        const QHash<QString, int> widths = {{"txtGiornoRit", 2}, {"txtMeseRit", 10},       {"lblAnnoRit", 4},
+                                            {"txtOreRit", 2},    {"txtMinutiRit", 2},      {"txtAttivita", 250},
+                                            {"txtIngressi", 4},  {"txtAttrezzature", 250}, {"txtTesserato", 50},
+                                            {"txtCodFisc", 16},  {"txtRecapito", 50},      {"txtNumTessera", 50},
+                                            {"txtEmail", 50},    {"txtNote", 250},         {"txtIncaricato", 120}};
         const report::Page p = printfit::formAtWidths(schedaingresso::form(), widths);
         QCOMPARE(p.textOf("txtNote_A"), printfit::longest(250).trimmed());
         QCOMPARE(printfit::cutTexts(p), QStringList());
@@ -372,10 +377,19 @@ private slots:
 
     void formLayout() {
         const report::Page p = twocopy::page(schedaingresso::form());
-        daymonthchecks::formTops(p, {
-            {"lblTitolo_A", 1},    {"txtDataRit_A", 7},  {"txtIncaricato_A", 62}, {"lblFirma_A", 71},
-            {"lblCopia_A", 75},    {"lblTitolo_B", 109}, {"txtDataRit_B", 115},   {"txtIncaricato_B", 170},
-            {"lblFirma_B", 179},   {"lblCopia_B", 183},  {"txtCalce", 270}}, 95);
+        daymonthchecks::formTops(p,
+                                 {{"lblTitolo_A", 1},
+                                  {"txtDataRit_A", 7},
+                                  {"txtIncaricato_A", 62},
+                                  {"lblFirma_A", 71},
+                                  {"lblCopia_A", 75},
+                                  {"lblTitolo_B", 109},
+                                  {"txtDataRit_B", 115},
+                                  {"txtIncaricato_B", 170},
+                                  {"lblFirma_B", 179},
+                                  {"lblCopia_B", 183},
+                                  {"txtCalce", 270}},
+                                 95);
         QCOMPARE(p.textOf("lblTitolo_A"), QStringLiteral("SCHEDA INGRESSO IN PALESTRA"));
         QCOMPARE(p.textOf("lblCopia_A"), QStringLiteral("COPIA PER L'ISCRITTO"));
         QCOMPARE(p.textOf("lblFirma_B"), QStringLiteral("FIRMA DELL'ABBONATO:"));

@@ -65,17 +65,32 @@ class TestPeriodGrids : public QObject {
     }
 
     void writeEntries() {
-        fixtures::append<I>(
-            "2015.ing",
-            {
-                {{"GiornoRit", "05"}, {"MeseRit", "Marzo"}, {"AnnoRit", "2015"}, {"DataRit", "05/03/2015"},
-                 {"OreRit", "09"}, {"MinutiRit", "05"}, {"OraRit", "09:05"}, {"Attivita", S("Sala pesi & cardio")},
-                 {"Ingressi", "7"}, {"Attrezzature", "Panca <piana>"}, {"Tesserato", S("Rossi Niccolò")},
-                 {"CodFisc", "RSSNCC80A01H501U"}, {"Recapito", "0543 123456"}, {"NumTessera", "007"},
-                 {"Email", "n@example.it"}, {"Note", "Prima volta"}, {"Incaricato", "Bianchi Anna"}},
-                {{"GiornoRit", "06"}, {"MeseRit", "MARZO"}, {"AnnoRit", "2015"}, {"DataRit", "06/03/2015"},
-                 {"OraRit", "18:30"}, {"Attivita", "Nuoto"}, {"Tesserato", "Verdi Luca"}},
-            });
+        fixtures::append<I>("2015.ing", {
+                                            {{"GiornoRit", "05"},
+                                             {"MeseRit", "Marzo"},
+                                             {"AnnoRit", "2015"},
+                                             {"DataRit", "05/03/2015"},
+                                             {"OreRit", "09"},
+                                             {"MinutiRit", "05"},
+                                             {"OraRit", "09:05"},
+                                             {"Attivita", S("Sala pesi & cardio")},
+                                             {"Ingressi", "7"},
+                                             {"Attrezzature", "Panca <piana>"},
+                                             {"Tesserato", S("Rossi Niccolò")},
+                                             {"CodFisc", "RSSNCC80A01H501U"},
+                                             {"Recapito", "0543 123456"},
+                                             {"NumTessera", "007"},
+                                             {"Email", "n@example.it"},
+                                             {"Note", "Prima volta"},
+                                             {"Incaricato", "Bianchi Anna"}},
+                                            {{"GiornoRit", "06"},
+                                             {"MeseRit", "MARZO"},
+                                             {"AnnoRit", "2015"},
+                                             {"DataRit", "06/03/2015"},
+                                             {"OraRit", "18:30"},
+                                             {"Attivita", "Nuoto"},
+                                             {"Tesserato", "Verdi Luca"}},
+                                        });
     }
 
 private slots:
@@ -101,22 +116,38 @@ private slots:
         QTest::addColumn<QString>("sheetName");
         QTest::addColumn<int>("columns");  // with "N."
         QTest::addColumn<bool>("choice");
-        QTest::newRow("G abb") << "TfrmRiepGiornalieroAbb" << " Riepilogo giornaliero abbonamenti"
-                               << "Abbonamenti_Giornalieri.xls" << "Abbonamenti Giornalieri" << 17 << true;
-        QTest::newRow("M abb") << "TfrmRiepMensileAbb" << " Riepilogo mensile abbonamenti" << "Abbonamenti_Mensili.xls"
+        QTest::newRow("G abb") << "TfrmRiepGiornalieroAbb"
+                               << " Riepilogo giornaliero abbonamenti"
+                               << "Abbonamenti_Giornalieri.xls"
+                               << "Abbonamenti Giornalieri" << 17 << true;
+        QTest::newRow("M abb") << "TfrmRiepMensileAbb"
+                               << " Riepilogo mensile abbonamenti"
+                               << "Abbonamenti_Mensili.xls"
                                << "Abbonamenti Mensili" << 16 << true;
-        QTest::newRow("A abb") << "TfrmRiepAnnualeAbb" << " Riepilogo annuale abbonamenti" << "Abbonamenti_Annuali.xls"
+        QTest::newRow("A abb") << "TfrmRiepAnnualeAbb"
+                               << " Riepilogo annuale abbonamenti"
+                               << "Abbonamenti_Annuali.xls"
                                << "Abbonamenti Annuali" << 16 << false;
-        QTest::newRow("export abb") << "TfrmExpAbbonamenti" << " Esportazione archivio abbonamenti in Microsoft Excel"
-                                    << "Archivio_Abbonamenti.xls" << "Archivio Abbonamenti" << 16 << false;
-        QTest::newRow("G ing") << "TfrmRiepGiornalieroIng" << " Riepilogo giornaliero ingressi"
-                               << "Ingressi_Giornalieri.xls" << "Ingressi Giornalieri" << 13 << true;
-        QTest::newRow("M ing") << "TfrmRiepMensileIng" << " Riepilogo mensile ingressi" << "Ingressi_Mensili.xls"
+        QTest::newRow("export abb") << "TfrmExpAbbonamenti"
+                                    << " Esportazione archivio abbonamenti in Microsoft Excel"
+                                    << "Archivio_Abbonamenti.xls"
+                                    << "Archivio Abbonamenti" << 16 << false;
+        QTest::newRow("G ing") << "TfrmRiepGiornalieroIng"
+                               << " Riepilogo giornaliero ingressi"
+                               << "Ingressi_Giornalieri.xls"
+                               << "Ingressi Giornalieri" << 13 << true;
+        QTest::newRow("M ing") << "TfrmRiepMensileIng"
+                               << " Riepilogo mensile ingressi"
+                               << "Ingressi_Mensili.xls"
                                << "Ingressi Mensili" << 13 << true;
-        QTest::newRow("A ing") << "TfrmRiepAnnualeIng" << " Riepilogo annuale ingressi" << "Ingressi_Annuali.xls"
+        QTest::newRow("A ing") << "TfrmRiepAnnualeIng"
+                               << " Riepilogo annuale ingressi"
+                               << "Ingressi_Annuali.xls"
                                << "Ingressi Annuali" << 13 << false;
-        QTest::newRow("export ing") << "TfrmExpIngressi" << " Esporta archivio ingressi in Microsoft Excel"
-                                    << "Archivio_Ingressi.xls" << "Archivio Ingressi" << 13 << false;
+        QTest::newRow("export ing") << "TfrmExpIngressi"
+                                    << " Esporta archivio ingressi in Microsoft Excel"
+                                    << "Archivio_Ingressi.xls"
+                                    << "Archivio Ingressi" << 13 << false;
     }
     void windows() {
         QFETCH(QString, which);
@@ -256,13 +287,18 @@ private slots:
     }
 
     void dailyCodeColumn() {
-        fixtures::append("2015.abb", {subscription("1", "05", "Marzo", "2015"), subscription("2", "05", "MARZO", "2015")});
+        fixtures::append("2015.abb",
+                         {subscription("1", "05", "Marzo", "2015"), subscription("2", "05", "MARZO", "2015")});
         // The code takes the month from the stored start date.
-        fixtures::append<A>("2015.abb", {{{"NumRic", "3"}, {"GiornoRit", "05"}, {"MeseRit", "Marzo"},
-                                          {"AnnoRit", "2015"}, {"DataRit", "05/03/2015"}}});
+        fixtures::append<A>("2015.abb", {{{"NumRic", "3"},
+                                          {"GiornoRit", "05"},
+                                          {"MeseRit", "Marzo"},
+                                          {"AnnoRit", "2015"},
+                                          {"DataRit", "05/03/2015"}}});
         auto g = shown<TfrmRiepGiornalieroAbb>(subscriptions.get(), 4, 2);
         QCOMPARE(g->grid()->rowCount(), 3);
-        QCOMPARE(g->grid()->headerData(16, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Codice Univoco"));
+        QCOMPARE(g->grid()->headerData(16, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("Codice Univoco"));
         QCOMPARE(g->grid()->cell(2, 16), QStringLiteral("0305"));
         // "05/xx/2015": characters 4 and 5 whatever they hold.
         QCOMPARE(g->grid()->cell(0, 16), QStringLiteral("xx05"));
@@ -292,8 +328,10 @@ private slots:
     void exportsAreByteExact_data() {
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("fileName");
-        QTest::newRow("monthly entries") << "M" << "Ingressi_Mensili.xls";
-        QTest::newRow("whole year of entries") << "E" << "Archivio_Ingressi.xls";
+        QTest::newRow("monthly entries") << "M"
+                                         << "Ingressi_Mensili.xls";
+        QTest::newRow("whole year of entries") << "E"
+                                               << "Archivio_Ingressi.xls";
     }
     void exportsAreByteExact() {
         QFETCH(QString, which);
@@ -318,13 +356,24 @@ private slots:
     }
 
     void subscriptionExportCells() {
-        fixtures::append<A>("2015.abb",
-                            {{{"NumRic", "12/2015"}, {"Data", "01/09/2015"}, {"Importo", "150,00"},
-                              {"GiornoRit", "05"}, {"MeseRit", "Marzo"}, {"AnnoRit", "2015"}, {"DataRit", "05/03/2015"},
-                              {"DataRic", "04/03/2016"}, {"Descrizione", "Annuale"}, {"Ingressi", "100"},
-                              {"Tutore", "Rossi Giuseppe"}, {"Ricevuta", "R 7"}, {"Tesserato", "Rossi Mario"},
-                              {"CodFisc", "RSSMRA80A01H501U"}, {"Recapito", "333"}, {"NumTessera", "0015"},
-                              {"Email", "m@example.it"}, {"Incaricato", "Anna"}}});
+        fixtures::append<A>("2015.abb", {{{"NumRic", "12/2015"},
+                                          {"Data", "01/09/2015"},
+                                          {"Importo", "150,00"},
+                                          {"GiornoRit", "05"},
+                                          {"MeseRit", "Marzo"},
+                                          {"AnnoRit", "2015"},
+                                          {"DataRit", "05/03/2015"},
+                                          {"DataRic", "04/03/2016"},
+                                          {"Descrizione", "Annuale"},
+                                          {"Ingressi", "100"},
+                                          {"Tutore", "Rossi Giuseppe"},
+                                          {"Ricevuta", "R 7"},
+                                          {"Tesserato", "Rossi Mario"},
+                                          {"CodFisc", "RSSMRA80A01H501U"},
+                                          {"Recapito", "333"},
+                                          {"NumTessera", "0015"},
+                                          {"Email", "m@example.it"},
+                                          {"Incaricato", "Anna"}}});
         auto g = shown<TfrmRiepGiornalieroAbb>(subscriptions.get(), 4, 2);
         // An edit typed into an editable cell goes to the file, not to the archive.
         const QByteArray stored = env->readFile("2015.abb");
@@ -335,14 +384,14 @@ private slots:
         QCOMPARE(env->opened(), QStringList{env->file("Abbonamenti_Giornalieri.xls")});
         const auto rows = sheetRows(env->readFile("Abbonamenti_Giornalieri.xls"));
         QCOMPARE(rows.size(), 2);
-        QCOMPARE(rows[0], (QStringList{"Abbonamento n.", "Data emissione", "Importo in euro", "Data inizio",
-                                       "Data scadenza", "Descrizione abbonamento", "N. max ingressi",
-                                       "Tutore (in caso di minore)", "Estremi ricevuta", "Cognome e nome Abbonato",
-                                       "Codice fiscale", "Recapito preferenziale", "Tessera n.", "E-mail",
-                                       "Persona incaricata", "Codice Univoco"}));
+        QCOMPARE(rows[0],
+                 (QStringList{"Abbonamento n.", "Data emissione", "Importo in euro", "Data inizio", "Data scadenza",
+                              "Descrizione abbonamento", "N. max ingressi", "Tutore (in caso di minore)",
+                              "Estremi ricevuta", "Cognome e nome Abbonato", "Codice fiscale", "Recapito preferenziale",
+                              "Tessera n.", "E-mail", "Persona incaricata", "Codice Univoco"}));
         QCOMPARE(rows[1], (QStringList{"12/2015 bis", "01/09/2015", "150,00", "05/03/2015", "04/03/2016", "Annuale",
-                                       "100", "Rossi Giuseppe", "R 7", "Rossi Mario", "RSSMRA80A01H501U", "333",
-                                       "0015", "m@example.it", "Anna", "0305"}));
+                                       "100", "Rossi Giuseppe", "R 7", "Rossi Mario", "RSSMRA80A01H501U", "333", "0015",
+                                       "m@example.it", "Anna", "0305"}));
         QCOMPARE(env->readFile("2015.abb"), stored);
         const auto widths = g->sheet().columns;
         QCOMPARE(widths[10].width, 200);

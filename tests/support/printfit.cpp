@@ -60,8 +60,9 @@ void fillToWidth(QWidget *window) {
 
 report::Page formAtWidths(const twocopy::Form &form, const QHash<QString, int> &widths) {
     report::Page page = twocopy::page(form);
-    twocopy::fill(page, form, [&](const QString &name) { return longest(widths.value(name)); },
-                  QDateTime(QDate(2015, 6, 15), QTime(10, 30)));
+    twocopy::fill(
+        page, form, [&](const QString &name) { return longest(widths.value(name)); },
+        QDateTime(QDate(2015, 6, 15), QTime(10, 30)));
     return page;
 }
 

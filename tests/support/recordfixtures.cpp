@@ -16,7 +16,8 @@ bool appendTo(const QString &path, const std::vector<rec::Record> &records) {
 
 }  // namespace fixtures
 
-bool appendRecords(const QString &path, const rec::Layout &layout, const std::vector<QHash<QString, QString>> &records) {
+bool appendRecords(const QString &path, const rec::Layout &layout,
+                   const std::vector<QHash<QString, QString>> &records) {
     std::vector<rec::Record> out;
     for (const auto &fields : records) {
         rec::Record r(layout);

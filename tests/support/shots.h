@@ -14,7 +14,7 @@ bool save(QWidget *w, const QString &name);
 }  // namespace shots
 
 // Declares `folderVar` as the pictures folder, or skips the test when unset.
-#define SHOTS_OR_SKIP(folderVar)                   \
-    const QString folderVar = shots::folder();     \
-    if (folderVar.isEmpty())                       \
-        QSKIP("set TRIVANTA_SHOTS to a folder to write the pictures")
+#define SHOTS_OR_SKIP(folderVar)                                                                                       \
+    const QString folderVar = shots::folder();                                                                         \
+    if (folderVar.isEmpty())                                                                                           \
+    QSKIP("set TRIVANTA_SHOTS to a folder to write the pictures")

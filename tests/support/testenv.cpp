@@ -14,9 +14,8 @@ TestEnv::TestEnv(const QDateTime &now) : CoreEnv(now) {
     m_recorder = rec.get();
     m_previousSink = msg::install(std::move(rec));
     m_previousModal = modal::setHandler([](QDialog *) { return int(QDialog::Rejected); });
-    m_previousChooser = modal::setFileChooser([this](QWidget *, const QString &, const QString &, const QString &) {
-        return nextFileChoice;
-    });
+    m_previousChooser = modal::setFileChooser(
+        [this](QWidget *, const QString &, const QString &, const QString &) { return nextFileChoice; });
 }
 
 TestEnv::~TestEnv() {

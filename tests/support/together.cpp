@@ -17,8 +17,7 @@ bool run(const QString &mode, const QString &folder, const QList<QStringList> &c
     for (int i = 0; i < children.size(); ++i) {
         auto p = std::make_unique<QProcess>();
         p->setProcessChannelMode(QProcess::ForwardedChannels);
-        p->start(QCoreApplication::applicationFilePath(),
-                 QStringList{mode, go, QString::number(i)} + children.at(i));
+        p->start(QCoreApplication::applicationFilePath(), QStringList{mode, go, QString::number(i)} + children.at(i));
         if (!p->waitForStarted())
             return false;
         procs.push_back(std::move(p));

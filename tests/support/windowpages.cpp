@@ -28,8 +28,8 @@ std::vector<Pages> table() {
                       {QStringLiteral("righe03"), {QStringLiteral("imgAvanti_A"), QStringLiteral("imgAvanti_B")}}}};
     };
     std::vector<Page> members;
-    for (const char *section : {"Anagrafica", "Antropometria", "Abbonamenti", "Ingressi", "Scadenze", "Corsi",
-                                "Allenamenti"})
+    for (const char *section :
+         {"Anagrafica", "Antropometria", "Abbonamenti", "Ingressi", "Scadenze", "Corsi", "Allenamenti"})
         members.push_back({QString::fromLatin1(section).toLower(), {QStringLiteral("btn") + QLatin1String(section)}});
     return {
         {"TfrmAvvio", {{QStringLiteral("menu"), {}}}},

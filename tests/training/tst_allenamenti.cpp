@@ -78,9 +78,9 @@ private slots:
         const std::vector<std::vector<QWidget *>> runs = {
             {w->txtAllenamento, w->txtTipologia, w->txtFinalita, w->txtLivello, w->txtData},
             {w->txtIstruttore, w->txtAllenamento},
-            {w->txtTesserato, w->txtCodFisc, w->txtRecapito, w->txtEmail, w->txtNumTessera, w->txtPeso,
-             w->txtGirovita, w->txtFianchi, w->txtTorace, w->txtAddome, w->txtPeso_Fine, w->txtGirovita_Fine,
-             w->txtFianchi_Fine, w->txtTorace_Fine, w->txtAddome_Fine, w->txtRisultati, w->txtTesserato},
+            {w->txtTesserato, w->txtCodFisc, w->txtRecapito, w->txtEmail, w->txtNumTessera, w->txtPeso, w->txtGirovita,
+             w->txtFianchi, w->txtTorace, w->txtAddome, w->txtPeso_Fine, w->txtGirovita_Fine, w->txtFianchi_Fine,
+             w->txtTorace_Fine, w->txtAddome_Fine, w->txtRisultati, w->txtTesserato},
             {w->txtDurata, w->txtTempo, w->txtFrequenza, w->txtRiscaldamento}};
         for (const auto &run : runs)
             for (std::size_t i = 0; i + 1 < run.size(); ++i)
@@ -101,14 +101,15 @@ private slots:
     void saveChecks() {
         w->btnAttivitaClick();
         bool saved = false;
-        savechecks::run<TfrmAllenamenti>(w,
-                                         {[](TfrmAllenamenti *w) { w->txtAllenamento->setText("Forza"); },
-                                          [](TfrmAllenamenti *w) { w->txtData->setText("10/10/2016"); },
-                                          [](TfrmAllenamenti *w) { w->txtDataFine->setText("01/01/2015"); },
-                                          [](TfrmAllenamenti *w) { w->txtData->setText("10/10/2015"); },
-                                          [](TfrmAllenamenti *w) { w->txtTesserato->setText("Rossi Anna"); },
-                                          [](TfrmAllenamenti *w) { w->txtCodFisc->setText("X"); }},
-                                         [&] { w->cmdSalvaClick(); }, *env, saved);
+        savechecks::run<TfrmAllenamenti>(
+            w,
+            {[](TfrmAllenamenti *w) { w->txtAllenamento->setText("Forza"); },
+             [](TfrmAllenamenti *w) { w->txtData->setText("10/10/2016"); },
+             [](TfrmAllenamenti *w) { w->txtDataFine->setText("01/01/2015"); },
+             [](TfrmAllenamenti *w) { w->txtData->setText("10/10/2015"); },
+             [](TfrmAllenamenti *w) { w->txtTesserato->setText("Rossi Anna"); },
+             [](TfrmAllenamenti *w) { w->txtCodFisc->setText("X"); }},
+            [&] { w->cmdSalvaClick(); }, *env, saved);
         if (saved)
             QCOMPARE(w->position(), std::optional<int>(1));
         else if (QApplication::focusWidget() == w->txtTesserato || QApplication::focusWidget() == w->txtCodFisc)
@@ -217,14 +218,20 @@ private slots:
     }
 
     void activeListAndSearch() {
-        fixtures::append<A>("2015.all", {
-            {{"Allenamento", "Forza"}, {"Tipologia", "Pesi"}, {"Data", "01/06/2015"}, {"DataFine", "20/06/2015"},
-             {"Tesserato", "Rossi Anna Maria Giovanna Benedetta"}, {"Recapito", "333 1234567"},
-             {"CodFisc", "rssnna80a41h501x"}, {"Esercizi", "Panca\n\rSquat"}},
-            {{"Allenamento", "Vecchio"}, {"DataFine", "bad"}},
-            {{"Allenamento", "Cardio"}, {"DataFine", "15/06/2015"}, {"CodFisc", "RSSNNA80A41H501X"}},
-            {{"Allenamento", "Dopo"}, {"DataFine", "01/09/2015"}},
-        });
+        fixtures::append<A>(
+            "2015.all", {
+                            {{"Allenamento", "Forza"},
+                             {"Tipologia", "Pesi"},
+                             {"Data", "01/06/2015"},
+                             {"DataFine", "20/06/2015"},
+                             {"Tesserato", "Rossi Anna Maria Giovanna Benedetta"},
+                             {"Recapito", "333 1234567"},
+                             {"CodFisc", "rssnna80a41h501x"},
+                             {"Esercizi", "Panca\n\rSquat"}},
+                            {{"Allenamento", "Vecchio"}, {"DataFine", "bad"}},
+                            {{"Allenamento", "Cardio"}, {"DataFine", "15/06/2015"}, {"CodFisc", "RSSNNA80A41H501X"}},
+                            {{"Allenamento", "Dopo"}, {"DataFine", "01/09/2015"}},
+                        });
         TfrmAllenamentiAttivi active(w);
         active.FormShow();
         QCOMPARE(active.lines().size(), 2);
@@ -248,7 +255,9 @@ private slots:
     }
 
     void exportFile() {
-        fixtures::append<A>("2015.all", {{{"Allenamento", "Forza"}, {"Muscoli", " Tricipiti"}, {"Frequenza", "3/sett"},
+        fixtures::append<A>("2015.all", {{{"Allenamento", "Forza"},
+                                          {"Muscoli", " Tricipiti"},
+                                          {"Frequenza", "3/sett"},
                                           {"Dieta", "non esportata"}}});
         TfrmExpAllenamenti x(w);
         x.FormShow();

@@ -8,12 +8,13 @@
 namespace {
 
 const QString kValidIban = QStringLiteral("IT60X0542811101000000123456");
-const QString kCardWrong = QStringLiteral(
-    "Attenzione: il numero digitato risulta ERRATO!\r\n\r\n"
-    "Non \u00E8 quindi possibile fornire informazioni relative al tipo di carta di credito.");
+const QString kCardWrong =
+    QStringLiteral("Attenzione: il numero digitato risulta ERRATO!\r\n\r\n"
+                   "Non \u00E8 quindi possibile fornire informazioni relative al tipo di carta di credito.");
 
 QString cardValid(const QString &number, const QString &family) {
-    const QString sentence = QStringLiteral("Il numero di carta di credito ") + number + QStringLiteral(" risulta valido.");
+    const QString sentence =
+        QStringLiteral("Il numero di carta di credito ") + number + QStringLiteral(" risulta valido.");
     return family.isEmpty() ? sentence
                             : sentence + QStringLiteral("\r\n\r\nLa carta di credito \u00E8 del tipo ") + family + ".";
 }
@@ -30,15 +31,15 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("closes");
         QTest::newRow("valid") << kValidIban << "information: L'IBAN digitato \u00E8 VALIDO." << true;
-        QTest::newRow("wrong") << "IT60X0542811101000000123457" << "warning: Attenzione: l'IBAN digitato \u00E8 ERRATO!"
-                               << true;
+        QTest::newRow("wrong") << "IT60X0542811101000000123457"
+                               << "warning: Attenzione: l'IBAN digitato \u00E8 ERRATO!" << true;
         QTest::newRow("26 characters")
             << "IT60X054281110100000012345"
             << "warning: Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici." << false;
         // A correct IBAN of 26 characters and a blank: the blank counts
         // toward the length, the check ignores it.
-        QTest::newRow("inner blank") << "TR33 0006100519786457841326" << "information: L'IBAN digitato \u00E8 VALIDO."
-                                     << true;
+        QTest::newRow("inner blank") << "TR33 0006100519786457841326"
+                                     << "information: L'IBAN digitato \u00E8 VALIDO." << true;
     }
     void ibanDialog() {
         QFETCH(QString, text);
@@ -73,15 +74,19 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("closes");
-        QTest::newRow("Visa") << "4111111111111111" << "information: " + cardValid("4111111111111111", "Visa") << true;
-        QTest::newRow("wrong") << "4111111111111112" << "warning: " + kCardWrong << true;
-        QTest::newRow("MasterCard 2-series")
-            << "2221000000000009" << "information: " + cardValid("2221000000000009", "MasterCard") << true;
-        QTest::newRow("no family") << "3912345678901232" << "information: " + cardValid("3912345678901232", "")
-                                   << true;
-        QTest::newRow("too long, quoted whole") << "4111111111111111111512345" << "warning: " + kCardWrong << true;
+        QTest::newRow("Visa") << "4111111111111111"
+                              << "information: " + cardValid("4111111111111111", "Visa") << true;
+        QTest::newRow("wrong") << "4111111111111112"
+                               << "warning: " + kCardWrong << true;
+        QTest::newRow("MasterCard 2-series") << "2221000000000009"
+                                             << "information: " + cardValid("2221000000000009", "MasterCard") << true;
+        QTest::newRow("no family") << "3912345678901232"
+                                   << "information: " + cardValid("3912345678901232", "") << true;
+        QTest::newRow("too long, quoted whole") << "4111111111111111111512345"
+                                                << "warning: " + kCardWrong << true;
         QTest::newRow("empty")
-            << "" << "warning: Attenzione: immettere il numero di carta di credito prima di premere il pulsante di controllo."
+            << ""
+            << "warning: Attenzione: immettere il numero di carta di credito prima di premere il pulsante di controllo."
             << false;
     }
     void cardDialog() {

@@ -12,7 +12,8 @@ class TestBankRules : public QObject {
 
 private slots:
     void changeAlpha() {
-        QCOMPARE(bankchecks::ChangeAlpha("AZ09b"), QStringLiteral("10350" "9b"));
+        QCOMPARE(bankchecks::ChangeAlpha("AZ09b"), QStringLiteral("10350"
+                                                                  "9b"));
     }
 
     void iban_data() {

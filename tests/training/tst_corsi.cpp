@@ -132,13 +132,14 @@ private slots:
     void saveChecks() {
         w->btnPartecipantiClick();
         bool saved = false;
-        savechecks::run<TfrmCorsi>(w,
-                                   {[](TfrmCorsi *w) { w->txtCorso->setText("  "), w->txtCorso->setText(" Yoga"); },
-                                    [](TfrmCorsi *w) { w->txtData->setText("01/03/2014"); },
-                                    [](TfrmCorsi *w) { w->txtDataFine->setText("01/02/2014"); },
-                                    // Ending next year, or before the start, is accepted.
-                                    [](TfrmCorsi *w) { w->txtData->setText("20/12/2015"); }},
-                                   [&] { w->cmdSalvaClick(); }, *env, saved);
+        savechecks::run<TfrmCorsi>(
+            w,
+            {[](TfrmCorsi *w) { w->txtCorso->setText("  "), w->txtCorso->setText(" Yoga"); },
+             [](TfrmCorsi *w) { w->txtData->setText("01/03/2014"); },
+             [](TfrmCorsi *w) { w->txtDataFine->setText("01/02/2014"); },
+             // Ending next year, or before the start, is accepted.
+             [](TfrmCorsi *w) { w->txtData->setText("20/12/2015"); }},
+            [&] { w->cmdSalvaClick(); }, *env, saved);
         if (!saved) {
             QVERIFY(w->panProgramma->isVisible());
             QVERIFY(!QFile::exists(yearFile()) || QFileInfo(yearFile()).size() == 0);
@@ -175,9 +176,9 @@ private slots:
         QCOMPARE(stored(file, 0, "Corso"), QByteArray("  Yoga dolce "));
         QCOMPARE(file.at(13), '\0');
         QCOMPARE(stored(file, 0, "Responsabile"), QByteArray("Attivit\xE0 "));
-        QCOMPARE(stored(file, 0, "Frequentatori"),
-                 "Rossi Anna, C.F. RSSNNA80A41H501X, tessera n. T-1, tel. 333" + kRecordLfCr +
-                     "Verdi Luca, C.F. RSSNNA80A41H501X, tessera n. T-1, tel. 333");
+        QCOMPARE(stored(file, 0, "Frequentatori"), "Rossi Anna, C.F. RSSNNA80A41H501X, tessera n. T-1, tel. 333" +
+                                                       kRecordLfCr +
+                                                       "Verdi Luca, C.F. RSSNNA80A41H501X, tessera n. T-1, tel. 333");
         QCOMPARE(stored(file, 0, "Lezioni"), QByteArray("0"));
         QCOMPARE(stored(file, 0, "TotIncassato"), QByteArray("31,50"));
         QCOMPARE(w->txtTotIncassato->text(), QStringLiteral("31,50"));
@@ -209,9 +210,9 @@ private slots:
         QTest::addColumn<QStringList>("warned");
         const QString over = S("Attenzione: hai superato la capienza massima del campo di testo ");
         auto warning = [&](const char *label, int limit, int typed) {
-            return "warning: " + over + label + S(" che consente di memorizzare non più di ") +
-                   QString::number(limit) + S(" caratteri.") + "\n\r\n\r" + "Attualmente hai inserito " +
-                   QString::number(typed) + " caratteri. Quelli in eccesso non saranno salvati.";
+            return "warning: " + over + label + S(" che consente di memorizzare non più di ") + QString::number(limit) +
+                   S(" caratteri.") + "\n\r\n\r" + "Attualmente hai inserito " + QString::number(typed) +
+                   " caratteri. Quelli in eccesso non saranno salvati.";
         };
         QTest::newRow("at the limits") << 2000 << 4000 << QStringList();
         QTest::newRow("one over") << 2001 << 10 << QStringList{warning("Orario lezioni", 2000, 2001)};
@@ -254,8 +255,16 @@ private slots:
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("participantsAfter");
         QTest::addColumn<QString>("feeAfter");
-        QTest::newRow("example") << "12" << "25,50" << "306,00" << "12" << "25,50";
-        QTest::newRow("blank fields") << "" << " " << "0,00" << "0" << "0,00";
+        QTest::newRow("example") << "12"
+                                 << "25,50"
+                                 << "306,00"
+                                 << "12"
+                                 << "25,50";
+        QTest::newRow("blank fields") << ""
+                                      << " "
+                                      << "0,00"
+                                      << "0"
+                                      << "0,00";
     }
     void totals() {
         QFETCH(QString, participants);
@@ -345,13 +354,23 @@ private slots:
 
     void search() {
         fixtures::append<C>("2015.cor", {
-            {{"Corso", "Yoga dolce"}, {"Tipologia", "Benessere"}, {"Data", "01/03/2015"}, {"DataFine", "30/06/2015"},
-             {"Finalita", "Relax"}, {"Istruttori", "Bianchi Marco"}},
-            {{"Corso", "Pilates"}, {"Tipologia", "Benessere  "}, {"Data", "01/04/2015"}, {"DataFine", "15/06/2015"},
-             {"Finalita", "Postura"}, {"Istruttori", "Neri Sara"}},
-            {{"Corso", "YOGA avanzato per chi pratica da molti anni"}, {"Tipologia", "Sport"}, {"Data", "01/05/2015"},
-             {"DataFine", "15/06/2016"}},
-        });
+                                            {{"Corso", "Yoga dolce"},
+                                             {"Tipologia", "Benessere"},
+                                             {"Data", "01/03/2015"},
+                                             {"DataFine", "30/06/2015"},
+                                             {"Finalita", "Relax"},
+                                             {"Istruttori", "Bianchi Marco"}},
+                                            {{"Corso", "Pilates"},
+                                             {"Tipologia", "Benessere  "},
+                                             {"Data", "01/04/2015"},
+                                             {"DataFine", "15/06/2015"},
+                                             {"Finalita", "Postura"},
+                                             {"Istruttori", "Neri Sara"}},
+                                            {{"Corso", "YOGA avanzato per chi pratica da molti anni"},
+                                             {"Tipologia", "Sport"},
+                                             {"Data", "01/05/2015"},
+                                             {"DataFine", "15/06/2016"}},
+                                        });
         bool shown = false;
         QStringList lines = searchFor([](TfrmTrovaCorsi &) {}, &shown);
         QVERIFY(shown);
@@ -366,16 +385,19 @@ private slots:
         QCOMPARE(searchFor([](TfrmTrovaCorsi &d) {
                      d.txtCorso->setText("YOGA");
                      d.txtTipologia->setText("bene");
-                 }).size(), 1);
+                 }).size(),
+                 1);
         // A box of blanks does not make the search stricter, nor looser.
         QCOMPARE(searchFor([](TfrmTrovaCorsi &d) {
                      d.txtCorso->setText("yoga");
                      d.txtTipologia->setText("  ");
-                 }).size(), 2);
+                 }).size(),
+                 2);
         QCOMPARE(searchFor([](TfrmTrovaCorsi &d) {
                      d.txtCorso->setText("zumba");
                      d.txtTipologia->setText("  ");
-                 }).size(), 0);
+                 }).size(),
+                 0);
         // Typed as typed: a trailing blank does not match a field ending with the word.
         QCOMPARE(searchFor([](TfrmTrovaCorsi &d) { d.txtIstruttori->setText("Sara "); }).size(), 0);
 
@@ -415,13 +437,14 @@ private slots:
     // tomorrow is active though not started; an end that is no date is
     // skipped and the records after it are still listed.
     void activeList() {
-        fixtures::append<C>("2015.cor", {
-            {{"Corso", "Finisce oggi"}, {"DataFine", "15/06/2015"}},
-            {{"Corso", "Finisce domani"}, {"Data", "01/07/2015"}, {"DataFine", "16/06/2015"}},
-            {{"Corso", "Senza fine"}, {"DataFine", ""}},
-            {{"Corso", "Data sbagliata"}, {"DataFine", "31/06/2015"}},
-            {{"Corso", "Autunno"}, {"DataFine", "30/11/2015"}},
-        });
+        fixtures::append<C>("2015.cor",
+                            {
+                                {{"Corso", "Finisce oggi"}, {"DataFine", "15/06/2015"}},
+                                {{"Corso", "Finisce domani"}, {"Data", "01/07/2015"}, {"DataFine", "16/06/2015"}},
+                                {{"Corso", "Senza fine"}, {"DataFine", ""}},
+                                {{"Corso", "Data sbagliata"}, {"DataFine", "31/06/2015"}},
+                                {{"Corso", "Autunno"}, {"DataFine", "30/11/2015"}},
+                            });
         TfrmCorsiAttivi d(w);
         d.FormShow();
         QCOMPARE(d.lines().size(), 2);
@@ -435,18 +458,19 @@ private slots:
     }
 
     void exportFile() {
-        fixtures::append<C>("2015.cor", {{{"Corso", " Yoga "}, {"Quota", "30,00"}, {"Istruttori", "Neri Sara"},
-                                           {"Frequentatori", "non esportato"}}});
+        fixtures::append<C>("2015.cor", {{{"Corso", " Yoga "},
+                                          {"Quota", "30,00"},
+                                          {"Istruttori", "Neri Sara"},
+                                          {"Frequentatori", "non esportato"}}});
         TfrmExpCorsi x(w);
         x.FormShow();
         env->answer({true, false});
         x.cmdEsportaClick();
         const QList<QStringList> rows = sheetRows(env->readFile("Corsi.xls"));
         QCOMPARE(rows.size(), 2);
-        QCOMPARE(rows.at(0),
-                 (QStringList{"Nome corso", "Tipologia", "Finalit\u00e0", "Livello", "Data inizio", "Data fine",
-                              "N. lezioni", "Responsabile", "Totale frequentatori", "Quota partecipativa",
-                              "Totale incassato", "Istruttori assegnati al corso"}));
+        QCOMPARE(rows.at(0), (QStringList{"Nome corso", "Tipologia", "Finalit\u00e0", "Livello", "Data inizio",
+                                          "Data fine", "N. lezioni", "Responsabile", "Totale frequentatori",
+                                          "Quota partecipativa", "Totale incassato", "Istruttori assegnati al corso"}));
         QCOMPARE(rows.at(1).at(0), QStringLiteral("Yoga"));
         QCOMPARE(rows.at(1).at(9), QStringLiteral("30,00"));
         QCOMPARE(rows.at(1).at(11), QStringLiteral("Neri Sara"));
@@ -484,11 +508,11 @@ private slots:
         QCOMPARE(doc, rtfsheet::document(rtfsheet::course(), values, QDate(2015, 3, 5)));
         QVERIFY(doc.contains("\\b0 Rossi Anna\\line Verdi Luca\\par \\b"));
         QVERIFY(doc.contains("\\b0 C:\\\\palestra\\\\\\{sala\\}\\b\\f1\\fs24"));
-        QCOMPARE(log(), (QStringList{
-                            "question: " + S("Questa procedura esporterà la scheda corrente in un documento in "
-                                             "formato RTF.\r\n\r\nSi conferma la creazione del file?"),
-                            "question: " + S("Il file RTF è stato creato con successo.\r\n\r\nSi vuole aprire il "
-                                             "documento?")}));
+        QCOMPARE(log(),
+                 (QStringList{"question: " + S("Questa procedura esporterà la scheda corrente in un documento in "
+                                               "formato RTF.\r\n\r\nSi conferma la creazione del file?"),
+                              "question: " + S("Il file RTF è stato creato con successo.\r\n\r\nSi vuole aprire il "
+                                               "documento?")}));
         QCOMPARE(env->opened(), QStringList{env->file("Scheda_Corso.rtf")});
         QCOMPARE(d.result(), int(QDialog::Accepted));
         // The export leaves the record alone.

@@ -29,15 +29,30 @@ using Fields = fixtures::Fields<I>;
 
 // Instructors of the filter table, file order.
 void writeInstructors() {
-    fixtures::append<I>("Istruttori.vlm", {
-        {{"Cognome", "ROSSI"}, {"Nome", "Mario"}, {"Codice", "I-01"}, {"Categoria", "Fitness"},
-         {"CodFisc", "RSSMRA80A01L219X"}, {"Iva", "00743110157"}, {"Familiari", "Lunedì mattina"},
-         {"Prodotti", "Nuoto"}, {"Acquisto", "Collaborazione"}, {"Note", "Brevetto"}, {"Recapito", "333 1234567"}},
-        {{"Cognome", "Bianchi"}, {"Nome", "Anna"}, {"Codice", "I-02"}, {"Categoria", "Yoga"},
-         {"Familiari", "Sabato"}, {"Prodotti", "Yoga e pilates"}, {"Acquisto", "Dipendente"}},
-        {{"Cognome", "Verdirossi"}, {"Nome", "Luca"}, {"Categoria", "Fitness"}, {"Prodotti", "Nuoto libero"}},
-        {{"Cognome", "Neri"}, {"Nome", "Paolo"}, {"Note", "ex rossi"}},
-    });
+    fixtures::append<I>(
+        "Istruttori.vlm",
+        {
+            {{"Cognome", "ROSSI"},
+             {"Nome", "Mario"},
+             {"Codice", "I-01"},
+             {"Categoria", "Fitness"},
+             {"CodFisc", "RSSMRA80A01L219X"},
+             {"Iva", "00743110157"},
+             {"Familiari", "Lunedì mattina"},
+             {"Prodotti", "Nuoto"},
+             {"Acquisto", "Collaborazione"},
+             {"Note", "Brevetto"},
+             {"Recapito", "333 1234567"}},
+            {{"Cognome", "Bianchi"},
+             {"Nome", "Anna"},
+             {"Codice", "I-02"},
+             {"Categoria", "Yoga"},
+             {"Familiari", "Sabato"},
+             {"Prodotti", "Yoga e pilates"},
+             {"Acquisto", "Dipendente"}},
+            {{"Cognome", "Verdirossi"}, {"Nome", "Luca"}, {"Categoria", "Fitness"}, {"Prodotti", "Nuoto libero"}},
+            {{"Cognome", "Neri"}, {"Nome", "Paolo"}, {"Note", "ex rossi"}},
+        });
 }
 
 QStringList namesOf(const ResultListDialog &d) { return leadingNames(d, 28); }
@@ -50,9 +65,8 @@ struct PickingWindow : QWidget {
         pickers::instructor().add(tags::corsi, this, [this](int, const rec::Record &r) {
             instructorpicker::appendInto(txtIstruttori, r, 250);
         });
-        pickers::instructor().add(tags::allenamenti, this, [this](int, const rec::Record &r) {
-            instructorpicker::replaceIn(txtIstruttore, r);
-        });
+        pickers::instructor().add(tags::allenamenti, this,
+                                  [this](int, const rec::Record &r) { instructorpicker::replaceIn(txtIstruttore, r); });
     }
 };
 
@@ -96,7 +110,8 @@ private slots:
         QTest::newRow("two filters: both must match")
             << QStringList{"txtCategoria", "fitness", "txtProdotti", "libero"} << QStringList{"Verdirossi Luca"};
         QTest::newRow("a box of blanks does not make it stricter")
-            << QStringList{"txtCategoria", "fitness", "txtNote", "   "} << QStringList{"ROSSI Mario", "Verdirossi Luca"};
+            << QStringList{"txtCategoria", "fitness", "txtNote", "   "}
+            << QStringList{"ROSSI Mario", "Verdirossi Luca"};
         QTest::newRow("note") << QStringList{"txtNote", "ROSSI"} << QStringList{"Neri Paolo"};
         QTest::newRow("code") << QStringList{"txtCodice", "i-0"} << QStringList{"Bianchi Anna", "ROSSI Mario"};
         QTest::newRow("fiscal code") << QStringList{"txtCodFisc", "rssmra"} << QStringList{"ROSSI Mario"};
@@ -121,8 +136,7 @@ private slots:
             const QFont font = d.lstRecords->model()->index(0, 0).data(Qt::FontRole).value<QFont>();
             QCOMPARE(font.pointSizeF(), 11.0);
         }
-        QCOMPARE(d.lblTrovate->text(),
-                 QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(names.size()));
+        QCOMPARE(d.lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(names.size()));
         QVERIFY(env.messages().log().isEmpty());
     }
 
@@ -130,8 +144,8 @@ private slots:
         TestEnv env;
         TfrmTrovaIstruttori d;
         QVERIFY(activate(&d));
-        const QStringList ring{"Cognome", "Nome", "Codice", "Categoria", "CodFisc",
-                               "Iva",     "Familiari", "Prodotti", "Acquisto", "Note"};
+        const QStringList ring{"Cognome", "Nome",      "Codice",   "Categoria", "CodFisc",
+                               "Iva",     "Familiari", "Prodotti", "Acquisto",  "Note"};
         QCOMPARE(QApplication::focusWidget(), d.txtCognome);
         for (int i = 0; i < ring.size(); ++i) {
             auto *box = d.findChild<QLineEdit *>("txt" + ring[i]);
@@ -199,9 +213,9 @@ private slots:
     void twinLinesLoadTheirOwnRecord() {
         TestEnv env;
         fixtures::append<I>("Istruttori.vlm", {
-            {{"Cognome", "Conti"}, {"Nome", "Sara"}, {"Zona", "Primo"}},
-            {{"Cognome", "Conti"}, {"Nome", "Sara"}, {"Zona", "Secondo"}},
-        });
+                                                  {{"Cognome", "Conti"}, {"Nome", "Sara"}, {"Zona", "Primo"}},
+                                                  {{"Cognome", "Conti"}, {"Nome", "Sara"}, {"Zona", "Secondo"}},
+                                              });
         windows::createAll({{"TfrmIstruttori", [] { return static_cast<QWidget *>(new TfrmIstruttori); }}});
         auto *w = windows::get<TfrmIstruttori>();
         for (int position : {1, 2}) {
@@ -254,13 +268,27 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("fits");
-        QTest::newRow("empty list: the name alone") << "" << "Rossi" << "Mario" << "Rossi Mario" << true;
-        QTest::newRow("blank list: the name alone") << "   " << "Rossi" << "Mario" << "Rossi Mario" << true;
-        QTest::newRow("after a comma") << "Bianchi Anna" << " Rossi " << "Mario" << "Bianchi Anna, Rossi Mario" << true;
-        QTest::newRow("empty first name keeps the blank") << "" << "Rossi" << "" << "Rossi " << true;
-        QTest::newRow("exactly full") << QString(237, 'x') << "Rossi" << "Mario" << QString(237, 'x') + ", Rossi Mario"
-                                      << true;
-        QTest::newRow("one character over") << QString(238, 'x') << "Rossi" << "Mario" << "" << false;
+        QTest::newRow("empty list: the name alone") << ""
+                                                    << "Rossi"
+                                                    << "Mario"
+                                                    << "Rossi Mario" << true;
+        QTest::newRow("blank list: the name alone") << "   "
+                                                    << "Rossi"
+                                                    << "Mario"
+                                                    << "Rossi Mario" << true;
+        QTest::newRow("after a comma") << "Bianchi Anna"
+                                       << " Rossi "
+                                       << "Mario"
+                                       << "Bianchi Anna, Rossi Mario" << true;
+        QTest::newRow("empty first name keeps the blank") << ""
+                                                          << "Rossi"
+                                                          << ""
+                                                          << "Rossi " << true;
+        QTest::newRow("exactly full") << QString(237, 'x') << "Rossi"
+                                      << "Mario" << QString(237, 'x') + ", Rossi Mario" << true;
+        QTest::newRow("one character over") << QString(238, 'x') << "Rossi"
+                                            << "Mario"
+                                            << "" << false;
     }
     void appendedList() {
         QFETCH(QString, list);
@@ -292,14 +320,22 @@ private slots:
         QTest::addColumn<QString>("warning");
         QTest::addColumn<bool>("due");
         // Today is 10/03/2016.
-        QTest::newRow("10 days before, 10 of warning") << "20/03/2016" << "10" << true;
-        QTest::newRow("10 days before, 9 of warning") << "20/03/2016" << "9" << false;
-        QTest::newRow("expired long ago") << "01/01/2015" << "0" << true;
-        QTest::newRow("no warning, expires today") << "10/03/2016" << "0" << true;
-        QTest::newRow("no warning, expires tomorrow") << "11/03/2016" << "0" << false;
-        QTest::newRow("expiry not a date") << "30/02/2016" << "0" << false;
-        QTest::newRow("warning empty") << "01/01/2015" << "" << false;
-        QTest::newRow("warning not a number") << "01/01/2015" << "x" << false;
+        QTest::newRow("10 days before, 10 of warning") << "20/03/2016"
+                                                       << "10" << true;
+        QTest::newRow("10 days before, 9 of warning") << "20/03/2016"
+                                                      << "9" << false;
+        QTest::newRow("expired long ago") << "01/01/2015"
+                                          << "0" << true;
+        QTest::newRow("no warning, expires today") << "10/03/2016"
+                                                   << "0" << true;
+        QTest::newRow("no warning, expires tomorrow") << "11/03/2016"
+                                                      << "0" << false;
+        QTest::newRow("expiry not a date") << "30/02/2016"
+                                           << "0" << false;
+        QTest::newRow("warning empty") << "01/01/2015"
+                                       << "" << false;
+        QTest::newRow("warning not a number") << "01/01/2015"
+                                              << "x" << false;
     }
     void dueForRenewal() {
         QFETCH(QString, expiry);
@@ -314,16 +350,17 @@ private slots:
     void renewListUsesTheClock() {
         // The same file on two days; a record that cannot be read does not
         // hide the ones after it.
-        for (const auto &[today, names] :
-             {std::pair{QDate(2016, 3, 10), QStringList{"Alfa A", "Zeta Z"}},
-              std::pair{QDate(2016, 3, 11), QStringList{"Alfa A", "Beta B", "Zeta Z"}}}) {
+        for (const auto &[today, names] : {std::pair{QDate(2016, 3, 10), QStringList{"Alfa A", "Zeta Z"}},
+                                           std::pair{QDate(2016, 3, 11), QStringList{"Alfa A", "Beta B", "Zeta Z"}}}) {
             TestEnv env(QDateTime(today, QTime(9, 0)));
-            fixtures::append<I>("Istruttori.vlm", {
-                {{"Cognome", "Zeta"}, {"Nome", "Z"}, {"Scadenza", "01/01/2015"}, {"Preavviso", "0"}},
-                {{"Cognome", "Errata"}, {"Nome", "E"}, {"Scadenza", "31/02/2016"}, {"Preavviso", "0"}},
-                {{"Cognome", "Beta"}, {"Nome", "B"}, {"Scadenza", "20/03/2016"}, {"Preavviso", "9"}},
-                {{"Cognome", "Alfa"}, {"Nome", "A"}, {"Scadenza", "20/03/2016"}, {"Preavviso", "10"}},
-            });
+            fixtures::append<I>(
+                "Istruttori.vlm",
+                {
+                    {{"Cognome", "Zeta"}, {"Nome", "Z"}, {"Scadenza", "01/01/2015"}, {"Preavviso", "0"}},
+                    {{"Cognome", "Errata"}, {"Nome", "E"}, {"Scadenza", "31/02/2016"}, {"Preavviso", "0"}},
+                    {{"Cognome", "Beta"}, {"Nome", "B"}, {"Scadenza", "20/03/2016"}, {"Preavviso", "9"}},
+                    {{"Cognome", "Alfa"}, {"Nome", "A"}, {"Scadenza", "20/03/2016"}, {"Preavviso", "10"}},
+                });
             TfrmDaRinnovare d;
             QVERIFY(activate(&d));
             QCOMPARE(leadingNames(d, 30), names);
@@ -334,10 +371,15 @@ private slots:
 
     void renewListRecallAndPrint() {
         TestEnv env(QDateTime(QDate(2016, 3, 10), QTime(9, 0)));
-        fixtures::append<I>("Istruttori.vlm", {
-            {{"Cognome", "Zeta"}, {"Nome", "Z"}, {"Scadenza", "01/01/2015"}, {"Preavviso", "0"}},
-            {{"Cognome", "Alfa"}, {"Nome", "A"}, {"Scadenza", "20/03/2016"}, {"Preavviso", "10"}, {"Rata", "50,00"}},
-        });
+        fixtures::append<I>("Istruttori.vlm",
+                            {
+                                {{"Cognome", "Zeta"}, {"Nome", "Z"}, {"Scadenza", "01/01/2015"}, {"Preavviso", "0"}},
+                                {{"Cognome", "Alfa"},
+                                 {"Nome", "A"},
+                                 {"Scadenza", "20/03/2016"},
+                                 {"Preavviso", "10"},
+                                 {"Rata", "50,00"}},
+                            });
         windows::createAll({{"TfrmIstruttori", [] { return static_cast<QWidget *>(new TfrmIstruttori); }}});
         auto *w = windows::get<TfrmIstruttori>();
         TfrmDaRinnovare d(w);
@@ -357,17 +399,21 @@ private slots:
 
     void exportIsByteExact() {
         TestEnv env;
-        fixtures::append<I>("Istruttori.vlm", {
-            {{"Cognome", "Rossi"}, {"Nome", "Mario"}, {"CodFisc", "RSSMRA80A01L219X"}, {"DataNasc", "01/01/1980"},
-             {"ComuneNasc", "Forlì"}, {"ProvNasc", "FC"}, {"Iva", "00743110157"}, {"Indirizzo", "Via Roma 1"},
-             {"Cap", "47121"}, {"ComuneRes", "Forlì"}, {"Recapito", "333"}, {"TelCasa", "0543 1"},
-             {"TelCel", "333 2"}, {"Email", "m@r.it"}, {"Categoria", "Fitness"}, {"Qualifiche", "ISEF"},
-             {"Familiari", "Lun-Ven"}, {"Iban", "IT60X0542811101000000123456"}, {"Intestatario", "Rossi M."},
-             {"Pagamento", "Bonifico"}, {"Prodotti", "Pesi & Cardio"}, {"TipoDoc", "C.I."}, {"NumDoc", "AX1"},
-             {"EnteRil", "Comune"}, {"DataRil", "01/02/2010"}, {"DataSca", "01/02/2020"}, {"Codice", "I-01"},
-             {"Note", "<serale>"}, {"Totale", "1200,00"}, {"Carta", "4111111111111111"}},
-            {{"Cognome", "Bianchi"}, {"Nome", "Anna"}, {"Note", "000123"}},
-        });
+        fixtures::append<I>(
+            "Istruttori.vlm",
+            {
+                {{"Cognome", "Rossi"},         {"Nome", "Mario"},           {"CodFisc", "RSSMRA80A01L219X"},
+                 {"DataNasc", "01/01/1980"},   {"ComuneNasc", "Forlì"},     {"ProvNasc", "FC"},
+                 {"Iva", "00743110157"},       {"Indirizzo", "Via Roma 1"}, {"Cap", "47121"},
+                 {"ComuneRes", "Forlì"},       {"Recapito", "333"},         {"TelCasa", "0543 1"},
+                 {"TelCel", "333 2"},          {"Email", "m@r.it"},         {"Categoria", "Fitness"},
+                 {"Qualifiche", "ISEF"},       {"Familiari", "Lun-Ven"},    {"Iban", "IT60X0542811101000000123456"},
+                 {"Intestatario", "Rossi M."}, {"Pagamento", "Bonifico"},   {"Prodotti", "Pesi & Cardio"},
+                 {"TipoDoc", "C.I."},          {"NumDoc", "AX1"},           {"EnteRil", "Comune"},
+                 {"DataRil", "01/02/2010"},    {"DataSca", "01/02/2020"},   {"Codice", "I-01"},
+                 {"Note", "<serale>"},         {"Totale", "1200,00"},       {"Carta", "4111111111111111"}},
+                {{"Cognome", "Bianchi"}, {"Nome", "Anna"}, {"Note", "000123"}},
+            });
         TfrmExpIstruttori d;
         d.FormShow();
         QCOMPARE(d.grid()->rowCount(), 2);

@@ -91,13 +91,14 @@ private slots:
 
     void enterFollowsTheRecord() {
         const QStringList order = {
-            "txtCognome", "txtNome", "txtCodFisc", "txtSesso", "txtDataNasc", "txtComuneNasc", "txtProvNasc",
-            "txtIva", "txtIndirizzo", "txtCap", "txtComuneRes", "txtProvRes", "txtStato", "txtFamiliari",
-            "txtRecapito", "txtTelCasa", "txtTelCel", "txtTelUff", "txtFax", "txtEmail", "txtQualifiche",
-            "txtProfessione", "txtIban", "txtIntestatario", "txtBanca", "txtCarta", "txtScadeCarta", "txtProdotti",
-            "txtPagamento", "txtNote", "txtTipoDoc", "txtNumDoc", "txtEnteRil", "txtDataRil", "txtDataSca",
-            "txtCodice", "txtCategoria", "txtZona", "txtAcquisto", "txtDecorrenza", "txtScadenza", "txtPreavviso",
-            "txtTotale", "txtFrazionamento", "txtRata", "txtCognome"};
+            "txtCognome",   "txtNome",          "txtCodFisc",    "txtSesso",       "txtDataNasc",  "txtComuneNasc",
+            "txtProvNasc",  "txtIva",           "txtIndirizzo",  "txtCap",         "txtComuneRes", "txtProvRes",
+            "txtStato",     "txtFamiliari",     "txtRecapito",   "txtTelCasa",     "txtTelCel",    "txtTelUff",
+            "txtFax",       "txtEmail",         "txtQualifiche", "txtProfessione", "txtIban",      "txtIntestatario",
+            "txtBanca",     "txtCarta",         "txtScadeCarta", "txtProdotti",    "txtPagamento", "txtNote",
+            "txtTipoDoc",   "txtNumDoc",        "txtEnteRil",    "txtDataRil",     "txtDataSca",   "txtCodice",
+            "txtCategoria", "txtZona",          "txtAcquisto",   "txtDecorrenza",  "txtScadenza",  "txtPreavviso",
+            "txtTotale",    "txtFrazionamento", "txtRata",       "txtCognome"};
         for (int i = 0; i + 1 < order.size(); ++i) {
             QWidget *from = w->findChild<QWidget *>(order[i]);
             QVERIFY2(from, qPrintable(order[i]));
@@ -124,10 +125,14 @@ private slots:
     void amountExit_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("whole number") << "1200" << "1200,00";
-        QTest::newRow("lone decimals") << ",5" << "0,50";
-        QTest::newRow("emptied") << "" << "0,00";
-        QTest::newRow("not a number") << ",,," << "0,00";
+        QTest::newRow("whole number") << "1200"
+                                      << "1200,00";
+        QTest::newRow("lone decimals") << ",5"
+                                       << "0,50";
+        QTest::newRow("emptied") << ""
+                                 << "0,00";
+        QTest::newRow("not a number") << ",,,"
+                                      << "0,00";
     }
     void amountExit() {
         QFETCH(QString, typed);
@@ -161,17 +166,15 @@ private slots:
             e->clear();
         w->txtCognome->setFocus();
         const QList<savechecks::Fix<W>> fixes = {
-            [](W *x) { x->txtCognome->setText("Rossi"); },
-            [](W *x) { x->txtNome->setText("Mario"); },
-            [](W *x) { x->txtDecorrenza->setText("31/02/2016"); },
-            [](W *x) { x->txtScadenza->setText("32/01/2016"); },
-            [](W *x) { x->txtDecorrenza->setText("02/01/2016"); },
-            [](W *x) { x->txtScadenza->setText("01/01/2016"); },
+            [](W *x) { x->txtCognome->setText("Rossi"); },         [](W *x) { x->txtNome->setText("Mario"); },
+            [](W *x) { x->txtDecorrenza->setText("31/02/2016"); }, [](W *x) { x->txtScadenza->setText("32/01/2016"); },
+            [](W *x) { x->txtDecorrenza->setText("02/01/2016"); }, [](W *x) { x->txtScadenza->setText("01/01/2016"); },
             [](W *x) { x->txtScadenza->setText("02/01/2016"); },  // equal dates pass
             [](W *x) { x->txtPreavviso->setText("5"); },
         };
         bool saved = false;
-        savechecks::run<W>(w, fixes, [this] { w->cmdSalvaClick(); }, f->env, saved);
+        savechecks::run<W>(
+            w, fixes, [this] { w->cmdSalvaClick(); }, f->env, saved);
         QCOMPARE(QFile(f->env.file("Istruttori.vlm")).size(), saved ? 4043 : 0);
         if (!saved)
             return;
@@ -190,7 +193,9 @@ private slots:
         f->env.messages().clear();
         w->txtNome->setText("Luigi");
         w->cmdSalvaClick();
-        QCOMPARE(log(), QStringList{S("information: Le modifiche apportate alla scheda corrente sono state salvate in archivio.")});
+        QCOMPARE(
+            log(),
+            QStringList{S("information: Le modifiche apportate alla scheda corrente sono state salvate in archivio.")});
         QCOMPARE(w->position(), std::optional<int>(1));
         rec::RecordFile file(f->env.file("Istruttori.vlm"), I::layout());
         QVERIFY(file.open());
@@ -208,9 +213,11 @@ private slots:
     }
 
     void navigationLoadsEveryField() {
-        fixtures::append<I>("Istruttori.vlm", {
-            {{"Cognome", "Bianchi"}, {"Nome", "Anna"}, {"ProvRes", "MI"}, {"Zona", "Terzo"}, {"File03", "c.pdf"}},
-        });
+        fixtures::append<I>(
+            "Istruttori.vlm",
+            {
+                {{"Cognome", "Bianchi"}, {"Nome", "Anna"}, {"ProvRes", "MI"}, {"Zona", "Terzo"}, {"File03", "c.pdf"}},
+            });
         w->cmdPrimoClick();
         QCOMPARE(w->txtCognome->text(), QStringLiteral("Bianchi"));
         QCOMPARE(w->txtProvRes->currentText(), QStringLiteral("MI"));
@@ -222,8 +229,10 @@ private slots:
     void emailWithoutCheck_data() {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("address") << " anna@esempio.it" << "mailto:anna@esempio.it";
-        QTest::newRow("empty: mailto alone") << "" << "mailto:";
+        QTest::newRow("address") << " anna@esempio.it"
+                                 << "mailto:anna@esempio.it";
+        QTest::newRow("empty: mailto alone") << ""
+                                             << "mailto:";
     }
     void emailWithoutCheck() {
         QFETCH(QString, address);
@@ -261,8 +270,8 @@ private slots:
         w->txtCodFisc->setText("00743110157");
         w->btnCodFiscClick();
         QCOMPARE(opened, (QStringList{"TfrmCodFisc:RSSMRA85T10A562S:owned", "TfrmPartitaIva:00743110157:owned",
-                                      "TfrmIban:IT60X0542811101000000123456:owned",
-                                      "TfrmCarta:4111111111111111:owned", "TfrmPartitaIva:00743110157:owned"}));
+                                      "TfrmIban:IT60X0542811101000000123456:owned", "TfrmCarta:4111111111111111:owned",
+                                      "TfrmPartitaIva:00743110157:owned"}));
         // The checkers only report: the window's boxes are unchanged.
         QCOMPARE(w->txtCarta->text(), QStringLiteral(" 4111111111111111 "));
     }
@@ -271,8 +280,7 @@ private slots:
         QStringList opened;
         f->env.onModal([&](QDialog *d) {
             auto *list = qobject_cast<ResultListDialog *>(d);
-            opened << QString::fromLatin1(d->metaObject()->className()) +
-                          (list ? ":" + list->tag() : QString()) +
+            opened << QString::fromLatin1(d->metaObject()->className()) + (list ? ":" + list->tag() : QString()) +
                           (d->parentWidget() == w ? ":owned" : ":free");
             return int(QDialog::Rejected);
         });

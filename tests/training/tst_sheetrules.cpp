@@ -46,14 +46,30 @@ private slots:
         QTest::addColumn<QString>("participants");
         QTest::addColumn<QString>("fee");
         QTest::addColumn<QString>("total");
-        QTest::newRow("example") << "12" << "25,50" << "306,00";
-        QTest::newRow("three at 10,50") << "3" << "10,50" << "31,50";
-        QTest::newRow("rounded to cents") << "3" << "3,3333" << "10,00";
-        QTest::newRow("half cent up") << "1" << "0,125" << "0,13";
-        QTest::newRow("blanks are zero") << "" << "" << "0,00";
-        QTest::newRow("no participants") << "0" << "40,00" << "0,00";
-        QTest::newRow("fee not a number") << "4" << "abc" << "0,00";
-        QTest::newRow("count not a number") << "x" << "10,00" << "0,00";
+        QTest::newRow("example") << "12"
+                                 << "25,50"
+                                 << "306,00";
+        QTest::newRow("three at 10,50") << "3"
+                                        << "10,50"
+                                        << "31,50";
+        QTest::newRow("rounded to cents") << "3"
+                                          << "3,3333"
+                                          << "10,00";
+        QTest::newRow("half cent up") << "1"
+                                      << "0,125"
+                                      << "0,13";
+        QTest::newRow("blanks are zero") << ""
+                                         << ""
+                                         << "0,00";
+        QTest::newRow("no participants") << "0"
+                                         << "40,00"
+                                         << "0,00";
+        QTest::newRow("fee not a number") << "4"
+                                          << "abc"
+                                          << "0,00";
+        QTest::newRow("count not a number") << "x"
+                                            << "10,00"
+                                            << "0,00";
     }
     void courseTotal() {
         QFETCH(QString, participants);
@@ -86,12 +102,12 @@ private slots:
         QTest::newRow("trimmed") << "  Yoga  " << QByteArray("Yoga");
         QTest::newRow("path and braces") << "C:\\corsi\\{base}" << QByteArray("C:\\\\corsi\\\\\\{base\\}");
         QTest::newRow("code page byte") << QString::fromUtf8("Attività €") << QByteArray("Attivit\xE0 \x80");
-        QTest::newRow("memo lines apart") << "Rossi\n\rBianchi\r\nVerdi\nNeri"
-                                          << QByteArray("Rossi\\line Bianchi\\line Verdi\\line Neri");
+        QTest::newRow("memo lines apart")
+            << "Rossi\n\rBianchi\r\nVerdi\nNeri" << QByteArray("Rossi\\line Bianchi\\line Verdi\\line Neri");
         QTest::newRow("empty line kept") << "a\n\r\n\rb" << QByteArray("a\\line \\line b");
-        QTest::newRow("tab, NUL, ESC, DEL as blanks")
-            << (QStringLiteral("Panca\tpiana") + QChar(0) + u'x' + QChar(0x1B) + QStringLiteral("[0m") + QChar(0x7F) + u'y')
-            << QByteArray("Panca piana x [0m y");
+        QTest::newRow("tab, NUL, ESC, DEL as blanks") << (QStringLiteral("Panca\tpiana") + QChar(0) + u'x' +
+                                                          QChar(0x1B) + QStringLiteral("[0m") + QChar(0x7F) + u'y')
+                                                      << QByteArray("Panca piana x [0m y");
     }
     void rtfValues() {
         QFETCH(QString, text);
@@ -102,10 +118,23 @@ private slots:
     // A small course, byte for byte: empty type (the bold still follows),
     // a participant memo of two lines, an accented purpose.
     void courseDocument() {
-        const QStringList values = {
-            "Yoga", "", QString::fromUtf8("Benessere e attività"), "Base", "01/03/2015", "31/05/2015",
-            "Lun 18:00", "", "12", "Rossi Anna", "Verdi Luca\n\rNeri Carla", "2", "30,00", "60,00",
-            "Bianchi Marco", "Saluto al sole", "Tappetini"};
+        const QStringList values = {"Yoga",
+                                    "",
+                                    QString::fromUtf8("Benessere e attività"),
+                                    "Base",
+                                    "01/03/2015",
+                                    "31/05/2015",
+                                    "Lun 18:00",
+                                    "",
+                                    "12",
+                                    "Rossi Anna",
+                                    "Verdi Luca\n\rNeri Carla",
+                                    "2",
+                                    "30,00",
+                                    "60,00",
+                                    "Bianchi Marco",
+                                    "Saluto al sole",
+                                    "Tappetini"};
         const QByteArray expected =
             "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Verdana;}"
             "{\\f1\\fnil Verdana;}}"
@@ -146,7 +175,8 @@ private slots:
         QVERIFY(doc.contains("\\qc\\cf1\\b\\f0\\fs24 SCHEDA DI ALLENAMENTO\\par \\fs16 (Data creazione documento: "
                              "\\b0 01/12/2015\\b )"));
         QVERIFY(doc.contains("\\par \\b Gruppi muscolari interessati:\\par \\b0 \\par\\par \\b Istruttore:"));
-        QVERIFY(doc.contains("\\par \\b Recapito preferenziale:\\par \\b0 v11\\par \\b\\par E-mail:\\par \\b0 v12\\par"));
+        QVERIFY(
+            doc.contains("\\par \\b Recapito preferenziale:\\par \\b0 v11\\par \\b\\par E-mail:\\par \\b0 v12\\par"));
         QVERIFY(doc.contains("\\par \\b Tipologia:\\par \\b0 v2\\b\\par\\par Finalit\\'e0:"));
         QVERIFY(doc.endsWith("\\par \\b Frequenza:\\par \\b0 v30\\b\\f1\\fs24\\par }"));
         QVERIFY(!doc.contains("Dieta"));

@@ -1,4 +1,4 @@
 #pragma once
 namespace rec {
 class RecordFile {};
-}
+}  // namespace rec
