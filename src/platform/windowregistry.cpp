@@ -36,8 +36,15 @@ void createAll(const std::vector<Entry> &table) {
 
 void destroyAll() {
     auto &order = reg().order;
-    for (auto it = order.rbegin(); it != order.rend(); ++it)
-        delete it->second.data();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        QWidget *w = it->second.data();
+        if (!w)
+            continue;
+        // Hidden while still whole: the focus and hide handlers a window runs
+        // as it goes away must not meet it half destroyed.
+        w->hide();
+        delete w;
+    }
     order.clear();
     reg().byName.clear();
     reg().factories.clear();
