@@ -6,7 +6,14 @@
 #include "platform/cp1252.h"
 #include "platform/safefile.h"
 
+#include <algorithm>
+#include <array>
+#include <condition_variable>
+#include <cstdint>
 #include <cstring>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace spreadsheet {
 namespace {
@@ -91,28 +98,149 @@ char *encodeText(char *d, const QString &text) {
     return d;
 }
 
-// Stored bytes as they are, but for the three that would open markup and the
-// control bytes, written as blanks.
-char *encodeBytes(char *d, std::string_view bytes) {
-    for (const char c : rec::trim(bytes)) {
-        switch (c) {
-        case '&': d = appendLiteral(d, "&amp;"); break;
-        case '<': d = appendLiteral(d, "&lt;"); break;
-        case '>': d = appendLiteral(d, "&gt;"); break;
-        default: *d++ = cp1252::isControl(cp1252::toUnicode(static_cast<unsigned char>(c))) ? ' ' : c;
+// What a stored byte becomes in a cell, by byte: itself, a blank (control
+// bytes, and the code page's undefined bytes, read as C1 controls) or an
+// entity.
+enum ByteClass : unsigned char { Plain, Blank, Amp, Lt, Gt };
+
+const std::array<unsigned char, 256> kByteClass = [] {
+    std::array<unsigned char, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+        const auto c = static_cast<unsigned char>(b);
+        t[std::size_t(b)] = c == '&'                                  ? Amp
+                            : c == '<'                                ? Lt
+                            : c == '>'                                ? Gt
+                            : cp1252::isControl(cp1252::toUnicode(c)) ? Blank
+                                                                      : Plain;
+    }
+    return t;
+}();
+
+char *encodeByTable(char *d, const char *s, std::size_t n) {
+    for (const char *end = s + n; s < end; ++s) {
+        switch (kByteClass[static_cast<unsigned char>(*s)]) {
+        case Plain: *d++ = *s; break;
+        case Blank: *d++ = ' '; break;
+        case Amp: d = appendLiteral(d, "&amp;"); break;
+        case Lt: d = appendLiteral(d, "&lt;"); break;
+        case Gt: d = appendLiteral(d, "&gt;"); break;
         }
     }
     return d;
 }
 
+// Eight bytes at a time: a word that holds no byte below a blank, none of
+// "&", "<", ">" and none from 0x7F up is copied as it is; any other goes
+// through the table. Stored text is mostly such plain letters and digits.
+constexpr std::uint64_t kOnes = 0x0101010101010101;
+constexpr std::uint64_t kHighs = 0x8080808080808080;
+
+constexpr std::uint64_t zeroByte(std::uint64_t x) { return (x - kOnes) & ~x & kHighs; }
+
+constexpr bool mayNeedTable(std::uint64_t x) {
+    const std::uint64_t below = (x - kOnes * 0x20) & ~x & kHighs;
+    const std::uint64_t high = ((x + kOnes) | x) & kHighs;  // 0x7F and above
+    // "<" and ">" differ in one bit only.
+    const std::uint64_t angle = zeroByte((x | kOnes * 0x02) ^ (kOnes * '>'));
+    return (below | high | angle | zeroByte(x ^ (kOnes * '&'))) != 0;
+}
+static_assert(!mayNeedTable(0x2061'7A5A'3930'7E3D) && mayNeedTable(0x2061'7A5A'3930'7E3C) &&
+              mayNeedTable(0x2061'7A5A'3930'3E41) && mayNeedTable(0x2661'7A5A'3930'7E41) &&
+              mayNeedTable(0x2061'7A1F'3930'7E41) && mayNeedTable(0x2061'7A5A'7F30'7E41) &&
+              mayNeedTable(0x2061'E85A'3930'7E41) && mayNeedTable(0x0061'7A5A'3930'7E41));
+
+// Stored bytes as they are, but for the three that would open markup and the
+// control bytes, written as blanks. `d` has room for kMostPerByte per byte.
+char *encodeBytes(char *d, std::string_view bytes) {
+    bytes = rec::trim(bytes);
+    const char *s = bytes.data();
+    std::size_t n = bytes.size();
+    for (; n >= 8; s += 8, n -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, s, 8);
+        if (mayNeedTable(word)) {
+            d = encodeByTable(d, s, 8);
+        } else {
+            std::memcpy(d, &word, 8);
+            d += 8;
+        }
+    }
+    return encodeByTable(d, s, n);
+}
+
 // Longest entity.
 constexpr std::size_t kMostPerByte = 5;
-
+// The longest cell markup, opening and end.
+constexpr std::size_t kMostMarkup = std::max(kTextCell.size(), kNumberCell.size()) + kCellEnd.size();
 }  // namespace
 
 // ---- Stream ------------------------------------------------------------------
 
-Stream::Stream(const Sheet &sheet, Sink sink) : m_sheet(sheet), m_sink(std::move(sink)) {
+// Hands full chunks to the sink on a thread of its own, one at a time: the
+// stream makes the next chunk in its other buffer meanwhile. The thread is
+// the only caller of the sink until wait() answers.
+class Stream::Background {
+public:
+    explicit Background(Sink &sink) : m_sink(sink), m_thread([this] { run(); }) {}
+    ~Background() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+    Background(const Background &) = delete;
+    Background &operator=(const Background &) = delete;
+
+    // Waits until the chunk handed last is written; false when the sink
+    // refused any chunk.
+    bool wait() {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return !m_data; });
+        return m_ok;
+    }
+    // The bytes stay untouched until the next wait().
+    void hand(const char *data, std::size_t size) {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_data = data;
+            m_size = size;
+        }
+        m_changed.notify_all();
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [this] { return m_data || m_stop; });
+            if (!m_data)
+                return;
+            const char *data = m_data;
+            const std::size_t size = m_size;
+            lock.unlock();
+            const bool ok = m_sink(data, qint64(size));
+            lock.lock();
+            m_ok = m_ok && ok;
+            m_data = nullptr;
+            m_changed.notify_all();
+        }
+    }
+
+    Sink &m_sink;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    const char *m_data = nullptr;  // the chunk being written
+    std::size_t m_size = 0;
+    bool m_ok = true;
+    bool m_stop = false;
+    std::thread m_thread;  // last: it starts once the rest is ready
+};
+
+Stream::Stream(const Sheet &sheet, Sink sink, Delivery delivery) : m_sink(std::move(sink)), m_delivery(delivery) {
+    for (const Column &c : sheet.columns)
+        m_numbers.push_back(c.cell == Cell::Number);
     m_buffer.resize(kChunk + 64 * 1024);
     put(kHeadStart);
     putText(sheet.name);
@@ -139,11 +267,32 @@ void Stream::put(std::string_view bytes) {
     m_used += bytes.size();
 }
 
+Stream::~Stream() = default;
+
 void Stream::flushIfFull() {
     if (m_used < kChunk)
         return;
-    if (m_ok && !m_sink(m_buffer.data(), qint64(m_used)))
+    // Started with the first full chunk: a small document never waits for a
+    // thread. Without one (the system has none to give) the chunks are
+    // written here.
+    if (m_delivery == Delivery::Background && !m_background) {
+        try {
+            m_background = std::make_unique<Background>(m_sink);
+            m_spare.resize(m_buffer.size());
+        } catch (const std::system_error &) {
+            m_delivery = Delivery::Inline;
+        }
+    }
+    if (m_ok && m_background) {
+        // The spare buffer is free once the chunk before is written.
+        m_ok = m_background->wait();
+        if (m_ok) {
+            m_background->hand(m_buffer.data(), m_used);
+            std::swap(m_buffer, m_spare);
+        }
+    } else if (m_ok && !m_sink(m_buffer.data(), qint64(m_used))) {
         m_ok = false;
+    }
     m_used = 0;
 }
 
@@ -153,7 +302,7 @@ void Stream::beginRow() {
 }
 
 std::string_view Stream::opening() {
-    const bool number = m_column < m_sheet.columns.size() && m_sheet.columns[m_column].cell == Cell::Number;
+    const bool number = isNumber(m_column);
     ++m_column;
     return number ? kNumberCell : kTextCell;
 }
@@ -166,10 +315,12 @@ void Stream::putText(const QString &text) {
 }
 
 void Stream::cell(std::string_view bytes) {
-    // The markup and the text in one go: the cells are many and short.
-    const std::string_view open = opening();
-    char *const start = room(open.size() + bytes.size() * kMostPerByte + kCellEnd.size());
-    char *d = appendLiteral(start, open);
+    // The markup and the text in one go: the cells are many and short. The
+    // markup is copied by its constant length; eight more bytes of room
+    // for the word-wise copy of the text.
+    char *const start = room(kMostMarkup + bytes.size() * kMostPerByte + 8);
+    char *d = isNumber(m_column) ? appendLiteral(start, kNumberCell) : appendLiteral(start, kTextCell);
+    ++m_column;
     d = encodeBytes(d, bytes);
     d = appendLiteral(d, kCellEnd);
     m_used += std::size_t(d - start);
@@ -188,6 +339,10 @@ void Stream::endRow() {
 
 bool Stream::finish() {
     put(kTail);
+    if (m_background) {
+        m_ok = m_background->wait() && m_ok;
+        m_background.reset();
+    }
     if (m_ok && m_used > 0 && !m_sink(m_buffer.data(), qint64(m_used)))
         m_ok = false;
     m_used = 0;
@@ -227,13 +382,21 @@ Outcome save(const QString &path, const Sheet &sheet, const std::function<bool(S
     safefile::Writer file(path);
     if (!file.open())
         return Outcome::WriteFailed;
-    Stream stream(sheet, [&file](const char *data, qint64 size) { return file.write(data, size); });
-    if (!rows(stream)) {
+    bool made = false, written = false;
+    {
+        // The file is written while the rows are made; the stream's writes
+        // are over when it is gone.
+        Stream stream(
+            sheet, [&file](const char *data, qint64 size) { return file.write(data, size); }, Delivery::Background);
+        made = rows(stream);
+        written = made && stream.finish();
+    }
+    if (!made) {
         file.cancel();
         return Outcome::SourceFailed;
     }
     // Without a commit the temporary file is dropped and the old one stays.
-    return stream.finish() && file.commit() ? Outcome::Saved : Outcome::WriteFailed;
+    return written && file.commit() ? Outcome::Saved : Outcome::WriteFailed;
 }
 
 bool save(const QString &path, const Sheet &sheet, const std::vector<Row> &rows, int firstCell) {

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -37,12 +38,19 @@ struct Sheet {
 // Takes the document's bytes as they are made; false when it refused some.
 using Sink = std::function<bool(const char *data, qint64 size)>;
 
+// How full chunks reach the sink: on the caller's thread, or on a thread of
+// the stream's own while the caller makes the next chunk (for a sink that
+// writes a file; the sink is then called from that thread).
+enum class Delivery { Inline, Background };
+
 // The document, streamed: the head and the header row first, then the rows
 // cell by cell, then the end. Bytes go to the sink in chunks of about 1 MiB
-// through one buffer that is kept for the whole document.
+// from the buffer they were made in (two buffers in turn when delivered in
+// the background), never copied again.
 class Stream {
 public:
-    Stream(const Sheet &sheet, Sink sink);
+    Stream(const Sheet &sheet, Sink sink, Delivery delivery = Delivery::Inline);
+    ~Stream();  // waits for a chunk still being written
     Stream(const Stream &) = delete;
     Stream &operator=(const Stream &) = delete;
 
@@ -60,17 +68,23 @@ public:
     bool finish();
 
 private:
+    class Background;
     // The next cell's opening markup, by its column's kind.
     std::string_view opening();
+    bool isNumber(std::size_t column) const { return column < m_numbers.size() && m_numbers[column]; }
     void openCell();
     char *room(std::size_t bytes);
     void put(std::string_view bytes);
     void putText(const QString &text);
     void flushIfFull();
 
-    const Sheet &m_sheet;
+    std::vector<unsigned char> m_numbers;  // by column: a number cell
     Sink m_sink;
+    Delivery m_delivery;
     std::vector<char> m_buffer;
+    std::vector<char> m_spare;  // being written while m_buffer fills
+    // From the first full chunk on; gone before the buffers it writes from.
+    std::unique_ptr<Background> m_background;
     std::size_t m_used = 0;
     std::size_t m_column = 0;
     bool m_ok = true;

@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace safefile {
@@ -98,6 +100,36 @@ int createTemp(const QByteArray &prefix, mode_t mode, QByteArray &name) {
         return fd;
     }
     return -1;
+}
+
+// A replaced file at least this large is let go on a thread of its own.
+constexpr qint64 kLargeReplaced = 4 << 20;
+
+// The file about to be replaced, held open while it is renamed over: the
+// system then drops its pages and blocks only when it is closed. -1 for a
+// small file, which costs nothing to drop.
+int holdReplaced(const QByteArray &target) {
+    const int fd = ::open(target.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < kLargeReplaced) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Lets go of the replaced file, now that the new one is in place: for a large
+// file that takes longer than writing it did, so the caller does not wait.
+void release(int fd) {
+    if (fd < 0)
+        return;
+    try {
+        std::thread([fd] { ::close(fd); }).detach();
+    } catch (const std::system_error &) {
+        ::close(fd);
+    }
 }
 
 void syncFolder(const QByteArray &dir) {
@@ -244,12 +276,17 @@ bool Writer::commit() {
     if (::close(fd) != 0 && errno != EINTR)
         return fail();
     const QByteArray target = encoded(m_target);
-    if (faulty(Step::Rename) || ::rename(m_temp.constData(), target.constData()) != 0)
+    const int replaced = m_mode >= 0 ? holdReplaced(target) : -1;
+    if (faulty(Step::Rename) || ::rename(m_temp.constData(), target.constData()) != 0) {
+        if (replaced >= 0)
+            ::close(replaced);
         return fail();
+    }
     m_temp.clear();
     ::close(m_fd);
     m_fd = -1;
     syncFolder(encoded(QFileInfo(m_target).absolutePath()));
+    release(replaced);
     m_buffer = QByteArray();
     if (m_device)
         m_device->close();

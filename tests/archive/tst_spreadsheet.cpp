@@ -1,13 +1,14 @@
 #include "archive/spreadsheet.h"
 #include "coreenv.h"
+#include "fulldisk.h"
+#include "platform/safefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
+using safefile::Step;
+using spreadsheet::Outcome;
 using spreadsheet::Row;
 using spreadsheet::Sheet;
 
@@ -34,27 +35,79 @@ QByteArray cellBytes(const QString &text) {
     return doc.mid(from, doc.lastIndexOf("</td>") - from);
 }
 
-// Lowers the largest file this process may write, so a write fails part way.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        rlimit lowered = m_previous;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
+// A stored cell as the byte rule gives it: trimmed of blanks and control
+// bytes at both ends, "&", "<", ">" as entities, control bytes (and the code
+// page's undefined bytes) as blanks, any other byte as it is.
+QByteArray storedCell(const QByteArray &stored) {
+    qsizetype b = 0, e = stored.size();
+    while (b < e && static_cast<unsigned char>(stored[b]) <= 0x20)
+        ++b;
+    while (e > b && static_cast<unsigned char>(stored[e - 1]) <= 0x20)
+        --e;
+    QByteArray out;
+    for (const char c : stored.mid(b, e - b)) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (u < 0x20 || u == 0x7F || u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D)
+            out += ' ';
+        else
+            out += c;
     }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
+    return out;
+}
 
-private:
-    rlimit m_previous{};
-    void (*m_previousHandler)(int) = nullptr;
-};
+const QByteArray kTextCell = "<td class=t style=\"text-align: left;\">";
+
+// The constant start and end of a sheet's document, around its rows.
+std::pair<QByteArray, QByteArray> headAndTail(const Sheet &sheet) {
+    const QByteArray empty = spreadsheet::document(sheet, {});
+    const qsizetype cut = empty.lastIndexOf("</table>");
+    return {empty.left(cut), empty.mid(cut)};
+}
+
+const QByteArray kOldExport = QByteArray(5 << 20, 'o');
+
+// A document of about 3.5 MiB (several chunks): rows of a text and a number
+// cell; the source fails before row `failAt` (-1: never).
+const Sheet &largeSheet() {
+    static const Sheet sheet{QStringLiteral("Prova.xls"),
+                             QStringLiteral("Prova"),
+                             {{QStringLiteral("A"), 150}, {QStringLiteral("B"), 150, spreadsheet::Cell::Number}}};
+    return sheet;
+}
+constexpr int kLargeRows = 20000;
+bool largeRows(spreadsheet::Stream &stream, int failAt) {
+    for (int r = 0; r < kLargeRows; ++r) {
+        if (r == failAt)
+            return false;
+        const std::string text = std::to_string(r) + " & " + std::string(80, char('a' + r % 26));
+        stream.beginRow();
+        stream.cell(text);
+        stream.cell(std::to_string(r));
+        stream.endRow();
+    }
+    return true;
+}
+// The whole document made in memory, on the caller's thread.
+QByteArray largeDocument() {
+    QByteArray doc;
+    spreadsheet::Stream stream(largeSheet(), [&doc](const char *data, qint64 size) {
+        doc.append(data, size);
+        return true;
+    });
+    largeRows(stream, -1);
+    stream.finish();
+    return doc;
+}
 
 }  // namespace
+
+Q_DECLARE_METATYPE(spreadsheet::Outcome)
 
 class TestSpreadsheet : public QObject {
     Q_OBJECT
@@ -177,11 +230,127 @@ private slots:
         const Sheet sheet{QStringLiteral("Prova.xls"), QStringLiteral("Prova"), {{QStringLiteral("A"), 150}}};
         const std::vector<Row> rows(20000, Row{QString(80, QLatin1Char('x'))});
         {
-            FileSizeLimit limit(64 * 1024);
+            FullDisk disk(64 * 1024);
             QVERIFY(!spreadsheet::save(env.file("Prova.xls"), sheet, rows));
         }
         QCOMPARE(env.readFile("Prova.xls"), QByteArray("previous export"));
         QCOMPARE(QDir(env.folder()).entryList(QDir::Files), QStringList{"Prova.xls"});
+    }
+
+    // Stored cells are copied eight bytes at a time where they are plain:
+    // every byte value, at every place of cells of every length up to a
+    // few words, comes out as the byte rule says.
+    void storedBytesFollowTheByteRule() {
+        const Sheet sheet{QStringLiteral("Prova.xls"), QStringLiteral("Prova"), {{QStringLiteral("A"), 150}}};
+        const auto [head, tail] = headAndTail(sheet);
+        QByteArray doc, expected = head;
+        spreadsheet::Stream stream(sheet, [&doc](const char *data, qint64 size) {
+            doc.append(data, size);
+            return true;
+        });
+        const QByteArray plain = "Rossi Mario, via Po";
+        for (qsizetype length = 1; length <= plain.size(); ++length) {
+            for (qsizetype at = 0; at < length; ++at) {
+                for (int b = 0; b < 256; ++b) {
+                    QByteArray stored = plain.left(length);
+                    stored[at] = char(b);
+                    stream.beginRow();
+                    stream.cell(std::string_view(stored.constData(), std::size_t(stored.size())));
+                    stream.endRow();
+                    expected += "<tr>" + kTextCell + storedCell(stored) + "</td></tr>";
+                }
+            }
+        }
+        QVERIFY(stream.finish());
+        expected += tail;
+        QVERIFY(doc.size() > (2 << 20));  // more than one chunk
+        QCOMPARE(doc, expected);
+    }
+
+    // Chunks handed to a sink on the stream's own thread: the bytes arrive
+    // whole and in order, and a chunk the sink refuses (the first, one in
+    // the middle, the last) fails the document; nothing is handed after it.
+    void backgroundDeliveryReportsARefusal_data() {
+        QTest::addColumn<int>("refused");  // the chunk refused, -1 for none
+        QTest::newRow("none") << -1;
+        QTest::newRow("first chunk") << 0;
+        QTest::newRow("second chunk") << 1;
+        QTest::newRow("last chunk, at the end") << 3;
+    }
+    void backgroundDeliveryReportsARefusal() {
+        QFETCH(int, refused);
+        QByteArray got;
+        int chunks = 0, afterRefusal = 0;
+        bool finished;
+        {
+            spreadsheet::Stream stream(
+                largeSheet(),
+                [&](const char *data, qint64 size) {
+                    afterRefusal += refused >= 0 && chunks > refused;
+                    if (chunks++ == refused)
+                        return false;
+                    got.append(data, size);
+                    return true;
+                },
+                spreadsheet::Delivery::Background);
+            QVERIFY(largeRows(stream, -1));
+            finished = stream.finish();
+        }
+        QCOMPARE(finished, refused < 0);
+        QCOMPARE(afterRefusal, 0);
+        if (refused < 0) {
+            QCOMPARE(chunks, 4);
+            QVERIFY(got == largeDocument());
+        } else {
+            QCOMPARE(chunks, refused + 1);
+        }
+    }
+
+    // A document of several chunks is written while the next chunks are
+    // made. Whichever step fails, or wherever the disk fills up, the save
+    // says so and the previous export stays as it was, with no temporary
+    // file left; a source that fails after some chunks writes nothing.
+    void largeSaveFailures_data() {
+        QTest::addColumn<int>("step");     // a safefile::Step, -1 for none
+        QTest::addColumn<qint64>("room");  // bytes that fit on the disk, -1 for all
+        QTest::addColumn<int>("failAt");   // the row where the source fails, -1 for none
+        QTest::addColumn<Outcome>("outcome");
+        const qint64 size = largeDocument().size();
+        QVERIFY(size > (3 << 20));
+        QTest::newRow("saved") << -1 << qint64(-1) << -1 << Outcome::Saved;
+        const std::pair<const char *, Step> steps[] = {
+            {"open", Step::Open}, {"write", Step::Write},   {"flush", Step::Flush},
+            {"sync", Step::Sync}, {"rename", Step::Rename}, {"bytes lost, success answered", Step::LostBytes}};
+        for (const auto &[name, step] : steps)
+            QTest::newRow(name) << int(step) << qint64(-1) << -1 << Outcome::WriteFailed;
+        QTest::newRow("disk full in the first chunk") << -1 << qint64(300000) << -1 << Outcome::WriteFailed;
+        QTest::newRow("disk full in the third chunk") << -1 << qint64(5 << 19) << -1 << Outcome::WriteFailed;
+        QTest::newRow("disk full at the last byte") << -1 << size - 1 << -1 << Outcome::WriteFailed;
+        QTest::newRow("source fails after some chunks")
+            << -1 << qint64(-1) << kLargeRows * 3 / 4 << Outcome::SourceFailed;
+    }
+    void largeSaveFailures() {
+        QFETCH(int, step);
+        QFETCH(qint64, room);
+        QFETCH(int, failAt);
+        QFETCH(Outcome, outcome);
+        CoreEnv env;
+        env.writeFile("Prova.xls", kOldExport);
+        Outcome got;
+        {
+            std::optional<FullDisk> disk;
+            if (room >= 0)
+                disk.emplace(room);
+            if (step >= 0)
+                safefile::setFault(Step(step));
+            got = spreadsheet::save(env.file("Prova.xls"), largeSheet(),
+                                    [failAt](spreadsheet::Stream &stream) { return largeRows(stream, failAt); });
+            safefile::setFault(std::nullopt);
+        }
+        QCOMPARE(got, outcome);
+        QCOMPARE(folderEntries(env.folder()), QStringList{"Prova.xls"});
+        // Compared whole, not with QCOMPARE: megabytes would fill the log.
+        QVERIFY(env.readFile("Prova.xls") == (outcome == Outcome::Saved ? largeDocument() : kOldExport));
     }
 };
 

@@ -145,6 +145,30 @@ private slots:
         QCOMPARE(env.readFile("Velmora.ini"), pattern(size));
     }
 
+    // A large file replaced is held open over the rename and let go after
+    // it, off the caller's thread: it is replaced whole, or kept whole when
+    // the rename fails, and its name then holds the new file at once.
+    void largeFileReplaced_data() {
+        QTest::addColumn<bool>("renameFails");
+        QTest::newRow("replaced") << false;
+        QTest::newRow("rename fails") << true;
+    }
+    void largeFileReplaced() {
+        QFETCH(bool, renameFails);
+        CoreEnv env;
+        const QByteArray old = pattern(6 << 20), replacement = QByteArray(300000, 'n');
+        env.writeFile("Iscritti.xls", old);
+        if (renameFails)
+            safefile::setFault(Step::Rename);
+        QCOMPARE(safefile::write(env.file("Iscritti.xls"), replacement), !renameFails);
+        safefile::setFault(std::nullopt);
+        QVERIFY(env.readFile("Iscritti.xls") == (renameFails ? old : replacement));
+        QCOMPARE(folderEntries(env.folder()), QStringList{"Iscritti.xls"});
+        // Written again at once over what was just put in place.
+        QVERIFY(writeAll(env.file("Iscritti.xls"), old, false));
+        QVERIFY(env.readFile("Iscritti.xls") == old);
+    }
+
     void deviceRefusesBytesAfterAFailure() {
         CoreEnv env;
         safefile::Writer w(env.file("a.pdf"));
