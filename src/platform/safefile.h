@@ -19,7 +19,8 @@
 // target that is not a writable regular file is refused; the new file keeps
 // the permissions of the one it replaces. A failure removes the temporary
 // file; one left behind by a killed run is removed by the next write of the
-// same target.
+// same target. The space of a large file replaced is given back once the
+// commit has answered, on a thread of its own.
 namespace safefile {
 
 class Writer {
