@@ -15,24 +15,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QBarCategoryAxis>
-#include <QStackedBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QCloseEvent>
-#include <QGraphicsRectItem>
-#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
-#include <QLegend>
-#include <QLegendMarker>
 #include <QPainter>
-#include <QPieSeries>
-#include <QPieSlice>
 #include <QRegularExpressionValidator>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -89,88 +78,6 @@ QWidget *legend(QWidget *parent, const QString &title, QLabel **titleLabel) {
     row->addStretch(1);
     return w;
 }
-
-// The chart drawn in 3-D with an orthogonal projection: every bar gets a top
-// and a side face, receding by the same offset, with its value above it;
-// the pie stands on a rim of its own colours.
-class ChartView3D : public QChartView {
-public:
-    explicit ChartView3D(QWidget *parent) : QChartView(parent) {}
-
-protected:
-    void drawBackground(QPainter *painter, const QRectF &rect) override {
-        QChartView::drawBackground(painter, rect);
-        auto *pie = chart() ? findSeries<QPieSeries>() : nullptr;
-        if (!pie || pie->sum() <= 0)
-            return;
-        const QRectF area = chart()->mapToScene(chart()->plotArea()).boundingRect();
-        const qreal radius = std::min(area.width(), area.height()) * pie->pieSize() / 2;
-        const QPointF centre(area.left() + area.width() * pie->horizontalPosition(),
-                             area.top() + area.height() * pie->verticalPosition());
-        const QRectF disc(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
-        const int depth = std::max(4, int(radius * 0.12));
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->setPen(Qt::NoPen);
-        for (int d = depth; d > 0; --d) {
-            for (QPieSlice *slice : pie->slices()) {
-                if (slice->angleSpan() <= 0)
-                    continue;
-                painter->setBrush(slice->color().darker(d == depth ? 160 : 135));
-                const qreal start = 90 - slice->startAngle() - slice->angleSpan();
-                painter->drawPie(disc.translated(d * 0.6, d), int(start * 16), int(slice->angleSpan() * 16));
-            }
-        }
-        painter->restore();
-    }
-
-    void drawForeground(QPainter *painter, const QRectF &rect) override {
-        QChartView::drawForeground(painter, rect);
-        auto *bars = chart() ? findSeries<QStackedBarSeries>() : nullptr;
-        if (!bars)
-            return;
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        for (QBarSet *set : bars->barSets()) {
-            const QRectF bar = barRect(set->color());
-            if (bar.isEmpty())
-                continue;
-            const qreal dx = bar.width() * 0.35, dy = -bar.width() * 0.25;
-            const QColor frame = set->color().darker(170);
-            painter->setPen(QPen(frame, 0.8));
-            painter->setBrush(set->color().lighter(112));
-            painter->drawPolygon(QPolygonF(
-                {bar.topLeft(), bar.topRight(), bar.topRight() + QPointF(dx, dy), bar.topLeft() + QPointF(dx, dy)}));
-            painter->setBrush(set->color().darker(135));
-            painter->drawPolygon(QPolygonF({bar.topRight(), bar.topRight() + QPointF(dx, dy),
-                                            bar.bottomRight() + QPointF(dx, dy), bar.bottomRight()}));
-            painter->setPen(Qt::black);
-            painter->setFont(bars->barSets().first()->labelFont());
-            const QRectF label(bar.left() - 30, bar.top() + dy - 20, bar.width() + dx + 60, 18);
-            painter->drawText(label, Qt::AlignHCenter | Qt::AlignBottom, valueText(set->sum()));
-        }
-        painter->restore();
-    }
-
-private:
-    template <class T>
-    T *findSeries() const {
-        for (QAbstractSeries *s : chart()->series())
-            if (auto *t = qobject_cast<T *>(s))
-                return t;
-        return nullptr;
-    }
-
-    // The drawn bar of a set, found by its colour among the chart's rectangles.
-    QRectF barRect(const QColor &colour) const {
-        for (QGraphicsItem *item : scene()->items()) {
-            auto *r = qgraphicsitem_cast<QGraphicsRectItem *>(item);
-            if (r && r->isVisible() && r->brush().color() == colour && r->rect().height() > 0.5)
-                return r->sceneBoundingRect().adjusted(0.5, 0.5, -0.5, -0.5);
-        }
-        return {};
-    }
-};
 
 // A chart is read as a chart (by its title, its values as description),
 // not as an anonymous filler.
@@ -320,8 +227,8 @@ void ChartWindow::buildChartPage() {
     panGrafico = new QFrame(panContainer);
     panGrafico->setObjectName(QStringLiteral("panGrafico"));
     panGrafico->setStyleSheet(QStringLiteral("QFrame#panGrafico{background:white;border:1px solid #99AABB;}"));
-    ChartStats = new ChartView3D(panGrafico);
-    newChart();
+    m_canvas = chartcanvas::make(panGrafico);
+    ChartStats = m_canvas->view();
     ChartStats->setObjectName(QStringLiteral("ChartStats"));
     // Named by its title; its values are read as its description.
     ChartStats->setAccessibleName(m_config.chartTitle);
@@ -388,36 +295,7 @@ void ChartWindow::setHint(QWidget *w, const QString &sentence) {
     hooks::onMouseEnter(w, [this, sentence] { panInfo->setText(sentence); });
 }
 
-QList<ChartWindow::Point> ChartWindow::points() const {
-    QList<Point> out;
-    if (auto *bars = qobject_cast<QStackedBarSeries *>(Series1)) {
-        for (QBarSet *set : bars->barSets())
-            out.append({set->label(), set->sum(), set->color()});
-    } else if (auto *pie = qobject_cast<QPieSeries *>(Series1)) {
-        const QList<QLegendMarker *> markers = m_chart->legend()->markers(pie);
-        for (int i = 0; i < pie->count(); ++i) {
-            QPieSlice *s = pie->slices().at(i);
-            out.append({i < markers.size() ? markers.at(i)->label() : QString(), s->value(), s->color()});
-        }
-    }
-    return out;
-}
-
-void ChartWindow::newChart() {
-    // A fresh chart for every drawing: a chart whose series and axes were
-    // removed keeps drawing the old axes.
-    QChart *old = ChartStats->chart();
-    m_chart = new QChart;
-    m_chart->setTitle(m_config.chartTitle);
-    m_chart->setTitleFont(ui::font(QStringLiteral("Verdana"), 14, true));
-    m_chart->legend()->hide();
-    m_chart->setBackgroundRoundness(0);
-    // The view paints the white ground (and the pie's rim on it).
-    m_chart->setBackgroundVisible(false);
-    m_chart->setMargins(QMargins(4, 4, 4, 4));
-    ChartStats->setChart(m_chart);
-    delete old;
-}
+QList<ChartWindow::Point> ChartWindow::points() const { return m_canvas->points(); }
 
 QString ChartWindow::valuesText() const {
     if (!m_hasValues)
@@ -429,65 +307,23 @@ QString ChartWindow::valuesText() const {
 }
 
 void ChartWindow::drawSeries() {
-    Series1 = nullptr;
-    newChart();
-    // What the picture shows, for a screen reader.
-    ChartStats->setAccessibleDescription(valuesText());
-    if (!m_hasValues)
-        return;
-    if (m_kind == Kind::Bars) {
-        // One month a column, each set a month's colour standing in its
-        // own column only: the bars keep room between them for their
-        // 3-D side, instead of touching as the sets of one column do.
-        auto *bars = new QStackedBarSeries;
+    chartcanvas::Drawing drawing{m_config.chartTitle, ui::font(QStringLiteral("Verdana"), 14, true), {}, 1, 1};
+    if (m_hasValues) {
         double top = 0;
         for (int m = 0; m < 12; ++m) {
-            auto *set = new QBarSet(monthLabels()[m]);
-            for (int column = 0; column < 12; ++column)
-                set->append(column == m ? m_values[std::size_t(m)] : 0.0);
-            set->setColor(monthColours()[std::size_t(m)]);
-            set->setBorderColor(monthColours()[std::size_t(m)].darker(140));
-            set->setLabelColor(Qt::black);
-            bars->append(set);
-            top = std::max(top, m_values[std::size_t(m)]);
+            const double value = m_values[std::size_t(m)];
+            drawing.values.append({monthLabels()[m], value, monthColours()[std::size_t(m)]});
+            top = std::max(top, value);
         }
-        // The values are drawn by the view, above each bar's top face; the
-        // side reaches a third of a bar's width to the right, within the gap.
-        bars->setBarWidth(0.6);
-        m_chart->addSeries(bars);
-        // The legend under the chart names the months.
-        auto *months = new QBarCategoryAxis;
-        months->append(monthLabels());
-        months->setLabelsVisible(false);
-        months->setGridLineVisible(false);
-        auto *values = new QValueAxis;
         const Scale scale = scaleFor(top);
-        values->setRange(0, scale.top);
-        values->setTickType(QValueAxis::TicksDynamic);
-        values->setTickAnchor(0);
-        values->setTickInterval(scale.step);
-        values->setLabelFormat(QStringLiteral("%.0f"));
-        m_chart->addAxis(months, Qt::AlignBottom);
-        m_chart->addAxis(values, Qt::AlignLeft);
-        bars->attachAxis(months);
-        bars->attachAxis(values);
-        Series1 = bars;
-    } else {
-        auto *pie = new QPieSeries;
-        for (int m = 0; m < 12; ++m) {
-            QPieSlice *s = pie->append(valueText(m_values[std::size_t(m)]), m_values[std::size_t(m)]);
-            s->setColor(monthColours()[std::size_t(m)]);
-            s->setLabelVisible(m_values[std::size_t(m)] > 0);
-        }
-        pie->setPieSize(0.7);
-        m_chart->addSeries(pie);
-        // The slices show their values; the legend names their months.
-        const QList<QLegendMarker *> markers = m_chart->legend()->markers(pie);
-        for (int i = 0; i < markers.size() && i < 12; ++i)
-            markers.at(i)->setLabel(monthLabels()[i]);
-        Series1 = pie;
+        drawing.top = scale.top;
+        drawing.step = scale.step;
     }
-    Series1->setObjectName(QStringLiteral("Series1"));
+    Series1 = m_canvas->draw(m_kind, drawing);
+    // What the picture shows, for a screen reader.
+    ChartStats->setAccessibleDescription(valuesText());
+    if (Series1)
+        Series1->setObjectName(QStringLiteral("Series1"));
 }
 
 QImage ChartWindow::chartImage() const {

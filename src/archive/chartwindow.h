@@ -1,4 +1,5 @@
 #pragma once
+#include "archive/chartcanvas.h"
 #include "archive/monthlytotals.h"
 #include "platform/eventhooks.h"
 
@@ -14,10 +15,9 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
-class QAbstractSeries;
-class QChart;
-class QChartView;
+class QGraphicsView;
 class QKeyEvent;
 
 // The monthly chart of one year's archive: the window asks for a year,
@@ -28,7 +28,7 @@ class QKeyEvent;
 class ChartWindow : public QWidget {
     Q_OBJECT
 public:
-    enum class Kind { Bars, Pie };
+    using Kind = chartcanvas::Kind;
 
     struct Config {
         QString title;           // caption " Trivanta 3.0 - " + title
@@ -46,11 +46,7 @@ public:
     };
 
     // One value of the series as drawn.
-    struct Point {
-        QString label;
-        double value = 0;
-        QColor colour;
-    };
+    using Point = chartcanvas::Point;
 
     static const QStringList &monthLabels();
     static const std::array<QColor, 12> &monthColours();
@@ -91,8 +87,9 @@ public:
     QFrame *panContainer;
     QLabel *lblTitolo, *lblRigo04, *lblRigo05, *lblLegenda, *lblPiede, *panInfo;
     QFrame *panGrafico;
-    QChartView *ChartStats;
-    QAbstractSeries *Series1 = nullptr;
+    // The chart (a QChartView, from the charts module) and its series.
+    QGraphicsView *ChartStats;
+    QObject *Series1 = nullptr;
     QPushButton *btnTorta, *btnBarre, *btnStampa, *btnEsci;
     ClickableLabel *cmdGuida;
 
@@ -115,7 +112,6 @@ private:
     void buildStartPage();
     void buildChartPage();
     void setHint(QWidget *w, const QString &sentence);
-    void newChart();
     // Draws the values as the current kind of series.
     void drawSeries();
 
@@ -123,6 +119,6 @@ private:
     Kind m_kind = Kind::Bars;
     std::array<double, 12> m_values{};
     bool m_hasValues = false;
-    QChart *m_chart = nullptr;
+    std::unique_ptr<chartcanvas::Canvas> m_canvas;
     QHash<QWidget *, QString> m_hints;
 };

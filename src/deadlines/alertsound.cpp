@@ -1,14 +1,15 @@
 #include "alertsound.h"
 
-#include <QAudioOutput>
+#include "platform/modules.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaPlayer>
-#include <QUrl>
 
 namespace {
 
-class MediaAlert : public AlertSound {
+// The program's player: Qt Multimedia, in the alarm module, is loaded with
+// the first sound that can be played, not before.
+class ModuleAlert : public AlertSound {
 public:
     void play(const QString &path) override {
         // A file that cannot be opened is silence, not an error report.
@@ -17,40 +18,21 @@ public:
             return;
         probe.close();
         if (!m_player) {
-            m_player = std::make_unique<QMediaPlayer>();
-            m_output = std::make_unique<QAudioOutput>();
-            m_player->setAudioOutput(m_output.get());
-            QObject::connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, m_player.get(),
-                             [this](QMediaPlayer::MediaStatus status) {
-                                 if (status == QMediaPlayer::LoadedMedia && m_pending) {
-                                     m_pending = false;
-                                     m_player->play();
-                                 }
-                             });
-            QObject::connect(m_player.get(), &QMediaPlayer::errorOccurred, m_player.get(),
-                             [this] { m_pending = false; });
+            // Without the module the alarm is silent too.
+            const auto entry = modules::resolve<Entry>(kModule, kEntry);
+            if (!entry)
+                return;
+            m_player.reset(entry());
         }
-        m_player->stop();
-        m_pending = true;
-        const QUrl url = QUrl::fromLocalFile(path);
-        if (m_player->source() == url && m_player->mediaStatus() == QMediaPlayer::LoadedMedia) {
-            m_pending = false;
-            m_player->play();
-        } else {
-            m_player->setSource(url);
-        }
+        m_player->play(path);
     }
     void stop() override {
-        m_pending = false;
         if (m_player)
             m_player->stop();
     }
 
 private:
-    // The player goes before its output.
-    std::unique_ptr<QAudioOutput> m_output;
-    std::unique_ptr<QMediaPlayer> m_player;
-    bool m_pending = false;
+    std::unique_ptr<AlertSound> m_player;
 };
 
 AlertSound::Factory &factory() {
@@ -63,7 +45,7 @@ AlertSound::Factory &factory() {
 std::unique_ptr<AlertSound> AlertSound::make() {
     if (factory())
         return factory()();
-    return std::make_unique<MediaAlert>();
+    return std::make_unique<ModuleAlert>();
 }
 
 AlertSound::Factory AlertSound::setFactory(Factory f) { return std::exchange(factory(), std::move(f)); }

@@ -20,7 +20,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -346,8 +345,12 @@ bool seenTogether(const QWidget *a, const QWidget *b) {
 }
 
 void nameControls(QWidget *window) {
-    // A list or grid without a caption is named after its window.
-    const QString title = window->windowTitle().trimmed().remove(QRegularExpression(QStringLiteral("^.*? - ")));
+    // A list or grid without a caption is named after its window, less the
+    // program's name before the first " - " (found without a regular
+    // expression: this runs as the first window shows).
+    QString title = window->windowTitle().trimmed();
+    if (const qsizetype dash = title.indexOf(QStringLiteral(" - ")); dash >= 0)
+        title.remove(0, dash + 3);
     for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>())
         if (view->window() == window && view->accessibleName().isEmpty() && nameOf(view).isEmpty())
             view->setAccessibleName(title);

@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTableView>
 #include <QTest>
 #include <QTextEdit>
 
@@ -300,6 +301,29 @@ private slots:
         QCOMPARE(raw(deadlines->txtMinutiApp), QStringLiteral("Minuti:"));
         QCOMPARE(raw(receipts), receipts->windowTitle().trimmed());
         QCOMPARE(accessible(receipts)->role(), QAccessible::Window);
+    }
+
+    // A list without a caption is read by its window's title, less the
+    // program's name before the first " - ".
+    void listIsNamedAfterItsWindow_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("program and window") << " Trivanta 3.0 - Elenco iscritti "
+                                            << "Elenco iscritti";
+        QTest::newRow("a dash in the window's name") << " Trivanta 3.0 - Riepilogo - Gennaio"
+                                                     << "Riepilogo - Gennaio";
+        QTest::newRow("no program name") << "Elenco"
+                                         << "Elenco";
+    }
+    void listIsNamedAfterItsWindow() {
+        QFETCH(QString, title);
+        QFETCH(QString, name);
+        QWidget window;
+        window.setWindowTitle(title);
+        auto *view = new QTableView(&window);
+        window.show();
+        settle();
+        QCOMPARE(view->accessibleName(), name);
     }
 
     // A caption names its field; colliding captions and buttons keep their

@@ -15,8 +15,7 @@
 #include <QDir>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
-#include <QChartView>
-#include <QAbstractSeries>
+#include <QGraphicsView>
 #include <QClipboard>
 #include <QInputDialog>
 #include <QTest>

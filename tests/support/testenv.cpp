@@ -2,11 +2,14 @@
 
 #include "app/windowtable.h"
 #include "platform/desktop.h"
+#include "platform/modules.h"
 
 #include <QApplication>
 
 TestEnv::TestEnv(const QDateTime &now) : CoreEnv(now) {
     app::registerDialogs();
+    // The charts and the alarm come from the modules built beside the program.
+    modules::setFolder(QStringLiteral(TRIVANTA_MODULE_DIR));
     // The boxes behave as in the program.
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance()))
         desktop::enableOneLineEntry(*app);
