@@ -343,12 +343,18 @@ BENCHMARK(BM_FindNextMiss)->Apply(sizes);
 // Each pass as its handler runs it, on 15/06/2015 over the year 2015, the
 // deadlines window made once and open on that year.
 
+// The year is opened once per file, as the user does before pressing any
+// of the window's buttons: opening it is no part of the passes.
 TfrmScadenzario &deadlinesWindow(const QString &path) {
     // Kept to the end of the program, past the application object.
     static TfrmScadenzario *window = new TfrmScadenzario;
-    useFolderOf(path);
-    window->txtAnno->setText(QStringLiteral("2015"));
-    window->btnApriClick();
+    static QString opened;
+    if (opened != path) {
+        opened = path;
+        useFolderOf(path);
+        window->txtAnno->setText(QStringLiteral("2015"));
+        window->btnApriClick();
+    }
     return *window;
 }
 
@@ -363,7 +369,8 @@ void BM_DeadlinesImminentScan(benchmark::State &state) {
     });
 }
 
-// One of the three flag lists (the payments to make: about two thirds).
+// One of the three flag lists (the payments to make: about two thirds),
+// made and built as its button opens it.
 void BM_DeadlinesToPay(benchmark::State &state) {
     std::size_t lines = 0;
     deadlinesRun(state, [&lines](const QString &path) {
@@ -375,11 +382,13 @@ void BM_DeadlinesToPay(benchmark::State &state) {
     state.counters["lines"] = double(lines);
 }
 
-// The search by part of a payer's name.
+// The search by part of a payer's name, as "Cerca" runs it in the open
+// dialog.
 void BM_DeadlinesSearchName(benchmark::State &state) {
-    deadlinesRun(state, [](const QString &path) {
-        TfrmTrovaScadenzario search(&deadlinesWindow(path));
-        search.txtPagatore->setText(QStringLiteral("ross"));
+    TfrmTrovaScadenzario search(&deadlinesWindow(deadlinesFile(int(state.range(0)))));
+    search.txtPagatore->setText(QStringLiteral("ross"));
+    deadlinesRun(state, [&search](const QString &path) {
+        deadlinesWindow(path);
         return search.build();
     });
 }

@@ -9,7 +9,12 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace resultlist {
 namespace {
@@ -29,7 +34,7 @@ const std::array<unsigned char, 256> &foldTable(Fold fold) {
 
 // ---- Needle ----------------------------------------------------------------
 
-Needle::Needle(const QString &typed, Fold fold) : m_fold(fold) {
+Needle::Needle(const QString &typed, Fold fold) : m_table(&foldTable(fold)) {
     std::optional<QByteArray> bytes;
     if (fold == Fold::Letters) {
         bytes = cp1252::encodeLower(typed);
@@ -45,6 +50,32 @@ Needle::Needle(const QString &typed, Fold fold) : m_fold(fold) {
         m_bytes.assign(bytes->constData(), std::size_t(bytes->size()));
     else
         m_impossible = true;
+    if (m_bytes.empty())
+        return;
+    // The stored bytes each end of the text can be found as.
+    const auto foldingTo = [this](unsigned char wanted, std::array<unsigned char, 2> &into) {
+        int found = 0;
+        for (int b = 0; b < 256; ++b) {
+            if ((*m_table)[std::size_t(b)] != wanted)
+                continue;
+            if (found == 2)
+                return false;
+            into[std::size_t(found++)] = static_cast<unsigned char>(b);
+        }
+        if (found == 1)
+            into[1] = into[0];
+        return found > 0;
+    };
+    m_pairs = foldingTo(static_cast<unsigned char>(m_bytes.front()), m_first) &&
+              foldingTo(static_cast<unsigned char>(m_bytes.back()), m_last);
+}
+
+bool Needle::at(const unsigned char *at) const {
+    const std::array<unsigned char, 256> &table = *m_table;
+    for (std::size_t k = 0; k < m_bytes.size(); ++k)
+        if (table[at[k]] != static_cast<unsigned char>(m_bytes[k]))
+            return false;
+    return true;
 }
 
 bool Needle::in(std::string_view stored) const {
@@ -52,25 +83,47 @@ bool Needle::in(std::string_view stored) const {
         return false;
     if (m_bytes.empty())
         return true;
-    if (m_bytes.size() > stored.size())
+    const std::size_t m = m_bytes.size();
+    if (m > stored.size())
         return false;
-    // Fields hold at most a few thousand bytes: fold them on the stack.
-    char local[4096];
-    std::string heap;
-    char *folded = local;
-    if (stored.size() > sizeof local) {
-        heap.resize(stored.size());
-        folded = heap.data();
+    // Looked for in place, nothing copied: sixteen starts at a time, where
+    // both the first and the last byte of the text could be, then each
+    // such start in full; the few starts left one by one.
+    const auto *p = reinterpret_cast<const unsigned char *>(stored.data());
+    const std::size_t last = stored.size() - m;  // the last start
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    if (m_pairs) {
+        const auto byte = [](unsigned char b) { return _mm_set1_epi8(static_cast<char>(b)); };
+        const __m128i f0 = byte(m_first[0]), f1 = byte(m_first[1]);
+        const __m128i l0 = byte(m_last[0]), l1 = byte(m_last[1]);
+        for (; i + 16 <= last + 1; i += 16) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i + m - 1));
+            const __m128i first = _mm_or_si128(_mm_cmpeq_epi8(a, f0), _mm_cmpeq_epi8(a, f1));
+            const __m128i end = _mm_or_si128(_mm_cmpeq_epi8(b, l0), _mm_cmpeq_epi8(b, l1));
+            for (unsigned mask = unsigned(_mm_movemask_epi8(_mm_and_si128(first, end))); mask; mask &= mask - 1)
+                if (at(p + i + unsigned(qCountTrailingZeroBits(mask))))
+                    return true;
+        }
     }
-    const std::array<unsigned char, 256> &table = foldTable(m_fold);
-    for (std::size_t i = 0; i < stored.size(); ++i)
-        folded[i] = char(table[static_cast<unsigned char>(stored[i])]);
-    return std::string_view(folded, stored.size()).find(m_bytes) != std::string_view::npos;
+#endif
+    if (m_pairs) {
+        for (; i <= last; ++i)
+            if ((p[i] == m_first[0] || p[i] == m_first[1]) && at(p + i))
+                return true;
+        return false;
+    }
+    for (; i <= last; ++i)
+        if (at(p + i))
+            return true;
+    return false;
 }
 
 // ---- LineFormat ------------------------------------------------------------
 
 LineFormat &LineFormat::text(const QString &literal) {
+    m_mostOf = nullptr;
     Q_ASSERT_X(cp1252::representable(literal), "LineFormat::text", qPrintable(literal));
     Part p;
     p.kind = Part::Kind::Literal;
@@ -80,6 +133,7 @@ LineFormat &LineFormat::text(const QString &literal) {
 }
 
 LineFormat &LineFormat::field(int field, int width) {
+    m_mostOf = nullptr;
     Part p;
     p.kind = Part::Kind::Field;
     p.field = field;
@@ -89,6 +143,7 @@ LineFormat &LineFormat::field(int field, int width) {
 }
 
 LineFormat &LineFormat::group(int width, const LineFormat &parts) {
+    m_mostOf = nullptr;
     Part p;
     p.kind = Part::Kind::Group;
     p.width = width;
@@ -242,13 +297,25 @@ quint64 keyAt(const char *line, qsizetype length, qsizetype from) {
 
 }  // namespace
 
+namespace {
+void prefetch(const void *at) {
+#if defined(__GNUC__)
+    __builtin_prefetch(at);
+#else
+    Q_UNUSED(at);
+#endif
+}
+}  // namespace
+
 void Lines::sort() {
-    // Row numbers sorted on sixteen bytes of their line at a time: first
-    // the first sixteen of every line, read in the order stored; then,
-    // within each run of lines that share all the bytes compared so far,
-    // the next sixteen of those lines only. So no comparison goes back over
-    // a shared start, however long. Ties end on the row number: equal lines
-    // keep their order.
+    // Row numbers sorted on a prepared key: sixteen bytes of each line,
+    // read once into an array beside its row number. A run of rows is split
+    // by counting on the first key byte that differs within it (found in
+    // one pass, so bytes the whole run shares cost nothing), which keeps
+    // the rows' order in each part; small runs are sorted by comparison
+    // with the row number last. Rows whose sixteen bytes are all equal take
+    // the next sixteen bytes of their lines only, so no pass goes back over
+    // a shared start, however long. Equal lines keep their order.
     struct Entry {
         quint64 high, low;
         quint32 row;
@@ -262,46 +329,91 @@ void Lines::sort() {
         e.high = keyAt(line, r.length, from);
         e.low = keyAt(line, r.length, from + 8);
     };
-    std::vector<Entry> order(n);
+    std::vector<Entry> order(n), spare(n);
     for (std::size_t i = 0; i < n; ++i) {
         order[i].row = quint32(i);
         keys(order[i], 0);
     }
-    const auto same = [](const Entry &x, const Entry &y) { return x.high == y.high && x.low == y.low; };
     const auto less = [](const Entry &x, const Entry &y) {
         if (x.high != y.high)
             return x.high < y.high;
         return x.low != y.low ? x.low < y.low : x.row < y.row;
     };
+    // Below this many rows a comparison sort beats counting.
+    constexpr std::size_t kSmall = 48;
     struct Run {
         std::size_t first, last;
         qsizetype depth;
     };
     std::vector<Run> runs{{0, n, 0}};
+    // Rows first..last whose keys are all equal: equal lines when none goes
+    // on past the key, or else ordered on their next sixteen bytes.
+    const auto deeper = [&](std::size_t first, std::size_t last, qsizetype depth) {
+        const qsizetype next = depth + 16;
+        bool goOn = false;
+        for (std::size_t k = first; k < last; ++k) {
+            // The lines of a run lie far apart: each is asked for ahead.
+            if (k + 8 < last) {
+                const Row &ahead = m_rows[order[k + 8].row];
+                if (ahead.length > next)
+                    prefetch(m_bytes.constData() + ahead.offset + next);
+            }
+            if (k + 16 < last)
+                prefetch(&m_rows[order[k + 16].row]);
+            goOn = goOn || m_rows[order[k].row].length > next;
+            keys(order[k], next);
+        }
+        if (goOn)
+            runs.push_back({first, last, next});
+    };
     while (!runs.empty()) {
         const Run run = runs.back();
         runs.pop_back();
-        // A run whose lines still all agree is in row order already.
-        const auto begin = order.begin() + std::ptrdiff_t(run.first), end = order.begin() + std::ptrdiff_t(run.last);
-        if (!std::all_of(begin, end, [&](const Entry &e) { return same(e, *begin); }))
-            std::sort(begin, end, less);
-        const qsizetype next = run.depth + 16;
-        for (std::size_t i = run.first; i < run.last;) {
-            std::size_t j = i + 1;
-            while (j < run.last && same(order[j], order[i]))
-                ++j;
-            // Lines that all end here are equal and already in row order.
-            if (j - i > 1) {
-                bool goOn = false;
-                for (std::size_t k = i; k < j; ++k) {
-                    goOn = goOn || m_rows[order[k].row].length > next;
-                    keys(order[k], next);
-                }
-                if (goOn)
-                    runs.push_back({i, j, next});
+        Entry *const begin = order.data() + run.first;
+        const std::size_t size = run.last - run.first;
+        if (size <= kSmall) {
+            std::sort(begin, begin + size, less);
+            for (std::size_t i = 0; i < size;) {
+                std::size_t j = i + 1;
+                while (j < size && begin[j].high == begin[i].high && begin[j].low == begin[i].low)
+                    ++j;
+                if (j - i > 1)
+                    deeper(run.first + i, run.first + j, run.depth);
+                i = j;
             }
-            i = j;
+            continue;
         }
+        // The bits where any key differs from the first.
+        quint64 high = 0, low = 0;
+        for (std::size_t i = 1; i < size; ++i) {
+            high |= begin[i].high ^ begin[0].high;
+            low |= begin[i].low ^ begin[0].low;
+        }
+        if (high == 0 && low == 0) {
+            // Still in the order the rows were stored.
+            deeper(run.first, run.last, run.depth);
+            continue;
+        }
+        // Counted on the first byte that differs, the rows' order kept.
+        const bool inHigh = high != 0;
+        const int shift = 56 - (qCountLeadingZeroBits(inHigh ? high : low) & ~7);
+        const auto digit = [inHigh, shift](const Entry &e) {
+            return std::size_t(((inHigh ? e.high : e.low) >> shift) & 0xFF);
+        };
+        std::array<std::size_t, 257> start{};
+        for (std::size_t i = 0; i < size; ++i)
+            ++start[digit(begin[i]) + 1];
+        for (std::size_t d = 0; d < 256; ++d)
+            start[d + 1] += start[d];
+        std::array<std::size_t, 256> at;
+        std::copy(start.begin(), start.end() - 1, at.begin());
+        Entry *const to = spare.data() + run.first;
+        for (std::size_t i = 0; i < size; ++i)
+            to[at[digit(begin[i])]++] = begin[i];
+        std::copy(to, to + size, begin);
+        for (std::size_t d = 0; d < 256; ++d)
+            if (start[d + 1] - start[d] > 1)
+                runs.push_back({run.first + start[d], run.first + start[d + 1], run.depth});
     }
     m_order.resize(n);
     for (std::size_t i = 0; i < n; ++i)
