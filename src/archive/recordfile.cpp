@@ -9,8 +9,9 @@
 namespace rec {
 namespace {
 // Large enough that a list over tens of thousands of records takes a few
-// hundred reads, small enough to stay out of the way.
-constexpr qint64 kBlockBytes = 1 << 20;
+// hundred reads, small enough that the block just read is still in the
+// processor's cache while its records are looked at.
+constexpr qint64 kBlockBytes = 1 << 18;
 
 // The block a scan reads into, taken from the blocks of the scans before
 // and handed back after: a fresh block would have every page mapped and

@@ -19,6 +19,15 @@
 namespace resultlist {
 namespace {
 
+// A hint that `at` is read soon; never faults, whatever the address.
+void prefetch(const void *at) {
+#if defined(__GNUC__)
+    __builtin_prefetch(at);
+#else
+    Q_UNUSED(at);
+#endif
+}
+
 // The folding tables: every letter, or A to Z only.
 const std::array<unsigned char, 256> &foldTable(Fold fold) {
     static const std::array<unsigned char, 256> aToZ = [] {
@@ -243,28 +252,31 @@ void Lines::added() {
     // A line added after a sort is shown last.
     if (!m_order.empty())
         m_order.push_back(quint32(m_rows.size() - 1));
-    m_lower.clear();
+    if (!m_lower.isEmpty())
+        m_lower.clear();
     m_holding.clear();
 }
 
-void Lines::add(int position, const LineFormat &format, const rec::View &record) {
-    const qsizetype start = m_bytes.size();
-    const qsizetype most = format.most(record.layout());
+char *Lines::room(qsizetype bytes) {
     // Grown in large steps: one line is small, the lines are many.
-    if (m_bytes.capacity() < start + most)
-        m_bytes.reserve(std::max<qsizetype>(2 * m_bytes.capacity(), start + most + 4096));
-    m_bytes.resize(start + most);
-    char *const at = m_bytes.data() + start;
+    if (m_bytes.size() < m_used + bytes)
+        m_bytes.resize(std::max<qsizetype>(2 * m_bytes.size(), m_used + bytes + 4096));
+    return m_bytes.data() + m_used;
+}
+
+void Lines::add(int position, const LineFormat &format, const rec::View &record) {
+    char *const at = room(format.most(record.layout()));
     const qsizetype length = format.write(record, at) - at;
-    m_bytes.truncate(start + length);
-    m_rows.push_back({start, length, position});
+    m_rows.push_back({m_used, length, position});
+    m_used += length;
     added();
 }
 
 void Lines::add(int position, const QString &text) {
-    const qsizetype start = m_bytes.size();
-    m_bytes.append(cp1252::encode(text));
-    m_rows.push_back({start, m_bytes.size() - start, position});
+    const QByteArray bytes = cp1252::encode(text);
+    std::memcpy(room(bytes.size()), bytes.constData(), std::size_t(bytes.size()));
+    m_rows.push_back({m_used, bytes.size(), position});
+    m_used += bytes.size();
     added();
 }
 
@@ -297,27 +309,19 @@ quint64 keyAt(const char *line, qsizetype length, qsizetype from) {
 
 }  // namespace
 
-namespace {
-void prefetch(const void *at) {
-#if defined(__GNUC__)
-    __builtin_prefetch(at);
-#else
-    Q_UNUSED(at);
-#endif
-}
-}  // namespace
-
 void Lines::sort() {
-    // Row numbers sorted on a prepared key: sixteen bytes of each line,
-    // read once into an array beside its row number. A run of rows is split
-    // by counting on the first key byte that differs within it (found in
-    // one pass, so bytes the whole run shares cost nothing), which keeps
-    // the rows' order in each part; small runs are sorted by comparison
-    // with the row number last. Rows whose sixteen bytes are all equal take
-    // the next sixteen bytes of their lines only, so no pass goes back over
-    // a shared start, however long. Equal lines keep their order.
+    // Row numbers sorted on a prepared key: 32 bytes of each line, read
+    // once into an array beside its row number. A run of rows is split by
+    // counting on the first key byte that differs within it (found in one
+    // pass, so bytes the whole run shares cost nothing), which keeps the
+    // rows' order in each part; small runs are sorted by comparison with
+    // the row number last. Rows whose keys are all equal take the next 32
+    // bytes of their lines only, so no pass goes back over a shared start,
+    // however long. Equal lines keep their order.
+    constexpr int kWords = 4;
+    constexpr qsizetype kKeyBytes = 8 * kWords;
     struct Entry {
-        quint64 high, low;
+        std::array<quint64, kWords> key;
         quint32 row;
     };
     const std::size_t n = m_rows.size();
@@ -326,8 +330,8 @@ void Lines::sort() {
     const auto keys = [this](Entry &e, qsizetype from) {
         const Row &r = m_rows[e.row];
         const char *line = m_bytes.constData() + r.offset;
-        e.high = keyAt(line, r.length, from);
-        e.low = keyAt(line, r.length, from + 8);
+        for (int w = 0; w < kWords; ++w)
+            e.key[std::size_t(w)] = keyAt(line, r.length, from + 8 * w);
     };
     std::vector<Entry> order(n), spare(n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -335,9 +339,9 @@ void Lines::sort() {
         keys(order[i], 0);
     }
     const auto less = [](const Entry &x, const Entry &y) {
-        if (x.high != y.high)
-            return x.high < y.high;
-        return x.low != y.low ? x.low < y.low : x.row < y.row;
+        if (x.key != y.key)
+            return x.key < y.key;
+        return x.row < y.row;
     };
     // Below this many rows a comparison sort beats counting.
     constexpr std::size_t kSmall = 48;
@@ -347,9 +351,9 @@ void Lines::sort() {
     };
     std::vector<Run> runs{{0, n, 0}};
     // Rows first..last whose keys are all equal: equal lines when none goes
-    // on past the key, or else ordered on their next sixteen bytes.
+    // on past the key, or else ordered on the next bytes of their lines.
     const auto deeper = [&](std::size_t first, std::size_t last, qsizetype depth) {
-        const qsizetype next = depth + 16;
+        const qsizetype next = depth + kKeyBytes;
         bool goOn = false;
         for (std::size_t k = first; k < last; ++k) {
             // The lines of a run lie far apart: each is asked for ahead.
@@ -375,7 +379,7 @@ void Lines::sort() {
             std::sort(begin, begin + size, less);
             for (std::size_t i = 0; i < size;) {
                 std::size_t j = i + 1;
-                while (j < size && begin[j].high == begin[i].high && begin[j].low == begin[i].low)
+                while (j < size && begin[j].key == begin[i].key)
                     ++j;
                 if (j - i > 1)
                     deeper(run.first + i, run.first + j, run.depth);
@@ -383,22 +387,23 @@ void Lines::sort() {
             }
             continue;
         }
-        // The bits where any key differs from the first.
-        quint64 high = 0, low = 0;
-        for (std::size_t i = 1; i < size; ++i) {
-            high |= begin[i].high ^ begin[0].high;
-            low |= begin[i].low ^ begin[0].low;
-        }
-        if (high == 0 && low == 0) {
+        // The bits where any key differs from the first, word by word.
+        std::array<quint64, kWords> differ{};
+        for (std::size_t i = 1; i < size; ++i)
+            for (int w = 0; w < kWords; ++w)
+                differ[std::size_t(w)] |= begin[i].key[std::size_t(w)] ^ begin[0].key[std::size_t(w)];
+        int word = 0;
+        while (word < kWords && differ[std::size_t(word)] == 0)
+            ++word;
+        if (word == kWords) {
             // Still in the order the rows were stored.
             deeper(run.first, run.last, run.depth);
             continue;
         }
         // Counted on the first byte that differs, the rows' order kept.
-        const bool inHigh = high != 0;
-        const int shift = 56 - (qCountLeadingZeroBits(inHigh ? high : low) & ~7);
-        const auto digit = [inHigh, shift](const Entry &e) {
-            return std::size_t(((inHigh ? e.high : e.low) >> shift) & 0xFF);
+        const int shift = 56 - (qCountLeadingZeroBits(differ[std::size_t(word)]) & ~7);
+        const auto digit = [word, shift](const Entry &e) {
+            return std::size_t((e.key[std::size_t(word)] >> shift) & 0xFF);
         };
         std::array<std::size_t, 257> start{};
         for (std::size_t i = 0; i < size; ++i)
@@ -423,12 +428,12 @@ void Lines::sort() {
 const std::vector<unsigned char> &Lines::rowsHolding(const QByteArray &key) const {
     if (!m_holding.empty() && key == m_heldKey)
         return m_holding;
-    if (m_lower.size() != m_bytes.size()) {
+    if (m_lower.size() != m_used) {
         const std::array<unsigned char, 256> &table = cp1252::lowerTable();
-        m_lower.resize(m_bytes.size());
+        m_lower.resize(m_used);
         const char *from = m_bytes.constData();
         char *to = m_lower.data();
-        for (qsizetype i = 0; i < m_bytes.size(); ++i)
+        for (qsizetype i = 0; i < m_used; ++i)
             to[i] = char(table[static_cast<unsigned char>(from[i])]);
     }
     m_holding.assign(m_rows.size(), 0);

@@ -158,13 +158,17 @@ private:
     // The stored row shown at `row`.
     const Row &shown(std::size_t row) const { return m_rows[m_order.empty() ? row : m_order[row]]; }
     void added();
+    // Room for `bytes` more bytes after the lines; answers where it starts.
+    char *room(qsizetype bytes);
     // For each stored row, whether its lower-cased text holds `key`.
     const std::vector<unsigned char> &rowsHolding(const QByteArray &key) const;
 
     // Stored row i is the bytes [offset, offset + length) of m_bytes; the
     // rows follow each other in the order added, so one search runs over
-    // all of them.
+    // all of them. The first m_used bytes are the lines; the rest is room
+    // for the next.
     QByteArray m_bytes;
+    qsizetype m_used = 0;
     std::vector<Row> m_rows;
     // The stored rows in the order shown; empty: the order added.
     std::vector<quint32> m_order;
