@@ -335,6 +335,8 @@ void Lines::sort() {
     };
     std::vector<Entry> order(n), spare(n);
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + 8 < n)
+            prefetch(m_bytes.constData() + m_rows[i + 8].offset);
         order[i].row = quint32(i);
         keys(order[i], 0);
     }
