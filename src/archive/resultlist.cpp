@@ -310,15 +310,15 @@ quint64 keyAt(const char *line, qsizetype length, qsizetype from) {
 }  // namespace
 
 void Lines::sort() {
-    // Row numbers sorted on a prepared key: 32 bytes of each line, read
-    // once into an array beside its row number. A run of rows is split by
-    // counting on the first key byte that differs within it (found in one
-    // pass, so bytes the whole run shares cost nothing), which keeps the
-    // rows' order in each part; small runs are sorted by comparison with
-    // the row number last. Rows whose keys are all equal take the next 32
-    // bytes of their lines only, so no pass goes back over a shared start,
-    // however long. Equal lines keep their order.
-    constexpr int kWords = 4;
+    // Row numbers sorted on a prepared key: sixteen bytes of each line,
+    // read once into an array beside its row number. A run of rows is split
+    // by counting on the first key byte that differs within it (found in
+    // one pass, so bytes the whole run shares cost nothing), which keeps
+    // the rows' order in each part; small runs are sorted by comparison
+    // with the row number last. Rows whose keys are all equal take the next
+    // sixteen bytes of their lines only, so no pass goes back over a shared
+    // start, however long. Equal lines keep their order.
+    constexpr int kWords = 2;
     constexpr qsizetype kKeyBytes = 8 * kWords;
     struct Entry {
         std::array<quint64, kWords> key;
@@ -347,13 +347,17 @@ void Lines::sort() {
     };
     // Below this many rows a comparison sort beats counting.
     constexpr std::size_t kSmall = 48;
+    // A run's rows lie in `order`, or in `spare` where the last split put
+    // them; a row is in `order` once it is in its place.
     struct Run {
         std::size_t first, last;
         qsizetype depth;
+        bool inSpare;
     };
-    std::vector<Run> runs{{0, n, 0}};
-    // Rows first..last whose keys are all equal: equal lines when none goes
-    // on past the key, or else ordered on the next bytes of their lines.
+    std::vector<Run> runs{{0, n, 0, false}};
+    // Rows first..last of `order` whose keys are all equal: equal lines
+    // when none goes on past the key, or else ordered on the next bytes of
+    // their lines.
     const auto deeper = [&](std::size_t first, std::size_t last, qsizetype depth) {
         const qsizetype next = depth + kKeyBytes;
         bool goOn = false;
@@ -370,14 +374,18 @@ void Lines::sort() {
             keys(order[k], next);
         }
         if (goOn)
-            runs.push_back({first, last, next});
+            runs.push_back({first, last, next, false});
     };
     while (!runs.empty()) {
         const Run run = runs.back();
         runs.pop_back();
-        Entry *const begin = order.data() + run.first;
         const std::size_t size = run.last - run.first;
+        Entry *const from = (run.inSpare ? spare : order).data() + run.first;
+        Entry *const into = (run.inSpare ? order : spare).data() + run.first;
+        Entry *const begin = order.data() + run.first;
         if (size <= kSmall) {
+            if (run.inSpare)
+                std::copy(from, from + size, begin);
             std::sort(begin, begin + size, less);
             for (std::size_t i = 0; i < size;) {
                 std::size_t j = i + 1;
@@ -393,34 +401,39 @@ void Lines::sort() {
         std::array<quint64, kWords> differ{};
         for (std::size_t i = 1; i < size; ++i)
             for (int w = 0; w < kWords; ++w)
-                differ[std::size_t(w)] |= begin[i].key[std::size_t(w)] ^ begin[0].key[std::size_t(w)];
+                differ[std::size_t(w)] |= from[i].key[std::size_t(w)] ^ from[0].key[std::size_t(w)];
         int word = 0;
         while (word < kWords && differ[std::size_t(word)] == 0)
             ++word;
         if (word == kWords) {
             // Still in the order the rows were stored.
+            if (run.inSpare)
+                std::copy(from, from + size, begin);
             deeper(run.first, run.last, run.depth);
             continue;
         }
-        // Counted on the first byte that differs, the rows' order kept.
+        // Counted on the first byte that differs into the other array, the
+        // rows' order kept.
         const int shift = 56 - (qCountLeadingZeroBits(differ[std::size_t(word)]) & ~7);
         const auto digit = [word, shift](const Entry &e) {
             return std::size_t((e.key[std::size_t(word)] >> shift) & 0xFF);
         };
         std::array<std::size_t, 257> start{};
         for (std::size_t i = 0; i < size; ++i)
-            ++start[digit(begin[i]) + 1];
+            ++start[digit(from[i]) + 1];
         for (std::size_t d = 0; d < 256; ++d)
             start[d + 1] += start[d];
         std::array<std::size_t, 256> at;
         std::copy(start.begin(), start.end() - 1, at.begin());
-        Entry *const to = spare.data() + run.first;
         for (std::size_t i = 0; i < size; ++i)
-            to[at[digit(begin[i])]++] = begin[i];
-        std::copy(to, to + size, begin);
-        for (std::size_t d = 0; d < 256; ++d)
-            if (start[d + 1] - start[d] > 1)
-                runs.push_back({run.first + start[d], run.first + start[d + 1], run.depth});
+            into[at[digit(from[i])]++] = from[i];
+        for (std::size_t d = 0; d < 256; ++d) {
+            const std::size_t count = start[d + 1] - start[d];
+            if (count > 1)
+                runs.push_back({run.first + start[d], run.first + start[d + 1], run.depth, !run.inSpare});
+            else if (count == 1 && !run.inSpare)
+                begin[start[d]] = into[start[d]];
+        }
     }
     m_order.resize(n);
     for (std::size_t i = 0; i < n; ++i)
