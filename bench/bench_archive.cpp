@@ -228,7 +228,9 @@ BENCHMARK(BM_MembersExportNoDiskWait)->Apply(sizes);
 
 // ---- result lists ----------------------------------------------------------
 // The lists' own build, as their handlers run it: one pass, the lines, the
-// sort, the list filled (widgets offscreen, the dialog made once).
+// sort, the list filled (widgets offscreen). A search is made once and
+// "Cerca" builds it; a list is made and built each time, as its button
+// does.
 
 // `open` points the program at the file first (a yearly archive opens it in
 // its window, as the year menu does).
@@ -248,6 +250,24 @@ void listBuild(benchmark::State &state, ResultListDialog &list, const FileOf &fi
     state.counters["lines"] = double(lines);
 }
 
+// A list as its button opens it: the dialog made, then shown, which builds
+// it (the lines kept for the counter), then closed.
+template <class T>
+void listOpened(benchmark::State &state, const FileOf &fileOf = membersFile, const OpenFile &open = useFolderOf) {
+    std::size_t lines = 0;
+    run(
+        state,
+        [&](const QString &path) {
+            open(path);
+            T list;
+            list.FormShow();
+            lines = list.entries().size();
+            return lines > 0;
+        },
+        false, fileOf);
+    state.counters["lines"] = double(lines);
+}
+
 // The member search with no filter: every member not cancelled.
 void BM_MemberSearchAll(benchmark::State &state) {
     TfrmTrovaAnagrafica search;
@@ -262,10 +282,7 @@ void BM_MemberSearchName(benchmark::State &state) {
 }
 
 // The cards within their warning period or expired, on 15/06/2015.
-void BM_CardsToRenew(benchmark::State &state) {
-    TfrmSospesi list;
-    listBuild(state, list);
-}
+void BM_CardsToRenew(benchmark::State &state) { listOpened<TfrmSospesi>(state); }
 
 BENCHMARK(BM_MemberSearchAll)->Apply(sizes);
 BENCHMARK(BM_MemberSearchName)->Apply(sizes);
@@ -274,7 +291,9 @@ BENCHMARK(BM_CardsToRenew)->Apply(sizes);
 // The member search with no filter over 50 000 and 200 000 members, in
 // turn in each iteration: "x_50000" is the fastest at 200 000 over the
 // fastest at 50 000 (4 for a cost per line that does not grow with the
-// list), "x_read" the 200 000 against a raw read of their file.
+// list), "x_read" the 200 000 against a raw read of their file, and
+// "x_50000_read" the same growth of the raw reads (what the files alone
+// add, whatever the pass does).
 void BM_MemberSearchAllGrowth(benchmark::State &state) {
     const QString small = membersFile(50000), large = membersFile(200000);
     if (small.isEmpty() || large.isEmpty()) {
@@ -286,9 +305,10 @@ void BM_MemberSearchAllGrowth(benchmark::State &state) {
         useFolderOf(path);
         return search.build();
     };
-    double floor = 1e9, bestSmall = 1e9, best = 1e9;
+    double floor = 1e9, floorSmall = 1e9, bestSmall = 1e9, best = 1e9;
     bool ok = true;
     for (auto _ : state) {
+        floorSmall = std::min(floorSmall, timed([&] { return rawRead(small); }, ok));
         bestSmall = std::min(bestSmall, timed([&] { return pass(small); }, ok));
         floor = std::min(floor, timed([&] { return rawRead(large); }, ok));
         const double seconds = timed([&] { return pass(large); }, ok);
@@ -300,6 +320,7 @@ void BM_MemberSearchAllGrowth(benchmark::State &state) {
         state.SetIterationTime(seconds);
     }
     state.counters["x_50000"] = best / bestSmall;
+    state.counters["x_50000_read"] = floor / floorSmall;
     state.counters["x_read"] = best / floor;
     state.counters["best_ms"] = best * 1000;
     state.counters["lines"] = double(search.entries().size());
@@ -343,12 +364,18 @@ BENCHMARK(BM_FindNextMiss)->Apply(sizes);
 // Each pass as its handler runs it, on 15/06/2015 over the year 2015, the
 // deadlines window made once and open on that year.
 
+// The year is opened once per file, as the user does before pressing any
+// of the window's buttons: opening it is no part of the passes.
 TfrmScadenzario &deadlinesWindow(const QString &path) {
     // Kept to the end of the program, past the application object.
     static TfrmScadenzario *window = new TfrmScadenzario;
-    useFolderOf(path);
-    window->txtAnno->setText(QStringLiteral("2015"));
-    window->btnApriClick();
+    static QString opened;
+    if (opened != path) {
+        opened = path;
+        useFolderOf(path);
+        window->txtAnno->setText(QStringLiteral("2015"));
+        window->btnApriClick();
+    }
     return *window;
 }
 
@@ -363,7 +390,8 @@ void BM_DeadlinesImminentScan(benchmark::State &state) {
     });
 }
 
-// One of the three flag lists (the payments to make: about two thirds).
+// One of the three flag lists (the payments to make: about two thirds),
+// made and built as its button opens it.
 void BM_DeadlinesToPay(benchmark::State &state) {
     std::size_t lines = 0;
     deadlinesRun(state, [&lines](const QString &path) {
@@ -375,11 +403,13 @@ void BM_DeadlinesToPay(benchmark::State &state) {
     state.counters["lines"] = double(lines);
 }
 
-// The search by part of a payer's name.
+// The search by part of a payer's name, as "Cerca" runs it in the open
+// dialog.
 void BM_DeadlinesSearchName(benchmark::State &state) {
-    deadlinesRun(state, [](const QString &path) {
-        TfrmTrovaScadenzario search(&deadlinesWindow(path));
-        search.txtPagatore->setText(QStringLiteral("ross"));
+    TfrmTrovaScadenzario search(&deadlinesWindow(deadlinesFile(int(state.range(0)))));
+    search.txtPagatore->setText(QStringLiteral("ross"));
+    deadlinesRun(state, [&search](const QString &path) {
+        deadlinesWindow(path);
         return search.build();
     });
 }
@@ -436,10 +466,7 @@ void BM_InstructorSearchName(benchmark::State &state) {
 }
 
 // The contracts within their warning days or expired, on 15/06/2015.
-void BM_ContractsToRenew(benchmark::State &state) {
-    TfrmDaRinnovare list;
-    listBuild(state, list, &instructorsFile);
-}
+void BM_ContractsToRenew(benchmark::State &state) { listOpened<TfrmDaRinnovare>(state, &instructorsFile); }
 
 void BM_InstructorsExport(benchmark::State &state) {
     static const ExportDialog::Config config = TfrmExpIstruttori::exportConfig();
@@ -476,6 +503,11 @@ void sheetListBuild(benchmark::State &state, SheetFile kind, ResultListDialog &l
     listBuild(state, list, filesOf(kind), [kind](const QString &path) { openInWindow(kind, path); });
 }
 
+template <class T>
+void sheetListOpened(benchmark::State &state, SheetFile kind) {
+    listOpened<T>(state, filesOf(kind), [kind](const QString &path) { openInWindow(kind, path); });
+}
+
 // An export window's grid built and written, from the file on.
 void gridExport(benchmark::State &state, const ExportDialog::Config &config, const FileOf &fileOf) {
     const QString target = workDir().filePath(config.fileName);
@@ -507,10 +539,7 @@ void BM_CourseSearchParticipant(benchmark::State &state) {
 }
 
 // The courses still running on 15/06/2015.
-void BM_CoursesActive(benchmark::State &state) {
-    TfrmCorsiAttivi list;
-    sheetListBuild(state, SheetFile::Courses, list);
-}
+void BM_CoursesActive(benchmark::State &state) { sheetListOpened<TfrmCorsiAttivi>(state, SheetFile::Courses); }
 
 void BM_CoursesExport(benchmark::State &state) { sheetExport(state, SheetFile::Courses); }
 
@@ -527,8 +556,7 @@ void BM_TrainingSearchExercise(benchmark::State &state) {
 }
 
 void BM_TrainingActive(benchmark::State &state) {
-    TfrmAllenamentiAttivi list;
-    sheetListBuild(state, SheetFile::TrainingSheets, list);
+    sheetListOpened<TfrmAllenamentiAttivi>(state, SheetFile::TrainingSheets);
 }
 
 void BM_TrainingExport(benchmark::State &state) { sheetExport(state, SheetFile::TrainingSheets); }
@@ -793,10 +821,7 @@ void BM_ReceiptSearchCustomer(benchmark::State &state) {
     receiptList(state, search);
 }
 
-void BM_ReceiptsUnpaid(benchmark::State &state) {
-    TfrmSospese list;
-    receiptList(state, list);
-}
+void BM_ReceiptsUnpaid(benchmark::State &state) { listOpened<TfrmSospese>(state, receiptsFile, openReceipts); }
 
 void BM_ReceiptsExport(benchmark::State &state) {
     gridExport(state, documentlists::exportConfig(documentlists::Archive::Ricevute), receiptsFile);
@@ -835,10 +860,7 @@ void BM_PriceSearchDescription(benchmark::State &state) {
     listBuild(state, search, &priceListFile);
 }
 
-void BM_PriceUnderStock(benchmark::State &state) {
-    TfrmSottoscorta list;
-    listBuild(state, list, &priceListFile);
-}
+void BM_PriceUnderStock(benchmark::State &state) { listOpened<TfrmSottoscorta>(state, &priceListFile); }
 
 void BM_PriceListExport(benchmark::State &state) {
     static const ExportDialog::Config config = TfrmExpServizi::exportConfig();

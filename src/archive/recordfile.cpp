@@ -9,8 +9,38 @@
 namespace rec {
 namespace {
 // Large enough that a list over tens of thousands of records takes a few
-// hundred reads, small enough to stay out of the way.
-constexpr qint64 kBlockBytes = 1 << 20;
+// hundred reads, small enough that the block just read is still in the
+// processor's cache while its records are looked at.
+constexpr qint64 kBlockBytes = 1 << 18;
+
+// The block a scan reads into, taken from the blocks of the scans before
+// and handed back after: a fresh block would have every page mapped and
+// cleared again by the system on each pass. Scans run one inside another
+// take one each.
+class ScanBlock {
+public:
+    ScanBlock() {
+        if (!spare().empty()) {
+            m_bytes = std::move(spare().back());
+            spare().pop_back();
+        }
+    }
+    ~ScanBlock() {
+        // A few are kept; a block larger than the usual is let go.
+        if (spare().size() < 2 && m_bytes.capacity() <= 2 * kBlockBytes)
+            spare().push_back(std::move(m_bytes));
+    }
+    ScanBlock(const ScanBlock &) = delete;
+    ScanBlock &operator=(const ScanBlock &) = delete;
+    QByteArray &bytes() { return m_bytes; }
+
+private:
+    static std::vector<QByteArray> &spare() {
+        thread_local std::vector<QByteArray> blocks;
+        return blocks;
+    }
+    QByteArray m_bytes;
+};
 }  // namespace
 
 RecordFile::RecordFile(const QString &path, const Layout &layout) : m_path(path), m_layout(layout) {}
@@ -129,7 +159,8 @@ bool RecordFile::scan(const ViewVisit &visit) {
         return fail();
     const int size = m_layout.size();
     const int perBlock = int(std::max<qint64>(1, kBlockBytes / size));
-    QByteArray block;
+    ScanBlock held;
+    QByteArray &block = held.bytes();
     for (qint64 first = 0; first < *n; first += perBlock) {
         const int k = int(std::min<qint64>(perBlock, *n - first));
         block.resize(qsizetype(k) * size);

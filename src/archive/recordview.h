@@ -1,8 +1,10 @@
 #pragma once
 #include "recordlayout.h"
 
+#include <QDate>
 #include <QString>
 
+#include <optional>
 #include <string_view>
 
 namespace rec {
@@ -41,6 +43,11 @@ public:
     }
     // The decoded text, exactly as a read into rec::Record gives it.
     QString text(int field) const;
+    // The field read as a date (rtl::StrToDate) and as a whole number
+    // (rtl::StrToInt), from the stored bytes: what a rule converts for every
+    // record of a list.
+    QDate date(int field) const;
+    std::optional<int> whole(int field) const;
     // By name, for tests and rare uses; an unknown name reads as empty.
     QString get(const QString &name) const;
     // True when the trimmed text is exactly `cp1252` (a flag: rec::kYes,

@@ -9,10 +9,24 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace resultlist {
 namespace {
+
+// A hint that `at` is read soon; never faults, whatever the address.
+void prefetch(const void *at) {
+#if defined(__GNUC__)
+    __builtin_prefetch(at);
+#else
+    Q_UNUSED(at);
+#endif
+}
 
 // The folding tables: every letter, or A to Z only.
 const std::array<unsigned char, 256> &foldTable(Fold fold) {
@@ -29,7 +43,7 @@ const std::array<unsigned char, 256> &foldTable(Fold fold) {
 
 // ---- Needle ----------------------------------------------------------------
 
-Needle::Needle(const QString &typed, Fold fold) : m_fold(fold) {
+Needle::Needle(const QString &typed, Fold fold) : m_table(&foldTable(fold)) {
     std::optional<QByteArray> bytes;
     if (fold == Fold::Letters) {
         bytes = cp1252::encodeLower(typed);
@@ -45,6 +59,32 @@ Needle::Needle(const QString &typed, Fold fold) : m_fold(fold) {
         m_bytes.assign(bytes->constData(), std::size_t(bytes->size()));
     else
         m_impossible = true;
+    if (m_bytes.empty())
+        return;
+    // The stored bytes each end of the text can be found as.
+    const auto foldingTo = [this](unsigned char wanted, std::array<unsigned char, 2> &into) {
+        int found = 0;
+        for (int b = 0; b < 256; ++b) {
+            if ((*m_table)[std::size_t(b)] != wanted)
+                continue;
+            if (found == 2)
+                return false;
+            into[std::size_t(found++)] = static_cast<unsigned char>(b);
+        }
+        if (found == 1)
+            into[1] = into[0];
+        return found > 0;
+    };
+    m_pairs = foldingTo(static_cast<unsigned char>(m_bytes.front()), m_first) &&
+              foldingTo(static_cast<unsigned char>(m_bytes.back()), m_last);
+}
+
+bool Needle::at(const unsigned char *at) const {
+    const std::array<unsigned char, 256> &table = *m_table;
+    for (std::size_t k = 0; k < m_bytes.size(); ++k)
+        if (table[at[k]] != static_cast<unsigned char>(m_bytes[k]))
+            return false;
+    return true;
 }
 
 bool Needle::in(std::string_view stored) const {
@@ -52,25 +92,47 @@ bool Needle::in(std::string_view stored) const {
         return false;
     if (m_bytes.empty())
         return true;
-    if (m_bytes.size() > stored.size())
+    const std::size_t m = m_bytes.size();
+    if (m > stored.size())
         return false;
-    // Fields hold at most a few thousand bytes: fold them on the stack.
-    char local[4096];
-    std::string heap;
-    char *folded = local;
-    if (stored.size() > sizeof local) {
-        heap.resize(stored.size());
-        folded = heap.data();
+    // Looked for in place, nothing copied: sixteen starts at a time, where
+    // both the first and the last byte of the text could be, then each
+    // such start in full; the few starts left one by one.
+    const auto *p = reinterpret_cast<const unsigned char *>(stored.data());
+    const std::size_t last = stored.size() - m;  // the last start
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    if (m_pairs) {
+        const auto byte = [](unsigned char b) { return _mm_set1_epi8(static_cast<char>(b)); };
+        const __m128i f0 = byte(m_first[0]), f1 = byte(m_first[1]);
+        const __m128i l0 = byte(m_last[0]), l1 = byte(m_last[1]);
+        for (; i + 16 <= last + 1; i += 16) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i + m - 1));
+            const __m128i first = _mm_or_si128(_mm_cmpeq_epi8(a, f0), _mm_cmpeq_epi8(a, f1));
+            const __m128i end = _mm_or_si128(_mm_cmpeq_epi8(b, l0), _mm_cmpeq_epi8(b, l1));
+            for (unsigned mask = unsigned(_mm_movemask_epi8(_mm_and_si128(first, end))); mask; mask &= mask - 1)
+                if (at(p + i + unsigned(qCountTrailingZeroBits(mask))))
+                    return true;
+        }
     }
-    const std::array<unsigned char, 256> &table = foldTable(m_fold);
-    for (std::size_t i = 0; i < stored.size(); ++i)
-        folded[i] = char(table[static_cast<unsigned char>(stored[i])]);
-    return std::string_view(folded, stored.size()).find(m_bytes) != std::string_view::npos;
+#endif
+    if (m_pairs) {
+        for (; i <= last; ++i)
+            if ((p[i] == m_first[0] || p[i] == m_first[1]) && at(p + i))
+                return true;
+        return false;
+    }
+    for (; i <= last; ++i)
+        if (at(p + i))
+            return true;
+    return false;
 }
 
 // ---- LineFormat ------------------------------------------------------------
 
 LineFormat &LineFormat::text(const QString &literal) {
+    m_mostOf = nullptr;
     Q_ASSERT_X(cp1252::representable(literal), "LineFormat::text", qPrintable(literal));
     Part p;
     p.kind = Part::Kind::Literal;
@@ -80,6 +142,7 @@ LineFormat &LineFormat::text(const QString &literal) {
 }
 
 LineFormat &LineFormat::field(int field, int width) {
+    m_mostOf = nullptr;
     Part p;
     p.kind = Part::Kind::Field;
     p.field = field;
@@ -89,6 +152,7 @@ LineFormat &LineFormat::field(int field, int width) {
 }
 
 LineFormat &LineFormat::group(int width, const LineFormat &parts) {
+    m_mostOf = nullptr;
     Part p;
     p.kind = Part::Kind::Group;
     p.width = width;
@@ -188,28 +252,31 @@ void Lines::added() {
     // A line added after a sort is shown last.
     if (!m_order.empty())
         m_order.push_back(quint32(m_rows.size() - 1));
-    m_lower.clear();
+    if (!m_lower.isEmpty())
+        m_lower.clear();
     m_holding.clear();
 }
 
-void Lines::add(int position, const LineFormat &format, const rec::View &record) {
-    const qsizetype start = m_bytes.size();
-    const qsizetype most = format.most(record.layout());
+char *Lines::room(qsizetype bytes) {
     // Grown in large steps: one line is small, the lines are many.
-    if (m_bytes.capacity() < start + most)
-        m_bytes.reserve(std::max<qsizetype>(2 * m_bytes.capacity(), start + most + 4096));
-    m_bytes.resize(start + most);
-    char *const at = m_bytes.data() + start;
+    if (m_bytes.size() < m_used + bytes)
+        m_bytes.resize(std::max<qsizetype>(2 * m_bytes.size(), m_used + bytes + 4096));
+    return m_bytes.data() + m_used;
+}
+
+void Lines::add(int position, const LineFormat &format, const rec::View &record) {
+    char *const at = room(format.most(record.layout()));
     const qsizetype length = format.write(record, at) - at;
-    m_bytes.truncate(start + length);
-    m_rows.push_back({start, length, position});
+    m_rows.push_back({m_used, length, position});
+    m_used += length;
     added();
 }
 
 void Lines::add(int position, const QString &text) {
-    const qsizetype start = m_bytes.size();
-    m_bytes.append(cp1252::encode(text));
-    m_rows.push_back({start, m_bytes.size() - start, position});
+    const QByteArray bytes = cp1252::encode(text);
+    std::memcpy(room(bytes.size()), bytes.constData(), std::size_t(bytes.size()));
+    m_rows.push_back({m_used, bytes.size(), position});
+    m_used += bytes.size();
     added();
 }
 
@@ -243,14 +310,18 @@ quint64 keyAt(const char *line, qsizetype length, qsizetype from) {
 }  // namespace
 
 void Lines::sort() {
-    // Row numbers sorted on sixteen bytes of their line at a time: first
-    // the first sixteen of every line, read in the order stored; then,
-    // within each run of lines that share all the bytes compared so far,
-    // the next sixteen of those lines only. So no comparison goes back over
-    // a shared start, however long. Ties end on the row number: equal lines
-    // keep their order.
+    // Row numbers sorted on a prepared key: sixteen bytes of each line,
+    // read once into an array beside its row number. A run of rows is split
+    // by counting on the first key byte that differs within it (found in
+    // one pass, so bytes the whole run shares cost nothing), which keeps
+    // the rows' order in each part; small runs are sorted by comparison
+    // with the row number last. Rows whose keys are all equal take the next
+    // sixteen bytes of their lines only, so no pass goes back over a shared
+    // start, however long. Equal lines keep their order.
+    constexpr int kWords = 2;
+    constexpr qsizetype kKeyBytes = 8 * kWords;
     struct Entry {
-        quint64 high, low;
+        std::array<quint64, kWords> key;
         quint32 row;
     };
     const std::size_t n = m_rows.size();
@@ -259,48 +330,109 @@ void Lines::sort() {
     const auto keys = [this](Entry &e, qsizetype from) {
         const Row &r = m_rows[e.row];
         const char *line = m_bytes.constData() + r.offset;
-        e.high = keyAt(line, r.length, from);
-        e.low = keyAt(line, r.length, from + 8);
+        for (int w = 0; w < kWords; ++w)
+            e.key[std::size_t(w)] = keyAt(line, r.length, from + 8 * w);
     };
-    std::vector<Entry> order(n);
+    std::vector<Entry> order(n), spare(n);
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + 8 < n)
+            prefetch(m_bytes.constData() + m_rows[i + 8].offset);
         order[i].row = quint32(i);
         keys(order[i], 0);
     }
-    const auto same = [](const Entry &x, const Entry &y) { return x.high == y.high && x.low == y.low; };
     const auto less = [](const Entry &x, const Entry &y) {
-        if (x.high != y.high)
-            return x.high < y.high;
-        return x.low != y.low ? x.low < y.low : x.row < y.row;
+        if (x.key != y.key)
+            return x.key < y.key;
+        return x.row < y.row;
     };
+    // Below this many rows a comparison sort beats counting.
+    constexpr std::size_t kSmall = 48;
+    // A run's rows lie in `order`, or in `spare` where the last split put
+    // them; a row is in `order` once it is in its place.
     struct Run {
         std::size_t first, last;
         qsizetype depth;
+        bool inSpare;
     };
-    std::vector<Run> runs{{0, n, 0}};
+    std::vector<Run> runs{{0, n, 0, false}};
+    // Rows first..last of `order` whose keys are all equal: equal lines
+    // when none goes on past the key, or else ordered on the next bytes of
+    // their lines.
+    const auto deeper = [&](std::size_t first, std::size_t last, qsizetype depth) {
+        const qsizetype next = depth + kKeyBytes;
+        bool goOn = false;
+        for (std::size_t k = first; k < last; ++k) {
+            // The lines of a run lie far apart: each is asked for ahead.
+            if (k + 8 < last) {
+                const Row &ahead = m_rows[order[k + 8].row];
+                if (ahead.length > next)
+                    prefetch(m_bytes.constData() + ahead.offset + next);
+            }
+            if (k + 16 < last)
+                prefetch(&m_rows[order[k + 16].row]);
+            goOn = goOn || m_rows[order[k].row].length > next;
+            keys(order[k], next);
+        }
+        if (goOn)
+            runs.push_back({first, last, next, false});
+    };
     while (!runs.empty()) {
         const Run run = runs.back();
         runs.pop_back();
-        // A run whose lines still all agree is in row order already.
-        const auto begin = order.begin() + std::ptrdiff_t(run.first), end = order.begin() + std::ptrdiff_t(run.last);
-        if (!std::all_of(begin, end, [&](const Entry &e) { return same(e, *begin); }))
-            std::sort(begin, end, less);
-        const qsizetype next = run.depth + 16;
-        for (std::size_t i = run.first; i < run.last;) {
-            std::size_t j = i + 1;
-            while (j < run.last && same(order[j], order[i]))
-                ++j;
-            // Lines that all end here are equal and already in row order.
-            if (j - i > 1) {
-                bool goOn = false;
-                for (std::size_t k = i; k < j; ++k) {
-                    goOn = goOn || m_rows[order[k].row].length > next;
-                    keys(order[k], next);
-                }
-                if (goOn)
-                    runs.push_back({i, j, next});
+        const std::size_t size = run.last - run.first;
+        Entry *const from = (run.inSpare ? spare : order).data() + run.first;
+        Entry *const into = (run.inSpare ? order : spare).data() + run.first;
+        Entry *const begin = order.data() + run.first;
+        if (size <= kSmall) {
+            if (run.inSpare)
+                std::copy(from, from + size, begin);
+            std::sort(begin, begin + size, less);
+            for (std::size_t i = 0; i < size;) {
+                std::size_t j = i + 1;
+                while (j < size && begin[j].key == begin[i].key)
+                    ++j;
+                if (j - i > 1)
+                    deeper(run.first + i, run.first + j, run.depth);
+                i = j;
             }
-            i = j;
+            continue;
+        }
+        // The bits where any key differs from the first, word by word.
+        std::array<quint64, kWords> differ{};
+        for (std::size_t i = 1; i < size; ++i)
+            for (int w = 0; w < kWords; ++w)
+                differ[std::size_t(w)] |= from[i].key[std::size_t(w)] ^ from[0].key[std::size_t(w)];
+        int word = 0;
+        while (word < kWords && differ[std::size_t(word)] == 0)
+            ++word;
+        if (word == kWords) {
+            // Still in the order the rows were stored.
+            if (run.inSpare)
+                std::copy(from, from + size, begin);
+            deeper(run.first, run.last, run.depth);
+            continue;
+        }
+        // Counted on the first byte that differs into the other array, the
+        // rows' order kept.
+        const int shift = 56 - (qCountLeadingZeroBits(differ[std::size_t(word)]) & ~7);
+        const auto digit = [word, shift](const Entry &e) {
+            return std::size_t((e.key[std::size_t(word)] >> shift) & 0xFF);
+        };
+        std::array<std::size_t, 257> start{};
+        for (std::size_t i = 0; i < size; ++i)
+            ++start[digit(from[i]) + 1];
+        for (std::size_t d = 0; d < 256; ++d)
+            start[d + 1] += start[d];
+        std::array<std::size_t, 256> at;
+        std::copy(start.begin(), start.end() - 1, at.begin());
+        for (std::size_t i = 0; i < size; ++i)
+            into[at[digit(from[i])]++] = from[i];
+        for (std::size_t d = 0; d < 256; ++d) {
+            const std::size_t count = start[d + 1] - start[d];
+            if (count > 1)
+                runs.push_back({run.first + start[d], run.first + start[d + 1], run.depth, !run.inSpare});
+            else if (count == 1 && !run.inSpare)
+                begin[start[d]] = into[start[d]];
         }
     }
     m_order.resize(n);
@@ -311,12 +443,12 @@ void Lines::sort() {
 const std::vector<unsigned char> &Lines::rowsHolding(const QByteArray &key) const {
     if (!m_holding.empty() && key == m_heldKey)
         return m_holding;
-    if (m_lower.size() != m_bytes.size()) {
+    if (m_lower.size() != m_used) {
         const std::array<unsigned char, 256> &table = cp1252::lowerTable();
-        m_lower.resize(m_bytes.size());
+        m_lower.resize(m_used);
         const char *from = m_bytes.constData();
         char *to = m_lower.data();
-        for (qsizetype i = 0; i < m_bytes.size(); ++i)
+        for (qsizetype i = 0; i < m_used; ++i)
             to[i] = char(table[static_cast<unsigned char>(from[i])]);
     }
     m_holding.assign(m_rows.size(), 0);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,9 +41,16 @@ public:
     bool in(std::string_view stored) const;
 
 private:
+    // True when the text starts at `at` (room for it is known).
+    bool at(const unsigned char *at) const;
+
     std::string m_bytes;        // lower-cased, in the code page
     bool m_impossible = false;  // a character the code page lacks
-    Fold m_fold;
+    const std::array<unsigned char, 256> *m_table;
+    // The stored bytes that fold to the first and to the last byte of the
+    // text (two each: a letter and its capital, or the byte twice).
+    std::array<unsigned char, 2> m_first{}, m_last{};
+    bool m_pairs = false;  // each end folds from at most two bytes
 };
 
 // The line of a record: literal texts and fields, each field trimmed and,
@@ -70,7 +78,14 @@ public:
     void append(const rec::View &record, QByteArray &out) const;
     // The most bytes the line of a record of `layout` can take while it is
     // made (a group's parts before it is trimmed and fitted).
-    qsizetype most(const rec::Layout &layout) const { return mostOf(m_parts, layout); }
+    qsizetype most(const rec::Layout &layout) const {
+        // Asked once per line: worked out once per layout.
+        if (m_mostOf != &layout) {
+            m_most = mostOf(m_parts, layout);
+            m_mostOf = &layout;
+        }
+        return m_most;
+    }
     // Writes the record's line at `to`, which has room for most() bytes;
     // answers the end of the line.
     char *write(const rec::View &record, char *to) const { return writeParts(m_parts, record, to); }
@@ -88,6 +103,8 @@ private:
     static qsizetype mostOf(const std::vector<Part> &parts, const rec::Layout &layout);
     static char *writeParts(const std::vector<Part> &parts, const rec::View &record, char *to);
     std::vector<Part> m_parts;
+    mutable const rec::Layout *m_mostOf = nullptr;
+    mutable qsizetype m_most = 0;
 };
 
 // Find-next: the row to select and whether the key was found.
@@ -141,13 +158,17 @@ private:
     // The stored row shown at `row`.
     const Row &shown(std::size_t row) const { return m_rows[m_order.empty() ? row : m_order[row]]; }
     void added();
+    // Room for `bytes` more bytes after the lines; answers where it starts.
+    char *room(qsizetype bytes);
     // For each stored row, whether its lower-cased text holds `key`.
     const std::vector<unsigned char> &rowsHolding(const QByteArray &key) const;
 
     // Stored row i is the bytes [offset, offset + length) of m_bytes; the
     // rows follow each other in the order added, so one search runs over
-    // all of them.
+    // all of them. The first m_used bytes are the lines; the rest is room
+    // for the next.
     QByteArray m_bytes;
+    qsizetype m_used = 0;
     std::vector<Row> m_rows;
     // The stored rows in the order shown; empty: the order added.
     std::vector<quint32> m_order;

@@ -27,31 +27,44 @@ bool IsStrANumber(const QString &s) {
     return true;
 }
 
-QDate StrToDate(const QString &s) {
+namespace {
+// `n` characters, each its code through `at(i)`.
+template <class At>
+QDate dateOf(qsizetype n, At at) {
     // Day and month of one or two digits and a four-digit year, joined by
     // "/", with blanks around allowed. By hand: lists convert a date per
     // record, tens of thousands of times.
-    const auto space = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
-    qsizetype i = 0, n = s.size();
-    while (i < n && space(s.at(i)))
+    const auto space = [](char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    qsizetype i = 0;
+    while (i < n && space(at(i)))
         ++i;
-    while (n > i && space(s.at(n - 1)))
+    while (n > i && space(at(n - 1)))
         --n;
     const auto number = [&](int least, int most, int &value) {
         int digits = 0;
         value = 0;
-        while (i < n && digits < most && s.at(i) >= u'0' && s.at(i) <= u'9') {
-            value = value * 10 + (s.at(i).unicode() - u'0');
+        while (i < n && digits < most && at(i) >= u'0' && at(i) <= u'9') {
+            value = value * 10 + (at(i) - u'0');
             ++i;
             ++digits;
         }
         return digits >= least;
     };
-    const auto slash = [&] { return i < n && s.at(i++) == u'/'; };
+    const auto slash = [&] { return i < n && at(i++) == u'/'; };
     int day = 0, month = 0, year = 0;
     if (!number(1, 2, day) || !slash() || !number(1, 2, month) || !slash() || !number(4, 4, year) || i != n)
         return {};
     return QDate(year, month, day);
+}
+}  // namespace
+
+QDate StrToDate(const QString &s) {
+    return dateOf(s.size(), [&s](qsizetype i) { return char16_t(s.at(i).unicode()); });
+}
+
+QDate DateOfBytes(std::string_view bytes) {
+    return dateOf(qsizetype(bytes.size()),
+                  [bytes](qsizetype i) { return char16_t(static_cast<unsigned char>(bytes[std::size_t(i)])); });
 }
 
 bool IsDate(const QString &s) { return StrToDate(s).isValid(); }

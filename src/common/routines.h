@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -87,6 +88,8 @@ std::optional<int> StrToInt(const QString &s);
 QString DateToStr(const QDate &d);
 // Reads "d/m/yyyy" or "dd/mm/yyyy"; an invalid date when it is not one.
 QDate StrToDate(const QString &s);
+// The same read from single-byte text (stored Windows-1252 bytes).
+QDate DateOfBytes(std::string_view bytes);
 // "hh:mm".
 QString TimeToStr(const QTime &t);
 

@@ -38,8 +38,8 @@ bool TfrmSospesi::isDue(const rec::View &member, const QDate &today) {
     using M = rec::TSchedaIscritto;
     if (!memberlists::isActive(member))
         return false;
-    const QDate expiry = rtl::StrToDate(member.text(M::field("DataScade")));
-    const std::optional<int> warning = rtl::StrToInt(member.text(M::field("Preavviso")));
+    const QDate expiry = member.date(M::field("DataScade"));
+    const std::optional<int> warning = member.whole(M::field("Preavviso"));
     if (!expiry.isValid() || !warning)
         return false;
     return expiry.addDays(-qint64(*warning)) <= today;

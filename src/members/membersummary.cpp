@@ -322,7 +322,7 @@ std::unique_ptr<MemberSummary> MemberSummary::create(TfrmIscritti::Summary kind,
 bool MemberSummary::accepts(const rec::View &r) {
     if (!m_key.in(r.bytes(m_code)))
         return false;
-    const QDate date = rtl::StrToDate(r.text(m_date));
+    const QDate date = r.date(m_date);
     if (!date.isValid()) {
         ++m_unreadable;
         return false;

@@ -44,8 +44,8 @@ const resultlist::LineFormat &renewLine() {
 }
 
 bool isDue(const rec::View &instructor, const QDate &today) {
-    const QDate expiry = rtl::StrToDate(instructor.text(I::field("Scadenza")));
-    const std::optional<int> warning = rtl::StrToInt(instructor.text(I::field("Preavviso")));
+    const QDate expiry = instructor.date(I::field("Scadenza"));
+    const std::optional<int> warning = instructor.whole(I::field("Preavviso"));
     if (!expiry.isValid() || !warning)
         return false;
     return expiry.addDays(-qint64(*warning)) <= today;

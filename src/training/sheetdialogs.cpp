@@ -79,7 +79,7 @@ const resultlist::LineFormat &line(Sheet sheet) {
 
 bool isActive(Sheet sheet, const rec::View &record, const QDate &today) {
     const int end = isCourse(sheet) ? C::field("DataFine") : A::field("DataFine");
-    return sheetrules::isActive(record.text(end), today);
+    return sheetrules::isActive(record.date(end), today);
 }
 
 ExportDialog::Config exportConfig(Sheet sheet) {

@@ -40,9 +40,8 @@ QString courseTotal(const QString &participants, const QString &fee) {
     return rtl::PadDecimals(rtl::FloatToStr(rtl::Rounder(*count * *each, 2)));
 }
 
-bool isActive(const QString &endDate, const QDate &today) {
-    const QDate end = rtl::StrToDate(endDate);
-    return end.isValid() && today < end;
-}
+bool isActive(const QString &endDate, const QDate &today) { return isActive(rtl::StrToDate(endDate), today); }
+
+bool isActive(const QDate &end, const QDate &today) { return end.isValid() && today < end; }
 
 }  // namespace sheetrules

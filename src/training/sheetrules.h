@@ -29,5 +29,6 @@ QString courseTotal(const QString &participants, const QString &fee);
 // Active: today is strictly before the end date ("dd/mm/yyyy"). An end that
 // is not a date is not active.
 bool isActive(const QString &endDate, const QDate &today);
+bool isActive(const QDate &end, const QDate &today);
 
 }  // namespace sheetrules

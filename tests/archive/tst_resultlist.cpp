@@ -247,12 +247,29 @@ private slots:
     }
     // Many lines of few characters share long starts and tie often: the
     // order is the plain one of the folded bytes, ties in file order.
+    // Also many lines in a few groups that share a start of 50 characters
+    // and differ after it now and then.
+    void sortMatchesPlainOrder_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("shared");
+        QTest::newRow("short lines") << 3000 << 0;
+        QTest::newRow("groups with a long shared start") << 20000 << 50;
+    }
     void sortMatchesPlainOrder() {
+        QFETCH(int, count);
+        QFETCH(int, shared);
         QRandomGenerator random(29);
         const QString alphabet = QString::fromUtf8("aAbB _z[0À");
+        QStringList starts;
+        for (int g = 0; g < 7 && shared > 0; ++g) {
+            QString s;
+            for (int k = 0; k < shared; ++k)
+                s += alphabet[random.bounded(int(alphabet.size()))];
+            starts << s;
+        }
         QStringList texts;
-        for (int i = 0; i < 3000; ++i) {
-            QString t;
+        for (int i = 0; i < count; ++i) {
+            QString t = starts.isEmpty() ? QString() : starts[random.bounded(int(starts.size()))];
             const int length = random.bounded(0, 40);
             for (int k = 0; k < length; ++k)
                 t += alphabet[random.bounded(k < 20 ? 2 : int(alphabet.size()))];
@@ -375,6 +392,70 @@ private slots:
         const resultlist::Criteria c({{typed, M::field("Tesserato")}},
                                      aToZ ? resultlist::Fold::AToZ : resultlist::Fold::Letters);
         QCOMPARE(c.matches(StoredRecord(r).view), matches);
+    }
+
+    // Long stored texts, every start of them: the text is found exactly
+    // where folding both sides and looking it up would find it.
+    void needleMatchesPlainSearch_data() {
+        QTest::addColumn<bool>("aToZ");
+        QTest::newRow("every letter") << false;
+        QTest::newRow("A to Z only") << true;
+    }
+    void needleMatchesPlainSearch() {
+        QFETCH(bool, aToZ);
+        QRandomGenerator random(7);
+        const QString alphabet = QString::fromUtf8("aAbBzZ Òò€ŠšŸÿ0");
+        const std::array<unsigned char, 256> &lower = cp1252::lowerTable();
+        const auto fold = [&](QByteArray b) {
+            for (char &c : b) {
+                const auto u = static_cast<unsigned char>(c);
+                c = char(aToZ ? (u >= 'A' && u <= 'Z' ? u + 32 : u) : lower[u]);
+            }
+            return b;
+        };
+        for (int round = 0; round < 3000; ++round) {
+            QString stored;
+            const int length = random.bounded(0, 120);
+            for (int k = 0; k < length; ++k)
+                stored += alphabet[random.bounded(int(alphabet.size()))];
+            QString typed;
+            const int typedLength = random.bounded(1, 5);
+            for (int k = 0; k < typedLength; ++k)
+                typed += alphabet[random.bounded(int(alphabet.size()))];
+            const QByteArray bytes = cp1252::encode(stored);
+            const QByteArray folded = fold(bytes);
+            const QByteArray wanted = aToZ ? fold(cp1252::encode(typed)) : *cp1252::encodeLower(typed);
+            const bool expected = folded.contains(wanted);
+            const resultlist::Needle needle(typed, aToZ ? resultlist::Fold::AToZ : resultlist::Fold::Letters);
+            if (needle.in(std::string_view(bytes.constData(), std::size_t(bytes.size()))) != expected)
+                QFAIL(qPrintable(typed + QStringLiteral(" in ") + stored));
+        }
+    }
+
+    // Rules read dates and numbers straight from the stored bytes: the same
+    // as reading the field's text, in a fixed-width field and in a
+    // 0-terminated one.
+    void viewDatesAndNumbers_data() {
+        QTest::addColumn<QString>("stored");
+        for (const char *text :
+             {"07/03/2015", " 7/3/2015 ", "31/02/2015", "7-3-2015", "07/03/15", "", "   ", "abc", "12", "0012", " 5 ",
+              "+5", "-3", "5x", "123456789", "1234567890", "99999999999", "\t9\r"})
+            QTest::newRow(text) << QString::fromLatin1(text);
+    }
+    void viewDatesAndNumbers() {
+        QFETCH(QString, stored);
+        using C = rec::TSchedaCorso;     // 0-terminated fields
+        using S = rec::TSchedaScadenza;  // fixed-width fields
+        const std::pair<const rec::Layout *, int> fields[] = {{&C::layout(), C::field("Tipologia")},
+                                                              {&S::layout(), S::field("Pagatore")}};
+        for (const auto &[layout, field] : fields) {
+            rec::Record r(*layout);
+            r.setText(field, stored);
+            const StoredRecord record(r);
+            const QString text = record.view.text(field);
+            QCOMPARE(record.view.date(field), rtl::StrToDate(text));
+            QCOMPARE(record.view.whole(field), rtl::StrToInt(text));
+        }
     }
 
     // ---- the dialog ---------------------------------------------------
