@@ -50,7 +50,9 @@ private slots:
     void failedAppendLeavesWholeRecords_data();
     void failedAppendLeavesWholeRecords();
     void twoProcessesAppendWithoutLosingRecords();
+    void scanReadsInBlocks_data();
     void scanReadsInBlocks();
+    void scanStopsWhenTheFileShrinks();
     void scanOfEmptyFile();
 };
 
@@ -307,10 +309,10 @@ void TestRecordFile::twoProcessesAppendWithoutLosingRecords() {
     QCOMPARE(int(seen.size()), 2 * perProcess);
 }
 
-void TestRecordFile::scanReadsInBlocks() {
-    CoreEnv env;
-    // Enough records for several blocks, and a fragment after them.
-    const int n = 2500;
+namespace {
+
+// `n` subscriptions numbered from 1, and a fragment after them.
+void writeSubscriptions(CoreEnv &env, int n) {
     Record r(TSchedaAbbonamento::layout());
     QByteArray bytes;
     for (int i = 0; i < n; ++i) {
@@ -320,7 +322,21 @@ void TestRecordFile::scanReadsInBlocks() {
         bytes += r.encode();
     }
     env.writeFile("2015.abb", bytes + QByteArray(10, 'z'));
+}
 
+}  // namespace
+
+// Counts around the block size (274 subscriptions of 955 bytes in 256 KiB).
+void TestRecordFile::scanReadsInBlocks_data() {
+    QTest::addColumn<int>("n");
+    for (int n : {1, 273, 274, 275, 1095, 1096, 1097, 2500})
+        QTest::addRow("%d", n) << n;
+}
+
+void TestRecordFile::scanReadsInBlocks() {
+    QFETCH(int, n);
+    CoreEnv env;
+    writeSubscriptions(env, n);
     RecordFile f(archivefiles::yearFile(2015, archivefiles::Abbonamenti), TSchedaAbbonamento::layout());
     QVERIFY(f.open());
     int visited = 0;
@@ -337,9 +353,34 @@ void TestRecordFile::scanReadsInBlocks() {
     QVERIFY(right);
     QVERIFY(onlyAsked);
     QCOMPARE(f.position(), n);
-    // The file stays usable after the pass.
-    QVERIFY(f.read(1234, r));
-    QCOMPARE(r.get("CodFisc"), QStringLiteral("CF1234"));
+    // The file stays usable after the pass, for reads and appends.
+    Record r(TSchedaAbbonamento::layout());
+    QVERIFY(f.read(n - 1, r));
+    QCOMPARE(r.get("CodFisc"), QStringLiteral("CF%1").arg(n - 1));
+    r.set("NumRic", QStringLiteral("new"));
+    QCOMPARE(f.append(r), std::optional<qint64>(n));
+    QVERIFY(f.read(n, r));
+    QCOMPARE(r.get("NumRic"), QStringLiteral("new"));
+}
+
+// Another copy of the program cuts the file while a scan reads it: the
+// blocks no longer there fail the pass instead of being taken as read.
+void TestRecordFile::scanStopsWhenTheFileShrinks() {
+    CoreEnv env;
+    writeSubscriptions(env, 2500);
+    const QString path = archivefiles::yearFile(2015, archivefiles::Abbonamenti);
+    RecordFile f(path, TSchedaAbbonamento::layout());
+    QVERIFY(f.open());
+    qint64 last = -1;
+    const bool ok = f.scan([&](qint64 index, const View &) {
+        if (index == 0)
+            QFile::resize(path, 300 * TSchedaAbbonamento::size());
+        last = index;
+    });
+    QVERIFY(!ok);
+    QVERIFY(!f.isOpen());
+    // Only the block read before the cut was visited.
+    QVERIFY2(last < 274, qPrintable(QString::number(last)));
 }
 
 void TestRecordFile::scanOfEmptyFile() {
