@@ -41,6 +41,38 @@ private:
     }
     QByteArray m_bytes;
 };
+
+// All of `size` bytes at `offset`; false at the end of the file or on an error.
+bool preadFully(int fd, char *dst, qint64 size, qint64 offset) {
+    while (size > 0) {
+        const ssize_t got = ::pread(fd, dst, std::size_t(size), off_t(offset));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        dst += got;
+        size -= got;
+        offset += got;
+    }
+    return true;
+}
+
+// Records [first, end) of the file, read in blocks; each block is handed to
+// use(index of its first record, records in it, bytes).
+template <class Use>
+bool readBlocks(int fd, int size, qint64 first, qint64 end, Use &&use) {
+    const int perBlock = int(std::max<qint64>(1, kBlockBytes / size));
+    ScanBlock held;
+    QByteArray &block = held.bytes();
+    for (qint64 at = first; at < end; at += perBlock) {
+        const int k = int(std::min<qint64>(perBlock, end - at));
+        block.resize(qsizetype(k) * size);
+        if (!preadFully(fd, block.data(), block.size(), at * size))
+            return false;
+        use(at, k, block.constData());
+    }
+    return true;
+}
 }  // namespace
 
 RecordFile::RecordFile(const QString &path, const Layout &layout) : m_path(path), m_layout(layout) {}
@@ -155,23 +187,26 @@ bool RecordFile::scan(const std::vector<int> &fields, const Visit &visit) {
 
 bool RecordFile::scan(const ViewVisit &visit) {
     const std::optional<qint64> n = count();
-    if (!n || !m_file.seek(0))
-        return fail();
+    if (!n)
+        return false;
     const int size = m_layout.size();
-    const int perBlock = int(std::max<qint64>(1, kBlockBytes / size));
-    ScanBlock held;
-    QByteArray &block = held.bytes();
-    for (qint64 first = 0; first < *n; first += perBlock) {
-        const int k = int(std::min<qint64>(perBlock, *n - first));
-        block.resize(qsizetype(k) * size);
-        if (!readFully(block.data(), block.size()))
-            return fail();
+    const bool read = readBlocks(m_file.handle(), size, 0, *n, [&](qint64 at, int k, const char *bytes) {
         for (int j = 0; j < k; ++j) {
-            m_position = first + j + 1;
-            visit(first + j, View(m_layout, block.constData() + qsizetype(j) * size));
+            m_position = at + j + 1;
+            visit(at + j, View(m_layout, bytes + qsizetype(j) * size));
         }
-    }
-    return true;
+    });
+    return read || fail();
+}
+
+bool RecordFile::scanPart(qint64 first, qint64 end, const ViewVisit &visit) const {
+    if (!m_file.isOpen() || first < 0 || first > end)
+        return false;
+    const int size = m_layout.size();
+    return readBlocks(m_file.handle(), size, first, end, [&](qint64 at, int k, const char *bytes) {
+        for (int j = 0; j < k; ++j)
+            visit(at + j, View(m_layout, bytes + qsizetype(j) * size));
+    });
 }
 
 bool RecordFile::readRun(qint64 first, int records, QByteArray &into) {

@@ -50,6 +50,12 @@ public:
     // form for lists, searches and exports).
     using ViewVisit = std::function<void(qint64 index, const View &record)>;
     [[nodiscard]] bool scan(const ViewVisit &visit);
+    // Records `first` to `end` - 1 seen in place, in file order, read with
+    // positioned reads that change nothing of this object: several threads
+    // may look at parts of one open file at once. False when the file is
+    // not open or a record is no longer there; the file stays open, and the
+    // caller fails its pass.
+    [[nodiscard]] bool scanPart(qint64 first, qint64 end, const ViewVisit &visit) const;
 
     // `records` whole records from 0-based `first` on, in one read, into
     // `into` (resized to fit). Fails when they are not all in the file.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <thread>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -272,6 +273,26 @@ void Lines::add(int position, const LineFormat &format, const rec::View &record)
     added();
 }
 
+void Lines::append(const Lines &more) {
+    std::memcpy(room(more.m_used), more.m_bytes.constData(), std::size_t(more.m_used));
+    m_rows.reserve(m_rows.size() + more.m_rows.size());
+    for (Row r : more.m_rows) {
+        r.offset += m_used;
+        m_rows.push_back(r);
+        if (!m_order.empty())
+            m_order.push_back(quint32(m_rows.size() - 1));
+    }
+    m_used += more.m_used;
+    m_lower.clear();
+    m_holding.clear();
+}
+
+void Lines::reserve(qsizetype bytes, std::size_t rows) {
+    if (m_bytes.size() < m_used + bytes)
+        m_bytes.resize(m_used + bytes);
+    m_rows.reserve(m_rows.size() + rows);
+}
+
 void Lines::add(int position, const QString &text) {
     const QByteArray bytes = cp1252::encode(text);
     std::memcpy(room(bytes.size()), bytes.constData(), std::size_t(bytes.size()));
@@ -511,13 +532,20 @@ bool Criteria::matches(const rec::View &record) const {
                        [&record](const auto &c) { return c.first.in(record.bytes(c.second)); });
 }
 
-Collected collect(const Source &source) {
-    Collected out;
-    rec::RecordFile file(source.path, *source.layout);
-    if (!file.open())
-        return out;
-    bool beyond = false;
-    out.ok = file.scan([&](qint64 index, const rec::View &r) {
+namespace {
+
+qint64 g_partBytes = qint64(16) << 20;
+int g_maxParts = 4;
+
+struct Part {
+    qint64 first = 0, end = 0;
+    Lines lines;
+    bool ok = false;
+    bool beyond = false;  // a position beyond an int
+};
+
+void collectPart(const Source &source, const rec::RecordFile &file, Part &part) {
+    part.ok = file.scanPart(part.first, part.end, [&](qint64 index, const rec::View &r) {
         if (source.criteria && !source.criteria->matches(r))
             return;
         if (source.accept && !source.accept(r))
@@ -525,15 +553,71 @@ Collected collect(const Source &source) {
         // A list line keeps its record's position as an int.
         const std::optional<int> position = rec::fitInt(index + 1);
         if (!position) {
-            beyond = true;
+            part.beyond = true;
             return;
         }
-        out.lines.add(*position, *source.line, r);
+        part.lines.add(*position, *source.line, r);
         if (source.listed)
             source.listed(r);
     });
+}
+
+int partsFor(const Source &source, qint64 bytes) {
+    if (source.listed || (source.accept && !source.acceptOnlyReads))
+        return 1;
+    const qint64 cores = std::max(1u, std::thread::hardware_concurrency());
+    return int(std::clamp<qint64>(bytes / g_partBytes, 1, std::min<qint64>(g_maxParts, cores)));
+}
+
+}  // namespace
+
+void setSplit(qint64 partBytes, int maxParts) {
+    g_partBytes = std::max<qint64>(1, partBytes);
+    g_maxParts = std::max(1, maxParts);
+}
+
+Collected collect(const Source &source) {
+    Collected out;
+    rec::RecordFile file(source.path, *source.layout);
+    if (!file.open())
+        return out;
+    const std::optional<qint64> n = file.count();
+    if (!n)
+        return out;
+    // Each part reads its own stretch of the file into lines of its own, in
+    // the cache of the core that goes on to look at them; the lines are then
+    // joined in file order.
+    const int parts = partsFor(source, *n * source.layout->size());
+    std::vector<Part> part(static_cast<std::size_t>(parts));
+    for (int i = 0; i < parts; ++i) {
+        part[std::size_t(i)].first = *n * i / parts;
+        part[std::size_t(i)].end = *n * (i + 1) / parts;
+    }
+    // Worked out here once, so the threads only read it.
+    (void)source.line->most(*source.layout);
+    std::vector<std::thread> helpers;
+    for (std::size_t i = 1; i < part.size(); ++i)
+        helpers.emplace_back([&, i] { collectPart(source, file, part[i]); });
+    collectPart(source, file, part[0]);
+    for (std::thread &t : helpers)
+        t.join();
     file.close();
-    out.ok = out.ok && !beyond;
+
+    // What was read before a failure: the parts up to the first that failed.
+    std::size_t joined = 1;
+    while (joined < part.size() && part[joined - 1].ok)
+        ++joined;
+    out.lines = std::move(part[0].lines);
+    qsizetype bytes = 0;
+    std::size_t rows = 0;
+    for (std::size_t i = 1; i < joined; ++i) {
+        bytes += part[i].lines.bytes();
+        rows += part[i].lines.size();
+    }
+    out.lines.reserve(bytes, rows);
+    for (std::size_t i = 1; i < joined; ++i)
+        out.lines.append(part[i].lines);
+    out.ok = std::all_of(part.begin(), part.end(), [](const Part &p) { return p.ok && !p.beyond; });
     return out;
 }
 

@@ -134,6 +134,11 @@ public:
     // Adds the record's line at the end.
     void add(int position, const LineFormat &format, const rec::View &record);
     void add(int position, const QString &text);
+    // Adds the lines of `more` at the end, in their order.
+    void append(const Lines &more);
+    // Room for `bytes` more bytes of lines and `rows` more lines.
+    void reserve(qsizetype bytes, std::size_t rows);
+    qsizetype bytes() const { return m_used; }
 
     // The order of the sorted lists: ascending by the whole line, letters
     // a-z taken as A-Z, every other character by its Windows-1252 byte
@@ -209,12 +214,21 @@ struct Source {
     const LineFormat *line = nullptr;
     // Called for each accepted record after its line (running totals).
     std::function<void(const rec::View &)> listed;
+    // accept only reads the record and what stays as it is during the pass
+    // (no running totals), so with no `listed` either, the parts of a large
+    // file may be looked at on several threads at once.
+    bool acceptOnlyReads = false;
 };
 struct Collected {
     Lines lines;  // what was read before any failure
     bool ok = false;
 };
 Collected collect(const Source &source);
+
+// A file of at least twice `partBytes` is split among up to `maxParts`
+// threads (no more than the processor runs at once), each part at least
+// `partBytes`. For tests; the usual values suit the program.
+void setSplit(qint64 partBytes, int maxParts);
 
 // The whole record number `position` (1-based); nullopt on any failure.
 std::optional<rec::Record> readRecord(const QString &path, const rec::Layout &layout, int position);

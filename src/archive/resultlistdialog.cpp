@@ -310,6 +310,7 @@ bool ResultListDialog::build() {
     source.accept = m_config.accept;
     source.line = &m_config.line;
     source.listed = m_config.listed;
+    source.acceptOnlyReads = m_config.acceptOnlyReads;
     resultlist::Collected result = resultlist::collect(source);
     if (!result.ok && m_config.kind == Kind::Search)
         return false;

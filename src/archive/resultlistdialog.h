@@ -80,6 +80,9 @@ public:
         std::function<bool(const rec::View &)> accept;
         resultlist::LineFormat line;
         std::function<void(const rec::View &)> listed;  // after each listed record (totals)
+        // accept only reads the record and what stays as it is while the
+        // list is built: a large file may then be read on several threads.
+        bool acceptOnlyReads = false;
         // Double-click: the whole record of the chosen line and its 1-based
         // number; null: a double-click does nothing (summaries).
         std::function<void(int position, const rec::Record &record)> recall;

@@ -53,6 +53,7 @@ Dialog::Config pendingConfig(Archive archive, QWidget *owner) {
     c.layout = &R::layout();
     c.file = [archive, owner] { return yearFile(archive, owner); };
     c.accept = [archive](const rec::View &r) { return isPending(archive, r); };
+    c.acceptOnlyReads = true;
     c.line = DocumentSearch::lineFormat(archive);
     c.recall = [archive, owner](int position, const rec::Record &document) {
         load(archive, owner, position, document);

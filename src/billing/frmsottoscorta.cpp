@@ -12,6 +12,7 @@ TfrmSottoscorta::TfrmSottoscorta(QWidget *owner) : ResultListDialog(owner) {
     c.printTitle = QStringLiteral("Materiali in esaurimento");
     c.kind = Kind::List;
     c.accept = &pricelists::underStock;
+    c.acceptOnlyReads = true;
     // Always into the price-list window, whoever opened the list.
     c.recall = [](int position, const rec::Record &card) {
         if (const auto target = pickers::priceLine().find(tags::servizi))

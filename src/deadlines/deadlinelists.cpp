@@ -58,6 +58,7 @@ ResultListDialog::Config flagList(QWidget *owner, const char *name, const char *
     c.printTitle = QString::fromUtf8(title);
     c.caption = QLatin1Char(' ') + c.printTitle;
     c.accept = [field = flag.index, value](const rec::View &r) { return r.is(field, value); };
+    c.acceptOnlyReads = true;
     return c;
 }
 }  // namespace

@@ -15,6 +15,7 @@ TfrmSospesi::TfrmSospesi(QWidget *owner) : ResultListDialog(owner) {
     c.printTitle = QStringLiteral("Riepilogo tessere in attesa di rinnovo");
     c.kind = Kind::List;
     c.accept = [this](const rec::View &r) { return isDue(r, m_today); };
+    c.acceptOnlyReads = true;
     // The same copy as the member picker's "iscritti".
     c.recall = [](int position, const rec::Record &member) {
         if (const auto target = pickers::member().find(tags::iscritti))

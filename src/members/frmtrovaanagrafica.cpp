@@ -14,6 +14,7 @@ TfrmTrovaAnagrafica::TfrmTrovaAnagrafica(QWidget *owner) : ResultListDialog(owne
     c.printTitle = QStringLiteral("Riepilogo anagrafica Iscritti");
     c.kind = Kind::Search;
     c.accept = memberlists::isActive;
+    c.acceptOnlyReads = true;
     c.recall = [this](int position, const rec::Record &member) {
         // The tag is compared trimmed, case included; an unknown tag
         // fills nothing.

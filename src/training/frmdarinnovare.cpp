@@ -12,6 +12,7 @@ TfrmDaRinnovare::TfrmDaRinnovare(QWidget *owner) : ResultListDialog(owner) {
     c.kind = Kind::List;
     c.line = instructorlists::renewLine();
     c.accept = [this](const rec::View &r) { return instructorlists::isDue(r, m_today); };
+    c.acceptOnlyReads = true;
     // The same load as the instructor search's "istruttori".
     c.recall = [](int position, const rec::Record &instructor) {
         if (const auto target = pickers::instructor().find(tags::istruttori))

@@ -214,6 +214,7 @@ SheetActiveList::SheetActiveList(Sheet sheet, QWidget *owner) : ResultListDialog
     c.printTitle = course ? QStringLiteral("Riepilogo corsi attivi") : QStringLiteral("Riepilogo allenamenti attivi");
     c.kind = Kind::List;
     c.accept = [this, sheet](const rec::View &r) { return sheetdialogs::isActive(sheet, r, m_today); };
+    c.acceptOnlyReads = true;
     c.recall = [sheet](int position, const rec::Record &record) { sheetdialogs::load(sheet, position, record); };
     setupList(c);
 }

@@ -11,7 +11,10 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <numeric>
 #include <set>
+#include <thread>
+#include <vector>
 #include <unistd.h>
 
 using namespace rec;
@@ -53,6 +56,8 @@ private slots:
     void scanReadsInBlocks_data();
     void scanReadsInBlocks();
     void scanStopsWhenTheFileShrinks();
+    void partsSeeTheirOwnRecords_data();
+    void partsSeeTheirOwnRecords();
     void scanOfEmptyFile();
 };
 
@@ -381,6 +386,59 @@ void TestRecordFile::scanStopsWhenTheFileShrinks() {
     QVERIFY(!f.isOpen());
     // Only the block read before the cut was visited.
     QVERIFY2(last < 274, qPrintable(QString::number(last)));
+}
+
+// Parts of one open file read on threads at once, as the lists read a
+// large file: each sees exactly its records, in order; a part past the
+// end fails and leaves the file open for the others.
+void TestRecordFile::partsSeeTheirOwnRecords_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("parts");
+    QTest::newRow("one part") << 1096 << 1;
+    QTest::newRow("parts inside a block") << 250 << 4;
+    QTest::newRow("parts across blocks") << 2500 << 3;
+    QTest::newRow("more parts than records") << 3 << 5;
+}
+
+void TestRecordFile::partsSeeTheirOwnRecords() {
+    QFETCH(int, n);
+    QFETCH(int, parts);
+    CoreEnv env;
+    writeSubscriptions(env, n);
+    RecordFile f(archivefiles::yearFile(2015, archivefiles::Abbonamenti), TSchedaAbbonamento::layout());
+    QVERIFY(f.open());
+    const auto count = static_cast<std::size_t>(parts);
+    std::vector<std::vector<qint64>> seen(count);
+    std::vector<char> ok(count), right(count, 1);
+    std::vector<std::thread> threads;
+    for (int p = 0; p < parts; ++p)
+        threads.emplace_back([&, p] {
+            const auto i = std::size_t(p);
+            ok[i] = f.scanPart(qint64(n) * p / parts, qint64(n) * (p + 1) / parts, [&](qint64 index, const View &v) {
+                seen[i].push_back(index);
+                right[i] =
+                    right[i] && v.text(TSchedaAbbonamento::field("NumRic")).trimmed() == QString::number(index + 1);
+            });
+        });
+    for (std::thread &t : threads)
+        t.join();
+    std::vector<qint64> all;
+    for (int p = 0; p < parts; ++p) {
+        QVERIFY(ok[std::size_t(p)]);
+        QVERIFY(right[std::size_t(p)]);
+        all.insert(all.end(), seen[std::size_t(p)].begin(), seen[std::size_t(p)].end());
+    }
+    std::vector<qint64> expected(static_cast<std::size_t>(n));
+    std::iota(expected.begin(), expected.end(), 0);
+    QCOMPARE(all, expected);
+
+    int visited = 0;
+    QVERIFY(!f.scanPart(n - 1, n + 1, [&](qint64, const View &) { ++visited; }));
+    QCOMPARE(visited, 0);  // the block is read whole before its records are seen
+    QVERIFY(f.isOpen());
+    QVERIFY(f.scanPart(n, n, [&](qint64, const View &) { ++visited; }));
+    QVERIFY(!f.scanPart(1, 0, [&](qint64, const View &) { ++visited; }));
+    QCOMPARE(visited, 0);
 }
 
 void TestRecordFile::scanOfEmptyFile() {

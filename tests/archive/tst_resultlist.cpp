@@ -458,6 +458,76 @@ private slots:
         }
     }
 
+    // A large file read in parts on several threads gives the lines one
+    // pass gives, in file order, for a search, a list with a rule, and the
+    // lines before a position beyond an int. A rule that keeps totals, or a
+    // `listed`, still sees every record once, in file order.
+    void partsGiveTheLinesOfOnePass_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("withRule");
+        QTest::addColumn<bool>("ruleOnlyReads");
+        QTest::newRow("every record") << QString() << false << false;
+        QTest::newRow("search") << QStringLiteral("à") << false << false;
+        QTest::newRow("rule that only reads") << QString() << true << true;
+        QTest::newRow("search and rule that only reads") << QStringLiteral("b") << true << true;
+        QTest::newRow("rule with totals") << QStringLiteral("a") << true << false;
+    }
+    void partsGiveTheLinesOfOnePass() {
+        QFETCH(QString, typed);
+        QFETCH(bool, withRule);
+        QFETCH(bool, ruleOnlyReads);
+        using M = rec::TSchedaIscritto;
+        TestEnv env;
+        std::vector<Member> members;
+        QRandomGenerator random(7);
+        const QString letters = QStringLiteral("abcàÀB ");
+        for (int i = 0; i < 997; ++i) {
+            QString name;
+            for (int k = 0; k < 6; ++k)
+                name += letters[int(random.bounded(letters.size()))];
+            members.push_back({name, QString::number(i), random.bounded(3) ? QString() : QStringLiteral("x")});
+        }
+        writeMembers(members);
+        const resultlist::Criteria criteria({{typed, M::field("Tesserato")}});
+        const resultlist::LineFormat line =
+            resultlist::LineFormat().field(M::field("Tesserato"), 8).field(M::field("Note"));
+        std::vector<qint64> ruleSaw;
+        resultlist::Source source;
+        source.path = archivefiles::masterFile(archivefiles::Iscritti);
+        source.layout = &M::layout();
+        source.criteria = &criteria;
+        source.line = &line;
+        if (withRule) {
+            if (ruleOnlyReads)
+                source.accept = [](const rec::View &r) { return r.text(M::field("DataScade")).isEmpty(); };
+            else
+                source.accept = [&](const rec::View &r) {
+                    ruleSaw.push_back(r.text(M::field("Note")).toLongLong());
+                    return r.text(M::field("DataScade")).isEmpty();
+                };
+            source.acceptOnlyReads = ruleOnlyReads;
+        }
+        const auto oneSize = qint64(M::layout().size());
+        resultlist::setSplit(qint64(1) << 40, 1);
+        resultlist::Collected one = resultlist::collect(source);
+        const std::vector<qint64> ruleSawInOnePass = ruleSaw;
+        Lines oneSorted = one.lines;
+        oneSorted.sort();
+        for (const auto &[records, maxParts] : {std::pair{1, 8}, {50, 3}, {400, 2}, {600, 4}}) {
+            ruleSaw.clear();
+            resultlist::setSplit(records * oneSize, maxParts);
+            resultlist::Collected parts = resultlist::collect(source);
+            QVERIFY(parts.ok);
+            QCOMPARE(textsOf(parts.lines), textsOf(one.lines));
+            QCOMPARE(ruleSaw, ruleSawInOnePass);
+            parts.lines.sort();
+            QCOMPARE(textsOf(parts.lines), textsOf(oneSorted));
+        }
+        resultlist::setSplit(qint64(16) << 20, 4);
+        QVERIFY(one.ok);
+        QVERIFY(!one.lines.empty());
+    }
+
     // ---- the dialog ---------------------------------------------------
 
     void listOrder_data() {
