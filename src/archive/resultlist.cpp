@@ -534,8 +534,8 @@ bool Criteria::matches(const rec::View &record) const {
 
 namespace {
 
-qint64 g_partBytes = qint64(16) << 20;
-int g_maxParts = 4;
+qint64 g_partBytes = kPartBytes;
+int g_maxParts = kMaxParts;
 
 struct Part {
     qint64 first = 0, end = 0;

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <numeric>
@@ -508,6 +509,7 @@ private slots:
             source.acceptOnlyReads = ruleOnlyReads;
         }
         const auto oneSize = qint64(M::layout().size());
+        const auto usualSplit = qScopeGuard([] { resultlist::setSplit(); });
         resultlist::setSplit(qint64(1) << 40, 1);
         resultlist::Collected one = resultlist::collect(source);
         const std::vector<qint64> ruleSawInOnePass = ruleSaw;
@@ -523,7 +525,6 @@ private slots:
             parts.lines.sort();
             QCOMPARE(textsOf(parts.lines), textsOf(oneSorted));
         }
-        resultlist::setSplit(qint64(16) << 20, 4);
         QVERIFY(one.ok);
         QVERIFY(!one.lines.empty());
     }
