@@ -33,6 +33,7 @@ int Velmora(int argc, char *argv[]) {
     // Each window is made the first time it is needed, so the login window
     // shows at once.
     windows::install(app::windowTable());
+    desktop::awaitFontConfiguration();
     if (QWidget *login = windows::find(QStringLiteral("TfrmPassword")))
         login->show();
     const int rc = app.exec();

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDBusConnection>
 #include <QDialog>
 #include <QEvent>
 #include <QGridLayout>
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <thread>
 
 namespace a11y {
 namespace {
@@ -267,6 +269,26 @@ void mendNames(QWidget *window) {
     }
 }
 
+// The screen-reader bridge of X11 and Wayland is made by the first control
+// that announces itself, while the first window is being built, and there
+// it waits for its session bus to be found (or started by another
+// process). The connection is begun on a thread as soon as the application
+// exists, so that wait runs beside the building; the bridge then finds it
+// made or under way. Waited for when the application goes.
+class BusConnector : public QObject {
+public:
+    explicit BusConnector(QObject *parent) : QObject(parent), m_thread([] { QDBusConnection::sessionBus(); }) {}
+    ~BusConnector() override { m_thread.join(); }
+
+private:
+    std::thread m_thread;
+};
+
+bool bridgeUsesSessionBus() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
+}
+
 class Namer : public QObject {
 public:
     using QObject::QObject;
@@ -486,6 +508,8 @@ void install(QApplication &app) {
     auto *namer = new Namer(&app);
     namer->setObjectName(name);
     app.installEventFilter(namer);
+    if (bridgeUsesSessionBus())
+        new BusConnector(&app);
 }
 
 }  // namespace a11y

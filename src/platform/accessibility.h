@@ -17,7 +17,9 @@ class QWidget;
 namespace a11y {
 
 // Names the controls of every window of the application each time it
-// shows, so each window, however it is built, gets distinct names.
+// shows, so each window, however it is built, gets distinct names. Under
+// X11 and Wayland it also starts the session-bus connection the screen
+// reader's bridge needs, beside the building of the first window.
 void install(QApplication &app);
 
 // Marks `page` as one of the pages of `group` (the sections of an archive

@@ -15,7 +15,7 @@
 #include <QToolButton>
 #include <QTranslator>
 
-#include <thread>
+#include <future>
 #ifdef Q_OS_LINUX
 #include <dlfcn.h>
 #endif
@@ -164,14 +164,27 @@ void enableButtonKeys(QApplication &app) {
 
 void enableOneLineEntry(QApplication &app) { installOnce<OneLineEntry>(app, QStringLiteral("oneLineEntry")); }
 
+namespace {
+std::future<void> &fontConfigurationRead() {
+    static std::future<void> read;
+    return read;
+}
+}  // namespace
+
 void preloadFontConfiguration() {
 #ifdef Q_OS_LINUX
     // The font library is loaded with the program already (Qt's GUI module
     // links it); its own initialisation is safe from any thread.
     using Init = int (*)();
     if (const auto init = reinterpret_cast<Init>(::dlsym(RTLD_DEFAULT, "FcInit")))
-        std::thread(init).detach();
+        if (!fontConfigurationRead().valid())
+            fontConfigurationRead() = std::async(std::launch::async, [init] { init(); });
 #endif
+}
+
+void awaitFontConfiguration() {
+    if (fontConfigurationRead().valid())
+        fontConfigurationRead().get();
 }
 
 }  // namespace desktop

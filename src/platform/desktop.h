@@ -16,6 +16,10 @@ bool loadQtTranslations(QCoreApplication &app);
 // and it is most of the wait before that window can show. Does nothing
 // where the system has no such configuration.
 void preloadFontConfiguration();
+// Waits until the reading started above is done (at once when it is, or
+// when none was started). Called before the first text is measured: the
+// font library started a second time meanwhile would read it all again.
+void awaitFontConfiguration();
 
 // In every window and dialog, Return or Enter on a push button or tool
 // button that has the focus presses it, and such a button shows a focus

@@ -13,6 +13,10 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QtMath>
+
+#include <algorithm>
+#include <limits>
 
 namespace ui {
 
@@ -176,21 +180,45 @@ QLabel *hintLine(QWidget *parent, const QString &text) {
     return l;
 }
 
+namespace {
+// The window's icon, the buttons and the frame around the title.
+constexpr int kTitleFrame = 120;
+}  // namespace
+
 int captionWidth(const QString &caption) {
     QFont f = QApplication::font();
     f.setBold(true);
-    // The window's icon, the buttons and the frame around the title.
-    return QFontMetrics(f).horizontalAdvance(caption) + 120;
+    return QFontMetrics(f).horizontalAdvance(caption) + kTitleFrame;
+}
+
+int captionWidthBound(const QString &caption) {
+    // The letters one by one in the plain application font, the one the
+    // window's own fields load anyway: measuring the bold caption would load
+    // a font of its own, and shape it, before the first window can show. No
+    // Latin-1 letter of a usual font is half as wide again in bold, rounding
+    // at small sizes included; twice is allowed. Other scripts are not told.
+    const QFontMetricsF plain(QApplication::font());
+    qreal width = 0;
+    for (const QChar c : caption) {
+        if (c.unicode() > 0xff || !c.isPrint())
+            return std::numeric_limits<int>::max();
+        width += plain.horizontalAdvance(c);
+    }
+    return qCeil(2 * width) + kTitleFrame;
 }
 
 namespace {
 
 void widenToCaption(QWidget *window) {
-    const int need = captionWidth(window->windowTitle());
     // A layout that sets the window's size would undo the width given here.
     if (QLayout *l = window->layout(); l && l->sizeConstraint() != QLayout::SetDefaultConstraint)
         l->setSizeConstraint(QLayout::SetDefaultConstraint);
-    if (window->minimumWidth() == window->maximumWidth()) {
+    const bool fixedWidth = window->minimumWidth() == window->maximumWidth();
+    const int room = fixedWidth ? window->width() : std::min(window->minimumWidth(), window->width());
+    if (room > kTitleFrame && captionWidthBound(window->windowTitle()) <= room)
+        return;
+    const int need = captionWidth(window->windowTitle());
+    if (fixedWidth) {
         if (window->width() < need)
             window->setFixedWidth(need);
     } else {

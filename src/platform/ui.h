@@ -80,5 +80,9 @@ TextFit fitTo(const QString &text, const QFont &own, const QRect &area);
 void fitCaption(QWidget *window);
 // The width a title bar needs for `caption`.
 int captionWidth(const QString &caption);
+// Never less than captionWidth(caption), got without loading the bold font
+// (the largest int where the caption is not all Latin-1): enough to tell
+// that most windows are wide enough for their captions.
+int captionWidthBound(const QString &caption);
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include "common/frmguida.h"
 #include "platform/eventhooks.h"
 #include "platform/printer.h"
+#include "platform/ui.h"
 #include "platform/windowregistry.h"
 #include "shots.h"
 #include "testenv.h"
@@ -431,6 +432,45 @@ private slots:
         chart->btnStampaClick();
         QCOMPARE(caption, QStringLiteral("Numero copie da stampare"));
         QVERIFY(width >= titleBarWidth(caption));
+    }
+
+    // A fixed window is widened exactly where its caption would be cut, and
+    // keeps its width elsewhere, whether the caption is told to fit without
+    // measuring it in bold or is measured: at the edge, by letters much wider
+    // (or much narrower) in bold than plain, and beyond Latin-1.
+    void fixedWindowsHoldTheirCaptions_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("slack");
+        const QString login = ui::caption(QStringLiteral("Lanternaquieta"));
+        const QString wide = QString(30, QLatin1Char('W'));
+        const QString narrow = QString(80, QLatin1Char('\''));
+        const QString cyrillic = QStringLiteral("Iscritti \u2014 \u0416\u0416\u0416\u0416");
+        for (const auto &[name, caption] : {std::pair{"login", login}, std::pair{"wide letters", wide},
+                                            std::pair{"narrow letters", narrow}, std::pair{"cyrillic", cyrillic}}) {
+            QTest::addRow("%s, one pixel short", name) << caption << -1;
+            QTest::addRow("%s, just wide enough", name) << caption << 0;
+            QTest::addRow("%s, wide window", name) << caption << 400;
+        }
+        QTest::newRow("long caption, narrow window")
+            << ui::caption(QStringLiteral("Stampa delle tessere di tutti gli iscritti dell'anno")) << -250;
+    }
+    void fixedWindowsHoldTheirCaptions() {
+        QFETCH(QString, caption);
+        QFETCH(int, slack);
+        const int need = ui::captionWidth(caption);
+        QVERIFY(ui::captionWidthBound(caption) >= need);
+        QWidget w;
+        ui::fixedWindow(&w, caption, QSize(need + slack, 200));
+        const int expected = std::max(need, need + slack);
+        QCOMPARE(w.width(), expected);
+        QCOMPARE(w.height(), 200);
+        w.show();
+        QCOMPARE(w.width(), expected);
+        QVERIFY(w.width() >= titleBarWidth(caption));
+        // A longer caption given later widens it again.
+        const QString longer = caption + caption;
+        w.setWindowTitle(longer);
+        QCOMPARE(w.width(), std::max(expected, ui::captionWidth(longer)));
     }
 
     // A preview opens inside the available area of a 1024 x 768 screen, its
