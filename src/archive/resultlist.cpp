@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <system_error>
 #include <thread>
 
 #if defined(__SSE2__)
@@ -596,8 +597,16 @@ Collected collect(const Source &source) {
     // Worked out here once, so the threads only read it.
     (void)source.line->most(*source.layout);
     std::vector<std::thread> helpers;
-    for (std::size_t i = 1; i < part.size(); ++i)
-        helpers.emplace_back([&, i] { collectPart(source, file, part[i]); });
+    for (std::size_t i = 1; i < part.size(); ++i) {
+        try {
+            helpers.emplace_back([&, i] { collectPart(source, file, part[i]); });
+        } catch (const std::system_error &) {
+            // No more threads to be had: the parts left are read here.
+            for (std::size_t j = i; j < part.size(); ++j)
+                collectPart(source, file, part[j]);
+            break;
+        }
+    }
     collectPart(source, file, part[0]);
     for (std::thread &t : helpers)
         t.join();

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <system_error>
 #include <thread>
 
 namespace a11y {
@@ -277,8 +278,17 @@ void mendNames(QWidget *window) {
 // made or under way. Waited for when the application goes.
 class BusConnector : public QObject {
 public:
-    explicit BusConnector(QObject *parent) : QObject(parent), m_thread([] { QDBusConnection::sessionBus(); }) {}
-    ~BusConnector() override { m_thread.join(); }
+    explicit BusConnector(QObject *parent) : QObject(parent) {
+        try {
+            m_thread = std::thread([] { QDBusConnection::sessionBus(); });
+        } catch (const std::system_error &) {
+            // No thread to be had: the bridge connects by itself.
+        }
+    }
+    ~BusConnector() override {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
 
 private:
     std::thread m_thread;

@@ -16,6 +16,7 @@
 #include <QTranslator>
 
 #include <future>
+#include <system_error>
 #ifdef Q_OS_LINUX
 #include <dlfcn.h>
 #endif
@@ -176,9 +177,14 @@ void preloadFontConfiguration() {
     // The font library is loaded with the program already (Qt's GUI module
     // links it); its own initialisation is safe from any thread.
     using Init = int (*)();
-    if (const auto init = reinterpret_cast<Init>(::dlsym(RTLD_DEFAULT, "FcInit")))
-        if (!fontConfigurationRead().valid())
-            fontConfigurationRead() = std::async(std::launch::async, [init] { init(); });
+    const auto init = reinterpret_cast<Init>(::dlsym(RTLD_DEFAULT, "FcInit"));
+    if (!init || fontConfigurationRead().valid())
+        return;
+    try {
+        fontConfigurationRead() = std::async(std::launch::async, [init] { init(); });
+    } catch (const std::system_error &) {
+        // No thread to be had: the first text measured reads it instead.
+    }
 #endif
 }
 

@@ -18,7 +18,15 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
 #include <numeric>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
 
 using resultlist::Lines;
 
@@ -527,6 +535,73 @@ private slots:
         }
         QVERIFY(one.ok);
         QVERIFY(!one.lines.empty());
+    }
+
+    // Where no thread can be had (a limit on the process), the parts are
+    // read one after another by the caller: the same lines, no failure.
+    void partsWithoutThreads() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address limit this needs stops the sanitizer's own allocator; the plain build runs it");
+#else
+        using M = rec::TSchedaIscritto;
+        TestEnv env;
+        std::vector<Member> members;
+        for (int i = 0; i < 300; ++i)
+            members.push_back({QStringLiteral("Socio %1").arg(299 - i), QString(), QString()});
+        writeMembers(members);
+        const resultlist::LineFormat line = resultlist::LineFormat().field(M::field("Tesserato"));
+        resultlist::Source source;
+        source.path = archivefiles::masterFile(archivefiles::Iscritti);
+        source.layout = &M::layout();
+        source.line = &line;
+        const QStringList expected = textsOf(resultlist::collect(source).lines);
+        QCOMPARE(expected.size(), 300);
+
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            resultlist::setSplit(qint64(M::layout().size()) * 20, 4);
+            // Room for the pass, none for a thread's stack.
+            long pages = 0;
+            if (std::FILE *statm = std::fopen("/proc/self/statm", "r")) {
+                if (std::fscanf(statm, "%ld", &pages) != 1)
+                    pages = 0;
+                std::fclose(statm);
+            }
+            const rlimit limit{rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + (rlim_t(1) << 20), RLIM_INFINITY};
+            if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
+                ::_exit(3);
+            // Stacks the system keeps from ended threads are taken first, by
+            // threads that wait here until the pass is over.
+            std::mutex mutex;
+            std::condition_variable over;
+            bool done = false;
+            std::vector<std::thread> held;
+            try {
+                while (held.size() < 64)
+                    held.emplace_back([&] {
+                        std::unique_lock lock(mutex);
+                        over.wait(lock, [&] { return done; });
+                    });
+            } catch (const std::system_error &) {
+            }
+            if (held.size() == 64)
+                ::_exit(2);  // the limit did not stop threads
+            const resultlist::Collected parts = resultlist::collect(source);
+            {
+                const std::lock_guard lock(mutex);
+                done = true;
+            }
+            over.notify_all();
+            for (std::thread &t : held)
+                t.join();
+            ::_exit(parts.ok && textsOf(parts.lines) == expected ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+#endif
     }
 
     // ---- the dialog ---------------------------------------------------
