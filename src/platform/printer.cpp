@@ -2,16 +2,15 @@
 
 #include "environment.h"
 #include "modal.h"
+#include "modules.h"
+#include "printdevice.h"
 
-#include <QAction>
-#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QWidget>
+
+#include <memory>
 
 namespace printing {
 namespace {
@@ -28,27 +27,20 @@ Sink &sink() {
 
 QString jobTitle(const report::Page &page) { return page.title.isEmpty() ? page.name : page.title; }
 
-// The printer set up for the report's paper; positions are taken from the
-// paper's corner.
-void prepare(QPrinter &printer, const report::Page &page) {
-    printer.setDocName(jobTitle(page));
-    printer.setFullPage(true);
-    printer.setPageSize(page.pageSize);
-    printer.setPageOrientation(page.orientation);
+// The job as the print module takes it: the report drawn by the program,
+// its dialogs run through the modal seam.
+printdevice::Job deviceJob(const report::Page &page) {
+    return {jobTitle(page), page.pageSize, page.orientation,
+            [&page](QPagedPaintDevice *device) { return report::render(page, device); }, modal::exec};
 }
 
-// The report fixes paper and orientation; the page-setup dialog is not
-// offered at all.
-void hidePaperActions(QPrintPreviewDialog &dialog) {
-    const QStringList hidden{QCoreApplication::translate("QPrintPreviewDialog", "Page setup"),
-                             QCoreApplication::translate("QPrintPreviewDialog", "Portrait"),
-                             QCoreApplication::translate("QPrintPreviewDialog", "Landscape")};
-    for (QAction *a : dialog.findChildren<QAction *>()) {
-        if (hidden.contains(a->text())) {
-            a->setEnabled(false);
-            a->setVisible(false);
-        }
-    }
+// The print module's device, loaded with the first print or preview; null,
+// with a warning, when the module cannot be loaded.
+std::unique_ptr<printdevice::Device> device(const report::Page &page) {
+    if (const auto entry = modules::resolve<printdevice::Entry>(printdevice::kModule, printdevice::kEntry))
+        return std::unique_ptr<printdevice::Device>(entry());
+    qWarning("Printing unavailable: \"%s\" was neither printed nor shown", qPrintable(jobTitle(page)));
+    return nullptr;
 }
 
 }  // namespace
@@ -96,45 +88,24 @@ bool exportPdf(const report::Page &page, const QString &path, const report::PdfO
 // ---------------------------------------------------------------------------
 
 bool DeviceSink::print(const report::Page &page, const Options &options, QWidget *parent) {
-    QPrinter printer(QPrinter::HighResolution);
-    prepare(printer, page);
-    printer.setCopyCount(qMax(1, options.copies));
+    const std::unique_ptr<printdevice::Device> printer = device(page);
+    if (!printer)
+        return false;
     // Without a printer the dialog can only write a PDF: it offers one in
     // the program folder, named after the whole title.
-    if (options.showDialog && QPrinterInfo::availablePrinterNames().isEmpty())
-        printer.setOutputFileName(fallbackPdfPath(page));
-    if (options.showDialog) {
-        QPrintDialog dialog(&printer, parent);
-        if (modal::exec(&dialog) != QDialog::Accepted)
-            return false;
-    } else if (!printer.isValid()) {
-        return false;
-    }
-    const int jobs = options.jobPerCopy ? qMax(1, printer.copyCount()) : 1;
-    if (options.jobPerCopy)
-        printer.setCopyCount(1);
-    // Each render begins and ends a job of its own.
-    for (int i = 0; i < jobs; ++i) {
-        if (!report::render(page, &printer) || printer.printerState() == QPrinter::Error)
-            return false;
-    }
-    return true;
+    return printer->print(deviceJob(page),
+                          {options.copies, options.showDialog, options.jobPerCopy, fallbackPdfPath(page)}, parent);
 }
 
 void DeviceSink::preview(const report::Page &page, QWidget *parent) {
-    QPrinter printer(QPrinter::HighResolution);
-    prepare(printer, page);
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setWindowTitle(page.title.isEmpty() ? QStringLiteral("Anteprima di stampa") : page.title);
+    const std::unique_ptr<printdevice::Device> printer = device(page);
+    if (!printer)
+        return;
     const QScreen *screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        dialog.setGeometry(previewGeometry(screen->availableGeometry()));
-    else
-        dialog.resize(1000, 760);
-    hidePaperActions(dialog);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&page](QPrinter *target) { report::render(page, target); });
-    modal::exec(&dialog);
+    printer->preview(deviceJob(page),
+                     {page.title.isEmpty() ? QStringLiteral("Anteprima di stampa") : page.title,
+                      screen ? previewGeometry(screen->availableGeometry()) : QRect()},
+                     parent);
 }
 
 bool DeviceSink::pdf(const report::Page &page, const QString &path, const report::PdfOptions &options) {

@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -222,6 +223,7 @@ private slots:
     void recorderKeepsJobsAndShowsNothing();
     void previewGoesThroughTheModalSeam();
     void cancelledPrintDialogSendsNothing();
+    void acceptedPrintDialogPrintsEveryPage();
     void samplePdfs();
 };
 
@@ -639,6 +641,32 @@ void TestReport::cancelledPrintDialogSendsNothing() {
     });
     QVERIFY(!printing::DeviceSink().print(twoCopyForm(), {}, nullptr));
     QVERIFY(isPrintDialog);
+}
+
+// The print dialog accepted: the report goes whole to the printer the
+// dialog holds (here a PDF file), with the copies asked for; without a
+// printer installed the dialog offers the PDF named after the title in the
+// program folder.
+void TestReport::acceptedPrintDialogPrintsEveryPage() {
+    TestEnv env;
+    const Page page = listPage(memberLines(120));
+    const QString out = env.file(QStringLiteral("stampa.pdf"));
+    QString offered;
+    int copies = 0;
+    env.onModal([&](QDialog *d) {
+        auto *dialog = qobject_cast<QPrintDialog *>(d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        offered = dialog->printer()->outputFileName();
+        copies = dialog->printer()->copyCount();
+        dialog->printer()->setOutputFileName(out);
+        return int(QDialog::Accepted);
+    });
+    QVERIFY(printing::DeviceSink().print(page, {2, true, true}, nullptr));
+    QCOMPARE(copies, 2);
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        QCOMPARE(offered, printing::fallbackPdfPath(page));
+    QCOMPARE(pdfPageCount(env.readFile(QStringLiteral("stampa.pdf"))), 3);
 }
 
 // The two kinds of report the program prints most, written as PDF files;
