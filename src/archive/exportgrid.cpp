@@ -1,10 +1,12 @@
 #include "exportgrid.h"
 
 #include "archive/recordfile.h"
+#include "archive/scanparts.h"
 #include "common/routines.h"
 #include "platform/cp1252.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace exportgrid {
 namespace {
@@ -100,26 +102,52 @@ Fill Table::build(const QString &path, int designRows, const Select &select, int
         return m_fill;
     }
 
-    std::vector<QString> keys;
-    std::string scratch;
-    bool beyond = false;
-    const bool scanned = file.scan([&](qint64 index, const rec::View &r) {
-        if (select && !select(r))
-            return;
-        // The file may have grown since it was counted.
-        const std::optional<int> position = rec::fitInt(index);
-        if (!position) {
-            beyond = true;
-            return;
-        }
-        m_rows.push_back({*position, int(m_rows.size()) + 1});
-        if (sortColumn >= 0) {
-            compose(m_columns[std::size_t(sortColumn)], r, scratch);
-            keys.push_back(cp1252::decode(scratch.data(), qsizetype(scratch.size())));
-        }
+    // Each part of a large file gathers its rows and sort keys on a thread
+    // of its own; the parts are then joined in file order.
+    struct Part {
+        qint64 first = 0, end = 0;
+        std::vector<int> positions;
+        std::vector<QString> keys;
+        bool ok = false;
+    };
+    const int parts = scanparts::count(qint64(*count) * m_layout.size());
+    std::vector<Part> part(static_cast<std::size_t>(parts));
+    for (int i = 0; i < parts; ++i) {
+        part[std::size_t(i)].first = scanparts::first(*count, parts, i);
+        part[std::size_t(i)].end = scanparts::first(*count, parts, i + 1);
+    }
+    scanparts::read(parts, [&](int i) {
+        Part &p = part[std::size_t(i)];
+        std::string scratch;
+        p.ok = file.scanPart(p.first, p.end, [&](qint64 index, const rec::View &r) {
+            if (select && !select(r))
+                return;
+            // Below the count, which fits an int.
+            p.positions.push_back(int(index));
+            if (sortColumn >= 0) {
+                compose(m_columns[std::size_t(sortColumn)], r, scratch);
+                p.keys.push_back(cp1252::decode(scratch.data(), qsizetype(scratch.size())));
+            }
+        });
     });
     file.close();
-    const bool ok = scanned && !beyond;
+
+    // What was read before a failure: the parts up to the first that failed.
+    std::size_t joined = 1;
+    while (joined < part.size() && part[joined - 1].ok)
+        ++joined;
+    std::size_t rows = 0;
+    for (std::size_t i = 0; i < joined; ++i)
+        rows += part[i].positions.size();
+    m_rows.reserve(rows);
+    std::vector<QString> keys;
+    keys.reserve(sortColumn >= 0 ? rows : 0);
+    for (std::size_t i = 0; i < joined; ++i) {
+        for (int position : part[i].positions)
+            m_rows.push_back({position, int(m_rows.size()) + 1});
+        std::move(part[i].keys.begin(), part[i].keys.end(), std::back_inserter(keys));
+    }
+    const bool ok = std::all_of(part.begin(), part.end(), [](const Part &p) { return p.ok; });
     // A failed pass keeps the rows read so far, unsorted.
     if (ok && sortColumn >= 0) {
         const std::vector<int> order = rtl::StringGridOrder(keys);

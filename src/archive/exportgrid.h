@@ -105,7 +105,9 @@ public:
     // file is not read at all, only counted), in file order or, with
     // `sortColumn` (an index into columns()), ordered by that column's text
     // as the grid sort of the program does. A file without records shows
-    // `designRows` empty rows. Typed cells are dropped.
+    // `designRows` empty rows. Typed cells are dropped. A large file is read
+    // in parts on several threads at once (see scanparts), so `select` may
+    // only read the record and what it captured.
     using Select = std::function<bool(const rec::View &)>;
     Fill build(const QString &path, int designRows, const Select &select = {}, int sortColumn = -1);
     // The grid as designed: `designRows` empty rows, before any build.

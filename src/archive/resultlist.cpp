@@ -1,6 +1,7 @@
 #include "resultlist.h"
 
 #include "archive/recordfile.h"
+#include "archive/scanparts.h"
 #include "common/routines.h"
 #include "platform/cp1252.h"
 
@@ -11,8 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <system_error>
-#include <thread>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -535,9 +534,6 @@ bool Criteria::matches(const rec::View &record) const {
 
 namespace {
 
-qint64 g_partBytes = kPartBytes;
-int g_maxParts = kMaxParts;
-
 struct Part {
     qint64 first = 0, end = 0;
     Lines lines;
@@ -566,16 +562,10 @@ void collectPart(const Source &source, const rec::RecordFile &file, Part &part) 
 int partsFor(const Source &source, qint64 bytes) {
     if (source.listed || (source.accept && !source.acceptOnlyReads))
         return 1;
-    const qint64 cores = std::max(1u, std::thread::hardware_concurrency());
-    return int(std::clamp<qint64>(bytes / g_partBytes, 1, std::min<qint64>(g_maxParts, cores)));
+    return scanparts::count(bytes);
 }
 
 }  // namespace
-
-void setSplit(qint64 partBytes, int maxParts) {
-    g_partBytes = std::max<qint64>(1, partBytes);
-    g_maxParts = std::max(1, maxParts);
-}
 
 Collected collect(const Source &source) {
     Collected out;
@@ -591,25 +581,12 @@ Collected collect(const Source &source) {
     const int parts = partsFor(source, *n * source.layout->size());
     std::vector<Part> part(static_cast<std::size_t>(parts));
     for (int i = 0; i < parts; ++i) {
-        part[std::size_t(i)].first = *n * i / parts;
-        part[std::size_t(i)].end = *n * (i + 1) / parts;
+        part[std::size_t(i)].first = scanparts::first(*n, parts, i);
+        part[std::size_t(i)].end = scanparts::first(*n, parts, i + 1);
     }
     // Worked out here once, so the threads only read it.
     (void)source.line->most(*source.layout);
-    std::vector<std::thread> helpers;
-    for (std::size_t i = 1; i < part.size(); ++i) {
-        try {
-            helpers.emplace_back([&, i] { collectPart(source, file, part[i]); });
-        } catch (const std::system_error &) {
-            // No more threads to be had: the parts left are read here.
-            for (std::size_t j = i; j < part.size(); ++j)
-                collectPart(source, file, part[j]);
-            break;
-        }
-    }
-    collectPart(source, file, part[0]);
-    for (std::thread &t : helpers)
-        t.join();
+    scanparts::read(parts, [&](int i) { collectPart(source, file, part[std::size_t(i)]); });
     file.close();
 
     // What was read before a failure: the parts up to the first that failed.

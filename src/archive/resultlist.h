@@ -204,8 +204,8 @@ private:
 
 // One pass over a record file: every record the criteria and the rule
 // accept gives its line, in file order. A large file is read in parts on
-// several threads when nothing but the lines comes out of the pass (see
-// acceptOnlyReads). A missing file is created empty.
+// several threads (see scanparts) when nothing but the lines comes out of
+// the pass (see acceptOnlyReads). A missing file is created empty.
 struct Source {
     QString path;
     const rec::Layout *layout = nullptr;
@@ -226,14 +226,6 @@ struct Collected {
     bool ok = false;
 };
 Collected collect(const Source &source);
-
-// A file of at least twice `partBytes` is split among up to `maxParts`
-// threads (no more than the processor runs at once), each part at least
-// `partBytes`: a few milliseconds of reading each, so a thread costs far
-// less than it saves. Other values are for tests.
-inline constexpr qint64 kPartBytes = qint64(4) << 20;
-inline constexpr int kMaxParts = 4;
-void setSplit(qint64 partBytes = kPartBytes, int maxParts = kMaxParts);
 
 // The whole record number `position` (1-based); nullopt on any failure.
 std::optional<rec::Record> readRecord(const QString &path, const rec::Layout &layout, int position);

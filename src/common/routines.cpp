@@ -173,6 +173,29 @@ std::optional<int> StrToInt(const QString &s) {
     return v;
 }
 
+std::optional<int> IntOfBytes(std::string_view bytes) {
+    // Plain digits are read by hand, as a scan reads one per record; any
+    // other text goes the way StrToInt reads it.
+    std::size_t i = 0, n = bytes.size();
+    const auto blank = [&bytes](std::size_t k) { return static_cast<unsigned char>(bytes[k]) <= 32; };
+    while (i < n && blank(i))
+        ++i;
+    while (n > i && blank(n - 1))
+        --n;
+    const bool negative = i < n && bytes[i] == '-';
+    if (i < n && (bytes[i] == '-' || bytes[i] == '+'))
+        ++i;
+    if (i == n || n - i > 9)
+        return StrToInt(QString::fromLatin1(bytes.data(), qsizetype(bytes.size())));
+    int v = 0;
+    for (; i < n; ++i) {
+        if (bytes[i] < '0' || bytes[i] > '9')
+            return StrToInt(QString::fromLatin1(bytes.data(), qsizetype(bytes.size())));
+        v = v * 10 + (bytes[i] - '0');
+    }
+    return negative ? -v : v;
+}
+
 QString DateToStr(const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 QString TimeToStr(const QTime &t) { return t.toString(QStringLiteral("hh:mm")); }

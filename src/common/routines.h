@@ -83,6 +83,8 @@ std::optional<double> PlainDecimal(const Char *s, std::size_t n) {
 }
 // Whole numbers (blanks around allowed, optional sign).
 std::optional<int> StrToInt(const QString &s);
+// The same read from single-byte text (stored Windows-1252 bytes).
+std::optional<int> IntOfBytes(std::string_view bytes);
 
 // "dd/mm/yyyy".
 QString DateToStr(const QDate &d);

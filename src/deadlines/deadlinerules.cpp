@@ -4,15 +4,14 @@
 #include "archive/daymonth.h"
 #include "archive/recordfile.h"
 #include "archive/records.h"
+#include "archive/scanparts.h"
 #include "common/routines.h"
+
+#include <vector>
 
 namespace deadlines {
 
 using S = rec::TSchedaScadenza;
-
-namespace {
-QString latin(std::string_view bytes) { return QString::fromLatin1(bytes.data(), qsizetype(bytes.size())); }
-}  // namespace
 
 QString yearFile(int year) { return archivefiles::yearFile(year, archivefiles::Scadenze); }
 
@@ -22,8 +21,8 @@ bool isImminent(const QDate &date, int warningDays, const QDate &today) {
 
 std::optional<bool> isImminent(const rec::View &record, const QDate &today) {
     static const int data = S::field("Data"), avviso = S::field("Avviso");
-    const QDate date = rtl::StrToDate(latin(record.trimmed(data)));
-    const std::optional<int> warning = rtl::StrToInt(latin(record.trimmed(avviso)));
+    const QDate date = rtl::DateOfBytes(record.trimmed(data));
+    const std::optional<int> warning = rtl::IntOfBytes(record.trimmed(avviso));
     if (!date.isValid() || !warning)
         return std::nullopt;
     return isImminent(date, *warning, today);
@@ -39,19 +38,37 @@ bool isWarningDays(const QString &text) {
 }
 
 Scan scanImminent(const QString &path, const QDate &today) {
-    Scan out;
     rec::RecordFile f(path, S::layout());
     if (!f.open())
-        return out;
-    const bool read = f.scan([&](qint64, const rec::View &r) {
-        ++out.records;
-        const std::optional<bool> imminent = isImminent(r, today);
-        if (!imminent)
-            ++out.skipped;
-        else if (*imminent)
-            ++out.imminent;
+        return {};
+    const std::optional<qint64> n = f.count();
+    if (!n) {
+        f.close();
+        return {};
+    }
+    // The parts of a large file are counted on threads of their own.
+    const int parts = scanparts::count(*n * S::layout().size());
+    std::vector<Scan> part(static_cast<std::size_t>(parts));
+    scanparts::read(parts, [&](int i) {
+        Scan &p = part[std::size_t(i)];
+        p.ok = f.scanPart(scanparts::first(*n, parts, i), scanparts::first(*n, parts, i + 1),
+                          [&p, &today](qint64, const rec::View &r) {
+                              ++p.records;
+                              const std::optional<bool> imminent = isImminent(r, today);
+                              if (!imminent)
+                                  ++p.skipped;
+                              else if (*imminent)
+                                  ++p.imminent;
+                          });
     });
-    out.ok = f.close() && read;
+    Scan out;
+    out.ok = f.close();
+    for (const Scan &p : part) {
+        out.ok = out.ok && p.ok;
+        out.records += p.records;
+        out.imminent += p.imminent;
+        out.skipped += p.skipped;
+    }
     return out;
 }
 

@@ -1,9 +1,12 @@
 #include "archive/exportgrid.h"
 #include "archive/records.h"
+#include "archive/scanparts.h"
 #include "recordfixtures.h"
 #include "sheetrows.h"
 #include "coreenv.h"
 
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTest>
 
 using exportgrid::Column;
@@ -70,6 +73,40 @@ private slots:
         QCOMPARE(t.build(env.file(kFile), 10, march), Fill::Rows);
         QCOMPARE(column(t, 1), (QStringList{"Pomeriggio", "Mattina", "Prima"}));
         QCOMPARE(column(t, 0), (QStringList{"1", "2", "3"}));
+    }
+
+    // A large file is read in parts on threads: the same rows, numbers and
+    // order as one pass, sorted or not, however it is cut.
+    void partsGiveTheRowsOfOnePass() {
+        CoreEnv env;
+        std::vector<Fields> records;
+        QRandomGenerator random(11);
+        const QStringList reasons = {"Affitto", "Luce", "Gas", QString::fromUtf8("Attività"), "Acqua"};
+        for (int i = 0; i < 611; ++i) {
+            const QString date = QStringLiteral("%1/%2/2015")
+                                     .arg(1 + random.bounded(28), 2, 10, QLatin1Char('0'))
+                                     .arg(1 + random.bounded(4), 2, 10, QLatin1Char('0'));
+            records.push_back(deadline(date, QStringLiteral("%1").arg(random.bounded(24), 2, 10, QLatin1Char('0')),
+                                       QStringLiteral("%1").arg(random.bounded(60), 2, 10, QLatin1Char('0')),
+                                       reasons[int(random.bounded(reasons.size()))] + QString::number(i)));
+        }
+        QVERIFY(appendRecords(env.file(kFile), S::layout(), records));
+        const auto march = [](const rec::View &r) { return r.text(S::field("Data")).mid(3, 2) == "03"; };
+        const auto usualSplit = qScopeGuard([] { scanparts::setSplit(); });
+        const auto oneSize = qint64(S::layout().size());
+        for (const int sortColumn : {-1, 2}) {
+            scanparts::setSplit(qint64(1) << 40, 1);
+            Table one(S::layout(), columns());
+            QCOMPARE(one.build(env.file(kFile), 10, march, sortColumn), Fill::Rows);
+            QVERIFY(one.rowCount() > 100);
+            for (const auto &[size, maxParts] : {std::pair{1, 8}, {40, 3}, {150, 4}, {300, 2}}) {
+                scanparts::setSplit(size * oneSize, maxParts);
+                Table parts(S::layout(), columns());
+                QCOMPARE(parts.build(env.file(kFile), 10, march, sortColumn), Fill::Rows);
+                for (int c = 0; c < one.columnCount(); ++c)
+                    QCOMPARE(column(parts, c), column(one, c));
+            }
+        }
     }
 
     // What the file holds decides the rows of an export: its records, the

@@ -3,6 +3,7 @@
 #include "archive/recordfile.h"
 #include "archive/records.h"
 #include "archive/resultlistdialog.h"
+#include "archive/scanparts.h"
 #include "common/routines.h"
 #include "common/texts.h"
 #include "platform/cp1252.h"
@@ -517,15 +518,15 @@ private slots:
             source.acceptOnlyReads = ruleOnlyReads;
         }
         const auto oneSize = qint64(M::layout().size());
-        const auto usualSplit = qScopeGuard([] { resultlist::setSplit(); });
-        resultlist::setSplit(qint64(1) << 40, 1);
+        const auto usualSplit = qScopeGuard([] { scanparts::setSplit(); });
+        scanparts::setSplit(qint64(1) << 40, 1);
         resultlist::Collected one = resultlist::collect(source);
         const std::vector<qint64> ruleSawInOnePass = ruleSaw;
         Lines oneSorted = one.lines;
         oneSorted.sort();
         for (const auto &[records, maxParts] : {std::pair{1, 8}, {50, 3}, {400, 2}, {600, 4}}) {
             ruleSaw.clear();
-            resultlist::setSplit(records * oneSize, maxParts);
+            scanparts::setSplit(records * oneSize, maxParts);
             resultlist::Collected parts = resultlist::collect(source);
             QVERIFY(parts.ok);
             QCOMPARE(textsOf(parts.lines), textsOf(one.lines));
@@ -560,7 +561,7 @@ private slots:
         const pid_t child = ::fork();
         QVERIFY(child >= 0);
         if (child == 0) {
-            resultlist::setSplit(qint64(M::layout().size()) * 20, 4);
+            scanparts::setSplit(qint64(M::layout().size()) * 20, 4);
             // Room for the pass, none for a thread's stack.
             long pages = 0;
             if (std::FILE *statm = std::fopen("/proc/self/statm", "r")) {

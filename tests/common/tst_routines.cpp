@@ -3,6 +3,10 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <optional>
+#include <random>
+#include <string_view>
+#include <utility>
 
 class TestRoutines : public QObject {
     Q_OBJECT
@@ -180,6 +184,62 @@ private slots:
         if (got)
             QVERIFY2(*got == std::strtod(value.toLatin1().constData(), nullptr),
                      qPrintable(QString::number(*got, 'g', 17)));
+    }
+
+    // Whole numbers read from stored bytes as from their text: the value
+    // where one is expected ("?": whatever the text reading gives), and the
+    // same answer for every short mix of signs, digits and blanks.
+    void intOfBytes_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("value");  // empty: not a number
+        const std::pair<QByteArray, const char *> cases[] = {{"5", "5"},
+                                                             {" 15 ", "15"},
+                                                             {"\t9\r", "9"},
+                                                             {"+3", "3"},
+                                                             {"-7", "-7"},
+                                                             {"007", "7"},
+                                                             {"-0", "0"},
+                                                             {"123456789", "123456789"},
+                                                             {"2147483647", "2147483647"},
+                                                             {"2147483648", ""},
+                                                             {"-2147483648", "-2147483648"},
+                                                             {"99999999999", ""},
+                                                             {"", ""},
+                                                             {"  ", ""},
+                                                             {"-", ""},
+                                                             {"+", ""},
+                                                             {"+-1", ""},
+                                                             {"12a", ""},
+                                                             {"1 2", ""},
+                                                             {"\x01"
+                                                              "5",
+                                                              "5"},
+                                                             {"5\xa0", "?"},
+                                                             {"\xb2", "?"},
+                                                             {"- 1", ""}};
+        for (const auto &c : cases)
+            QTest::newRow(c.first.toPercentEncoding().constData()) << c.first << QString::fromLatin1(c.second);
+    }
+    void intOfBytes() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, value);
+        const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
+        const std::optional<int> got = rtl::IntOfBytes(view);
+        QCOMPARE(got, rtl::StrToInt(QString::fromLatin1(bytes)));
+        if (value != QLatin1String("?"))
+            QCOMPARE(got, value.isEmpty() ? std::nullopt : std::optional<int>(value.toInt()));
+    }
+    void intOfBytesOfEveryShortMix() {
+        const QByteArray alphabet("0123456789 +-a\t\x01\xa0", 17);
+        std::mt19937 random(29);
+        for (int n = 0; n < 20000; ++n) {
+            QByteArray bytes;
+            for (int k = int(random() % 13); k > 0; --k)
+                bytes += alphabet.at(int(random() % std::uint32_t(alphabet.size())));
+            const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
+            QVERIFY2(rtl::IntOfBytes(view) == rtl::StrToInt(QString::fromLatin1(bytes)),
+                     bytes.toPercentEncoding().constData());
+        }
     }
 
     void numberAndDateTexts() {

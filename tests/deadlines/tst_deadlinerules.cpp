@@ -1,9 +1,12 @@
 #include "archive/records.h"
+#include "archive/scanparts.h"
 #include "deadlines/deadlinerules.h"
 #include "recordfixtures.h"
 #include "coreenv.h"
 
 #include <QFile>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTest>
 
 using S = rec::TSchedaScadenza;
@@ -135,6 +138,34 @@ private slots:
         QCOMPARE(scan.records, 5);
         QCOMPARE(scan.skipped, 2);
         QCOMPARE(scan.imminent, 2);
+    }
+
+    // A large file is counted in parts on threads: the same counts as one
+    // pass, however it is cut.
+    void scanInPartsCountsAsOnePass() {
+        CoreEnv env;
+        std::vector<QHash<QString, QString>> records;
+        QRandomGenerator random(5);
+        for (int i = 0; i < 503; ++i) {
+            const int day = 1 + int(random.bounded(31)), month = 5 + int(random.bounded(3));
+            records.push_back({{"Data", QStringLiteral("%1/%2/2015").arg(day).arg(month, 2, 10, QLatin1Char('0'))},
+                               {"Avviso", random.bounded(9) ? QString::number(random.bounded(30)) : QString()}});
+        }
+        QVERIFY(appendRecords(env.file("2015.sca"), S::layout(), records));
+        const auto usualSplit = qScopeGuard([] { scanparts::setSplit(); });
+        scanparts::setSplit(qint64(1) << 40, 1);
+        const deadlines::Scan one = deadlines::scanImminent(env.file("2015.sca"), QDate(2015, 6, 15));
+        QVERIFY(one.ok);
+        QCOMPARE(one.records, 503);
+        QVERIFY(one.imminent > 0 && one.skipped > 0);
+        for (const auto &[size, maxParts] : {std::pair{1, 8}, {30, 3}, {200, 4}}) {
+            scanparts::setSplit(size * qint64(S::layout().size()), maxParts);
+            const deadlines::Scan parts = deadlines::scanImminent(env.file("2015.sca"), QDate(2015, 6, 15));
+            QVERIFY(parts.ok);
+            QCOMPARE(parts.records, one.records);
+            QCOMPARE(parts.imminent, one.imminent);
+            QCOMPARE(parts.skipped, one.skipped);
+        }
     }
 
     void scanOfMissingFileCreatesIt() {
