@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Start-up time of the program to its login window, against a minimal Qt
 # window, under a virtual screen: RUNS alternating runs of each, medians.
+# Sets of 21 scatter by about 0.08 around the ratio on a shared machine;
+# the default of 101 keeps the median within a few hundredths.
 # usage: bench/startup.sh BUILD_DIR [RUNS]
 set -euo pipefail
-build=${1:?build folder}; runs=${2:-21}
+build=${1:?build folder}; runs=${2:-101}
 probe="$build/bench/startup_probe"
 exec xvfb-run -a -s '-screen 0 1280x1024x24' bash -c "
   for i in \$(seq $runs); do
