@@ -10,7 +10,6 @@
 #include "dialogs/frmcalendario.h"
 #include "platform/accessibility.h"
 #include "platform/art.h"
-#include "platform/cp1252.h"
 #include "platform/environment.h"
 #include "platform/keyrules.h"
 #include "platform/ui.h"
@@ -973,26 +972,22 @@ bool ArchiveWindow::requireDate(QWidget *field, const QString &messageStart, con
 }
 
 bool ArchiveWindow::storable(const std::vector<QWidget *> &controls) {
-    for (QWidget *c : controls) {
-        const QString character = cp1252::firstUnstorable(textOf(c));
-        if (!character.isEmpty())
-            return fail(msg::Kind::Warning, texts::unstorable(captionOf(c), character), c);
-    }
-    return true;
+    // The dialogs' check; the caption is looked up for the refused field only.
+    std::vector<dialogkit::Field> fields;
+    fields.reserve(controls.size());
+    for (QWidget *c : controls)
+        fields.push_back({c, {}});
+    const auto bad = dialogkit::firstUnstorable(fields);
+    if (!bad)
+        return true;
+    QWidget *field = bad->field.control;
+    return fail(msg::Kind::Warning, texts::unstorable(captionOf(field), bad->character), field);
 }
 
 QString ArchiveWindow::captionOf(QWidget *control) const {
     QString caption = m_captions.value(control);
-    if (caption.isEmpty()) {
-        const auto labels = findChildren<QLabel *>();
-        for (const QLabel *l : labels)
-            if (l->buddy() == control && !l->text().isEmpty()) {
-                caption = l->text();
-                break;
-            }
-    }
     if (caption.isEmpty())
-        caption = control->accessibleName();
+        caption = dialogkit::captionOf(control);
     if (caption.isEmpty())
         for (const Binding &b : m_bindings)
             if (b.control == control)

@@ -207,6 +207,10 @@ void TfrmAllegaCartella::btnApplicaClick() {
     const auto target = callertags::attachments().find(rtl::Trim(tag()));
     if (!target || !target->write)
         return;
+    // The descriptions go into the record at the window's next save: a text
+    // the archive cannot hold is refused here, where it can be replaced.
+    if (!dialogkit::storable(this, {txtDesc01, txtDesc02, txtDesc03}))
+        return;
     callertags::Attachments result;
     for (int i = 0; i < 3; ++i)
         result[i] = {rtl::Trim(m_slot[i].file->text()), rtl::Trim(m_slot[i].desc->text())};
