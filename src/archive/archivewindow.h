@@ -135,6 +135,8 @@ public:
 
     // The record built from the controls (what Save writes).
     rec::Record buildRecord() const;
+    // The record field a control is bound to; -1 for none.
+    int fieldOf(const QWidget *control) const;
     // Copies a record into the controls and sets the position (navigation
     // and the recall of result lists and pickers).
     void showRecord(int position, const rec::Record &record);

@@ -176,6 +176,9 @@ int TfrmAllegaCartella::Edit(QWidget *owner, const QString &tag) {
     if (const auto target = callertags::attachments().find(rtl::Trim(tag)); target && target->read) {
         const callertags::Attachments current = target->read();
         for (int i = 0; i < 3; ++i) {
+            // A description takes no more than its record field stores.
+            if (target->descriptionWidth > 0)
+                dialog.m_slot[i].desc->setMaxLength(target->descriptionWidth);
             dialog.m_slot[i].file->setText(rtl::Trim(current[i].path));
             dialog.m_slot[i].desc->setText(rtl::Trim(current[i].description));
         }
