@@ -1052,11 +1052,15 @@ bool ArchiveWindow::fail(msg::Kind kind, const QString &text, QWidget *focus) {
     default: msg::message(text, this); break;
     }
     if (focus) {
-        if (QWidget *panel = sectionOf(focus))
-            showSection(panel);
+        revealField(focus);
         focus->setFocus();
     }
     return false;
+}
+
+void ArchiveWindow::revealField(QWidget *field) {
+    if (QWidget *panel = sectionOf(field))
+        showSection(panel);
 }
 
 bool ArchiveWindow::requireText(QWidget *field, const QString &warning) {
