@@ -10,7 +10,6 @@
 #include "dialogs/frmcalendario.h"
 #include "platform/accessibility.h"
 #include "platform/art.h"
-#include "platform/cp1252.h"
 #include "platform/environment.h"
 #include "platform/keyrules.h"
 #include "platform/ui.h"
@@ -28,7 +27,11 @@
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -79,6 +82,10 @@ QIcon iconFor(ArchiveWindow::Button b) {
     }
     return {};
 }
+
+// Typing and pasting into a memo the form made stop at `limit` stored
+// characters; false for a memo made elsewhere.
+bool limitMemo(QPlainTextEdit *memo, int limit);
 
 // Focus leaving a control for another control of the same window.
 class ExitHook : public QObject {
@@ -361,7 +368,11 @@ void ArchiveWindow::applyEntry(QWidget *control, Entry entry, int width, const Q
                 if (combo->findText(rtl::Trim(combo->currentText()), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
                     setTextOf(combo, QString());
             });
-    } else if (qobject_cast<QPlainTextEdit *>(control)) {
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(control)) {
+        if (width > 0 && !limitMemo(memo, width))
+            wiring::report(QStringLiteral("%1: memo %2 was not made by the form and takes more than its %3 characters")
+                               .arg(objectName(), control->objectName())
+                               .arg(width));
         hooks::onKeyPress(control, [this, control](QKeyEvent *e) { return filterKey(control, e); });
         hooks::passTab(control);
     }
@@ -616,7 +627,11 @@ QWidget *ArchiveWindow::createRow(form::Section &section, const FormRow &row) {
     if (!row.caption.isEmpty())
         m_captions.insert(w, row.caption);
     const bool hasField = row.field >= 0 && row.field < layout().fieldCount();
-    const int width = rule.maxLength >= 0 ? rule.maxLength : (hasField ? layout().field(row.field).width : 0);
+    // A box takes no more than its field stores, nor more than its rule
+    // allows where that is less.
+    int width = hasField ? layout().field(row.field).width : 0;
+    if (rule.maxLength >= 0)
+        width = hasField ? std::min(width, rule.maxLength) : rule.maxLength;
     const QString longest = rule.longest.isEmpty() ? form::longestOf(rule.kind, width) : rule.longest;
     if (!longest.isEmpty() && (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)))
         ui::showWhole(w, longest, row.width);
@@ -704,7 +719,9 @@ void ArchiveWindow::addAttachments(const QString &tag) {
                                  QString::number(i % 3 + 1));
     }
     m_attachmentTag = tag;
-    callertags::addAttachmentLabels(tag, this, {lblFile01, lblFile02, lblFile03}, {lblDesc01, lblDesc02, lblDesc03});
+    const int desc = layout().indexOf(QStringLiteral("Desc01"));
+    callertags::addAttachmentLabels(tag, this, {lblFile01, lblFile02, lblFile03}, {lblDesc01, lblDesc02, lblDesc03},
+                                    desc >= 0 ? layout().field(desc).width : 0);
 }
 
 void ArchiveWindow::cmdFileClick() {
@@ -752,7 +769,83 @@ QString breakOf(const QString &text) {
     }
     return texts::LFCR;
 }
+
+// A memo whose text the user types, pastes or drops stops at its limit,
+// counted as the text is stored (memoText: each line break as the
+// characters of the memo's break). What an edit adds beyond it is taken off
+// the edit's end at once, in the same undo step: a key typed at the limit
+// does nothing and a paste is cut there, as a one-line box does. Text the
+// program sets (a stored record, a picker's lines) is never cut here: the
+// window's own checks see it.
+class LimitedMemo : public QPlainTextEdit {
+public:
+    explicit LimitedMemo(QWidget *parent) : QPlainTextEdit(parent) {
+        connect(document(), &QTextDocument::contentsChange, this, &LimitedMemo::changed);
+    }
+    void setLimit(int limit) { m_limit = limit; }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override {
+        const Typing typing(m_typing);
+        QPlainTextEdit::keyPressEvent(e);
+    }
+    void inputMethodEvent(QInputMethodEvent *e) override {
+        const Typing typing(m_typing);
+        QPlainTextEdit::inputMethodEvent(e);
+    }
+    // Pasting (keys, menu, middle button) and dropping.
+    void insertFromMimeData(const QMimeData *source) override {
+        const Typing typing(m_typing);
+        QPlainTextEdit::insertFromMimeData(source);
+    }
+
+private:
+    struct Typing {
+        explicit Typing(bool &flag) : m_flag(flag), m_was(flag) { flag = true; }
+        ~Typing() { m_flag = m_was; }
+        bool &m_flag;
+        bool m_was;
+    };
+
+    void changed(int position, int, int added) {
+        if (!m_typing || m_limit <= 0 || added <= 0)
+            return;
+        const QString shown = toPlainText();
+        const QString lineBreak = property(kBreak).toString();
+        const qsizetype breakSize = lineBreak.isEmpty() ? texts::LFCR.size() : lineBreak.size();
+        const auto size = [breakSize](QChar c) { return c == QLatin1Char('\n') ? breakSize : qsizetype(1); };
+        qsizetype excess = -m_limit;
+        for (const QChar c : shown)
+            excess += size(c);
+        if (excess <= 0)
+            return;
+        const int end = int(std::min<qsizetype>(position + added, shown.size()));
+        int from = end;
+        while (from > position && excess > 0)
+            excess -= size(shown.at(--from));
+        QTextCursor cut(document());
+        cut.joinPreviousEditBlock();
+        cut.setPosition(from);
+        cut.setPosition(end, QTextCursor::KeepAnchor);
+        m_typing = false;
+        cut.removeSelectedText();
+        m_typing = true;
+        cut.endEditBlock();
+    }
+
+    int m_limit = 0;
+    bool m_typing = false;
+};
+
+bool limitMemo(QPlainTextEdit *memo, int limit) {
+    auto *limited = dynamic_cast<LimitedMemo *>(memo);
+    if (limited)
+        limited->setLimit(limit);
+    return limited != nullptr;
+}
 }  // namespace
+
+QWidget *form::makeMemo(QWidget *parent) { return new LimitedMemo(parent); }
 
 QString ArchiveWindow::memoText(const QPlainTextEdit *memo) {
     const QString shown = memo->toPlainText();
@@ -819,6 +912,13 @@ rec::Record ArchiveWindow::buildRecord() const {
             r.setText(b.field, textOf(b.control));
     }
     return r;
+}
+
+int ArchiveWindow::fieldOf(const QWidget *control) const {
+    for (const Binding &b : m_bindings)
+        if (b.control == control)
+            return b.field;
+    return -1;
 }
 
 void ArchiveWindow::showRecord(int pos, const rec::Record &record) {
@@ -952,11 +1052,15 @@ bool ArchiveWindow::fail(msg::Kind kind, const QString &text, QWidget *focus) {
     default: msg::message(text, this); break;
     }
     if (focus) {
-        if (QWidget *panel = sectionOf(focus))
-            showSection(panel);
+        revealField(focus);
         focus->setFocus();
     }
     return false;
+}
+
+void ArchiveWindow::revealField(QWidget *field) {
+    if (QWidget *panel = sectionOf(field))
+        showSection(panel);
 }
 
 bool ArchiveWindow::requireText(QWidget *field, const QString &warning) {
@@ -973,26 +1077,22 @@ bool ArchiveWindow::requireDate(QWidget *field, const QString &messageStart, con
 }
 
 bool ArchiveWindow::storable(const std::vector<QWidget *> &controls) {
-    for (QWidget *c : controls) {
-        const QString character = cp1252::firstUnstorable(textOf(c));
-        if (!character.isEmpty())
-            return fail(msg::Kind::Warning, texts::unstorable(captionOf(c), character), c);
-    }
-    return true;
+    // The dialogs' check; the caption is looked up for the refused field only.
+    std::vector<dialogkit::Field> fields;
+    fields.reserve(controls.size());
+    for (QWidget *c : controls)
+        fields.push_back({c, {}});
+    const auto bad = dialogkit::firstUnstorable(fields);
+    if (!bad)
+        return true;
+    QWidget *field = bad->field.control;
+    return fail(msg::Kind::Warning, texts::unstorable(captionOf(field), bad->character), field);
 }
 
 QString ArchiveWindow::captionOf(QWidget *control) const {
     QString caption = m_captions.value(control);
-    if (caption.isEmpty()) {
-        const auto labels = findChildren<QLabel *>();
-        for (const QLabel *l : labels)
-            if (l->buddy() == control && !l->text().isEmpty()) {
-                caption = l->text();
-                break;
-            }
-    }
     if (caption.isEmpty())
-        caption = control->accessibleName();
+        caption = dialogkit::captionOf(control);
     if (caption.isEmpty())
         for (const Binding &b : m_bindings)
             if (b.control == control)

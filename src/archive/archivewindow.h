@@ -135,6 +135,8 @@ public:
 
     // The record built from the controls (what Save writes).
     rec::Record buildRecord() const;
+    // The record field a control is bound to; -1 for none.
+    int fieldOf(const QWidget *control) const;
     // Copies a record into the controls and sets the position (navigation
     // and the recall of result lists and pickers).
     void showRecord(int position, const rec::Record &record);
@@ -259,8 +261,11 @@ protected:
     // Moving the mouse over these empties the hint line.
     void clearsHint(QWidget *w);
 
-    // Save-check helpers: show the message, bring the field's section to the
-    // front, focus the field (none for null), and answer false.
+    // Brings the field on show before it gets the focus: its section, and
+    // the page of a window that has pages of its own (which adds them).
+    virtual void revealField(QWidget *field);
+    // Save-check helpers: show the message, bring the field on show
+    // (revealField), focus it (none for null), and answer false.
     bool fail(msg::Kind kind, const QString &text, QWidget *focus);
     bool requireText(QWidget *field, const QString &warning);
     // A date check: "dd/mm/yyyy" that exists.
@@ -274,6 +279,8 @@ protected:
     // The caption that names a control to the user: its form caption, the
     // label that names it, its accessible name or else its record field.
     QString captionOf(QWidget *control) const;
+    // Names a control in messages where its form caption says too little.
+    void setCaption(QWidget *control, const QString &caption) { m_captions.insert(control, caption); }
 
     // Hooks.
     virtual void newRecordDefaults() {}

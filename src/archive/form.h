@@ -8,11 +8,13 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <type_traits>
 #include <vector>
 
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
+class QPlainTextEdit;
 class QVBoxLayout;
 class QWidget;
 
@@ -101,10 +103,20 @@ struct Component {
     std::function<QWidget *(QWidget *parent)> make;
 };
 
+// The memo a form makes for a QPlainTextEdit member: one whose typing and
+// pasting the window can stop at its field's width (ArchiveWindow).
+QWidget *makeMemo(QWidget *parent);
+
 template <class C>
 Component component(C *&member, const QString &name) {
     return {name, [&member] { return static_cast<QWidget *>(member); },
-            [&member](QWidget *w) { member = static_cast<C *>(w); }, [](QWidget *p) -> QWidget * { return new C(p); }};
+            [&member](QWidget *w) { member = static_cast<C *>(w); },
+            [](QWidget *p) -> QWidget * {
+                if constexpr (std::is_same_v<C, QPlainTextEdit>)
+                    return makeMemo(p);
+                else
+                    return new C(p);
+            }};
 }
 
 template <class C>

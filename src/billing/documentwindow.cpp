@@ -262,9 +262,13 @@ void DocumentWindow::buildFields() {
     buildForm(t);
     // A line's fields are read by their column's heading and the line's
     // number, as the user finds them on screen.
+    // Messages name them the same way, not by the line's number alone.
     for (int i = 0; i < kLines; ++i) {
-        txtDesc[std::size_t(i)]->setAccessibleName(S("Descrizione ") + QString::number(i + 1));
-        txtPrezzo[std::size_t(i)]->setAccessibleName(S("Importo ") + QString::number(i + 1));
+        const QString desc = S("Descrizione ") + QString::number(i + 1), price = S("Importo ") + QString::number(i + 1);
+        txtDesc[std::size_t(i)]->setAccessibleName(desc);
+        txtPrezzo[std::size_t(i)]->setAccessibleName(price);
+        setCaption(txtDesc[std::size_t(i)], desc);
+        setCaption(txtPrezzo[std::size_t(i)], price);
     }
 
     panDitta = static_cast<QFrame *>(ditta.panel);
@@ -372,6 +376,14 @@ void DocumentWindow::showPage(int page) {
     grpPage03->setVisible(page == 3);
 }
 
+void DocumentWindow::revealField(QWidget *field) {
+    ArchiveWindow::revealField(field);
+    const QGroupBox *pages[] = {grpPage01, grpPage02, grpPage03};
+    for (int p = 0; p < 3; ++p)
+        if (pages[p]->isAncestorOf(field))
+            showPage(p + 1);
+}
+
 // ---- year, issuer, new record ----------------------------------------------------
 
 void DocumentWindow::openYear(const QString &year, const QString &path) { setArchiveFile(path, year); }
@@ -451,23 +463,14 @@ void DocumentWindow::cmdCalcolaClick() {
     txtTotale->setText(t.totale);
 }
 
-void DocumentWindow::focusAmount(QWidget *field) {
-    for (int i = 0; i < kLines; ++i)
-        if (txtPrezzo[std::size_t(i)] == field)
-            showPage(i / 10 + 1);
-    field->setFocus();
-}
-
 bool DocumentWindow::fitsField(const QString &text, const QString &caption, QWidget *focus) {
     if (text.size() <= documents::kAmountWidth)
         return true;
-    msg::warning(S("Attenzione: l'importo ") + text + S(" (") + caption +
-                     S(") supera i 10 caratteri che l'archivio può contenere.") + kEmptyLine +
-                     S("Per poter salvare la scheda è necessario ridurre gli importi."),
-                 this);
-    if (focus)
-        focusAmount(focus);
-    return false;
+    return fail(msg::Kind::Warning,
+                S("Attenzione: l'importo ") + text + S(" (") + caption +
+                    S(") supera i 10 caratteri che l'archivio può contenere.") + kEmptyLine +
+                    S("Per poter salvare la scheda è necessario ridurre gli importi."),
+                focus);
 }
 
 bool DocumentWindow::amountsReadyToSave() {
@@ -489,12 +492,11 @@ bool DocumentWindow::amountsReadyToSave() {
             field = txtTassa;
             break;
         }
-        msg::warning(S("Attenzione: ") + what + S(" non è un numero valido.") + kEmptyLine +
-                         S("Per poter salvare la scheda è necessario indicare gli importi in euro con la virgola "
-                           "decimale."),
-                     this);
-        focusAmount(field);
-        return false;
+        return fail(msg::Kind::Warning,
+                    S("Attenzione: ") + what + S(" non è un numero valido.") + kEmptyLine +
+                        S("Per poter salvare la scheda è necessario indicare gli importi in euro con la virgola "
+                          "decimale."),
+                    field);
     }
     const documents::AmountInputs n = documents::normalised(in);
     for (int i = 0; i < kLines; ++i)

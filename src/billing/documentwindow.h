@@ -106,6 +106,8 @@ protected:
     QWidget *firstField() const override { return txtCliente; }
     void newRecordDefaults() override;
     bool saveChecks() override;
+    // A line's field shows the page that holds it.
+    void revealField(QWidget *field) override;
     void closeEvent(QCloseEvent *e) override;
 
     // Dialogs of the searches, lists, export and prints.
@@ -127,7 +129,6 @@ private:
     // a number or does not fit its field.
     bool amountsReadyToSave();
     bool fitsField(const QString &text, const QString &caption, QWidget *focus);
-    void focusAmount(QWidget *field);
     std::optional<QString> newNumber();
 
     Kind m_kind;

@@ -147,6 +147,11 @@ void TfrmInserisciSca::btnChiudiClick() {
     // At most one record per dialog.
     if (m_saved)
         return;
+    // The subscription's boxes come here unsaved: a text the deadlines file
+    // cannot hold is named, never stored as "?".
+    if (!dialogkit::storable(this, {txtGiorno, txtMese, lblAnno, txtAvviso, txtPagatore, txtCodFisc, txtNumTessera,
+                                    txtRecapito, txtDettagli, txtCosto, txtContatto}))
+        return;
     // An empty or non-numeric warning would make every later scan of the
     // year skip this deadline.
     if (!deadlines::isWarningDays(rtl::Trim(txtAvviso->text()))) {

@@ -53,8 +53,9 @@ Registry<AttachmentTarget> &attachments() {
 }
 
 bool addAttachmentLabels(const QString &tag, QWidget *window, const std::array<QLabel *, 3> &files,
-                         const std::array<QLabel *, 3> &descriptions) {
+                         const std::array<QLabel *, 3> &descriptions, int descriptionWidth) {
     AttachmentTarget target;
+    target.descriptionWidth = descriptionWidth;
     target.read = [files, descriptions] {
         Attachments a;
         for (int i = 0; i < 3; ++i)

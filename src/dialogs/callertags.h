@@ -104,11 +104,13 @@ using Attachments = std::array<Attachment, 3>;
 struct AttachmentTarget {
     std::function<Attachments()> read;
     std::function<void(const Attachments &)> write;
+    // The characters a description's record field holds (0: no limit).
+    int descriptionWidth = 0;
 };
 Registry<AttachmentTarget> &attachments();
 // Shorthand for the usual target: the window's hidden labels lblFile01..03
 // and lblDesc01..03; the window owns the entry.
 bool addAttachmentLabels(const QString &tag, QWidget *window, const std::array<QLabel *, 3> &files,
-                         const std::array<QLabel *, 3> &descriptions);
+                         const std::array<QLabel *, 3> &descriptions, int descriptionWidth = 0);
 
 }  // namespace callertags

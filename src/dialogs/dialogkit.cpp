@@ -180,6 +180,22 @@ QString textOf(const QWidget *control) {
     return {};
 }
 
+QString captionOf(const QWidget *control) {
+    QString caption;
+    const auto labels = control->window()->findChildren<QLabel *>();
+    for (const QLabel *l : labels)
+        if (l->buddy() == control && !l->text().isEmpty()) {
+            caption = l->text();
+            break;
+        }
+    if (caption.isEmpty())
+        caption = control->accessibleName();
+    caption = caption.trimmed();
+    while (caption.endsWith(QLatin1Char(':')))
+        caption.chop(1);
+    return caption.trimmed();
+}
+
 std::optional<Unstorable> firstUnstorable(const std::vector<Field> &fields) {
     for (const Field &f : fields) {
         const QString c = cp1252::firstUnstorable(textOf(f.control));
@@ -196,6 +212,13 @@ bool storable(QWidget *window, const std::vector<Field> &fields) {
     msg::warning(texts::unstorable(bad->field.caption, bad->character), window);
     bad->field.control->setFocus();
     return false;
+}
+
+bool storable(QWidget *window, std::initializer_list<QWidget *> controls) {
+    std::vector<Field> fields;
+    for (QWidget *c : controls)
+        fields.push_back({c, captionOf(c)});
+    return storable(window, fields);
 }
 
 }  // namespace dialogkit

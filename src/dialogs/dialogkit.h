@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -56,6 +57,9 @@ bool digitFieldKeyDown(const QKeyEvent *e, QWidget *next);
 
 // The text of a line edit, combo box, label or memo.
 QString textOf(const QWidget *control);
+// How the user knows a box: the text of the label that names it (its buddy),
+// else its accessible name, without a closing colon; empty when it has neither.
+QString captionOf(const QWidget *control);
 
 // A box whose text goes to a record or settings file, with the caption that
 // names it to the user.
@@ -74,5 +78,7 @@ std::optional<Unstorable> firstUnstorable(const std::vector<Field> &fields);
 // that names it and the character, the focus on it, and false (nothing may
 // be written); true when every text can be stored.
 bool storable(QWidget *window, const std::vector<Field> &fields);
+// The same check over boxes named by captionOf().
+bool storable(QWidget *window, std::initializer_list<QWidget *> controls);
 
 }  // namespace dialogkit

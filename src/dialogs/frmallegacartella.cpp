@@ -176,6 +176,9 @@ int TfrmAllegaCartella::Edit(QWidget *owner, const QString &tag) {
     if (const auto target = callertags::attachments().find(rtl::Trim(tag)); target && target->read) {
         const callertags::Attachments current = target->read();
         for (int i = 0; i < 3; ++i) {
+            // A description takes no more than its record field stores.
+            if (target->descriptionWidth > 0)
+                dialog.m_slot[i].desc->setMaxLength(target->descriptionWidth);
             dialog.m_slot[i].file->setText(rtl::Trim(current[i].path));
             dialog.m_slot[i].desc->setText(rtl::Trim(current[i].description));
         }
@@ -206,6 +209,10 @@ void TfrmAllegaCartella::pathChangedFor(int i) {
 void TfrmAllegaCartella::btnApplicaClick() {
     const auto target = callertags::attachments().find(rtl::Trim(tag()));
     if (!target || !target->write)
+        return;
+    // The descriptions go into the record at the window's next save: a text
+    // the archive cannot hold is refused here, where it can be replaced.
+    if (!dialogkit::storable(this, {txtDesc01, txtDesc02, txtDesc03}))
         return;
     callertags::Attachments result;
     for (int i = 0; i < 3; ++i)

@@ -10,6 +10,7 @@
 #include "testenv.h"
 #include "widgets.h"
 
+#include <QClipboard>
 #include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -737,6 +738,44 @@ private slots:
         QPlainTextEdit typed;
         typed.setPlainText("a\nb");
         QCOMPARE(ArchiveWindow::textOf(&typed), QStringLiteral("a\n\rb"));
+    }
+
+    // A memo of a form takes no more than its field stores, counted as it is
+    // stored: a paste is cut at the limit (one undo takes it back whole), a
+    // key typed at the limit does nothing, and a line break counts as the
+    // characters of the memo's break. A text the window sets is shown whole.
+    void memoStopsAtItsField() {
+        CourseWindow w;
+        QVERIFY(activate(&w));
+        QPlainTextEdit *memo = w.txtOrario;
+        const auto paste = [memo](const QString &text) {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        };
+        memo->setFocus();
+        paste(QString(2005, QLatin1Char('o')));
+        QCOMPARE(ArchiveWindow::textOf(memo), QString(2000, QLatin1Char('o')));
+        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(ArchiveWindow::textOf(memo), QString());
+        paste(QString(2005, QLatin1Char('o')));
+        memo->moveCursor(QTextCursor::Start);
+        QTest::keyClick(memo, Qt::Key_A);
+        QTest::keyClick(memo, Qt::Key_Return);
+        QCOMPARE(ArchiveWindow::textOf(memo), QString(2000, QLatin1Char('o')));
+
+        ArchiveWindow::setTextOf(memo, QString());
+        paste(QString(1997, QLatin1Char('o')) + "\nab");
+        QCOMPARE(ArchiveWindow::textOf(memo), QString(1997, QLatin1Char('o')) + "\n\ra");
+        // Stored with single line feeds, a break takes one character.
+        ArchiveWindow::setTextOf(memo, QString(1996, QLatin1Char('o')) + "\nab");
+        memo->moveCursor(QTextCursor::End);
+        QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClick(memo, Qt::Key_D);
+        QCOMPARE(ArchiveWindow::textOf(memo), QString(1996, QLatin1Char('o')) + "\nab\n");
+
+        const QString filled = QString(2100, QLatin1Char('f'));
+        ArchiveWindow::setTextOf(memo, filled);
+        QCOMPARE(ArchiveWindow::textOf(memo), filled);
     }
 
     void closeShowsTheStartMenuWithoutAsking() {

@@ -76,6 +76,8 @@ private slots:
     void saveRefusesUnreadableAmount_data();
     void saveRefusesUnreadableAmount();
     void saveRefusesTotalTooLong();
+    void saveRefusesUnstorableLine_data();
+    void saveRefusesUnstorableLine();
     void fileFailures_data();
     void fileFailures();
     void issuerDefaultsReadAndWritten();
@@ -384,6 +386,57 @@ void TestDocumenti::saveRefusesTotalTooLong() {
     f->cmdSalvaClick();
     QVERIFY(f.env.messages().lastText().startsWith(S("Attenzione: l'importo 12345678,00 (riga 1)")));
     QCOMPARE(QApplication::focusWidget(), f->txtPrezzo[0]);
+}
+
+// A text the archive cannot hold on a line of another page: the warning
+// names the line, its page comes on show and the focus is in the box.
+void TestDocumenti::saveRefusesUnstorableLine_data() {
+    QTest::addColumn<bool>("receipts");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("quote, line 13") << false << "txtDesc13" << 2 << "Descrizione 13";
+    QTest::newRow("receipt, line 13") << true << "txtDesc13" << 2 << "Descrizione 13";
+    QTest::newRow("receipt, line 30") << true << "txtDesc30" << 3 << "Descrizione 30";
+    QTest::newRow("quote, line 4") << false << "txtDesc04" << 1 << "Descrizione 4";
+}
+
+void TestDocumenti::saveRefusesUnstorableLine() {
+    QFETCH(bool, receipts);
+    QFETCH(QString, field);
+    QFETCH(int, page);
+    QFETCH(QString, caption);
+    const auto check = [&](DocumentWindow &w, TestEnv &env, const QString &file) {
+        w.cmdNuovoClick();
+        fillValid(&w);
+        // Shown on another page than the one where the line is.
+        w.showPage(page == 1 ? 3 : 1);
+        auto *line = w.findChild<QLineEdit *>(field);
+        QVERIFY(line);
+        line->setText(S("Quota α"));
+        env.messages().clear();
+        w.cmdSalvaClick();
+        QCOMPARE(env.messages().log(),
+                 QStringList{S("warning: Attenzione: il campo \"") + caption +
+                             S("\" contiene il carattere \"α\", che l'archivio non può memorizzare. Sostituirlo e "
+                               "salvare di nuovo.")});
+        QCOMPARE(w.currentPage(), page);
+        QVERIFY(line->isVisible());
+        QCOMPARE(QApplication::focusWidget(), line);
+        QCOMPARE(line->text(), S("Quota α"));
+        QVERIFY(!QFile::exists(env.file(file)) || env.readFile(file).isEmpty());
+    };
+    if (receipts) {
+        WindowFixture<TfrmRicevute> f;
+        openYear(*f, f.env, "2015", ".ric");
+        QVERIFY(f.show());
+        check(*f, f.env, "2015.ric");
+    } else {
+        WindowFixture<TfrmPreventivi> f;
+        openYear(*f, f.env, "2015", ".pre");
+        QVERIFY(f.show());
+        check(*f, f.env, "2015.pre");
+    }
 }
 
 using Act = std::function<void(TfrmPreventivi *)>;

@@ -1,7 +1,9 @@
 #include "dialogs/callertags.h"
 #include "dialogs/frmallegacartella.h"
 #include "testenv.h"
+#include "widgets.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -51,6 +53,7 @@ private slots:
     void tagRegisteredLater();
     void clearKeepsDescription();
     void annullaKeepsLabels();
+    void applyRefusesUnstorableDescription();
     void browse_data();
     void browse();
     void browseAsksForAnyFile();
@@ -189,6 +192,30 @@ void TestAllegaCartella::annullaKeepsLabels() {
         return a->result();
     });
     QCOMPARE(TfrmAllegaCartella::Edit(&w.window, "allenamenti"), int(QDialog::Rejected));
+    QCOMPARE(w.six(), kStored);
+}
+
+// The descriptions reach the record at the window's next save: one the
+// archive cannot hold is named here, where it can be replaced, and nothing
+// reaches the window.
+void TestAllegaCartella::applyRefusesUnstorableDescription() {
+    TestEnv env;
+    FakeWindow w("servizi");
+    w.set(kStored);
+    TfrmAllegaCartella dialog;
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.setTag("servizi");
+    QVERIFY(activate(&dialog));
+    dialog.txtDesc01->setText("Nuovo referto");
+    dialog.txtDesc02->setText(QStringLiteral("Скан"));
+    dialog.btnApplicaClick();
+    QCOMPARE(env.messages().log(),
+             QStringList{QStringLiteral("warning: Attenzione: il campo \"Descrizione 2\u00B0 file allegato\" contiene "
+                                        "il carattere \"\u0421\", che l'archivio non pu\u00F2 memorizzare. "
+                                        "Sostituirlo e salvare di nuovo.")});
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(QApplication::focusWidget(), dialog.txtDesc02);
+    QCOMPARE(dialog.txtDesc02->text(), QStringLiteral("Скан"));
     QCOMPARE(w.six(), kStored);
 }
 

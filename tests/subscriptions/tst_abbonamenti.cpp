@@ -7,6 +7,7 @@
 #include "common/routines.h"
 #include "common/texts.h"
 #include "daymonthchecks.h"
+#include "deadlines/frminseriscisca.h"
 #include "dialogs/callertags.h"
 #include "mailparts.h"
 #include "dialogs/frmcalendario.h"
@@ -627,6 +628,53 @@ private slots:
                                     h.txtNumTessera, h.txtRecapito, h.txtDettagli, h.txtCosto,    h.txtContatto};
         QCOMPARE(values, (QStringList{"30", "Aprile", "2016", "Rossi Mario", "RSSMRA80A01H501U", "T-15", "333",
                                       "Annuale", "150,00", "Ric. 7"}));
+    }
+
+    // A saved subscription edited without saving again hands its boxes to
+    // the deadline dialog as they are: a text the deadlines file cannot hold
+    // is named there, the dialog stays open with it, and nothing is appended.
+    void deadlineInsertionRefusesUnstorableText_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("character");
+        QTest::newRow("name") << "txtTesserato" << S("Kovačić Ivan") << "Cognome e nome Iscritto" << S("č");
+        QTest::newRow("reason in Cyrillic") << "txtDescrizione" << S("Абонемент") << "Causale scadenza" << S("А");
+        QTest::newRow("receipt") << "txtRicevuta" << S("Ric. 7 😀") << "Estremi ricevuta" << S("😀");
+    }
+    void deadlineInsertionRefusesUnstorableText() {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, caption);
+        QFETCH(QString, character);
+        fillValid(w.get());
+        w->cmdSalvaClick();
+        QCOMPARE(w->position(), std::optional<int>(1));
+        const QByteArray subscriptions = env->readFile("2015.abb");
+        env->messages().entries.clear();
+        ArchiveWindow::setTextOf(w->findChild<QWidget *>(box), text);
+        QStringList shown;
+        int result = -1;
+        env->onModal([&](QDialog *d) {
+            auto *dialog = qobject_cast<TfrmInserisciSca *>(d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            dialog->txtAvviso->setText("5");
+            dialog->btnChiudiClick();
+            result = dialog->result();
+            shown = {dialog->txtPagatore->text(), dialog->txtDettagli->text(), dialog->txtContatto->text()};
+            dialog->btnAnnullaClick();
+            return dialog->result();
+        });
+        w->btnInserisciScaClick();
+        QCOMPARE(log(),
+                 QStringList{S("warning: Attenzione: il campo \"") + caption + S("\" contiene il carattere \"") +
+                             character + S("\", che l'archivio non può memorizzare. Sostituirlo e salvare di nuovo.")});
+        QVERIFY(result != int(QDialog::Accepted));
+        QVERIFY(shown.contains(text));
+        QVERIFY(!QFile::exists(env->file("2016.sca")) || QFileInfo(env->file("2016.sca")).size() == 0);
+        QCOMPARE(env->readFile("2015.abb"), subscriptions);
+        QCOMPARE(ArchiveWindow::textOf(w->findChild<QWidget *>(box)), text);
     }
 
     // ---- field entry and hints ---------------------------------------------------
