@@ -1,9 +1,16 @@
 #include "recordfile.h"
 
+#include "platform/safefile.h"
+
+#include <QFileInfo>
+#include <QtEndian>
+
 #include <algorithm>
 #include <limits>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace rec {
@@ -57,6 +64,112 @@ bool preadFully(int fd, char *dst, qint64 size, qint64 offset) {
     return true;
 }
 
+std::optional<Fault> g_fault;
+bool faulty(Fault f) { return g_fault && *g_fault == f; }
+
+bool pwriteFully(int fd, const char *src, qint64 size, qint64 offset) {
+    while (size > 0) {
+        const ssize_t put = ::pwrite(fd, src, std::size_t(size), off_t(offset));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        src += put;
+        size -= put;
+        offset += put;
+    }
+    return true;
+}
+
+// A record's bytes at `offset`, then read back: a write the system answered
+// as whole but kept in part is a failure like any other.
+bool putRecord(int fd, const QByteArray &bytes, qint64 offset) {
+    // Under the seam the system keeps half and answers that it took it all.
+    const qint64 kept = faulty(Fault::LostBytes) && bytes.size() > 1 ? bytes.size() / 2 : bytes.size();
+    if (!pwriteFully(fd, bytes.constData(), kept, offset))
+        return false;
+    QByteArray back(bytes.size(), Qt::Uninitialized);
+    return preadFully(fd, back.data(), back.size(), offset) && back == bytes;
+}
+
+// The exclusive lock appends and overwrites take; a file system without
+// locks leaves a single copy working as before.
+void lock(int fd) {
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+}
+
+// The journal: a mark, the record's index and size, its old bytes and an
+// FNV-1a sum of all that, little-endian. Only a journal whole to the last
+// byte of its sum was synced before the record was touched.
+const char kJournalMark[] = "TRVJRN01";
+constexpr qsizetype kMarkBytes = 8;
+constexpr qsizetype kHeadBytes = kMarkBytes + 8 + 8;
+constexpr qsizetype kSumBytes = 8;
+// Far above any record; a larger file is no journal of ours.
+constexpr qint64 kJournalMost = 1 << 24;
+
+quint64 fnv1a(const char *data, qsizetype size) {
+    quint64 h = 14695981039346656037ULL;
+    for (qsizetype i = 0; i < size; ++i) {
+        h ^= quint8(data[i]);
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+QByteArray journalOf(qint64 index, const QByteArray &old) {
+    QByteArray j(kHeadBytes + old.size() + kSumBytes, Qt::Uninitialized);
+    char *p = j.data();
+    std::copy_n(kJournalMark, kMarkBytes, p);
+    qToLittleEndian<qint64>(index, p + kMarkBytes);
+    qToLittleEndian<qint64>(old.size(), p + kMarkBytes + 8);
+    std::copy_n(old.constData(), old.size(), p + kHeadBytes);
+    qToLittleEndian<quint64>(fnv1a(p, j.size() - kSumBytes), p + j.size() - kSumBytes);
+    return j;
+}
+
+struct Kept {
+    qint64 offset = 0;
+    QByteArray bytes;
+};
+
+// The record a journal keeps; none for a damaged or partial one.
+std::optional<Kept> parseJournal(const QByteArray &j) {
+    if (j.size() < kHeadBytes + 1 + kSumBytes || !j.startsWith(QByteArrayView(kJournalMark, kMarkBytes)))
+        return std::nullopt;
+    const char *p = j.constData();
+    const auto index = qFromLittleEndian<qint64>(p + kMarkBytes);
+    const auto size = qFromLittleEndian<qint64>(p + kMarkBytes + 8);
+    if (size != j.size() - kHeadBytes - kSumBytes || index < 0 || index > std::numeric_limits<qint64>::max() / size)
+        return std::nullopt;
+    if (qFromLittleEndian<quint64>(p + j.size() - kSumBytes) != fnv1a(p, j.size() - kSumBytes))
+        return std::nullopt;
+    return Kept{index * size, j.mid(kHeadBytes, size)};
+}
+
+// Written whole, synced, and its name made to last, before the record is
+// touched; a failure removes what was made.
+bool writeJournal(const QByteArray &path, const QString &folder, const QByteArray &journal, int recordFd) {
+    // As readable as the records it keeps, no more.
+    struct stat st {};
+    const mode_t mode = ::fstat(recordFd, &st) == 0 ? mode_t(st.st_mode & 0666) : mode_t(0600);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0)
+        return false;
+    bool ok = pwriteFully(fd, journal.constData(), journal.size(), 0) && ::fsync(fd) == 0 &&
+              ::fstat(fd, &st) == 0 && st.st_size == journal.size();
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+        ::unlink(path.constData());
+        return false;
+    }
+    safefile::syncFolder(folder);
+    return true;
+}
+
+QByteArray encodedJournal(const QString &path) { return QFile::encodeName(journalPath(path)); }
+
 // Records [first, end) of the file, read in blocks; each block is handed to
 // use(index of its first record, records in it, bytes).
 template <class Use>
@@ -89,11 +202,52 @@ bool RecordFile::open() {
     // made, and exclusively, so a file that exists but refuses us stays whole.
     // A second copy of the program may create the file between the two
     // tries: then the existing file is opened after all.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (m_file.open(mode | QIODevice::ExistingOnly) || m_file.open(mode | QIODevice::NewOnly))
-            return true;
+    bool opened = false;
+    for (int attempt = 0; attempt < 2 && !opened; ++attempt)
+        opened = m_file.open(mode | QIODevice::ExistingOnly) || m_file.open(mode | QIODevice::NewOnly);
+    if (!opened)
+        return false;
+    // One look for a journal: opening stays as cheap as before.
+    const QByteArray journal = encodedJournal(m_path);
+    if (::access(journal.constData(), F_OK) != 0)
+        return true;
+    lock(m_file.handle());
+    if (!restore(journal))
+        return fail();
+    ::flock(m_file.handle(), LOCK_UN);
+    return true;
+}
+
+// Under the lock: a whole journal's record put back and the journal removed;
+// a damaged one removed. False when a whole one could not be put back (it
+// stays for the next open) or the journal cannot be read.
+bool RecordFile::restore(const QByteArray &journal) {
+    const int jfd = ::open(journal.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (jfd < 0)
+        return errno == ENOENT;  // another copy has put it back meanwhile
+    struct stat st {};
+    QByteArray bytes;
+    bool read = ::fstat(jfd, &st) == 0;
+    if (read && st.st_size <= kJournalMost) {
+        bytes.resize(qsizetype(st.st_size));
+        read = preadFully(jfd, bytes.data(), bytes.size(), 0);
     }
-    return false;
+    ::close(jfd);
+    if (!read)
+        return false;
+    const int fd = m_file.handle();
+    if (const std::optional<Kept> kept = parseJournal(bytes)) {
+        // Only a record inside the file: an overwrite never made it longer.
+        if (::fstat(fd, &st) != 0)
+            return false;
+        if (kept->offset <= st.st_size - kept->bytes.size() &&
+            (!putRecord(fd, kept->bytes, kept->offset) || ::fsync(fd) != 0))
+            return false;
+    }
+    if (::unlink(journal.constData()) != 0 && errno != ENOENT)
+        return false;
+    safefile::syncFolder(QFileInfo(m_path).absolutePath());
+    return true;
 }
 
 bool RecordFile::fail() {
@@ -135,45 +289,74 @@ bool RecordFile::read(qint64 index, Record &into) {
     return true;
 }
 
-bool RecordFile::writeAt(qint64 index, const Record &record, bool closeOnFailure) {
-    if (&record.layout() != &m_layout)
-        return closeOnFailure ? fail() : false;
-    const QByteArray bytes = record.encode();
-    // One write call for the whole record.
-    if (!m_file.seek(index * m_layout.size()) || m_file.write(bytes) != bytes.size())
-        return closeOnFailure ? fail() : false;
-    m_position = index + 1;
-    return true;
-}
-
 bool RecordFile::overwrite(qint64 index, const Record &record) {
+    if (!m_file.isOpen() || &record.layout() != &m_layout)
+        return fail();
+    const int fd = m_file.handle();
+    lock(fd);
+    // A journal of a copy killed since this file was opened goes first: a
+    // journal of our own would take its place.
+    const QByteArray journal = encodedJournal(m_path);
+    if (::access(journal.constData(), F_OK) == 0 && !restore(journal))
+        return fail();
     const std::optional<qint64> n = count();
     if (!n || index < 0 || index >= *n)
+        return fail();  // closing the file releases the lock
+    const qint64 size = m_layout.size(), offset = index * size;
+    QByteArray old(size, Qt::Uninitialized);
+    if (!preadFully(fd, old.data(), size, offset))
         return fail();
-    return writeAt(index, record);
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (!writeJournal(journal, folder, journalOf(index, old), fd))
+        return fail();
+    const QByteArray bytes = record.encode();
+    // The seam stops here as a kill would: nothing more is done.
+    if (faulty(Fault::AfterJournal))
+        return fail();
+    if (faulty(Fault::HalfRecord)) {
+        (void)pwriteFully(fd, bytes.constData(), size / 2, offset);
+        return fail();
+    }
+    if (!putRecord(fd, bytes, offset) || ::fsync(fd) != 0) {
+        // The old record back at once; failing that, the next open puts it back.
+        if (putRecord(fd, old, offset) && ::fsync(fd) == 0 && ::unlink(journal.constData()) == 0)
+            safefile::syncFolder(folder);
+        return fail();
+    }
+    // A journal that stayed would undo this save at the next open.
+    if (::unlink(journal.constData()) != 0)
+        return fail();
+    safefile::syncFolder(folder);
+    ::flock(fd, LOCK_UN);
+    m_position = index + 1;
+    return true;
 }
 
 std::optional<qint64> RecordFile::append(const Record &record) {
     if (!m_file.isOpen())
         return std::nullopt;
+    if (&record.layout() != &m_layout) {
+        fail();
+        return std::nullopt;
+    }
     // The position is taken and the record written under an exclusive lock,
     // so two copies of the program appending at once each get a position of
-    // their own. A file system without locks leaves a single copy working
-    // as before.
+    // their own.
     const int fd = m_file.handle();
-    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-    }
+    lock(fd);
     const std::optional<qint64> n = count();
     // At the end of the last whole record: a trailing fragment is written over.
     if (!n)
         return std::nullopt;  // count() has closed the file, releasing the lock
-    if (!writeAt(*n, record, false)) {
+    const qint64 end = *n * m_layout.size();
+    if (!putRecord(fd, record.encode(), end)) {
         // Cut a partly written record off again: the file stays whole records.
-        (void)::ftruncate(fd, *n * m_layout.size());
+        (void)::ftruncate(fd, end);
         fail();
         return std::nullopt;
     }
     ::flock(fd, LOCK_UN);
+    m_position = *n + 1;
     return *n;
 }
 
@@ -227,6 +410,10 @@ bool RecordFile::close() {
     m_file.close();
     return flushed && m_file.error() == QFileDevice::NoError;
 }
+
+QString journalPath(const QString &path) { return path + QStringLiteral(".jrn"); }
+
+void setFault(std::optional<Fault> fault) { g_fault = fault; }
 
 std::optional<int> fitInt(std::optional<qint64> value) {
     if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())

@@ -26,6 +26,9 @@ public:
 
     // Opens for reading and writing; only a file that does not exist is
     // created (empty). Any other failure leaves an existing file untouched.
+    // A whole journal left beside the file by an overwrite cut short puts
+    // the old record back first; a damaged one (cut short before it was
+    // synced, so the record was never touched) is removed.
     [[nodiscard]] bool open();
     bool isOpen() const { return m_file.isOpen(); }
 
@@ -33,12 +36,16 @@ public:
     [[nodiscard]] std::optional<qint64> count();
     // 0-based. `into` changes only on success.
     [[nodiscard]] bool read(qint64 index, Record &into);
-    // Over an existing record (0 <= index < count).
+    // Over an existing record (0 <= index < count), under the append's lock.
+    // The old record is first kept in a journal beside the file (synced),
+    // the new one written, read back and synced, then the journal removed:
+    // however the save ends, the record is either the old one or the new.
     [[nodiscard]] bool overwrite(qint64 index, const Record &record);
     // After the last whole record; answers the new record's 0-based index,
     // which is the count before the append. Taken under an exclusive lock on
-    // the file, so appends of two processes never overlap; a failed append
-    // leaves the file at a whole number of records.
+    // the file, so appends of two processes never overlap. What was written
+    // is read back; a failed append (also one the system answered as whole
+    // but kept in part) leaves the file at a whole number of records.
     [[nodiscard]] std::optional<qint64> append(const Record &record);
 
     // Records 0 to count - 1 in file order, read in large blocks; only the
@@ -72,13 +79,22 @@ public:
 private:
     bool fail();
     bool readFully(char *dst, qint64 size);
-    bool writeAt(qint64 index, const Record &record, bool closeOnFailure = true);
+    bool restore(const QByteArray &journal);
 
     QString m_path;
     const Layout &m_layout;
     QFile m_file;
     qint64 m_position = 0;
 };
+
+// The overwrite's journal of the record file at `path`.
+QString journalPath(const QString &path);
+
+// Test seam: the next record writes stop as a killed program would (the
+// journal synced and nothing more, or half the new record written, the
+// journal left behind), or keep half of each write and answer it whole.
+enum class Fault { AfterJournal, HalfRecord, LostBytes };
+void setFault(std::optional<Fault> fault);
 
 // A count or 1-based position for code that keeps it as an int (lists,
 // grids, windows): none when it is beyond an int, which such code treats

@@ -132,15 +132,15 @@ void release(int fd) {
     }
 }
 
-void syncFolder(const QByteArray &dir) {
-    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}  // namespace
+
+void syncFolder(const QString &folder) {
+    const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
 }
-
-}  // namespace
 
 void setFault(std::optional<Step> step) { g_fault = step; }
 
@@ -285,7 +285,7 @@ bool Writer::commit() {
     m_temp.clear();
     ::close(m_fd);
     m_fd = -1;
-    syncFolder(encoded(QFileInfo(m_target).absolutePath()));
+    syncFolder(QFileInfo(m_target).absolutePath());
     release(replaced);
     m_buffer = QByteArray();
     if (m_device)

@@ -68,6 +68,10 @@ private:
 // The whole file in one call.
 bool write(const QString &path, const QByteArray &bytes);
 
+// Makes the folder's entries as they are now (a file made, renamed or
+// removed) last through a power cut; best effort.
+void syncFolder(const QString &folder);
+
 // Test seam: make one step of the next writes fail, as a full disk would.
 // LostBytes is the quiet form: the system keeps fewer bytes than it is
 // handed and answers that it took them all.
