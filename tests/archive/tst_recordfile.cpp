@@ -9,7 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <numeric>
 #include <set>
@@ -52,7 +56,13 @@ private slots:
     void countsAndPositionsPastAnInt();
     void failedAppendLeavesWholeRecords_data();
     void failedAppendLeavesWholeRecords();
+    void overwriteCutShortIsUndoneOnOpen_data();
+    void overwriteCutShortIsUndoneOnOpen();
+    void damagedJournalLeavesTheFileAlone_data();
+    void damagedJournalLeavesTheFileAlone();
+    void killedOverwritesLeaveWholeRecords();
     void twoProcessesAppendWithoutLosingRecords();
+    void cleanup() { rec::setFault(std::nullopt); }
     void scanReadsInBlocks_data();
     void scanReadsInBlocks();
     void scanStopsWhenTheFileShrinks();
@@ -258,15 +268,20 @@ void TestRecordFile::countsAndPositionsPastAnInt() {
 
 void TestRecordFile::failedAppendLeavesWholeRecords_data() {
     QTest::addColumn<int>("fragment");
-    QTest::addColumn<int>("room");  // bytes past the three records the disk still takes
-    QTest::newRow("part of the record written") << 0 << 100;
-    QTest::newRow("nothing written") << 0 << 0;
-    QTest::newRow("written over a fragment, then full") << 100 << 2000;
+    QTest::addColumn<int>("room");  // bytes past the three records the disk still takes, -1 for no limit
+    QTest::addColumn<bool>("lost");  // the system keeps half and answers that it took it all
+    QTest::newRow("part of the record written") << 0 << 100 << false;
+    QTest::newRow("nothing written") << 0 << 0 << false;
+    QTest::newRow("written over a fragment, then full") << 100 << 2000 << false;
+    QTest::newRow("half kept, success answered") << 0 << -1 << true;
+    QTest::newRow("half kept over a fragment, success answered") << 100 << -1 << true;
+    QTest::newRow("half kept over a long fragment, success answered") << 4000 << -1 << true;
 }
 
 void TestRecordFile::failedAppendLeavesWholeRecords() {
     QFETCH(int, fragment);
     QFETCH(int, room);
+    QFETCH(bool, lost);
     CoreEnv env;
     const int size = TSchedaIscritto::size();
     env.writeFile("Iscritti.vlm", members(3, fragment));
@@ -277,8 +292,13 @@ void TestRecordFile::failedAppendLeavesWholeRecords() {
     QVERIFY(f.open());
     std::optional<qint64> appended;
     {
-        FullDisk disk(3 * size + room);
+        std::optional<FullDisk> disk;
+        if (room >= 0)
+            disk.emplace(3 * size + room);
+        if (lost)
+            rec::setFault(Fault::LostBytes);
         appended = f.append(r);
+        rec::setFault(std::nullopt);
     }
     QVERIFY(!appended);
     QVERIFY(!f.isOpen());
@@ -289,6 +309,212 @@ void TestRecordFile::failedAppendLeavesWholeRecords() {
     QCOMPARE(f.append(r), std::optional<qint64>(3));
     QVERIFY(f.close());
     QCOMPARE(env.readFile("Iscritti.vlm"), members(3) + r.encode());
+}
+
+namespace {
+
+QByteArray memberRecord(const QByteArray &file, int index) {
+    const int size = TSchedaIscritto::size();
+    return file.mid(qsizetype(index) * size, size);
+}
+
+// Five members and the journal of an overwrite of the third by "Nuovo",
+// stopped as a kill would stop it right after the journal was synced.
+QByteArray journalOfThird(CoreEnv &env) {
+    env.writeFile("Iscritti.vlm", members(5));
+    Record r(TSchedaIscritto::layout());
+    r.set("Tesserato", QStringLiteral("Nuovo"));
+    RecordFile f(archivefiles::masterFile(archivefiles::Iscritti), TSchedaIscritto::layout());
+    if (!f.open())
+        return {};
+    rec::setFault(Fault::AfterJournal);
+    const bool written = f.overwrite(2, r);
+    rec::setFault(std::nullopt);
+    return written ? QByteArray() : env.readFile("Iscritti.vlm.jrn");
+}
+
+}  // namespace
+
+// An overwrite stopped part-way leaves its journal; the next open puts the
+// old record back and removes it, and the file is usable again.
+void TestRecordFile::overwriteCutShortIsUndoneOnOpen_data() {
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<bool>("stopped");  // as a kill: the journal is left for the next open
+    QTest::addColumn<bool>("torn");     // the record on disk half new until then
+    QTest::newRow("stopped after the journal") << int(Fault::AfterJournal) << true << false;
+    QTest::newRow("stopped after half the record") << int(Fault::HalfRecord) << true << true;
+    // Seen by reading back: the old record is put back at once.
+    QTest::newRow("half kept, success answered") << int(Fault::LostBytes) << false << false;
+}
+
+void TestRecordFile::overwriteCutShortIsUndoneOnOpen() {
+    QFETCH(int, fault);
+    QFETCH(bool, stopped);
+    QFETCH(bool, torn);
+    CoreEnv env;
+    const int size = TSchedaIscritto::size();
+    const QByteArray before = members(5);
+    env.writeFile("Iscritti.vlm", before);
+    const QString path = archivefiles::masterFile(archivefiles::Iscritti);
+    Record r(TSchedaIscritto::layout());
+    // New bytes at both ends, so no half of the record is as it was.
+    r.set("Tesserato", QStringLiteral("Nuovo"));
+    r.set("Desc03", QStringLiteral("Nuovo"));
+
+    RecordFile f(path, TSchedaIscritto::layout());
+    QVERIFY(f.open());
+    rec::setFault(Fault(fault));
+    QVERIFY(!f.overwrite(2, r));
+    rec::setFault(std::nullopt);
+    QVERIFY(!f.isOpen());
+    QCOMPARE(QFileInfo::exists(rec::journalPath(path)), stopped);
+    const QByteArray cut = env.readFile("Iscritti.vlm");
+    QCOMPARE(cut.size(), before.size());
+    QCOMPARE(memberRecord(cut, 2) != memberRecord(before, 2), torn);
+    if (torn)
+        QCOMPARE(memberRecord(cut, 2).left(size / 2), r.encode().left(size / 2));
+
+    // Any copy opening the file puts the old record back.
+    RecordFile other(path, TSchedaIscritto::layout());
+    QVERIFY(other.open());
+    QVERIFY(!QFileInfo::exists(rec::journalPath(path)));
+    QCOMPARE(env.readFile("Iscritti.vlm"), before);
+    QVERIFY(other.close());
+
+    QVERIFY(f.open());
+    QVERIFY(f.overwrite(2, r));
+    QVERIFY(f.close());
+    QVERIFY(!QFileInfo::exists(rec::journalPath(path)));
+    QCOMPARE(env.readFile("Iscritti.vlm"), before.left(2 * size) + r.encode() + before.mid(3 * size));
+}
+
+// A journal that is not whole was cut short before it was synced, so the
+// record was never touched: it is removed and the file left as it is. A
+// whole one whose record is no longer in the file changes nothing either.
+void TestRecordFile::damagedJournalLeavesTheFileAlone_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("putBack");
+    QTest::newRow("whole") << "none" << true;
+    QTest::newRow("empty") << "empty" << false;
+    QTest::newRow("only the mark") << "mark" << false;
+    QTest::newRow("cut in the old record") << "cut record" << false;
+    QTest::newRow("cut in the sum") << "cut sum" << false;
+    QTest::newRow("a byte of the old record changed") << "flip record" << false;
+    QTest::newRow("another mark") << "flip mark" << false;
+    QTest::newRow("a size that is not the record's") << "flip size" << false;
+    QTest::newRow("a byte added") << "longer" << false;
+    QTest::newRow("its record past the end of the file") << "file cut" << false;
+}
+
+void TestRecordFile::damagedJournalLeavesTheFileAlone() {
+    QFETCH(QString, damage);
+    QFETCH(bool, putBack);
+    CoreEnv env;
+    const QString path = archivefiles::masterFile(archivefiles::Iscritti);
+    QByteArray journal = journalOfThird(env);
+    const int size = TSchedaIscritto::size();
+    QCOMPARE(journal.size(), 8 + 8 + 8 + size + 8);
+    if (damage == "empty")
+        journal.clear();
+    else if (damage == "mark")
+        journal.truncate(8);
+    else if (damage == "cut record")
+        journal.truncate(24 + size / 2);
+    else if (damage == "cut sum")
+        journal.chop(3);
+    else if (damage == "flip record")
+        journal[24 + 100] = char(journal[24 + 100] ^ 1);
+    else if (damage == "flip mark")
+        journal[7] = '2';
+    else if (damage == "flip size")
+        journal[16] = char(journal[16] ^ 1);
+    else if (damage == "longer")
+        journal += 'x';
+    env.writeFile("Iscritti.vlm.jrn", journal);
+    // What the file holds when the journal is found: the third record new.
+    Record r(TSchedaIscritto::layout());
+    r.set("Tesserato", QStringLiteral("Nuovo"));
+    QByteArray found = members(2) + r.encode() + members(5).mid(3 * size);
+    if (damage == "file cut")
+        found.truncate(2 * size + 100);
+    env.writeFile("Iscritti.vlm", found);
+
+    RecordFile f(path, TSchedaIscritto::layout());
+    QVERIFY(f.open());
+    QVERIFY(!QFileInfo::exists(rec::journalPath(path)));
+    QCOMPARE(env.readFile("Iscritti.vlm"), putBack ? members(5) : found);
+}
+
+// Copies of the program killed again and again while they overwrite
+// records: after each kill the next open finds every record whole, the
+// old one or the new. Records of 256 KiB are written in many pieces, and
+// the folder is in memory where a sync costs nothing (a kill loses nothing
+// the system holds), so kills land inside a record's writing often.
+namespace {
+struct TLarge : rec::RecordType<TLarge> {
+    static constexpr std::string_view kName = "TLarge";
+    static constexpr rec::Group kFields[] = {rec::texts("T", 255, 1024)};
+};
+
+QByteArray largeRecord(char letter) {
+    Record r(TLarge::layout());
+    const QString text(255, QLatin1Char(letter));
+    for (int i = 0; i < TLarge::layout().fieldCount(); ++i)
+        r.setText(i, text);
+    return r.encode();
+}
+
+constexpr int kLargeRecords = 4;
+}  // namespace
+
+void TestRecordFile::killedOverwritesLeaveWholeRecords() {
+    const QString memory = QStringLiteral("/dev/shm");
+    const QTemporaryDir dir = QFileInfo(memory).isDir() ? QTemporaryDir(memory + QStringLiteral("/trivanta-XXXXXX"))
+                                                        : QTemporaryDir();
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Grande.dat"));
+    QByteArray start;
+    for (int i = 0; i < kLargeRecords; ++i)
+        start += largeRecord('A');
+    const auto contents = [&path] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(start) == start.size());
+    }
+    std::vector<QByteArray> whole;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        whole.push_back(largeRecord(c));
+    const int size = TLarge::size();
+
+    int journals = 0;
+    for (int round = 0; round < 100; ++round) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {"--overwrite", path, QString::number(round)});
+        QVERIFY(child.waitForStarted());
+        // Killed at some moment after its first whole overwrite.
+        QVERIFY(child.waitForReadyRead(30000));
+        QThread::usleep(QRandomGenerator::global()->bounded(3000));
+        child.kill();
+        QVERIFY(child.waitForFinished());
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        journals += QFileInfo::exists(rec::journalPath(path)) ? 1 : 0;
+
+        RecordFile f(path, TLarge::layout());
+        QVERIFY(f.open());
+        QVERIFY(f.close());
+        QVERIFY(!QFileInfo::exists(rec::journalPath(path)));
+        const QByteArray bytes = contents();
+        QCOMPARE(bytes.size(), kLargeRecords * size);
+        for (int i = 0; i < kLargeRecords; ++i) {
+            const QByteArray one = bytes.mid(qsizetype(i) * size, size);
+            const bool isWhole = std::find(whole.begin(), whole.end(), one) != whole.end();
+            QVERIFY2(isWhole, qPrintable(QStringLiteral("round %1, record %2 torn").arg(round).arg(i)));
+        }
+    }
+    qInfo("%d of 100 kills left a journal", journals);
 }
 
 // Two copies of the program appending to one file at the same time: every
@@ -471,9 +697,29 @@ static int appendRecords(const QStringList &args) {
     return 0;
 }
 
+// --overwrite <path> <round>: overwrites the records of the file in turn,
+// each with one letter, until it is killed; says when the first is done.
+static int overwriteRecords(const QString &path, int round) {
+    std::vector<QByteArray> letters;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        letters.push_back(largeRecord(c));
+    Record r(TLarge::layout());
+    for (int i = 0;; ++i) {
+        const QByteArray &bytes = letters[std::size_t(round + i) % letters.size()];
+        r.decode(bytes.constData(), bytes.size());
+        RecordFile f(path, TLarge::layout());
+        if (!f.open() || !f.overwrite(i % kLargeRecords, r) || !f.close())
+            return 1;
+        if (i == 0 && ::write(STDOUT_FILENO, "1\n", 2) != 2)
+            return 1;
+    }
+}
+
 int main(int argc, char **argv) {
     if (argc > 1 && qstrcmp(argv[1], "--append") == 0)
         return appendRecords(together::waitForStart(argc, argv));
+    if (argc > 3 && qstrcmp(argv[1], "--overwrite") == 0)
+        return overwriteRecords(QString::fromLocal8Bit(argv[2]), atoi(argv[3]));
     QCoreApplication app(argc, argv);
     TestRecordFile test;
     return QTest::qExec(&test, argc, argv);
