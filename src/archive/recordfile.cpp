@@ -157,8 +157,8 @@ bool writeJournal(const QByteArray &path, const QString &folder, const QByteArra
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0)
         return false;
-    bool ok = pwriteFully(fd, journal.constData(), journal.size(), 0) && ::fsync(fd) == 0 &&
-              ::fstat(fd, &st) == 0 && st.st_size == journal.size();
+    bool ok = pwriteFully(fd, journal.constData(), journal.size(), 0) && ::fsync(fd) == 0 && ::fstat(fd, &st) == 0 &&
+              st.st_size == journal.size();
     ok = ::close(fd) == 0 && ok;
     if (!ok) {
         ::unlink(path.constData());

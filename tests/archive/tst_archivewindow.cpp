@@ -347,6 +347,41 @@ private slots:
         QCOMPARE(w->saves, 0);
     }
 
+    // A save the system cuts short, or answers as whole while keeping part
+    // of it, is the same access failure to the user; the next open of the
+    // file finds the records as they were.
+    void saveCutShortReportsTheFailure_data() {
+        QTest::addColumn<int>("at");  // 0 for a new record
+        QTest::addColumn<int>("fault");
+        QTest::newRow("append, half kept") << 0 << int(rec::Fault::LostBytes);
+        QTest::newRow("overwrite, stopped after half the record") << 2 << int(rec::Fault::HalfRecord);
+        QTest::newRow("overwrite, stopped after the journal") << 2 << int(rec::Fault::AfterJournal);
+    }
+    void saveCutShortReportsTheFailure() {
+        QFETCH(int, at);
+        QFETCH(int, fault);
+        writeMembers({"A", "B", "C"});
+        const QByteArray before = env->readFile("Iscritti.vlm");
+        if (at)
+            QVERIFY(w->loadRecord(at));
+        w->txtTesserato->setText("Cambiato");
+        w->txtCodFisc->setText("Y");
+        rec::setFault(rec::Fault(fault));
+        w->cmdSalvaClick();
+        rec::setFault(std::nullopt);
+        QCOMPARE(env->messages().entries.size(), size_t(1));
+        QCOMPARE(env->messages().entries[0].kind, msg::Kind::Error);
+        QVERIFY(env->messages().lastText().startsWith(
+            "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"));
+        QCOMPARE(w->position(), at ? std::optional<int>(at) : std::nullopt);
+        QCOMPARE(w->saves, 0);
+
+        w->cmdPrimoClick();
+        QCOMPARE(shown(), QStringLiteral("A@1"));
+        QCOMPARE(env->readFile("Iscritti.vlm"), before);
+        QVERIFY(!QFile::exists(rec::journalPath(env->file("Iscritti.vlm"))));
+    }
+
     void duplicate() {
         w->cmdDuplicaClick();
         QCOMPARE(env->messages().log(), QStringList{"warning: Attenzione: la duplicazione di una scheda può avvenire "

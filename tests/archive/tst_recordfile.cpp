@@ -268,7 +268,7 @@ void TestRecordFile::countsAndPositionsPastAnInt() {
 
 void TestRecordFile::failedAppendLeavesWholeRecords_data() {
     QTest::addColumn<int>("fragment");
-    QTest::addColumn<int>("room");  // bytes past the three records the disk still takes, -1 for no limit
+    QTest::addColumn<int>("room");   // bytes past the three records the disk still takes, -1 for no limit
     QTest::addColumn<bool>("lost");  // the system keeps half and answers that it took it all
     QTest::newRow("part of the record written") << 0 << 100 << false;
     QTest::newRow("nothing written") << 0 << 0 << false;
@@ -469,8 +469,8 @@ constexpr int kLargeRecords = 4;
 
 void TestRecordFile::killedOverwritesLeaveWholeRecords() {
     const QString memory = QStringLiteral("/dev/shm");
-    const QTemporaryDir dir = QFileInfo(memory).isDir() ? QTemporaryDir(memory + QStringLiteral("/trivanta-XXXXXX"))
-                                                        : QTemporaryDir();
+    const QTemporaryDir dir =
+        QFileInfo(memory).isDir() ? QTemporaryDir(memory + QStringLiteral("/trivanta-XXXXXX")) : QTemporaryDir();
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("Grande.dat"));
     QByteArray start;
