@@ -83,8 +83,8 @@ ArchiveToolbar::ArchiveToolbar(QWidget *parent, HintLine &hints) : m_hints(hints
     m_position->setFrameShape(QFrame::StyledPanel);
 }
 
-std::vector<std::pair<ArchiveToolbar::Button, QToolButton *>> ArchiveToolbar::addStandard(
-    std::initializer_list<Button> buttons, const QHash<Button, QString> &hints) {
+std::vector<std::pair<ArchiveToolbar::Button, QToolButton *>>
+ArchiveToolbar::addStandard(std::initializer_list<Button> buttons, const QHash<Button, QString> &hints) {
     std::vector<std::pair<Button, QToolButton *>> made;
     for (Button b : buttons) {
         QToolButton *btn = make(nameOf(b), captionOf(b), iconFor(b), hints.value(b, hintOf(b)));
@@ -97,8 +97,7 @@ std::vector<std::pair<ArchiveToolbar::Button, QToolButton *>> ArchiveToolbar::ad
     return made;
 }
 
-QToolButton *ArchiveToolbar::make(const QString &name, const QString &caption, const QIcon &icon,
-                                  const QString &hint) {
+QToolButton *ArchiveToolbar::make(const QString &name, const QString &caption, const QIcon &icon, const QString &hint) {
     auto *btn = new QToolButton(m_bar);
     btn->setObjectName(name);
     btn->setText(caption);
@@ -121,8 +120,8 @@ QToolButton *ArchiveToolbar::make(const QString &name, const QString &caption, c
     return btn;
 }
 
-QToolButton *ArchiveToolbar::addOwn(const QString &name, const QString &caption, const QIcon &icon,
-                                    const QString &hint, QWidget *before) {
+QToolButton *ArchiveToolbar::addOwn(const QString &name, const QString &caption, const QIcon &icon, const QString &hint,
+                                    QWidget *before) {
     QToolButton *btn = make(name, caption, icon, hint);
     const int at = before ? m_layout->indexOf(before) : -1;
     // The last item of the toolbar is its stretch.

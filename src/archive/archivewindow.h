@@ -227,7 +227,8 @@ protected:
     // A section button "btn" + name with its picture "ico" + name, both
     // wired to the section; the window places them.
     QPushButton *sectionButton(const form::Section &section, const QString &name, const QString &caption,
-                               const QPixmap &picture, const QString &hint, QWidget *firstField, ClickableLabel **icon) {
+                               const QPixmap &picture, const QString &hint, QWidget *firstField,
+                               ClickableLabel **icon) {
         return m_sections.makeButton(m_body, section, name, caption, picture, hint, firstField, icon);
     }
     void showSection(QWidget *panel) { m_sections.show(panel); }

@@ -19,8 +19,8 @@
 
 #include <algorithm>
 
-FormBuilder::FormBuilder(QWidget *owner, QWidget *body, const rec::Layout &layout, HintLine &hints,
-                         FieldEntry &entry, Binder binder)
+FormBuilder::FormBuilder(QWidget *owner, QWidget *body, const rec::Layout &layout, HintLine &hints, FieldEntry &entry,
+                         Binder binder)
     : m_owner(owner), m_body(body), m_layout(layout), m_hints(hints), m_entry(entry), m_binder(std::move(binder)) {}
 
 FormBuilder::~FormBuilder() = default;

@@ -32,9 +32,8 @@ public:
     void add(QAbstractButton *button, QWidget *icon, QWidget *panel, QWidget *firstField);
     // A button "btn" + name with its picture "ico" + name, made in `parent`
     // and wired to the section; the window places them.
-    QPushButton *makeButton(QWidget *parent, const form::Section &section, const QString &name,
-                            const QString &caption, const QPixmap &picture, const QString &hint, QWidget *firstField,
-                            ClickableLabel **icon);
+    QPushButton *makeButton(QWidget *parent, const form::Section &section, const QString &name, const QString &caption,
+                            const QPixmap &picture, const QString &hint, QWidget *firstField, ClickableLabel **icon);
     void show(QWidget *panel);
     // The section panel that holds `field`; null for none.
     QWidget *of(QWidget *field) const;
