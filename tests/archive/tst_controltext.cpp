@@ -21,14 +21,22 @@ private slots:
     void breakOfText_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("lineBreak");
-        QTest::newRow("none") << "una riga" << "\n\r";
-        QTest::newRow("empty") << "" << "\n\r";
-        QTest::newRow("lf cr") << "a\n\rb" << "\n\r";
-        QTest::newRow("cr lf") << "a\r\nb" << "\r\n";
-        QTest::newRow("lf") << "a\nb\r\nc" << "\n";
-        QTest::newRow("cr") << "a\rb" << "\r";
-        QTest::newRow("lf lf") << "a\n\nb" << "\n";
-        QTest::newRow("at the end") << "a\r\n" << "\r\n";
+        QTest::newRow("none") << "una riga"
+                              << "\n\r";
+        QTest::newRow("empty") << ""
+                               << "\n\r";
+        QTest::newRow("lf cr") << "a\n\rb"
+                               << "\n\r";
+        QTest::newRow("cr lf") << "a\r\nb"
+                               << "\r\n";
+        QTest::newRow("lf") << "a\nb\r\nc"
+                            << "\n";
+        QTest::newRow("cr") << "a\rb"
+                            << "\r";
+        QTest::newRow("lf lf") << "a\n\nb"
+                               << "\n";
+        QTest::newRow("at the end") << "a\r\n"
+                                    << "\r\n";
     }
     void breakOfText() {
         QFETCH(QString, text);
@@ -42,12 +50,24 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("afterEdit");
-        QTest::newRow("lf cr") << "uno\n\rdue" << "uno\ndue" << "uno\n\rdue\n\rtre";
-        QTest::newRow("cr lf") << "uno\r\ndue" << "uno\ndue" << "uno\r\ndue\r\ntre";
-        QTest::newRow("lf") << "uno\ndue" << "uno\ndue" << "uno\ndue\ntre";
-        QTest::newRow("cr") << "uno\rdue" << "uno\ndue" << "uno\rdue\rtre";
-        QTest::newRow("mixed") << "uno\r\ndue\nx" << "uno\ndue\nx" << "uno\r\ndue\r\nx\r\ntre";
-        QTest::newRow("one line") << "uno" << "uno" << "uno\n\rtre";
+        QTest::newRow("lf cr") << "uno\n\rdue"
+                               << "uno\ndue"
+                               << "uno\n\rdue\n\rtre";
+        QTest::newRow("cr lf") << "uno\r\ndue"
+                               << "uno\ndue"
+                               << "uno\r\ndue\r\ntre";
+        QTest::newRow("lf") << "uno\ndue"
+                            << "uno\ndue"
+                            << "uno\ndue\ntre";
+        QTest::newRow("cr") << "uno\rdue"
+                            << "uno\ndue"
+                            << "uno\rdue\rtre";
+        QTest::newRow("mixed") << "uno\r\ndue\nx"
+                               << "uno\ndue\nx"
+                               << "uno\r\ndue\r\nx\r\ntre";
+        QTest::newRow("one line") << "uno"
+                                  << "uno"
+                                  << "uno\n\rtre";
     }
     void memoKeepsItsBreaks() {
         QFETCH(QString, stored);
@@ -92,13 +112,27 @@ private slots:
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("result");
         // A limit of 10 stored characters throughout.
-        QTest::newRow("fits") << "" << "abcdefghij" << "abcdefghij";
-        QTest::newRow("cut at the end") << "" << "abcdefghijkl" << "abcdefghij";
-        QTest::newRow("program's break takes two") << "" << "abcdefgh\nij" << "abcdefgh\n\r";
-        QTest::newRow("break cut whole") << "" << "abcdefghi\nj" << "abcdefghi";
-        QTest::newRow("single lf takes one") << "ab\ncd" << "efg\nhi" << "ab\ncdefg\nh";
-        QTest::newRow("cr lf takes two") << "ab\r\ncd" << "efg\nhi" << "ab\r\ncdefg";
-        QTest::newRow("full") << "0123456789" << "x" << "0123456789";
+        QTest::newRow("fits") << ""
+                              << "abcdefghij"
+                              << "abcdefghij";
+        QTest::newRow("cut at the end") << ""
+                                        << "abcdefghijkl"
+                                        << "abcdefghij";
+        QTest::newRow("program's break takes two") << ""
+                                                   << "abcdefgh\nij"
+                                                   << "abcdefgh\n\r";
+        QTest::newRow("break cut whole") << ""
+                                         << "abcdefghi\nj"
+                                         << "abcdefghi";
+        QTest::newRow("single lf takes one") << "ab\ncd"
+                                             << "efg\nhi"
+                                             << "ab\ncdefg\nh";
+        QTest::newRow("cr lf takes two") << "ab\r\ncd"
+                                         << "efg\nhi"
+                                         << "ab\r\ncdefg";
+        QTest::newRow("full") << "0123456789"
+                              << "x"
+                              << "0123456789";
     }
     void memoLimit() {
         QFETCH(QString, stored);

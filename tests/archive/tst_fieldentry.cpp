@@ -126,7 +126,8 @@ private slots:
         QCOMPARE(digits->validator()->validate(pasted, at), QValidator::Invalid);
         QCOMPARE(amount->validator()->validate(pasted, at), QValidator::Acceptable);
         QVERIFY(date->isReadOnly());
-        QCOMPARE(hints->hintOf(date), QStringLiteral("Premi un tasto qualsiasi per importare una data dal calendario."));
+        QCOMPARE(hints->hintOf(date),
+                 QStringLiteral("Premi un tasto qualsiasi per importare una data dal calendario."));
         // The focus highlight is named after the box without its "txt".
         QVERIFY(owner->findChild<QFrame *>(QStringLiteral("effNumero")));
         QVERIFY(owner->findChild<QFrame *>(QStringLiteral("effData")));
@@ -136,9 +137,12 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("upper") << int(Kind::Upper) << " rss mra 80 " << "RSSMRA80";
-        QTest::newRow("email") << int(Kind::Email) << " Mario@Posta.it " << "Mario@Posta.it";
-        QTest::newRow("free") << int(Kind::Free) << " via roma " << " via roma ";
+        QTest::newRow("upper") << int(Kind::Upper) << " rss mra 80 "
+                               << "RSSMRA80";
+        QTest::newRow("email") << int(Kind::Email) << " Mario@Posta.it "
+                               << "Mario@Posta.it";
+        QTest::newRow("free") << int(Kind::Free) << " via roma "
+                              << " via roma ";
     }
     void typedCodesAreShaped() {
         QFETCH(int, kind);

@@ -46,8 +46,8 @@ private slots:
         sections->add(btnA, nullptr, panA, txtA);
         form::Section b;
         b.panel = panB;
-        btnB = sections->makeButton(owner.get(), b, QStringLiteral("Recapiti"), QStringLiteral("Recapiti"), QPixmap(8, 8),
-                                    QStringLiteral("Indirizzi e telefoni."), txtInner, &icoB);
+        btnB = sections->makeButton(owner.get(), b, QStringLiteral("Recapiti"), QStringLiteral("Recapiti"),
+                                    QPixmap(8, 8), QStringLiteral("Indirizzi e telefoni."), txtInner, &icoB);
         column->addWidget(btnB);
         column->addWidget(icoB);
     }
@@ -60,17 +60,23 @@ private slots:
     void sectionOfAField_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("section");
-        QTest::newRow("in the first") << "txtA" << "panA";
-        QTest::newRow("in the second") << "txtB" << "panB";
-        QTest::newRow("nested deeper") << "txtInner" << "panB";
-        QTest::newRow("outside every section") << "txtOutside" << "";
-        QTest::newRow("the panel itself") << "panA" << "panA";
+        QTest::newRow("in the first") << "txtA"
+                                      << "panA";
+        QTest::newRow("in the second") << "txtB"
+                                       << "panB";
+        QTest::newRow("nested deeper") << "txtInner"
+                                       << "panB";
+        QTest::newRow("outside every section") << "txtOutside"
+                                               << "";
+        QTest::newRow("the panel itself") << "panA"
+                                          << "panA";
     }
     void sectionOfAField() {
         QFETCH(QString, field);
         QFETCH(QString, section);
-        const QHash<QString, QWidget *> named{{"txtA", txtA}, {"txtB", txtB},         {"txtInner", txtInner},
-                                              {"txtOutside", txtOutside}, {"panA", panA}, {"panB", panB}};
+        const QHash<QString, QWidget *> named{{"txtA", txtA},         {"txtB", txtB},
+                                              {"txtInner", txtInner}, {"txtOutside", txtOutside},
+                                              {"panA", panA},         {"panB", panB}};
         QCOMPARE(sections->of(named.value(field)), named.value(section, nullptr));
     }
 
