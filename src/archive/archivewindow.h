@@ -1,7 +1,13 @@
 #pragma once
 #include "archive/archivestore.h"
+#include "archive/archivetoolbar.h"
+#include "archive/controltext.h"
+#include "archive/fieldentry.h"
 #include "archive/form.h"
+#include "archive/formbuilder.h"
+#include "archive/hintline.h"
 #include "archive/record.h"
+#include "archive/sections.h"
 #include "platform/eventhooks.h"
 #include "platform/messages.h"
 
@@ -26,17 +32,21 @@ namespace nextnumber {
 class Numbering;
 }
 
-class QHBoxLayout;
-class QVBoxLayout;
-
 // What every archive window shares: one record of one record file on
 // screen, the window's archive store (archive/archivestore.h: the file, its
 // year, position and count, and every step taken on the file), the
-// toolbar with its standard buttons as virtual slots, first/previous/next/
-// last, new, duplicate and save with their messages, the form built from a
-// table (archive/form.h), field entry (Enter chain, key filters,
-// upper-casing, focus highlights, date-picker fields), sections, hints,
-// attachments, help and close.
+// toolbar's standard buttons as virtual slots, first/previous/next/last,
+// new, duplicate and save with their messages, the binding of controls to
+// record fields, attachments, help and close. It wires the parts that do
+// one job each, and forwards to them:
+//   archive/archivetoolbar.h  the toolbar, its buttons and lblPosizione;
+//   archive/formbuilder.h     panels, frames and the form built from a
+//                             table (archive/form.h);
+//   archive/fieldentry.h      entry rules, key filters, the Enter chain,
+//                             exit handlers;
+//   archive/hintline.h        the hint line and each control's sentence;
+//   archive/sections.h        the switchable sections;
+//   archive/controltext.h     a control's text, the memo and its breaks.
 //
 // A new archive window:
 //   1. setupArchive(config, {buttons}) in its constructor; setArchiveFile()
@@ -55,23 +65,9 @@ public:
     // How typed text is filtered and shaped (form::Kind).
     using Entry = form::Kind;
 
-    enum Button {
-        Nuovo,
-        Duplica,
-        Salva,
-        Primo,
-        Indietro,
-        Avanti,
-        Ultimo,
-        Trova,
-        Stampa,
-        Anteprima,
-        Esporta,
-        File,
-        Email,
-        Guida,
-        Esci
-    };
+    // The standard toolbar buttons: Nuovo, Duplica, Salva ... Esci.
+    using Button = ArchiveToolbar::Button;
+    using enum ArchiveToolbar::Button;
 
     struct Config {
         const rec::Layout *layout = nullptr;
@@ -145,11 +141,11 @@ public:
     bool loadRecord(int position);
 
     // The hint sentence of a control, as the mouse would show it.
-    QString hintOf(QWidget *w) const { return m_hints.value(w); }
+    QString hintOf(QWidget *w) const { return m_hintLine.hintOf(w); }
     // The next control of the Enter chain.
-    QWidget *nextInChain(QWidget *w) const { return m_chain.value(w); }
+    QWidget *nextInChain(QWidget *w) const { return m_entry.next(w); }
     // Key filter of a field: true when the key is swallowed.
-    bool filterKey(QWidget *field, const QKeyEvent *e);
+    bool filterKey(QWidget *field, const QKeyEvent *e) { return m_entry.filterKey(field, e); }
     // Text of a line edit, combo edit, label or memo (the one-record sheets
     // read controls by name through it).
     static QString textOf(const QWidget *control);
@@ -157,8 +153,8 @@ public:
     static void setTextOf(QWidget *control, const QString &text);
     // A memo's text with its line breaks as they were given (a memo shows
     // "\n\r", "\r\n" and "\n" alike).
-    static QString memoText(const QPlainTextEdit *memo);
-    static void setMemoText(QPlainTextEdit *memo, const QString &text);
+    static QString memoText(const QPlainTextEdit *memo) { return controltext::memoText(memo); }
+    static void setMemoText(QPlainTextEdit *memo, const QString &text) { controltext::setMemoText(memo, text); }
     // The two-letter province codes of the province combos, in list order.
     static const QStringList &provinceCodes();
 
@@ -210,23 +206,34 @@ protected:
 
     // The form: creates, places, binds, filters and chains every row.
     template <class R>
-    void buildForm(const form::Table<R> &table);
+    void buildForm(const form::Table<R> &table) {
+        m_form->build(table);
+    }
 
     // A titled panel of the body (QFrame "pan" + name, its title in
     // "lblTitolo" + name) or a frame (QGroupBox "grp" + name) with `pairs`
     // caption-and-component pairs per line. The window places it.
-    form::Section &addPanel(const QString &name, const QString &title, int pairs = 1);
-    form::Section &addFrame(const QString &name, const QString &title, int pairs = 1);
+    form::Section &addPanel(const QString &name, const QString &title, int pairs = 1) {
+        return m_form->addPanel(name, title, pairs);
+    }
+    form::Section &addFrame(const QString &name, const QString &title, int pairs = 1) {
+        return m_form->addFrame(name, title, pairs);
+    }
     // A switchable section: its button (and the picture beside it) shows
     // `panel`, hides the other sections' panels and focuses `firstField`.
-    void addSection(QAbstractButton *button, QWidget *icon, QWidget *panel, QWidget *firstField);
+    void addSection(QAbstractButton *button, QWidget *icon, QWidget *panel, QWidget *firstField) {
+        m_sections.add(button, icon, panel, firstField);
+    }
     // A section button "btn" + name with its picture "ico" + name, both
     // wired to the section; the window places them.
     QPushButton *sectionButton(const form::Section &section, const QString &name, const QString &caption,
-                               const QPixmap &picture, const QString &hint, QWidget *firstField, ClickableLabel **icon);
-    void showSection(QWidget *panel);
-    QWidget *sectionOf(QWidget *field) const;
-    QWidget *firstSection() const { return m_sections.empty() ? nullptr : m_sections.front().panel; }
+                               const QPixmap &picture, const QString &hint, QWidget *firstField,
+                               ClickableLabel **icon) {
+        return m_sections.makeButton(m_body, section, name, caption, picture, hint, firstField, icon);
+    }
+    void showSection(QWidget *panel) { m_sections.show(panel); }
+    QWidget *sectionOf(QWidget *field) const { return m_sections.of(field); }
+    QWidget *firstSection() const { return m_sections.first(); }
 
     // The six hidden attachment labels, bound to File01..File03 and
     // Desc01..Desc03, answering the attachments dialog under `tag`.
@@ -238,7 +245,9 @@ protected:
     QPushButton *button(const QString &name, const QString &text, const QIcon &icon, const QString &hint);
     // A window's own toolbar button, placed before `before` (or at the end).
     QToolButton *addToolbarButton(const QString &name, const QString &caption, const QIcon &icon, const QString &hint,
-                                  QWidget *before = nullptr);
+                                  QWidget *before = nullptr) {
+        return m_toolbar->addOwn(name, caption, icon, hint, before);
+    }
 
     // Lower-level pieces the form is made of, for a control outside a form.
     // Binds a control to a record field; sets its maximum length to the
@@ -248,18 +257,20 @@ protected:
     void bind(QWidget *control, int field, Entry entry = Entry::Free, const QString &pickerTag = {});
     // The entry rule of a control without a record field of its own (key
     // filter, maximum length, focus highlight, date picker).
-    void applyEntry(QWidget *control, Entry entry, int maxLength, const QString &pickerTag = {});
+    void applyEntry(QWidget *control, Entry entry, int maxLength, const QString &pickerTag = {}) {
+        m_entry.apply(control, entry, maxLength, pickerTag);
+    }
     // The new-record routine leaves this bound control as it is.
     void keepOnNew(QWidget *control);
     // Runs when the focus moves from the control to another one of the
     // window (not when the window itself loses the focus or a drop-down
     // opens): the windows' own exit handlers.
-    void onExit(QWidget *control, std::function<void()> handler);
+    void onExit(QWidget *control, std::function<void()> handler) { FieldEntry::onExit(control, std::move(handler)); }
     // Enter moves along the list; the last one leads to `wrapTo` if given.
-    void chain(std::initializer_list<QWidget *> order, QWidget *wrapTo = nullptr);
-    void setHint(QWidget *w, const QString &sentence);
+    void chain(std::initializer_list<QWidget *> order, QWidget *wrapTo = nullptr) { m_entry.chain(order, wrapTo); }
+    void setHint(QWidget *w, const QString &sentence) { m_hintLine.setHint(w, sentence); }
     // Moving the mouse over these empties the hint line.
-    void clearsHint(QWidget *w);
+    void clearsHint(QWidget *w) { m_hintLine.clearsHint(w); }
 
     // Brings the field on show before it gets the focus: its section, and
     // the page of a window that has pages of its own (which adds them).
@@ -301,63 +312,26 @@ private:
         int field;
         Entry entry;
     };
-    struct Section {
-        QWidget *panel;
-        QWidget *firstField;
-    };
-    struct FormRow {
-        QString caption;
-        form::Component component;
-        int field;
-        form::Rule rule;
-        int width;
-        form::Ref next;
-        form::Place place;
-    };
     bool addBinding(QWidget *control, int field, Entry entry);
-    void buildRows(const rec::Layout &layout, const std::vector<std::pair<form::Section *, FormRow>> &rows);
-    QWidget *createRow(form::Section &section, const FormRow &row);
-    void placeRow(form::Section &section, const FormRow &row, QWidget *w);
-    form::Section &newSection(QWidget *panel, QLabel *title, int pairs);
-    QToolButton *addButton(Button b);
-    QToolButton *makeToolButton(const QString &name, const QString &caption, const QIcon &icon, const QString &hint);
+    // Keeps a standard button and connects it to its slot.
+    void connectButton(Button b, QToolButton *btn);
     void accessError(msg::Kind kind);
     // The shape of the four navigation buttons: the store's step, then the
     // record it read shown; an empty file gives the empty-archive message.
     void navigate(msg::Kind failure, ArchiveStore::Step step, bool clearWhenEmpty = false);
-    void openDatePicker(QWidget *field);
-    // Whether the pointer has moved since the window was opened.
-    bool pointerMoved();
-    void onEdited(QWidget *field);
 
     Config m_config;
     ArchiveStore m_store;
     QLabel *m_yearLabel = nullptr;
     QString m_attachmentTag;
     QWidget *m_body = nullptr;
-    QHBoxLayout *m_toolbarLayout = nullptr;
     std::vector<Binding> m_bindings;
-    QHash<QWidget *, QString> m_pickerTags;
-    QHash<QWidget *, Entry> m_entries;
-    QHash<QWidget *, QWidget *> m_chain;
-    QHash<QWidget *, QString> m_hints;
     QHash<QWidget *, QString> m_captions;
-    QHash<QWidget *, QFrame *> m_highlights;
     QSet<QWidget *> m_kept;
-    std::vector<Section> m_sections;
-    std::vector<std::unique_ptr<form::Section>> m_panels;
     std::optional<rec::Record> m_buffer;
-    QPoint m_openedAt;
-    bool m_pointerMoved = false;
+    HintLine m_hintLine;
+    FieldEntry m_entry{this, m_hintLine};
+    Sections m_sections{this, m_hintLine};
+    std::unique_ptr<ArchiveToolbar> m_toolbar;
+    std::unique_ptr<FormBuilder> m_form;
 };
-
-template <class R>
-void ArchiveWindow::buildForm(const form::Table<R> &table) {
-    std::vector<std::pair<form::Section *, FormRow>> rows;
-    rows.reserve(table.rows().size());
-    for (const auto &e : table.rows())
-        rows.push_back(
-            {e.section,
-             {e.row.caption, e.row.component, e.row.field.index, e.row.rule, e.row.width, e.row.next, e.row.place}});
-    buildRows(R::layout(), rows);
-}
