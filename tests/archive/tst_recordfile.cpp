@@ -700,13 +700,12 @@ static int appendRecords(const QStringList &args) {
 // --overwrite <path> <round>: overwrites the records of the file in turn,
 // each with one letter, until it is killed; says when the first is done.
 static int overwriteRecords(const QString &path, int round) {
-    std::vector<QByteArray> letters;
-    for (char c = 'A'; c <= 'Z'; ++c)
-        letters.push_back(largeRecord(c));
     Record r(TLarge::layout());
     for (int i = 0;; ++i) {
-        const QByteArray &bytes = letters[std::size_t(round + i) % letters.size()];
-        r.decode(bytes.constData(), bytes.size());
+        // Built here, one at a time: a child killed early made few.
+        const QString text(255, QLatin1Char(char('A' + (round + i) % 26)));
+        for (int k = 0; k < TLarge::layout().fieldCount(); ++k)
+            r.setText(k, text);
         RecordFile f(path, TLarge::layout());
         if (!f.open() || !f.overwrite(i % kLargeRecords, r) || !f.close())
             return 1;
