@@ -129,11 +129,8 @@ protected:
         case QEvent::Resize:
         case QEvent::Show:
         case QEvent::ContentsRectChange:
-        case QEvent::Paint:
-            fit();
-            break;
-        default:
-            break;
+        case QEvent::Paint: fit(); break;
+        default: break;
         }
         return false;
     }
