@@ -3,6 +3,7 @@
 #include "app/windowtable.h"
 #include "platform/accessibility.h"
 #include "platform/desktop.h"
+#include "platform/fonts.h"
 #include "platform/ui.h"
 #include "platform/windowregistry.h"
 
@@ -24,6 +25,7 @@ int Velmora(int argc, char *argv[]) {
         return 1;
     }
     desktop::preloadFontConfiguration();
+    fonts::apply();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Trivanta"));
     // Only the start menu and the login window end the program.

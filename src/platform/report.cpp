@@ -1,5 +1,7 @@
 #include "report.h"
 
+#include "fonts.h"
+
 #include <QFontDatabase>
 #include <QHash>
 #include <QtGlobal>
@@ -16,10 +18,11 @@ const QStringList &monospacedNames() {
     return names;
 }
 
-// Installed stand-ins, best first. Liberation and Arimo share Arial's and
-// Courier New's widths; the condensed DejaVu comes closest to Arial and Tahoma
-// where only DejaVu is installed.
-QStringList candidatesFor(const QString &lower) {
+// Stand-ins for a family the table of faces (fonts.h) does not hold, or
+// for a machine without the setup's packages, best first. Liberation and
+// Arimo share Arial's and Courier New's widths; the condensed DejaVu comes
+// closest to Arial and Tahoma where only DejaVu is installed.
+QStringList fallbacksFor(const QString &lower) {
     if (monospacedNames().contains(lower))
         return {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
                 QStringLiteral("Cousine"),     QStringLiteral("Nimbus Mono PS"),
@@ -34,6 +37,18 @@ QStringList candidatesFor(const QString &lower) {
             QStringLiteral("DejaVu Sans Condensed"),
             QStringLiteral("DejaVu Sans"),
             QStringLiteral("FreeSans")};
+}
+
+// The faces to try for `family`, best first, as the windows resolve it: the
+// family itself where installed, else the face the windows show it in;
+// then the stand-ins.
+QStringList candidatesFor(const QString &family) {
+    QStringList faces = fallbacksFor(family.trimmed().toLower());
+    const QString face = fonts::faceFor(family);
+    if (!face.isEmpty())
+        faces.prepend(face);
+    faces.prepend(family);
+    return faces;
 }
 
 }  // namespace
@@ -69,14 +84,10 @@ QString resolveFamily(const QString &family) {
 
     const QStringList installed = QFontDatabase::families();
     QString found;
-    if (installed.contains(family, Qt::CaseInsensitive)) {
-        found = family;
-    } else {
-        for (const QString &c : candidatesFor(family.trimmed().toLower())) {
-            if (installed.contains(c, Qt::CaseInsensitive)) {
-                found = c;
-                break;
-            }
+    for (const QString &c : candidatesFor(family)) {
+        if (installed.contains(c, Qt::CaseInsensitive)) {
+            found = c;
+            break;
         }
     }
     if (found.isEmpty())

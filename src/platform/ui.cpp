@@ -111,19 +111,34 @@ public:
         setObjectName(QStringLiteral("textFitter"));
         label->setProperty(kOwnFont, label->font());
         label->installEventFilter(this);
+        fit();
     }
 
 protected:
+    // Fitted as soon as the room or the font changes, and as it shows, so a
+    // window measured before it is drawn measures what it will show; a text
+    // set while it shows is fitted before it is drawn.
     bool eventFilter(QObject *, QEvent *e) override {
-        if (e->type() == QEvent::FontChange && !m_fitting)
+        switch (e->type()) {
+        case QEvent::FontChange:
+            if (m_fitting)
+                break;
             m_label->setProperty(kOwnFont, m_label->font());
-        else if (e->type() == QEvent::Paint)
             fit();
+            break;
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::ContentsRectChange:
+        case QEvent::Paint: fit(); break;
+        default: break;
+        }
         return false;
     }
 
 private:
     void fit() {
+        if (m_fitting)
+            return;
         const TextFit f = fitTo(m_label->text(), m_label->property(kOwnFont).value<QFont>(), area());
         m_fitting = true;
         if (m_label->font() != f.font)

@@ -64,8 +64,10 @@ QFrame *focusFrame(QWidget *control, const QString &name);
 // A label whose text must show whole in the room it has (hint lines,
 // titles, headers): on one line at its own size where it holds, else at
 // the largest smaller size that takes it on one line or, where its height
-// allows, on two. Each time it is drawn it is fitted again; the font it had
-// when this was called (or is given later) is its own size.
+// allows, on two. It is fitted at once, again when it shows, when its room
+// or its font changes and each time it is drawn (a text set while it shows
+// before it is drawn); the font it had when this was called (or is given
+// later) is its own size.
 void fitText(QLabel *label);
 // The largest size up to `own` that shows `text` whole in `area`, and
 // whether it takes more than one line.

@@ -240,15 +240,20 @@ QStringList loadedEndsShown(ArchiveWindow *w) {
     return shown;
 }
 
-// Whether a label that fits its text (ui::fitText) shows it whole once drawn.
-bool labelShowsWhole(QLabel *label) {
-    label->repaint();
+// Whether a label shows its text whole in the font it has now.
+bool showsWholeNow(const QLabel *label) {
     const QRect area = label->contentsRect();
     const QFontMetrics fm(label->font());
     if (!label->wordWrap())
         return fm.horizontalAdvance(label->text()) <= area.width() && fm.height() <= area.height();
     const QRect need = fm.boundingRect(area, Qt::TextWordWrap, label->text());
     return need.width() <= area.width() && need.height() <= area.height();
+}
+
+// Whether a label that fits its text (ui::fitText) shows it whole once drawn.
+bool labelShowsWhole(QLabel *label) {
+    label->repaint();
+    return showsWholeNow(label);
 }
 
 // Hint sentences of the window that do not show whole in its hint line.
@@ -404,6 +409,35 @@ private slots:
         QVERIFY(runStep(w, QStringLiteral("cmdGuida")));
         QVERIFY(!title.isEmpty());
         QVERIFY2(whole, qPrintable(title));
+    }
+
+    // A fitted label is measured right as it will show, before it is drawn:
+    // when it is fitted, shown, given other room or another font.
+    void fittedLabelIsFittedBeforeItIsDrawn() {
+        const QString title = QStringLiteral("Applicazioni Emissione Preventivi ed Emissione Ricevute.");
+        const QFont arial16 = ui::font(QStringLiteral("Arial"), 16, true);
+        QWidget window;
+        window.resize(700, 200);
+        QLabel *label = ui::label(&window, "lblTitolo", title, QRect(10, 10, 625, 30), arial16);
+        ui::fitText(label);
+        QVERIFY(showsWholeNow(label));
+        window.show();
+        label->resize(300, 30);
+        QVERIFY(showsWholeNow(label));
+        QVERIFY(label->font().pointSize() < 16);
+        label->resize(625, 60);
+        QVERIFY(showsWholeNow(label));
+        label->setFont(ui::font(QStringLiteral("Arial"), 30, true));
+        QVERIFY(showsWholeNow(label));
+
+        // A text given before the window shows is fitted as it shows.
+        QWidget dialog;
+        QLabel *later = ui::label(&dialog, "lblTitolo", QStringLiteral("Guida"), QRect(10, 10, 300, 30), arial16);
+        ui::fitText(later);
+        later->setText(title);
+        dialog.show();
+        QVERIFY(showsWholeNow(later));
+        QVERIFY(later->font().pointSize() < 16);
     }
 
     // Dialogs of a fixed size hold their captions; the chart print's copies

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include <cstdlib>
+#include <charconv>
 #include <optional>
 #include <random>
 #include <string_view>
@@ -181,9 +181,13 @@ private slots:
         QFETCH(QString, value);
         const std::optional<double> got = rtl::StrToFloat(text);
         QCOMPARE(got.has_value(), !value.isEmpty());
-        if (got)
-            QVERIFY2(*got == std::strtod(value.toLatin1().constData(), nullptr),
-                     qPrintable(QString::number(*got, 'g', 17)));
+        if (!got)
+            return;
+        // The reference reads a decimal point whatever the process locale.
+        const QByteArray ref = value.toLatin1();
+        double expected = 0;
+        QCOMPARE(std::from_chars(ref.constData(), ref.constData() + ref.size(), expected).ec, std::errc());
+        QVERIFY2(*got == expected, qPrintable(QString::number(*got, 'g', 17)));
     }
 
     // Whole numbers read from stored bytes as from their text: the value

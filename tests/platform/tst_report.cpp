@@ -1,3 +1,4 @@
+#include "platform/fonts.h"
 #include "platform/printer.h"
 #include "platform/report.h"
 #include "platform/reportrender.h"
@@ -220,6 +221,8 @@ private slots:
     void shrinkingTextKeepsItsLine();
     void programFontsMapToInstalledOnes_data();
     void programFontsMapToInstalledOnes();
+    void screenAndPrintShowTheTablesFaces_data();
+    void screenAndPrintShowTheTablesFaces();
     void recorderKeepsJobsAndShowsNothing();
     void previewGoesThroughTheModalSeam();
     void cancelledPrintDialogSendsNothing();
@@ -565,6 +568,35 @@ void TestReport::programFontsMapToInstalledOnes() {
         QVERIFY(f.fixedPitch());
         QVERIFY2(QFontInfo(f).fixedPitch(), qPrintable(QFontInfo(f).family()));
     }
+}
+
+// Each family the program names is shown and printed in its face, which
+// the setup installs (the tests see the setup's fonts only), whatever else
+// the machine holds.
+void TestReport::screenAndPrintShowTheTablesFaces_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("face");
+    for (const fonts::Face &f : fonts::table())
+        QTest::newRow(qPrintable(f.family)) << f.family << f.face;
+    QTest::newRow("other case") << QStringLiteral(" verdana ") << QStringLiteral("DejaVu Sans");
+}
+
+void TestReport::screenAndPrintShowTheTablesFaces() {
+    QFETCH(QString, family);
+    QFETCH(QString, face);
+    QVERIFY2(QFontDatabase::families().contains(face), qPrintable(face + QStringLiteral(" is not installed")));
+    QCOMPARE(fonts::faceFor(family), face);
+    for (const bool bold : {false, true}) {
+        QFont screen(family.trimmed(), 10);
+        screen.setBold(bold);
+        QCOMPARE(QFontInfo(screen).family(), face);
+        QCOMPARE(QFontInfo(qfont({family, 10, bold})).family(), face);
+        // The same widths on screen and on paper.
+        const QString text = QStringLiteral("Emissione Ricevute 1234,56");
+        QCOMPARE(QFontMetricsF(qfont({family, 10, bold})).horizontalAdvance(text),
+                 QFontMetricsF(screen).horizontalAdvance(text));
+    }
+    QCOMPARE(QFontInfo(QFont(resolveFamily(family))).family(), face);
 }
 
 void TestReport::recorderKeepsJobsAndShowsNothing() {

@@ -1,6 +1,7 @@
 #include "platform/safefile.h"
 
 #include "fulldisk.h"
+#include "ordinaryuser.h"
 #include "coreenv.h"
 #include "together.h"
 
@@ -284,11 +285,14 @@ private slots:
 
         env.writeFile("Velmora.ini", kOld);
         QVERIFY(QFile::setPermissions(env.file("Velmora.ini"), QFile::ReadOwner | QFile::ReadGroup));
-        const bool written = safefile::write(env.file("Velmora.ini"), "x");
-        if (geteuid() != 0) {
-            QVERIFY(!written);
-            QCOMPARE(env.readFile("Velmora.ini"), kOld);
+        {
+            // Root may write any file; an ordinary user owning the folder
+            // could still rename over a read-only file in it.
+            const OrdinaryUser user(env.folder());
+            QVERIFY(user.ok());
+            QVERIFY(!safefile::write(env.file("Velmora.ini"), "x"));
         }
+        QCOMPARE(env.readFile("Velmora.ini"), kOld);
         QCOMPARE(folderEntries(env.folder()), QStringList({"Iscritti.xls", "Velmora.ini"}));
     }
 

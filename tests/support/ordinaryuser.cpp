@@ -20,14 +20,16 @@ OrdinaryUser::OrdinaryUser(const QString &folder) {
                     QDirIterator::Subdirectories);
     while (it.hasNext())
         m_ok = handOver(it.next()) && m_ok;
-    // The group first: an ordinary user may no longer change it.
-    if (!m_ok || ::setegid(kNoGroup) != 0) {
+    // The real user too, as access() asks about it; root stays the saved
+    // user, so both come back. The group first: an ordinary user may no
+    // longer change it.
+    if (!m_ok || ::setresgid(kNoGroup, kNoGroup, gid_t(-1)) != 0) {
         m_ok = false;
         return;
     }
-    m_switched = ::seteuid(kNobody) == 0;
+    m_switched = ::setresuid(kNobody, kNobody, uid_t(-1)) == 0;
     if (!m_switched) {
-        [[maybe_unused]] const int group = ::setegid(0);
+        [[maybe_unused]] const int group = ::setresgid(0, 0, gid_t(-1));
         m_ok = false;
     }
 }
@@ -35,7 +37,6 @@ OrdinaryUser::OrdinaryUser(const QString &folder) {
 OrdinaryUser::~OrdinaryUser() {
     if (!m_switched)
         return;
-    // The real user is still root, so both come back.
-    [[maybe_unused]] const int user = ::seteuid(0);
-    [[maybe_unused]] const int group = ::setegid(0);
+    [[maybe_unused]] const int user = ::setresuid(0, 0, uid_t(-1));
+    [[maybe_unused]] const int group = ::setresgid(0, 0, gid_t(-1));
 }

@@ -1,0 +1,28 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+// The faces the program shows and prints its text in. Every family its
+// windows and prints name is drawn in a face of a package the setup
+// installs, chosen for the widths the layouts were drawn for, so a window
+// or a print measures the same on every machine whatever else it holds
+// (only one that holds a named family itself shows and prints that).
+namespace fonts {
+
+struct Face {
+    QString family;   // as windows and prints name it
+    QString face;     // the installed face that stands for it
+    QString package;  // the Debian package that brings the face
+};
+
+const QList<Face> &table();
+
+// The face that stands for `family` (case aside), or an empty string for a
+// family the table does not hold.
+QString faceFor(const QString &family);
+
+// Every font of the application that names a family of the table takes
+// its face. Done as the application starts; again does nothing new.
+void apply();
+
+}  // namespace fonts
