@@ -952,7 +952,6 @@ QHash<QString, QString> ArchiveWindow::printValues() const {
         values.insert(b.control->objectName(), r.text(b.field));
     for (const ValueBinding &v : m_values)
         values.insert(v.label->objectName(), r.text(v.field));
-    addPrintValues(values);
     return values;
 }
 

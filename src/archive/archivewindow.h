@@ -143,8 +143,7 @@ public:
     const callertags::Attachments &attachments() const { return m_attachments; }
     void setAttachments(const callertags::Attachments &attachments);
     // What a print of the record on screen shows, by component name: the
-    // built record's field of each bound control and value, and the
-    // window's own typed values (printValues hook).
+    // built record's field of each bound control and typed value.
     QHash<QString, QString> printValues() const;
     // The record field a control is bound to; -1 for none.
     int fieldOf(const QWidget *control) const;
@@ -309,9 +308,6 @@ protected:
     virtual bool duplicatePrepare() { return true; }
     virtual void duplicateClears() {}
     virtual QWidget *firstField() const = 0;
-    // Values a print shows that are neither bound nor typed values (a total
-    // or a text the window works out), by component name.
-    virtual void addPrintValues(QHash<QString, QString> &) const {}
 
     void closeEvent(QCloseEvent *e) override;
 
