@@ -11,7 +11,13 @@
 # Core and no other file of the program. And no file that sees a widget
 # (includes a header of the widget modules, itself or through the program's
 # headers) opens a record file: it asks the archive store or another core
-# class. Every fault is listed, and the check fails.
+# class. No file outside the print layer looks a widget up by its object
+# name (findChild / findChildren of a widget class with a name) to read
+# it: windows keep their data typed, and a print reads the record a window
+# builds; the print layer itself may read a plain window's controls.
+# Wiring that can reach a part only by the name Qt gives it (the calendar's
+# inner buttons) is listed below with its reason. Every fault is listed,
+# and the check fails.
 cmake_minimum_required(VERSION 3.25)
 if(NOT SRC OR NOT TRIVANTA_QT_CORE_HEADERS OR NOT TRIVANTA_QT_WIDGET_HEADERS)
   message(FATAL_ERROR "usage: cmake -DSRC=<src folder> -DTRIVANTA_QT_CORE_HEADERS=<folder> "
@@ -34,6 +40,26 @@ set(rank_billing 4)
 set(rank_app 5)
 set(layer_names platform common dialogs archive areas app)
 
+# The print layer: one-record sheets and two-copy forms read the values a
+# window hands them, by the names of its controls.
+set(print_layer archive/recordsheet.cpp archive/recordsheet.h archive/twocopyprint.cpp archive/twocopyprint.h)
+# Name lookups that read no data, each with its reason.
+set(lookup_allowed
+    # The calendar's own navigation buttons and month menu, named by Qt,
+    # reached for their focus and their names for screen readers.
+    dialogs/dialogkit.cpp)
+
+# Whether `class` is a class of the widget modules.
+function(is_widget_class class out)
+  set(${out} FALSE PARENT_SCOPE)
+  foreach(dir IN LISTS widget_headers)
+    if(EXISTS ${dir}/${class})
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+endfunction()
+
 file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*.cpp ${SRC}/*.h)
 list(SORT files)
 set(checked 0)
@@ -51,6 +77,19 @@ foreach(f IN LISTS files)
     if(opens)
       list(APPEND problems "${f} opens a record file: a file with widgets asks the archive store")
     endif()
+  endif()
+  if(NOT f IN_LIST print_layer AND NOT f IN_LIST lookup_allowed)
+    file(STRINGS ${SRC}/${f} lookups REGEX "findChild(ren)?<[^>]*>[ \t]*\\([ \t]*[^) \t]")
+    foreach(line IN LISTS lookups)
+      string(REGEX MATCHALL "findChild(ren)?<[ \t]*(const[ \t]+)?[A-Za-z_:]+[ \t]*\\*[ \t]*>[ \t]*\\([ \t]*[^) \t]" calls "${line}")
+      foreach(call IN LISTS calls)
+        string(REGEX REPLACE "^findChild(ren)?<[ \t]*(const[ \t]+)?([A-Za-z_:]+).*$" "\\3" class "${call}")
+        is_widget_class(${class} widget)
+        if(widget)
+          list(APPEND problems "${f} looks a ${class} up by name: keep the data typed, or read the record the window builds")
+        endif()
+      endforeach()
+    endforeach()
   endif()
   file(STRINGS ${SRC}/${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[^\"]+\"")
   foreach(line IN LISTS includes)

@@ -9,6 +9,7 @@
 #include "dialogs/frmallegacartella.h"
 #include "platform/accessibility.h"
 #include "platform/art.h"
+#include "platform/cp1252.h"
 #include "platform/environment.h"
 #include "platform/ui.h"
 #include "platform/windowregistry.h"
@@ -205,14 +206,42 @@ void ArchiveWindow::addAttachments(const QString &tag) {
         l->setObjectName(QStringLiteral("lbl") + QLatin1String(fields[i]));
         l->hide();
         *labels[i] = l;
-        bind(l, QLatin1String(fields[i]));
+        callertags::Attachment &a = m_attachments[std::size_t(i % 3)];
+        bindValue(i < 3 ? a.path : a.description, QLatin1String(fields[i]), l);
         m_captions.insert(l, (i < 3 ? QStringLiteral("Allegato ") : QStringLiteral("Descrizione allegato ")) +
                                  QString::number(i % 3 + 1));
     }
     m_attachmentTag = tag;
     const int desc = layout().indexOf(QStringLiteral("Desc01"));
-    callertags::addAttachmentLabels(tag, this, {lblFile01, lblFile02, lblFile03}, {lblDesc01, lblDesc02, lblDesc03},
-                                    desc >= 0 ? layout().field(desc).width : 0);
+    callertags::AttachmentTarget target;
+    target.descriptionWidth = desc >= 0 ? layout().field(desc).width : 0;
+    target.read = [this] { return m_attachments; };
+    target.write = [this](const callertags::Attachments &a) { setAttachments(a); };
+    callertags::attachments().add(tag, this, std::move(target));
+}
+
+void ArchiveWindow::setAttachments(const callertags::Attachments &attachments) {
+    for (std::size_t i = 0; i < attachments.size(); ++i) {
+        setValue(m_attachments[i].path, attachments[i].path);
+        setValue(m_attachments[i].description, attachments[i].description);
+    }
+}
+
+void ArchiveWindow::bindValue(QString &value, const QString &field, QLabel *shows) {
+    const int index = layout().indexOf(field);
+    if (index < 0) {
+        wiring::report(QStringLiteral("%1: %2 bound to \"%3\", a field %4 does not have")
+                           .arg(objectName(), shows->objectName(), field, layout().typeName()));
+        return;
+    }
+    m_values.push_back({&value, index, shows});
+}
+
+void ArchiveWindow::setValue(QString &value, const QString &text) {
+    value = text;
+    for (const ValueBinding &v : m_values)
+        if (v.value == &value)
+            v.label->setText(text);
 }
 
 void ArchiveWindow::cmdFileClick() {
@@ -264,13 +293,28 @@ rec::Record ArchiveWindow::buildRecord() const {
         else
             r.setText(b.field, textOf(b.control));
     }
+    for (const ValueBinding &v : m_values)
+        r.setText(v.field, *v.value);
     return r;
+}
+
+QHash<QString, QString> ArchiveWindow::printValues() const {
+    const rec::Record r = buildRecord();
+    QHash<QString, QString> values;
+    for (const Binding &b : m_bindings)
+        values.insert(b.control->objectName(), r.text(b.field));
+    for (const ValueBinding &v : m_values)
+        values.insert(v.label->objectName(), r.text(v.field));
+    return values;
 }
 
 int ArchiveWindow::fieldOf(const QWidget *control) const {
     for (const Binding &b : m_bindings)
         if (b.control == control)
             return b.field;
+    for (const ValueBinding &v : m_values)
+        if (v.label == control)
+            return v.field;
     return -1;
 }
 
@@ -287,6 +331,10 @@ void ArchiveWindow::showRecord(int pos, const rec::Record &record) {
         const bool trim = layout().field(b.field).trimOnRead;
         const QString &t = record.text(b.field);
         setTextOf(b.control, trim ? rtl::Trim(t) : t);
+    }
+    for (const ValueBinding &v : m_values) {
+        const QString &t = record.text(v.field);
+        setValue(*v.value, layout().field(v.field).trimOnRead ? rtl::Trim(t) : t);
     }
     setPosition(pos);
     afterRead();
@@ -345,6 +393,8 @@ void ArchiveWindow::subNuovoRecord() {
         else
             setTextOf(b.control, QString());
     }
+    for (const ValueBinding &v : m_values)
+        setValue(*v.value, QString());
     m_buffer.emplace(layout());
     setPosition(std::nullopt);
     newRecordDefaults();
@@ -442,14 +492,22 @@ bool ArchiveWindow::storable(const std::vector<QWidget *> &controls) {
     return fail(msg::Kind::Warning, texts::unstorable(captionOf(field), bad->character), field);
 }
 
+bool ArchiveWindow::storableValues() {
+    for (const ValueBinding &v : m_values) {
+        const QString bad = cp1252::firstUnstorable(*v.value);
+        if (!bad.isEmpty())
+            return fail(msg::Kind::Warning, texts::unstorable(captionOf(v.label), bad), v.label);
+    }
+    return true;
+}
+
 QString ArchiveWindow::captionOf(QWidget *control) const {
     QString caption = m_captions.value(control);
     if (caption.isEmpty())
         caption = dialogkit::captionOf(control);
     if (caption.isEmpty())
-        for (const Binding &b : m_bindings)
-            if (b.control == control)
-                caption = layout().field(b.field).name;
+        if (const int field = fieldOf(control); field >= 0)
+            caption = layout().field(field).name;
     caption = caption.trimmed();
     while (caption.endsWith(QLatin1Char(':')))
         caption.chop(1);
@@ -463,7 +521,7 @@ void ArchiveWindow::cmdSalvaClick() {
     for (const Binding &b : m_bindings)
         if (!qobject_cast<QCheckBox *>(b.control))
             fields.push_back(b.control);
-    if (!storable(fields))
+    if (!storable(fields) || !storableValues())
         return;
     if (!saveChecks())
         return;

@@ -8,6 +8,7 @@
 #include "archive/hintline.h"
 #include "archive/record.h"
 #include "archive/sections.h"
+#include "dialogs/callertags.h"
 #include "platform/eventhooks.h"
 #include "platform/messages.h"
 
@@ -109,7 +110,8 @@ public:
                 *cmdEmail = nullptr, *cmdGuida = nullptr, *cmdEsci = nullptr;
     // Hidden: the year file of a yearly archive.
     QLabel *lblFile = nullptr;
-    // Hidden: the attachments, where the window has them (addAttachments).
+    // Hidden: they show the attachments, where the window has them
+    // (addAttachments); the window keeps them in attachments().
     QLabel *lblFile01 = nullptr, *lblFile02 = nullptr, *lblFile03 = nullptr, *lblDesc01 = nullptr, *lblDesc02 = nullptr,
            *lblDesc03 = nullptr;
     // The body under the toolbar, where a window puts its sections.
@@ -129,8 +131,16 @@ public:
     // Sets it, shown by lblPosizione (the recall of a search does so).
     void setPosition(std::optional<int> position);
 
-    // The record built from the controls (what Save writes).
+    // The record built from the controls and the typed values (what Save
+    // writes).
     rec::Record buildRecord() const;
+    // The attachments of the record on screen (addAttachments); the dialog
+    // sets them, the next save stores them.
+    const callertags::Attachments &attachments() const { return m_attachments; }
+    void setAttachments(const callertags::Attachments &attachments);
+    // What a print of the record on screen shows, by component name: the
+    // built record's field of each bound control and typed value.
+    QHash<QString, QString> printValues() const;
     // The record field a control is bound to; -1 for none.
     int fieldOf(const QWidget *control) const;
     // Copies a record into the controls and sets the position (navigation
@@ -255,6 +265,12 @@ protected:
     // reported.
     void bind(QWidget *control, const QString &field, Entry entry = Entry::Free, const QString &pickerTag = {});
     void bind(QWidget *control, int field, Entry entry = Entry::Free, const QString &pickerTag = {});
+    // A typed value the window keeps in `value`, stored in record `field`
+    // and shown by the hidden label `shows`: the record is built from it, a
+    // record read sets it, a new record empties it.
+    void bindValue(QString &value, const QString &field, QLabel *shows);
+    // Sets a bound value, and its label with it.
+    void setValue(QString &value, const QString &text);
     // The entry rule of a control without a record field of its own (key
     // filter, maximum length, focus highlight, date picker).
     void applyEntry(QWidget *control, Entry entry, int maxLength, const QString &pickerTag = {}) {
@@ -312,10 +328,17 @@ private:
         int field;
         Entry entry;
     };
+    struct ValueBinding {
+        QString *value;
+        int field;
+        QLabel *label;
+    };
     bool addBinding(QWidget *control, int field, Entry entry);
     // Keeps a standard button and connects it to its slot.
     void connectButton(Button b, QToolButton *btn);
     void accessError(msg::Kind kind);
+    // The typed values' storable() check.
+    bool storableValues();
     // The shape of the four navigation buttons: the store's step, then the
     // record it read shown; an empty file gives the empty-archive message.
     void navigate(msg::Kind failure, ArchiveStore::Step step, bool clearWhenEmpty = false);
@@ -326,6 +349,8 @@ private:
     QString m_attachmentTag;
     QWidget *m_body = nullptr;
     std::vector<Binding> m_bindings;
+    std::vector<ValueBinding> m_values;
+    callertags::Attachments m_attachments;
     QHash<QWidget *, QString> m_captions;
     QSet<QWidget *> m_kept;
     std::optional<rec::Record> m_buffer;

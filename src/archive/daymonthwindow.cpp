@@ -61,6 +61,7 @@ void DayMonthWindow::finishDayMonth() {
     lblAnnoRit->setStyleSheet(QStringLiteral("color: %1;").arg(art::blue.name()));
     clearsHint(lblAnnoRit);
     showsYear(lblAnnoRit);
+    bindValue(m_dataRit, QStringLiteral("DataRit"), lblDataRit);
     pickers::member().copyFields(m_memberTag, this,
                                  {{txtTesserato, "Tesserato"},
                                   {txtCodFisc, "CodFisc"},
@@ -115,10 +116,10 @@ bool DayMonthWindow::requireMonthName(QComboBox *month, const QString &closing) 
                 QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.") + emptyLine() + closing, month);
 }
 
-bool DayMonthWindow::requireBuiltDate(QLabel *target, QComboBox *day, QComboBox *month, const QString &year,
+bool DayMonthWindow::requireBuiltDate(QString &target, QComboBox *day, QComboBox *month, const QString &year,
                                       const QString &closing) {
     const QString built = daymonth::dateText(day->currentText(), month->currentText(), year);
-    target->setText(built);
+    setValue(target, built);
     const QString date = rtl::Trim(built);
     return rtl::IsDate(date) ||
            fail(msg::Kind::Plain,

@@ -27,7 +27,8 @@ public:
     // The daily, monthly and annual summaries ("G", "M", "A").
     QToolButton *cmdRiepGiornaliero = nullptr, *cmdRiepMensile = nullptr, *cmdRiepAnnuale = nullptr;
     // The record's date: day and month beside the archive's year, with
-    // today's date a click away; hidden, the date built at save.
+    // today's date a click away; hidden, lblDataRit shows the date built at
+    // save (dataRit()).
     QComboBox *txtGiornoRit = nullptr, *txtMeseRit = nullptr;
     QLabel *lblAnnoRit = nullptr, *lblDataRit = nullptr;
     ClickableLabel *impRitiro = nullptr;
@@ -36,6 +37,9 @@ public:
     QLineEdit *txtTesserato = nullptr, *txtCodFisc = nullptr, *txtRecapito = nullptr, *txtNumTessera = nullptr,
               *txtEmail = nullptr;
     ClickableLabel *impCliente = nullptr, *btnCodFisc = nullptr;
+
+    // The record's date as the last save check built it, or as read.
+    const QString &dataRit() const { return m_dataRit; }
 
 public slots:
     virtual void cmdRiepGiornalieroClick() {}
@@ -89,9 +93,9 @@ protected:
     // The month must be one of the twelve names (letter case aside);
     // `closing` ends the message.
     bool requireMonthName(QComboBox *month, const QString &closing);
-    // Writes day + "/" + month number + "/" + year into `target`; a plain
-    // message when that date does not exist.
-    bool requireBuiltDate(QLabel *target, QComboBox *day, QComboBox *month, const QString &year,
+    // Sets the bound value `target` (bindValue) to day + "/" + month number
+    // + "/" + year; a plain message when that date does not exist.
+    bool requireBuiltDate(QString &target, QComboBox *day, QComboBox *month, const QString &year,
                           const QString &closing);
 
     // Today's day and month name into the two combos.
@@ -105,6 +109,9 @@ protected:
 
     // Hands the confirmation e-mail to the mail program.
     static void sendMail(QWidget *address, const QString &subject, const QString &body);
+
+    // The date built at save, stored as DataRit.
+    QString m_dataRit;
 
 private:
     QString m_memberTag;
@@ -120,7 +127,7 @@ void DayMonthWindow::dateRows(form::Table<R> &t, form::Section &section, form::R
              {"Mese:", FORM_COMPONENT(txtMeseRit), "MeseRit", form::choice(rtl::MonthNames()), 130, next},
              {{}, FORM_COMPONENT(lblAnnoRit), "AnnoRit", form::text().kept()},
              {{}, FORM_COMPONENT(impRitiro), {}, form::widget(), 0, nullptr, Place::Beside},
-             {{}, FORM_COMPONENT(lblDataRit), "DataRit", form::text(), 0, nullptr, Place::Hidden},
+             {{}, FORM_COMPONENT(lblDataRit), {}, form::text(), 0, nullptr, Place::Hidden},
          });
 }
 

@@ -5,16 +5,31 @@
 
 namespace monthly {
 
-int monthOf(const QString &date, const QString &year) {
-    const QString d = rtl::Trim(date) + QString(10, QLatin1Char(' '));
-    const QString month = rtl::Trim(rtl::MidStr(d, 4, 2));
-    if (rtl::Trim(rtl::MidStr(d, 7, 4)) != rtl::Trim(year) || month.size() != 2)
-        return 0;
-    if (!month[0].isDigit() || !month[1].isDigit() || month[0].unicode() > '9' || month[1].unicode() > '9')
-        return 0;
-    const int m = month.toInt();
-    return m >= 1 && m <= 12 ? m : 0;
+namespace {
+QString padded(const QString &date) { return rtl::Trim(date) + QString(10, QLatin1Char(' ')); }
+}  // namespace
+
+bool inYear(const QString &date, const QString &year) {
+    return rtl::Trim(rtl::MidStr(padded(date), 7, 4)) == rtl::Trim(year);
 }
+
+int monthAt(const QString &date) {
+    static const QStringList months = {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
+                                       QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("06"),
+                                       QStringLiteral("07"), QStringLiteral("08"), QStringLiteral("09"),
+                                       QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12")};
+    return int(months.indexOf(rtl::MidStr(padded(date), 4, 2))) + 1;
+}
+
+int monthAt(std::string_view date) {
+    const char tens = date.size() > 3 ? date[3] : ' ', units = date.size() > 4 ? date[4] : ' ';
+    if (tens < '0' || tens > '1' || units < '0' || units > '9')
+        return 0;
+    const int month = (tens - '0') * 10 + (units - '0');
+    return month >= 1 && month <= 12 ? month : 0;
+}
+
+int monthOf(const QString &date, const QString &year) { return inYear(date, year) ? monthAt(date) : 0; }
 
 std::optional<Totals> totals(const QString &path, const Source &source, const QString &year) {
     rec::RecordFile file(path, *source.layout);

@@ -4,6 +4,8 @@
 #include "common/routines.h"
 #include "platform/windowregistry.h"
 
+#include <memory>
+
 namespace sheet {
 
 Row controlRow(const char *label, const char *control, int units) {
@@ -67,6 +69,12 @@ QString footerText(const QDateTime &moment) {
 }
 
 Lookup controlsOf(const QWidget *window) {
+    // An archive window answers from the record it builds and its typed
+    // values, read once for the whole print.
+    if (const auto *archive = qobject_cast<const ArchiveWindow *>(window)) {
+        const auto values = std::make_shared<const QHash<QString, QString>>(archive->printValues());
+        return [values](const QString &name) { return values->value(name); };
+    }
     return [window](const QString &name) { return ArchiveWindow::textOf(controlIn(window, name)); };
 }
 

@@ -9,8 +9,8 @@
 #include <functional>
 
 // One-record information sheets: a one-page report whose value memos are
-// named after the controls of an archive window and filled from what is on
-// screen, with a title band at the top and the print date in the footer.
+// named after the controls of an archive window and filled from the record
+// it builds of what is on screen (ArchiveWindow::printValues()), with a title band at the top and the print date in the footer.
 // One table of rows gives both the layout and the filling.
 namespace sheet {
 
@@ -60,9 +60,12 @@ report::Page page(const QString &name, const QString &title, const QList<Row> &r
 // "Stampa eseguita in data dd/mm/yyyy alle ore hh:mm:ss".
 QString footerText(const QDateTime &moment);
 
-// The text of a control by its name; empty when there is none.
+// The value a print shows for a control, by its name; empty when there is
+// none.
 using Lookup = std::function<QString(const QString &control)>;
-// The controls of one window (not those of other windows it owns).
+// The values of one window: an archive window's built record and typed
+// values (printValues()); the controls of any other window (not those of
+// other windows it owns), read by name here in the print layer only.
 Lookup controlsOf(const QWidget *window);
 // The controls of the start-up instance of `windowClass` ("TfrmIscritti"),
 // or of `fallback` when the program has none: what a sheet dialog prints.

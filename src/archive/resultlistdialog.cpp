@@ -153,6 +153,7 @@ void ResultListDialog::setupList(const Config &config) {
         QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di nuovo "
                        "clic su Trova."),
         QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic.")};
+    QLabel *firstInstruction = nullptr;
     for (int i = 0; i < help.size(); ++i) {
         // Summaries have no recall: their list is read only.
         if (i == 2 && !config.recall)
@@ -160,13 +161,15 @@ void ResultListDialog::setupList(const Config &config) {
         QLabel *l =
             textLabel(panContainer, QStringLiteral("lblIstruzioni%1").arg(i + 1, 2, 10, QLatin1Char('0')), help[i]);
         l->setStyleSheet(QStringLiteral("color: white;"));
+        if (!firstInstruction)
+            firstInstruction = l;
         v->addWidget(l);
     }
     txtTrova = new QLineEdit(panContainer);
     txtTrova->setObjectName(QStringLiteral("txtTrova"));
     // The first instruction is about this box: it names it.
-    if (auto *first = panContainer->findChild<QLabel *>(QStringLiteral("lblIstruzioni01")))
-        first->setBuddy(txtTrova);
+    if (firstInstruction)
+        firstInstruction->setBuddy(txtTrova);
     txtTrova->setFont(QFont(QStringLiteral("Verdana"), 10));
     txtTrova->setFixedWidth(420);
     btnTrova = pushButton(panContainer, QStringLiteral("btnTrova"), QStringLiteral("Trova"));

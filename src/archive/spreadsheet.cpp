@@ -68,24 +68,44 @@ char *appendLiteral(char *d, std::string_view text) {
     return d + text.size();
 }
 
-// The trimmed text, each character as its byte ("&", "<", ">" as entities,
-// a control character as a blank) or as a numeric reference; `d` has room for kMostPerChar per character.
+// The one rule of a cell's characters: "&", "<", ">" as entities, a control
+// character as a blank (a line break or control byte would break the row or
+// the sheet), any other as it is. Stored bytes follow it through kByteClass,
+// text through encodeText.
+enum ByteClass : unsigned char { Plain, Blank, Amp, Lt, Gt };
+
+constexpr ByteClass classOf(QChar c) {
+    switch (c.unicode()) {
+    case '&': return Amp;
+    case '<': return Lt;
+    case '>': return Gt;
+    default: return cp1252::isControl(c) ? Blank : Plain;
+    }
+}
+
+// A character of a class other than Plain, as the rule writes it.
+char *appendMarked(char *d, ByteClass c) {
+    switch (c) {
+    case Plain: break;
+    case Blank: *d++ = ' '; break;
+    case Amp: d = appendLiteral(d, "&amp;"); break;
+    case Lt: d = appendLiteral(d, "&lt;"); break;
+    case Gt: d = appendLiteral(d, "&gt;"); break;
+    }
+    return d;
+}
+
+// The trimmed text by the rule, a plain character as its byte or, outside
+// the code page, as a numeric reference; `d` has room for kMostPerChar per
+// character.
 char *encodeText(char *d, const QString &text) {
     const QString t = rtl::Trim(text);
     const qsizetype n = t.size();
     const QChar *s = t.constData();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = s[i].unicode();
-        if (cp1252::isControl(s[i])) {
-            // A line break or control byte would break the row or the sheet.
-            *d++ = ' ';
-        } else if (u < 0x80) {
-            switch (u) {
-            case '&': d = appendLiteral(d, "&amp;"); break;
-            case '<': d = appendLiteral(d, "&lt;"); break;
-            case '>': d = appendLiteral(d, "&gt;"); break;
-            default: *d++ = char(u);
-            }
+        if (const ByteClass c = classOf(s[i]); c != Plain) {
+            d = appendMarked(d, c);
         } else if (cp1252::representable(s[i])) {
             *d++ = cp1252::fromUnicode(s[i]);
         } else if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(s[i + 1].unicode())) {
@@ -98,33 +118,22 @@ char *encodeText(char *d, const QString &text) {
     return d;
 }
 
-// What a stored byte becomes in a cell, by byte: itself, a blank (control
-// bytes, and the code page's undefined bytes, read as C1 controls) or an
-// entity.
-enum ByteClass : unsigned char { Plain, Blank, Amp, Lt, Gt };
-
+// The rule by stored byte (the code page's undefined bytes read as C1
+// controls, so as blanks).
 const std::array<unsigned char, 256> kByteClass = [] {
     std::array<unsigned char, 256> t{};
-    for (int b = 0; b < 256; ++b) {
-        const auto c = static_cast<unsigned char>(b);
-        t[std::size_t(b)] = c == '&'                                  ? Amp
-                            : c == '<'                                ? Lt
-                            : c == '>'                                ? Gt
-                            : cp1252::isControl(cp1252::toUnicode(c)) ? Blank
-                                                                      : Plain;
-    }
+    for (int b = 0; b < 256; ++b)
+        t[std::size_t(b)] = classOf(cp1252::toUnicode(static_cast<unsigned char>(b)));
     return t;
 }();
 
 char *encodeByTable(char *d, const char *s, std::size_t n) {
     for (const char *end = s + n; s < end; ++s) {
-        switch (kByteClass[static_cast<unsigned char>(*s)]) {
-        case Plain: *d++ = *s; break;
-        case Blank: *d++ = ' '; break;
-        case Amp: d = appendLiteral(d, "&amp;"); break;
-        case Lt: d = appendLiteral(d, "&lt;"); break;
-        case Gt: d = appendLiteral(d, "&gt;"); break;
-        }
+        const auto c = ByteClass(kByteClass[static_cast<unsigned char>(*s)]);
+        if (c == Plain)
+            *d++ = *s;
+        else
+            d = appendMarked(d, c);
     }
     return d;
 }

@@ -258,10 +258,7 @@ bool TfrmServizi::duplicatePrepare() {
     return true;
 }
 
-void TfrmServizi::duplicateClears() {
-    for (QLabel *l : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
-        l->clear();
-}
+void TfrmServizi::duplicateClears() { setAttachments({}); }
 
 // ---- buttons ------------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 #include "receiptsummary.h"
 
+#include "archive/monthlytotals.h"
 #include "archive/recordfile.h"
 #include "archive/records.h"
 #include "common/routines.h"
@@ -20,12 +21,16 @@ const QStringList &monthItems() {
     return items;
 }
 
-// The month of a stored date read by position: characters 4 and 5 must be
-// "01" .. "12"; 0 otherwise.
-int monthAt(const QString &padded) {
-    const QString m = rtl::MidStr(padded, 4, 2);
-    static const QStringList months = {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"};
-    return int(months.indexOf(m)) + 1;
+// The period rule once the year is the selection's: the annual summary
+// takes every receipt of the year, the monthly and quarterly ones those
+// whose date has a month (monthly::monthAt, 0 for none) in the period.
+bool periodHolds(const Selection &selection, int month) {
+    switch (selection.period) {
+    case Period::Year: return true;
+    case Period::Month: return month != 0 && month == selection.index;
+    case Period::Quarter: return month != 0 && (month - 1) / 3 + 1 == selection.index;
+    }
+    return false;
 }
 
 }  // namespace
@@ -46,22 +51,7 @@ QStringList items(Period period) {
 }
 
 bool inPeriod(const QString &date, const Selection &selection) {
-    const QString d = rtl::Trim(date) + QString(10, QLatin1Char(' '));
-    if (rtl::Trim(rtl::MidStr(d, 7, 4)) != rtl::Trim(selection.year))
-        return false;
-    // The annual summary takes every receipt of the year; the month rule is
-    // the monthly and quarterly summaries' own.
-    if (selection.period == Period::Year)
-        return true;
-    const int month = monthAt(d);
-    if (month == 0)
-        return false;
-    switch (selection.period) {
-    case Period::Month: return month == selection.index;
-    case Period::Quarter: return (month - 1) / 3 + 1 == selection.index;
-    case Period::Year: return true;
-    }
-    return false;
+    return monthly::inYear(date, selection.year) && periodHolds(selection, monthly::monthAt(date));
 }
 
 Summary::Summary(const Selection &selection) : m_selection(selection) {
@@ -76,26 +66,10 @@ Summary::Summary(const Selection &selection) : m_selection(selection) {
 bool Summary::inPeriod(std::string_view date) const {
     if (!m_yearInCodePage)
         return receiptsummary::inPeriod(cp1252::decode(date.data(), qsizetype(date.size())), m_selection);
-    // Blanks past the end, as the padded text has them.
-    const auto at = [date](std::size_t i) { return i < date.size() ? date[i] : ' '; };
     const std::string_view year = rec::trim(date.size() > 6 ? date.substr(6, 4) : std::string_view());
     if (year != std::string_view(m_year.constData(), std::size_t(m_year.size())))
         return false;
-    // As in the text rule: the year alone decides the annual summary.
-    if (m_selection.period == Period::Year)
-        return true;
-    const char tens = at(3), units = at(4);
-    if (tens < '0' || tens > '1' || units < '0' || units > '9')
-        return false;
-    const int month = (tens - '0') * 10 + (units - '0');
-    if (month < 1 || month > 12)
-        return false;
-    switch (m_selection.period) {
-    case Period::Month: return month == m_selection.index;
-    case Period::Quarter: return (month - 1) / 3 + 1 == m_selection.index;
-    case Period::Year: return true;
-    }
-    return false;
+    return periodHolds(m_selection, monthly::monthAt(date));
 }
 
 namespace {

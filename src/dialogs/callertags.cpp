@@ -52,23 +52,4 @@ Registry<AttachmentTarget> &attachments() {
     return registry;
 }
 
-bool addAttachmentLabels(const QString &tag, QWidget *window, const std::array<QLabel *, 3> &files,
-                         const std::array<QLabel *, 3> &descriptions, int descriptionWidth) {
-    AttachmentTarget target;
-    target.descriptionWidth = descriptionWidth;
-    target.read = [files, descriptions] {
-        Attachments a;
-        for (int i = 0; i < 3; ++i)
-            a[i] = {files[i]->text(), descriptions[i]->text()};
-        return a;
-    };
-    target.write = [files, descriptions](const Attachments &a) {
-        for (int i = 0; i < 3; ++i) {
-            files[i]->setText(a[i].path);
-            descriptions[i]->setText(a[i].description);
-        }
-    };
-    return attachments().add(tag, window, std::move(target));
-}
-
 }  // namespace callertags

@@ -95,7 +95,8 @@ Registry<DateTarget> &dates();
 // Shorthand for the usual target, a date edit box (it owns the entry).
 bool addDateField(const QString &tag, QLineEdit *field);
 
-// Attachments dialog: the three path-and-description pairs of a window.
+// Attachments dialog: the three path-and-description pairs of a window,
+// which keeps them typed (ArchiveWindow::attachments()).
 struct Attachment {
     QString path;
     QString description;
@@ -108,9 +109,5 @@ struct AttachmentTarget {
     int descriptionWidth = 0;
 };
 Registry<AttachmentTarget> &attachments();
-// Shorthand for the usual target: the window's hidden labels lblFile01..03
-// and lblDesc01..03; the window owns the entry.
-bool addAttachmentLabels(const QString &tag, QWidget *window, const std::array<QLabel *, 3> &files,
-                         const std::array<QLabel *, 3> &descriptions, int descriptionWidth = 0);
 
 }  // namespace callertags

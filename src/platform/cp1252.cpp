@@ -54,7 +54,7 @@ QString firstUnstorable(const QString &text) {
     return {};
 }
 
-QString oneLine(const QString &text) {
+QString oneLine(const QString &text, Pairs pairs) {
     qsizetype i = 0;
     while (i < text.size() && !isControl(text.at(i)))
         ++i;
@@ -69,7 +69,7 @@ QString oneLine(const QString &text) {
             continue;
         }
         // A pair of CR and LF, in either order, is one line break.
-        if (i + 1 < text.size()) {
+        if (pairs == Pairs::OneBreak && i + 1 < text.size()) {
             const char16_t a = c.unicode(), b = text.at(i + 1).unicode();
             if ((a == '\r' && b == '\n') || (a == '\n' && b == '\r'))
                 ++i;

@@ -27,7 +27,11 @@ QString firstUnstorable(const QString &text);
 // or LF) and every other control character becomes one blank, so a pasted
 // or stored value can neither start a new line of a settings file or an
 // export nor cut a zero-terminated field.
-QString oneLine(const QString &text);
+// `breaks` says how a CR LF or LF CR pair counts: as one line break (text a
+// user typed or pasted) or as two control characters, each one blank (the
+// settings file's own guard, which keeps every other character in place).
+enum class Pairs { OneBreak, EachCharacter };
+QString oneLine(const QString &text, Pairs pairs = Pairs::OneBreak);
 // True when the character is a control character (C0, DEL or C1).
 inline bool isControl(QChar ch) { return ch.unicode() < 0x20 || (ch.unicode() >= 0x7F && ch.unicode() < 0xA0); }
 

@@ -13,15 +13,6 @@
 
 namespace {
 
-// A blank for every line break and other control character: a settings
-// line stays one line whatever the text came from.
-QString oneLine(QString text) {
-    for (QChar &c : text)
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char(' ');
-    return text;
-}
-
 // Holds an exclusive lock on "<settings file>.lock" while it lives, and
 // removes that file when done. The settings file itself cannot carry the
 // lock: each save renames a new one into its place. A copy that waited on
@@ -144,7 +135,12 @@ QString IniFile::readString(const QString &section, const QString &key, const QS
 }
 
 void IniFile::writeString(const QString &sectionName, const QString &keyName, const QString &text) {
-    const QString section = oneLine(sectionName), key = oneLine(keyName), value = oneLine(text);
+    // A settings line stays one line whatever the text came from: each
+    // control character a blank.
+    using cp1252::Pairs;
+    const QString section = cp1252::oneLine(sectionName, Pairs::EachCharacter),
+                  key = cp1252::oneLine(keyName, Pairs::EachCharacter),
+                  value = cp1252::oneLine(text, Pairs::EachCharacter);
     Section *s = findSection(section);
     if (!s) {
         m_sections.push_back({section, QLatin1Char('[') + section + QLatin1Char(']'), {}});

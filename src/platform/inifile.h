@@ -33,6 +33,8 @@ public:
     static bool update(const QString &path, const std::function<bool(IniFile &)> &change);
 
     QString readString(const QString &section, const QString &key, const QString &defaultValue = {}) const;
+    // Section, key and value are written as one line each, every control
+    // character a blank (cp1252::oneLine, Pairs::EachCharacter).
     void writeString(const QString &section, const QString &key, const QString &value);
     QStringList sections() const;
 

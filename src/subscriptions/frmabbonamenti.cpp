@@ -96,13 +96,14 @@ void TfrmAbbonamenti::buildFields() {
              {"Tutore (in caso di minore):", FORM_COMPONENT(txtTutore), "Tutore", form::text(), 0, txtRicevuta},
              {"Estremi ricevuta:", FORM_COMPONENT(txtRicevuta), "Ricevuta", form::text(), 0, txtTesserato},
              {"Persona incaricata:", FORM_COMPONENT(txtIncaricato), "Incaricato", form::text(), 0, txtGiornoRit},
-             {{}, FORM_COMPONENT(lblDataRic), "DataRic", form::text(), 0, nullptr, Place::Hidden},
+             {{}, FORM_COMPONENT(lblDataRic), {}, form::text(), 0, nullptr, Place::Hidden},
              {{}, FORM_COMPONENT(lblInizio), {}, form::text(), 0, nullptr, Place::Hidden},
              {{}, FORM_COMPONENT(lblSolare), {}, form::text(), 0, nullptr, Place::Hidden},
          });
     memberRows(t, subscriber, QStringLiteral("Cognome e nome Abbonato:"), txtGiornoRic);
     buildForm(t);
     finishDayMonth();
+    bindValue(m_dataRic, QStringLiteral("DataRic"), lblDataRic);
 
     grpDataRit = static_cast<QGroupBox *>(start.panel);
     grpDataRic = static_cast<QGroupBox *>(expiry.panel);
@@ -181,8 +182,8 @@ bool TfrmAbbonamenti::saveChecks() {
            requireText(txtData, kSaveNeeds + S("la data di emissione dell'abbonamento.")) &&
            requireSubscriptionData(kSaveNeeds) && requireExpiryDayAndMonth(kSaveNeeds) &&
            requireMonthName(txtMeseRit, kSaveClosing) && requireMonthName(txtMeseRic, kSaveClosing) &&
-           requireExpiryYear() && requireBuiltDate(lblDataRit, txtGiornoRit, txtMeseRit, state().year, kSaveClosing) &&
-           requireBuiltDate(lblDataRic, txtGiornoRic, txtMeseRic, lblAnnoRic->text(), kSaveClosing);
+           requireExpiryYear() && requireBuiltDate(m_dataRit, txtGiornoRit, txtMeseRit, state().year, kSaveClosing) &&
+           requireBuiltDate(m_dataRic, txtGiornoRic, txtMeseRic, lblAnnoRic->text(), kSaveClosing);
 }
 
 // ---- own buttons ---------------------------------------------------------------
@@ -241,7 +242,7 @@ void TfrmAbbonamenti::btnInserisciScaClick() {
               txtGiornoRit)) &&
         requireSubscriptionData(kDeadlineNeeds) && requireExpiryDayAndMonth(kDeadlineNeeds) &&
         requireMonthName(txtMeseRic, kDeadlineClosing) && requireExpiryYear() &&
-        requireBuiltDate(lblDataRic, txtGiornoRic, txtMeseRic, lblAnnoRic->text(), kDeadlineClosing);
+        requireBuiltDate(m_dataRic, txtGiornoRic, txtMeseRic, lblAnnoRic->text(), kDeadlineClosing);
     if (ok)
         openDeadlineInsertion(deadlineHandover());
 }

@@ -34,14 +34,17 @@ public:
     QLineEdit *txtNumRic = nullptr, *txtData = nullptr, *txtImporto = nullptr, *txtDescrizione = nullptr,
               *txtIngressi = nullptr, *txtTutore = nullptr, *txtRicevuta = nullptr, *txtIncaricato = nullptr;
     QPushButton *btnInserisciSca = nullptr;
-    // Hidden (besides lblFile and lblDataRit): the expiry date built at
-    // save, the numbering settings read by New and Duplicate.
+    // Hidden (besides lblFile and lblDataRit): they show the expiry date
+    // built at save (dataRic()) and the numbering settings read by New and
+    // Duplicate.
     QLabel *lblDataRic = nullptr, *lblInizio = nullptr, *lblSolare = nullptr;
 
     // What "Inserisci in Scadenzario" hands to the deadline insertion
     // dialog, every value trimmed.
     using DeadlineHandover = deadlinehandover::Values;
     DeadlineHandover deadlineHandover() const;
+    // The expiry date as the last check built it, or as read.
+    const QString &dataRic() const { return m_dataRic; }
 
 public slots:
     void cmdNuovoClick() override;
@@ -89,6 +92,8 @@ private:
     void openExport();
     void openDeadlineInsertion(const DeadlineHandover &values);
 
+    // The expiry date built by the checks, stored as DataRic.
+    QString m_dataRic;
     nextnumber::Numbering m_numbering{
         numbering::Document::Abbonamenti, nextnumber::Order::FileFirst, {QStringLiteral("1"), QStringLiteral("ANNO")}};
 };

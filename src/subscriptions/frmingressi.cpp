@@ -71,11 +71,12 @@ void TfrmIngressi::buildFields() {
               txtTesserato},
              {"Note:", FORM_COMPONENT(txtNote), "Note", form::text(), 0, txtIncaricato},
              {"Persona incaricata:", FORM_COMPONENT(txtIncaricato), "Incaricato", form::text(), 0, txtGiornoRit},
-             {{}, FORM_COMPONENT(lblOraRit), "OraRit", form::text(), 0, nullptr, Place::Hidden},
+             {{}, FORM_COMPONENT(lblOraRit), {}, form::text(), 0, nullptr, Place::Hidden},
          });
     memberRows(t, member, QStringLiteral("Cognome e nome Iscritto:"), txtNote);
     buildForm(t);
     finishDayMonth();
+    bindValue(m_oraRit, QStringLiteral("OraRit"), lblOraRit);
 
     grpDataRit = static_cast<QGroupBox *>(date.panel);
     grpOraRit = static_cast<QGroupBox *>(time.panel);
@@ -127,9 +128,9 @@ bool TfrmIngressi::saveChecks() {
                     {txtTesserato, kSaveNeeds + S("il nome dell'Iscritto.")},
                     {txtCodFisc, kSaveNeeds + S("il codice fiscale dell'Iscritto.")}}) &&
         requireMonthName(txtMeseRit, kClosing) &&
-        requireBuiltDate(lblDataRit, txtGiornoRit, txtMeseRit, state().year, kClosing);
+        requireBuiltDate(m_dataRit, txtGiornoRit, txtMeseRit, state().year, kClosing);
     if (ok)
-        lblOraRit->setText(trimmed(txtOreRit) + QLatin1Char(':') + trimmed(txtMinutiRit));
+        setValue(m_oraRit, trimmed(txtOreRit) + QLatin1Char(':') + trimmed(txtMinutiRit));
     return ok;
 }
 

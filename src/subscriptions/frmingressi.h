@@ -24,8 +24,10 @@ public:
     ClickableLabel *impOraRit = nullptr;
     QLineEdit *txtAttivita = nullptr, *txtIngressi = nullptr, *txtAttrezzature = nullptr, *txtNote = nullptr,
               *txtIncaricato = nullptr;
-    // Hidden (besides lblFile and lblDataRit): the time read from a record.
+    // Hidden (besides lblFile and lblDataRit): it shows the time built at
+    // save or read from a record (oraRit()).
     QLabel *lblOraRit = nullptr;
+    const QString &oraRit() const { return m_oraRit; }
 
 public slots:
     void cmdTrovaClick() override;
@@ -45,5 +47,7 @@ protected:
     void duplicateClears() override;
 
 private:
+    // The time built at save, stored as OraRit.
+    QString m_oraRit;
     void buildFields();
 };

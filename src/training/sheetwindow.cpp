@@ -157,8 +157,7 @@ bool SheetWindow::saveChecks() {
 }
 
 void SheetWindow::duplicateClears() {
-    for (QLabel *l : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03})
-        l->clear();
+    setAttachments({});
     showSection(panProgramma);
 }
 

@@ -2,6 +2,7 @@
 #include "archive/records.h"
 #include "recordfixtures.h"
 #include "coreenv.h"
+#include "platform/cp1252.h"
 
 #include <QDir>
 #include <QTest>
@@ -86,6 +87,21 @@ private slots:
         QFETCH(QString, date);
         QFETCH(int, month);
         QCOMPARE(monthly::monthOf(date, "2015"), month);
+    }
+
+    // The month read from the stored bytes is the month read from the text,
+    // whatever two characters stand where the month goes.
+    void monthOfBytesAsOfText() {
+        const QByteArray chars = QByteArray("0123456789 +-/aO") + char(0xB2) + char(0xBD);
+        for (const char tens : chars)
+            for (const char units : chars) {
+                const QByteArray stored = QByteArray("01/") + tens + units + "/2015";
+                const QString text = cp1252::decode(stored);
+                QVERIFY2(monthly::monthAt(std::string_view(stored.constData(), std::size_t(stored.size()))) ==
+                             monthly::monthAt(text),
+                         stored.constData());
+                QCOMPARE(monthly::monthOf(text, "2015"), monthly::inYear(text, "2015") ? monthly::monthAt(text) : 0);
+            }
     }
 
     // Each configured archive: its date field picks the month, its amount

@@ -1,11 +1,14 @@
 #include "archive/spreadsheet.h"
 #include "coreenv.h"
 #include "fulldisk.h"
+#include "platform/cp1252.h"
 #include "platform/safefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+#include <functional>
 
 using safefile::Step;
 using spreadsheet::Outcome;
@@ -265,6 +268,41 @@ private slots:
         expected += tail;
         QVERIFY(doc.size() > (2 << 20));  // more than one chunk
         QCOMPARE(doc, expected);
+    }
+
+    // The two ways into a cell are one rule: stored bytes give what their
+    // text gives, for every byte value alone, between letters, at either
+    // end and inside a word the fast path copies whole.
+    void storedBytesEqualTheirText_data() {
+        QTest::addColumn<QByteArray>("stored");
+        for (int b = 0; b < 256; ++b) {
+            const QByteArray c(1, char(b));
+            QTest::addRow("0x%02X alone", b) << c;
+            QTest::addRow("0x%02X between", b) << "Ro" + c + "ssi";
+            QTest::addRow("0x%02X at the ends", b) << c + "Mario" + c;
+            QTest::addRow("0x%02X in a word", b) << "Rossi M" + c + "rio, via Po 12";
+        }
+    }
+    void storedBytesEqualTheirText() {
+        QFETCH(QByteArray, stored);
+        const Sheet sheet{QStringLiteral("Prova.xls"), QStringLiteral("Prova"), {{QStringLiteral("A"), 150}}};
+        const auto write = [&sheet](const std::function<void(spreadsheet::Stream &)> &cell) {
+            QByteArray doc;
+            spreadsheet::Stream stream(sheet, [&doc](const char *data, qint64 size) {
+                doc.append(data, size);
+                return true;
+            });
+            stream.beginRow();
+            cell(stream);
+            stream.endRow();
+            return stream.finish() ? doc : QByteArray();
+        };
+        const QByteArray byBytes = write([&stored](spreadsheet::Stream &s) {
+            s.cell(std::string_view(stored.constData(), std::size_t(stored.size())));
+        });
+        const QByteArray byText = write([&stored](spreadsheet::Stream &s) { s.cell(cp1252::decode(stored)); });
+        QVERIFY(!byBytes.isEmpty());
+        QCOMPARE(byBytes, byText);
     }
 
     // Chunks handed to a sink on the stream's own thread: the bytes arrive

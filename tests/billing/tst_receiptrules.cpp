@@ -42,6 +42,46 @@ private slots:
         QCOMPARE(receiptsummary::inPeriod(date, {Period(period), index, QStringLiteral("2016")}), in);
     }
 
+    // The summary reads the stored bytes of the date; it takes exactly the
+    // receipts the text rule puts in the period, for every selection.
+    void storedDatesFollowTheTextRule() {
+        const QStringList dates = {
+            "05/03/2016", "20/03/2016", "01/04/2016",  "31/12/2016",  "13/13/2016",
+            "05/00/2016", "5/3/2016",   "05/03/2015",  "01/1 /2016",  "01/ 1/2016",
+            "01/+1/2016", "01/1a/2016", "01/09/2016 ", " 01/10/2016", "01/11/20",
+            "01/12",      "0",          "01/02/ 2016", "01/02/2016x", QStringLiteral("01/0²/2016"),
+        };
+        CoreEnv env;
+        std::vector<rec::Record> records;
+        for (const QString &d : dates)
+            records.push_back(fixtures::record<rec::TSchedaDocumento>({{"Data", d},
+                                                                       {"TotCorrispettivi", "1,00"},
+                                                                       {"Acconti", "0,00"},
+                                                                       {"Tassa", "0,00"},
+                                                                       {"Totale", "1,00"}}));
+        fixtures::append(QStringLiteral("2016.ric"), records);
+        std::vector<receiptsummary::Selection> selections;
+        for (const QString &year : {QStringLiteral("2016"), QStringLiteral(" 2016 "), QStringLiteral("2015")}) {
+            selections.push_back({Period::Year, 0, year});
+            for (int m = 1; m <= 12; ++m)
+                selections.push_back({Period::Month, m, year});
+            for (int q = 1; q <= 4; ++q)
+                selections.push_back({Period::Quarter, q, year});
+        }
+        for (const receiptsummary::Selection &sel : selections) {
+            int expected = 0;
+            for (const QString &d : dates)
+                expected += receiptsummary::inPeriod(d, sel) ? 1 : 0;
+            const auto s = receiptsummary::summarise(env.file("2016.ric"), sel);
+            QVERIFY(s);
+            QVERIFY2(s->listed() == expected, qPrintable(QStringLiteral("period %1, index %2, year \"%3\": %4 listed")
+                                                             .arg(int(sel.period))
+                                                             .arg(sel.index)
+                                                             .arg(sel.year)
+                                                             .arg(s->listed())));
+        }
+    }
+
     // The sums and counts of a year with records in and out of the period,
     // an undated one and one whose stamp duty cannot be read.
     void sumsOfAFixtureYear_data() {

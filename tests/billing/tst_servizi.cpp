@@ -97,7 +97,11 @@ private slots:
         w->txtDescrizione->setText("Massaggio");
         w->txtGiacenza->setText("12");
         w->txtCosto->setText("3,00");
-        w->lblFile02->setText("/tmp/listino.pdf");
+        {
+            auto attachments = w->attachments();
+            attachments[1].path = QStringLiteral("/tmp/listino.pdf");
+            w->setAttachments(attachments);
+        }
         w->FormShow();
         for (QLineEdit *e : {w->txtDescrizione, w->txtTipologia, w->txtNote, w->txtOrdine})
             QCOMPARE(e->text(), QString());
@@ -196,7 +200,11 @@ private slots:
         w->txtPrezzo->setText("5,");
         for (QLineEdit *e : {w->txtGiacenza, w->txtSottoscorta, w->txtCosto, w->txtValore})
             e->clear();
-        w->lblDesc01->setText("Scheda tecnica");
+        {
+            auto attachments = w->attachments();
+            attachments[0].description = QStringLiteral("Scheda tecnica");
+            w->setAttachments(attachments);
+        }
         w->cmdSalvaClick();
         QCOMPARE(log(), QStringList{S("information: La scheda corrente è stata inserita in archivio.")});
         QCOMPARE(w->position(), std::optional<int>(1));
@@ -297,7 +305,11 @@ private slots:
         f->env.messages().clear();
         w->txtDescrizione->setText("Abbonamento estivo");
         w->txtPrezzo->setText("90,00");
-        w->lblFile01->setText("/tmp/a.pdf");
+        {
+            auto attachments = w->attachments();
+            attachments[0].path = QStringLiteral("/tmp/a.pdf");
+            w->setAttachments(attachments);
+        }
         w->cmdSalvaClick();
         f->env.messages().clear();
         w->cmdDuplicaClick();

@@ -10,29 +10,25 @@
 
 namespace {
 
-// Stand-in for an archive window with its six hidden attachment labels.
+// Stand-in for an archive window with its six attachment values.
 struct FakeWindow {
     QWidget window;
-    std::array<QLabel *, 3> file{};
-    std::array<QLabel *, 3> desc{};
+    callertags::Attachments values;
     explicit FakeWindow(const QString &tag) {
-        for (int i = 0; i < 3; ++i) {
-            file[i] = new QLabel(&window);
-            desc[i] = new QLabel(&window);
-        }
-        if (!tag.isEmpty() && !callertags::addAttachmentLabels(tag, &window, file, desc))
+        callertags::AttachmentTarget target;
+        target.read = [this] { return values; };
+        target.write = [this](const callertags::Attachments &a) { values = a; };
+        if (!tag.isEmpty() && !callertags::attachments().add(tag, &window, std::move(target)))
             qFatal("tag refused: %s", qPrintable(tag));
     }
     void set(const QStringList &six) {
-        for (int i = 0; i < 3; ++i) {
-            file[i]->setText(six.at(2 * i));
-            desc[i]->setText(six.at(2 * i + 1));
-        }
+        for (int i = 0; i < 3; ++i)
+            values[std::size_t(i)] = {six.at(2 * i), six.at(2 * i + 1)};
     }
     QStringList six() const {
         QStringList out;
-        for (int i = 0; i < 3; ++i)
-            out << file[i]->text() << desc[i]->text();
+        for (const callertags::Attachment &a : values)
+            out << a.path << a.description;
         return out;
     }
 };
@@ -155,7 +151,7 @@ void TestAllegaCartella::tagRegisteredLater() {
     FakeWindow w("istruttori");
     dialog.btnApplicaClick();
     QCOMPARE(finished.size(), 1);
-    QCOMPARE(w.file[0]->text(), QStringLiteral("/contratti/rossi.pdf"));
+    QCOMPARE(w.values[0].path, QStringLiteral("/contratti/rossi.pdf"));
 }
 
 void TestAllegaCartella::clearKeepsDescription() {

@@ -250,7 +250,11 @@ private slots:
         fillMandatory("  Rossi Mario ");
         w->txtProvRes->setEditText("RM");
         w->chkAnnullata->setChecked(true);
-        w->lblFile01->setText("/home/doc/certificato.pdf");
+        {
+            auto attachments = w->attachments();
+            attachments[0].path = QStringLiteral("/home/doc/certificato.pdf");
+            w->setAttachments(attachments);
+        }
         w->txtNote->setText("perché sì");
         w->cmdSalvaClick();
         QCOMPARE(w->position(), std::optional<int>(3));
@@ -775,8 +779,16 @@ private slots:
     }
 
     void attachments() {
-        w->lblFile01->setText(" /home/doc/certificato.pdf ");
-        w->lblDesc01->setText("Certificato medico");
+        {
+            auto attachments = w->attachments();
+            attachments[0].path = QStringLiteral(" /home/doc/certificato.pdf ");
+            w->setAttachments(attachments);
+        }
+        {
+            auto attachments = w->attachments();
+            attachments[0].description = QStringLiteral("Certificato medico");
+            w->setAttachments(attachments);
+        }
         QString tag, prefilled;
         env->onModal([&](QDialog *d) {
             auto *dlg = qobject_cast<TfrmAllegaCartella *>(d);

@@ -83,6 +83,27 @@ private slots:
         QFETCH(QString, expected);
         QCOMPARE(cp1252::oneLine(text), expected);
     }
+
+    // The settings file's count: a pair of line-break characters is two
+    // blanks, so every other character keeps its place.
+    void oneLineEachCharacter_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << QStringLiteral("Rossi Mario") << QStringLiteral("Rossi Mario");
+        QTest::newRow("CR LF is two blanks") << QStringLiteral("V\r\n[Numerazione Ricevute]\r\nInizio=777")
+                                             << QStringLiteral("V  [Numerazione Ricevute]  Inizio=777");
+        QTest::newRow("LF CR, lone LF, lone CR") << QStringLiteral("a\n\rb\nc\rd") << QStringLiteral("a  b c d");
+        QTest::newRow("NUL, tab, DEL, C1")
+            << (QStringLiteral("a") + QChar(0) + u'b' + u'\t' + u'c' + QChar(0x7F) + u'd' + QChar(0x85))
+            << QStringLiteral("a b c d ");
+        QTest::newRow("Windows-1252 symbols stay") << QStringLiteral("€‰—") << QStringLiteral("€‰—");
+    }
+    void oneLineEachCharacter() {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(cp1252::oneLine(text, cp1252::Pairs::EachCharacter), expected);
+        QCOMPARE(cp1252::oneLine(text, cp1252::Pairs::EachCharacter).size(), text.size());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCp1252)

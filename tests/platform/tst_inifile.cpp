@@ -1,3 +1,4 @@
+#include "platform/cp1252.h"
 #include "platform/inifile.h"
 #include "platform/safefile.h"
 #include "coreenv.h"
@@ -24,6 +25,26 @@ class TestIniFile : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { safefile::setFault(std::nullopt); }
+
+    // What is written stays one line by the code page's one-line rule,
+    // each control character a blank.
+    void writtenTextIsOneLine_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << QStringLiteral("Rossi Mario");
+        QTest::newRow("CR LF") << QStringLiteral("V\r\n[Numerazione Ricevute]\r\nInizio=777");
+        QTest::newRow("LF CR, lone LF, lone CR") << QStringLiteral("a\n\rb\nc\rd");
+        QTest::newRow("NUL, tab, DEL, C1")
+            << (QStringLiteral("a") + QChar(0) + u'b' + u'\t' + u'c' + QChar(0x7F) + u'd' + QChar(0x85));
+    }
+    void writtenTextIsOneLine() {
+        QFETCH(QString, text);
+        CoreEnv env;
+        QVERIFY(put(env.file("a.ini"), "Numerazione Ricevute", "Inizio", text));
+        IniFile ini(env.file("a.ini"));
+        QVERIFY(ini.load());
+        QCOMPARE(ini.readString("Numerazione Ricevute", "Inizio"), cp1252::oneLine(text, cp1252::Pairs::EachCharacter));
+        QCOMPARE(env.readFile("a.ini").count('\n'), 2);
+    }
 
     void missingFileSectionOrKeyReadsEmpty() {
         CoreEnv env;

@@ -295,7 +295,11 @@ private slots:
                                                     "dopo che questa è stata inserita in archivio.")});
         env->messages().clear();
         fillValid(w);
-        w->lblFile01->setText("/tmp/programma.pdf");
+        {
+            auto attachments = w->attachments();
+            attachments[0].path = QStringLiteral("/tmp/programma.pdf");
+            w->setAttachments(attachments);
+        }
         w->cmdSalvaClick();
         w->btnAttivitaClick();
         w->cmdDuplicaClick();

@@ -63,7 +63,11 @@ private slots:
         QCOMPARE(W().panInfo->text(), QStringLiteral("Pronto per salvare una nuova scheda..."));
         w->txtCognome->setText("Rossi");
         w->txtProvNasc->setCurrentText("TO");
-        w->lblFile01->setText("/tmp/contratto.pdf");
+        {
+            auto attachments = w->attachments();
+            attachments[0].path = QStringLiteral("/tmp/contratto.pdf");
+            w->setAttachments(attachments);
+        }
         w->txtPreavviso->setText("30");
         w->FormShow();
         QCOMPARE(w->txtCognome->text(), QString());
@@ -188,7 +192,11 @@ private slots:
         w->txtProvNasc->setCurrentText("TO");
         w->txtIban->setText("IT60X0542811101000000123456");
         w->txtRata->setText("123456789012345");
-        w->lblDesc02->setText("Contratto");
+        {
+            auto attachments = w->attachments();
+            attachments[1].description = QStringLiteral("Contratto");
+            w->setAttachments(attachments);
+        }
         w->cmdSalvaClick();
         f->env.messages().clear();
         w->txtNome->setText("Luigi");

@@ -1,0 +1,11 @@
+# The core of a layer-check fixture tree, decided by the program's own rule.
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/corefiles.cmake)
+function(layer_fixture_core root)
+  trivanta_core_files(core_paths ROOTS ${root} QT_HEADERS ${TRIVANTA_QT_CORE_HEADERS})
+  set(files "")
+  foreach(path IN LISTS core_paths)
+    file(RELATIVE_PATH rel ${root} ${path})
+    list(APPEND files ${rel})
+  endforeach()
+  set(TRIVANTA_CORE_FILES ${files} PARENT_SCOPE)
+endfunction()
