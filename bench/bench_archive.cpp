@@ -14,6 +14,7 @@
 // with a 1 MiB buffer), the two taken in turn. A pass near 1x costs little
 // more than reading the file; the rest is its own work. The counter stays
 // flat across the three sizes when the cost per record does.
+#include "archive/archivestore.h"
 #include "archive/exportdialog.h"
 #include "archive/records.h"
 #include "billing/documentlists.h"
@@ -56,6 +57,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -837,6 +839,39 @@ void BM_ReceiptsYearSums(benchmark::State &state) {
         },
         false, receiptsFile);
 }
+
+// "Salva" of a new receipt on a year of 10 000: plain (0); with its
+// proposed number checked by a copy alone, the file as counted, so nothing
+// more is read (1); and after another copy has saved, the file searched (2).
+void BM_ReceiptAppend(benchmark::State &state) {
+    const int mode = int(state.range(0));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("2015.ric"));
+    if (!QFile::copy(receiptsFile(10000), path)) {
+        state.SkipWithError("no receipts file");
+        return;
+    }
+    const rec::Layout &layout = rec::TSchedaDocumento::layout();
+    ArchiveStore store(layout);
+    store.setFile(path, QStringLiteral("2015"));
+    rec::Record r(layout);
+    r.set(QStringLiteral("Cliente"), QStringLiteral("Rossi Mario"));
+    qint64 count = 10000;
+    for (auto _ : state) {
+        store.setPosition(std::nullopt);
+        r.set(QStringLiteral("NumRic"), QString::number(1000000 + count));
+        std::optional<ArchiveStore::Numbered> numbered;
+        if (mode > 0)
+            numbered = ArchiveStore::Numbered{layout.indexOf(QStringLiteral("NumRic")), mode == 1 ? count : count - 1,
+                                              [](qint64 n) { return QString::number(n + 1); }};
+        if (store.save(r, numbered) != ArchiveStore::Saved::Appended) {
+            state.SkipWithError("save failed");
+            break;
+        }
+        ++count;
+    }
+}
+BENCHMARK(BM_ReceiptAppend)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_ReceiptSearchAll)->Apply(receiptSizes);
 BENCHMARK(BM_ReceiptSearchCustomer)->Apply(receiptSizes);

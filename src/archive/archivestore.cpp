@@ -1,6 +1,9 @@
 #include "archivestore.h"
 
 #include "archive/recordfile.h"
+#include "platform/cp1252.h"
+
+#include <QSet>
 
 namespace {
 
@@ -14,6 +17,40 @@ std::optional<qint64> countOpen(rec::RecordFile &f) {
 }
 
 bool showable(qint64 position) { return position >= 1 && position <= ArchiveStore::kLastPosition; }
+
+// A number as the file holds it, trimmed as lists compare it.
+QByteArray storedNumber(const QString &text) {
+    const QByteArray bytes = cp1252::encode(text);
+    const std::string_view t = rec::trim(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    return QByteArray(t.data(), qsizetype(t.size()));
+}
+
+// When a record of the open file (`count` records) holds `number`: the
+// first number the rule gives from that count on that none holds. Empty
+// when the number is free (or empty), nullopt when the file cannot be read.
+std::optional<QString> nextFree(rec::RecordFile &f, const ArchiveStore::Numbered &numbered, const QString &number,
+                                qint64 count) {
+    const QByteArray wanted = storedNumber(number);
+    if (wanted.isEmpty())
+        return QString();
+    QSet<QByteArray> held;
+    const bool read = f.scan([&](qint64, const rec::View &v) {
+        const std::string_view t = v.trimmed(numbered.field);
+        held.insert(QByteArray(t.data(), qsizetype(t.size())));
+    });
+    if (!read)
+        return std::nullopt;
+    if (!held.contains(wanted))
+        return QString();
+    // Each further count gives a further number, so one of the next
+    // held.size() + 1 is free.
+    for (qint64 k = count; k <= count + held.size(); ++k) {
+        const QString next = numbered.numberAt(k);
+        if (!held.contains(storedNumber(next)))
+            return next;
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -96,7 +133,7 @@ ArchiveStore::Browse ArchiveStore::browse(const std::function<std::optional<qint
     return {Browse::Read, *target, std::move(r)};
 }
 
-ArchiveStore::Saved ArchiveStore::save(const rec::Record &record) {
+ArchiveStore::Saved ArchiveStore::save(const rec::Record &record, const std::optional<Numbered> &numbered) {
     rec::RecordFile f(m_state.file, layout());
     if (!f.open())
         return Saved::Failed;
@@ -106,12 +143,28 @@ ArchiveStore::Saved ArchiveStore::save(const rec::Record &record) {
             return Saved::Failed;
         return Saved::Overwritten;
     }
+    // The number is looked for, and the record appended, under one lock: no
+    // other copy can take the number in between.
+    if (numbered && !f.holdAppends())
+        return Saved::Failed;
     // A record that would land where the window cannot show it is refused
     // before anything is written.
     const auto n = countOpen(f);
     if (!n || !showable(*n + 1)) {
         f.close();
         return Saved::Failed;
+    }
+    if (numbered && *n > numbered->counted) {
+        const auto free = nextFree(f, *numbered, record.text(numbered->field), *n);
+        if (!free) {
+            f.close();
+            return Saved::Failed;
+        }
+        if (!free->isEmpty()) {
+            m_free = {*free, *n};
+            f.close();
+            return Saved::NumberTaken;
+        }
     }
     const auto index = f.append(record);
     if (!f.close() || !index)

@@ -63,10 +63,28 @@ public:
     };
     [[nodiscard]] Browse browse(Step step);
 
+    // The number of a new record of a numbered archive (subscriptions,
+    // quotes, receipts), proposed from a count of the file.
+    struct Numbered {
+        int field = -1;      // the record field that holds it
+        qint64 counted = 0;  // the records the proposal counted
+        // The number the proposal rule gives for a file of `count` records.
+        std::function<QString(qint64 count)> numberAt;
+    };
     // Writes over the record on screen, or appends a new record and makes
-    // it the one on screen.
-    enum class Saved { Failed, Overwritten, Appended };
-    [[nodiscard]] Saved save(const rec::Record &record);
+    // it the one on screen. A new numbered record whose number another
+    // record of the file already holds is not written (NumberTaken), and
+    // freeNumber() offers the next one nobody holds. Only a file that grew
+    // since the proposal counted it (another copy saved) is searched.
+    enum class Saved { Failed, Overwritten, Appended, NumberTaken };
+    [[nodiscard]] Saved save(const rec::Record &record, const std::optional<Numbered> &numbered = std::nullopt);
+    // After NumberTaken: the next free number, and the records counted when
+    // it was found (the count a save with it is checked against).
+    struct FreeNumber {
+        QString number;
+        qint64 counted = 0;
+    };
+    const FreeNumber &freeNumber() const { return m_free; }
 
     // The records in `path` now; none when it cannot be counted.
     static std::optional<qint64> countRecords(const QString &path, const rec::Layout &layout);
@@ -78,4 +96,5 @@ private:
 
     const rec::Layout *m_layout = nullptr;
     ArchiveState m_state;
+    FreeNumber m_free;
 };

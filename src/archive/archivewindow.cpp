@@ -273,11 +273,15 @@ QString ArchiveWindow::textOf(const QWidget *control) { return controltext::text
 void ArchiveWindow::setTextOf(QWidget *control, const QString &text) { controltext::setTextOf(control, text); }
 
 void ArchiveWindow::setPosition(std::optional<int> position) {
+    // Another record, or the record on screen made new: its number, if any,
+    // is no longer the one proposed.
+    m_numberCounted.reset();
     m_store.setPosition(position);
     lblPosizione->setText(position ? QString::number(*position) : QString());
 }
 
 void ArchiveWindow::setArchiveFile(const QString &path, const QString &year) {
+    m_numberCounted.reset();
     m_store.setFile(path, year);
     if (lblFile)
         lblFile->setText(path);
@@ -404,21 +408,61 @@ void ArchiveWindow::subNuovoRecord() {
         f->setFocus();
 }
 
-void ArchiveWindow::newNumberedRecord(const std::optional<QString> &number, QLineEdit *numberField,
-                                      QLineEdit *dateField, QWidget *first) {
+void ArchiveWindow::numberedBy(nextnumber::Numbering &numbering, QLineEdit *numberField, QLabel *inizio,
+                               QLabel *solare) {
+    m_numbered = Numbered{&numbering, numberField, inizio, solare};
+    inizio->setText(numbering.settings().inizio);
+    solare->setText(numbering.settings().annoSolare);
+}
+
+void ArchiveWindow::newNumberedRecord(QLineEdit *dateField, QWidget *first) {
+    const std::optional<QString> number = proposeNumber();
     if (!number)
         return;
     subNuovoRecord();
-    numberField->setText(*number);
+    takeNumber(*number, m_numbered->numbering->counted());
     dateField->setText(rtl::DateToStr(sysclock::today()));
     first->setFocus();
 }
 
-std::optional<QString> ArchiveWindow::proposeNumber(nextnumber::Numbering &numbering, QLabel *inizio, QLabel *solare) {
+std::optional<QString> ArchiveWindow::proposeNumber() {
+    nextnumber::Numbering &numbering = *m_numbered->numbering;
     const std::optional<QString> number = numbering.propose(this, filePath(), layout());
-    inizio->setText(numbering.settings().inizio);
-    solare->setText(numbering.settings().annoSolare);
+    m_numbered->inizio->setText(numbering.settings().inizio);
+    m_numbered->solare->setText(numbering.settings().annoSolare);
     return number;
+}
+
+bool ArchiveWindow::renumber() {
+    const std::optional<QString> number = proposeNumber();
+    if (number)
+        takeNumber(*number, m_numbered->numbering->counted());
+    return number.has_value();
+}
+
+void ArchiveWindow::takeNumber(const QString &number, qint64 counted) {
+    m_numbered->field->setText(number);
+    m_numberCounted = counted;
+}
+
+std::optional<ArchiveStore::Numbered> ArchiveWindow::numberCheck() const {
+    if (!m_numbered || !m_numberCounted || m_store.position())
+        return std::nullopt;
+    const nextnumber::Numbering *numbering = m_numbered->numbering;
+    return ArchiveStore::Numbered{fieldOf(m_numbered->field), *m_numberCounted,
+                                  [numbering](qint64 count) { return numbering->numberAt(count); }};
+}
+
+bool ArchiveWindow::offerFreeNumber() {
+    const ArchiveStore::FreeNumber &free = m_store.freeNumber();
+    const QString question = QStringLiteral("Attenzione: il numero ") + rtl::Trim(m_numbered->field->text()) +
+                             QStringLiteral(" è già stato assegnato a un'altra scheda in archivio.") + texts::LFCR +
+                             texts::LFCR + QStringLiteral("Salvare la scheda corrente con il numero ") + free.number +
+                             QStringLiteral("?");
+    if (!msg::question(question, this))
+        return false;
+    takeNumber(free.number, free.counted);
+    return true;
 }
 
 void ArchiveWindow::cmdNuovoClick() { subNuovoRecord(); }
@@ -525,8 +569,17 @@ void ArchiveWindow::cmdSalvaClick() {
         return;
     if (!saveChecks())
         return;
-    const rec::Record r = buildRecord();
-    switch (m_store.save(r)) {
+    // A proposed number another copy has taken since is offered again as
+    // the next free one, until it is free or the user keeps the record.
+    ArchiveStore::Saved saved;
+    rec::Record r = buildRecord();
+    while ((saved = m_store.save(r, numberCheck())) == ArchiveStore::Saved::NumberTaken) {
+        if (!offerFreeNumber())
+            return;
+        r = buildRecord();
+    }
+    switch (saved) {
+    case ArchiveStore::Saved::NumberTaken:
     case ArchiveStore::Saved::Failed: return accessError(m_config.saveFailure);
     case ArchiveStore::Saved::Overwritten:
         m_buffer = r;
@@ -536,6 +589,7 @@ void ArchiveWindow::cmdSalvaClick() {
         return;
     case ArchiveStore::Saved::Appended:
         // The store has made the new record the one on screen.
+        m_numberCounted.reset();
         m_buffer = r;
         lblPosizione->setText(QString::number(*position()));
         afterSave();

@@ -192,13 +192,15 @@ public slots:
     // The window's new-record routine.
     void subNuovoRecord();
     // "Nuovo" of a numbered archive (subscriptions, quotes, receipts): a new
-    // record numbered `number` and dated today, the focus on `first`;
+    // record with the proposed number, dated today, the focus on `first`;
     // nothing changes without a number (its failure was reported).
-    void newNumberedRecord(const std::optional<QString> &number, QLineEdit *numberField, QLineEdit *dateField,
-                           QWidget *first);
+    void newNumberedRecord(QLineEdit *dateField, QWidget *first);
     // The number a new record of a numbered archive proposes, with the
-    // settings behind it shown in `inizio` and `solare`.
-    std::optional<QString> proposeNumber(nextnumber::Numbering &numbering, QLabel *inizio, QLabel *solare);
+    // settings behind it shown in the window's numbering labels.
+    std::optional<QString> proposeNumber();
+    // The proposed number into the number field of the record on screen
+    // (a duplicate); false once a failure has been reported.
+    bool renumber();
 
 protected:
     // Builds the frame from the configuration; call once from the
@@ -207,6 +209,11 @@ protected:
     const Config &config() const { return m_config; }
     // The window's record file: every step on it goes through the store.
     ArchiveStore &store() { return m_store; }
+    // A numbered archive: its numbering, the field that shows a record's
+    // number, and the hidden labels that show the settings of the last
+    // proposal. A new record saved with a proposed number another copy
+    // has taken since is offered the next free one.
+    void numberedBy(nextnumber::Numbering &numbering, QLineEdit *numberField, QLabel *inizio, QLabel *solare);
 
     // The file this window edits, and for a yearly archive its year: the
     // state, lblFile and the year label follow.
@@ -342,6 +349,14 @@ private:
     // The shape of the four navigation buttons: the store's step, then the
     // record it read shown; an empty file gives the empty-archive message.
     void navigate(msg::Kind failure, ArchiveStore::Step step, bool clearWhenEmpty = false);
+    // The number field := `number`, proposed from a file of `counted` records.
+    void takeNumber(const QString &number, qint64 counted);
+    // After a save found the number taken: asks to save with the free one
+    // and sets it; false when the user keeps the record as it is.
+    bool offerFreeNumber();
+    // What the store checks of a new record's proposed number; none for
+    // any other record.
+    std::optional<ArchiveStore::Numbered> numberCheck() const;
 
     Config m_config;
     ArchiveStore m_store;
@@ -359,4 +374,13 @@ private:
     Sections m_sections{this, m_hintLine};
     std::unique_ptr<ArchiveToolbar> m_toolbar;
     std::unique_ptr<FormBuilder> m_form;
+    struct Numbered {
+        nextnumber::Numbering *numbering = nullptr;
+        QLineEdit *field = nullptr;
+        QLabel *inizio = nullptr, *solare = nullptr;
+    };
+    std::optional<Numbered> m_numbered;
+    // The records counted for the number on screen, while it is a proposed
+    // number of a new record.
+    std::optional<qint64> m_numberCounted;
 };

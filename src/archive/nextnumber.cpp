@@ -31,8 +31,13 @@ std::optional<QString> Numbering::propose(QWidget *owner, const QString &file, c
         return std::nullopt;
     m_settings.inizio = rtl::Trim(settings->inizio).isEmpty() ? QStringLiteral("1") : settings->inizio;
     m_settings.annoSolare = settings->annoSolare;
+    m_counted = *count;
+    return numberAt(*count);
+}
+
+QString Numbering::numberAt(qint64 count) const {
     // Today's year follows the number, whatever the year of the archive.
-    return numbering::format(*settings, *count, sysclock::today());
+    return numbering::format(m_settings, count, sysclock::today());
 }
 
 }  // namespace nextnumber

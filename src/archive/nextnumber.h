@@ -28,11 +28,16 @@ public:
     std::optional<QString> propose(QWidget *owner, const QString &file, const rec::Layout &layout);
     // A blank start reads "1".
     const numbering::Settings &settings() const { return m_settings; }
+    // The records the last proposal counted.
+    qint64 counted() const { return m_counted; }
+    // What the last proposal's settings give for a file of `count` records.
+    QString numberAt(qint64 count) const;
 
 private:
     numbering::Document m_doc;
     Order m_order;
     numbering::Settings m_settings;
+    qint64 m_counted = 0;
 };
 
 }  // namespace nextnumber

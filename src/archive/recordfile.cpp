@@ -360,6 +360,14 @@ std::optional<qint64> RecordFile::append(const Record &record) {
     return *n;
 }
 
+bool RecordFile::holdAppends() {
+    if (!m_file.isOpen())
+        return false;
+    // The lock belongs to this open file: append() taking it again keeps it.
+    lock(m_file.handle());
+    return true;
+}
+
 bool RecordFile::scan(const std::vector<int> &fields, const Visit &visit) {
     Record record(m_layout);
     return scan([&](qint64 index, const View &v) {

@@ -47,6 +47,10 @@ public:
     // is read back; a failed append (also one the system answered as whole
     // but kept in part) leaves the file at a whole number of records.
     [[nodiscard]] std::optional<qint64> append(const Record &record);
+    // Takes append()'s lock ahead of it, so a caller may look at the records
+    // (count, scan) and then append with no other copy appending between.
+    // Held until append() ends or the file is closed.
+    [[nodiscard]] bool holdAppends();
 
     // Records 0 to count - 1 in file order, read in large blocks; only the
     // listed fields are decoded, the others read as empty. A failure stops

@@ -291,8 +291,7 @@ void DocumentWindow::buildFields() {
             caption->setMinimumHeight(3 * caption->fontMetrics().lineSpacing() + 4);
         }
     setHint(chkSaldata, m_kind.hintFlag);
-    lblInizio->setText(m_numbering.settings().inizio);
-    lblSolare->setText(m_numbering.settings().annoSolare);
+    numberedBy(m_numbering, txtNumRic, lblInizio, lblSolare);
     // The Enter chain ends at "CALCOLA", which a press of Enter then runs.
     cmdCalcola->setDefault(false);
     cmdCalcola->setAutoDefault(true);
@@ -405,18 +404,23 @@ void DocumentWindow::readIssuer() {
         setTextOf(controls[std::size_t(k)], (*values)[std::size_t(k)]);
 }
 
-void DocumentWindow::writeIssuer() {
+issuer::Values DocumentWindow::issuerOnScreen() const {
     const auto controls = issuerControls();
     issuer::Values values;
     for (int k = 0; k < issuer::KeyCount; ++k)
         values[std::size_t(k)] = trimmed(controls[std::size_t(k)]);
-    if (!issuer::write(values))
+    return values;
+}
+
+void DocumentWindow::writeIssuer() {
+    if (!issuer::write(m_issuerShown, issuerOnScreen()))
         msg::error(numbering::settingsError(), this);
 }
 
 void DocumentWindow::FormShow() {
     readIssuer();
     ArchiveWindow::FormShow();
+    m_issuerShown = issuerOnScreen();
 }
 
 void DocumentWindow::closeEvent(QCloseEvent *e) {
@@ -440,9 +444,7 @@ void DocumentWindow::newRecordDefaults() {
     txtProvCliente->setCurrentIndex(-1);
 }
 
-std::optional<QString> DocumentWindow::newNumber() { return proposeNumber(m_numbering, lblInizio, lblSolare); }
-
-void DocumentWindow::cmdNuovoClick() { newNumberedRecord(newNumber(), txtNumRic, txtData, txtCliente); }
+void DocumentWindow::cmdNuovoClick() { newNumberedRecord(txtData, txtCliente); }
 
 // ---- totals and save -------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include "archive/nextnumber.h"
 #include "archive/yeartarget.h"
 #include "billing/documenttotals.h"
+#include "billing/issuer.h"
 #include "dialogs/numbering.h"
 
 #include <QGroupBox>
@@ -124,13 +125,16 @@ private:
     void readIssuer();
     void writeIssuer();
     std::vector<QWidget *> issuerControls() const;
+    issuer::Values issuerOnScreen() const;
     documents::AmountInputs amounts() const;
     // Normalises every amount before a save; false (warned) when one is not
     // a number or does not fit its field.
     bool amountsReadyToSave();
     bool fitsField(const QString &text, const QString &caption, QWidget *focus);
-    std::optional<QString> newNumber();
 
     Kind m_kind;
     nextnumber::Numbering m_numbering;
+    // The issuer as shown at showing: only the values changed since are
+    // written back, so another copy's change is not undone.
+    issuer::Values m_issuerShown;
 };

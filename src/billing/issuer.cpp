@@ -26,14 +26,14 @@ std::optional<Values> read() {
     return v;
 }
 
-bool write(const Values &values) {
+bool write(const Values &shown, const Values &values) {
     // A value shown in a one-line box may come from a stored quote or
     // receipt that holds a line break: it is written on one line.
-    return IniFile::update(numbering::settingsPath(), [&](IniFile &ini) {
-        for (int k = 0; k < KeyCount; ++k)
-            ini.writeString(section(), keyName(Key(k)), cp1252::oneLine(rtl::Trim(values[std::size_t(k)])));
-        return true;
-    });
+    const auto stored = [](const QString &text) { return cp1252::oneLine(rtl::Trim(text)); };
+    std::vector<IniFile::Edit> edits;
+    for (int k = 0; k < KeyCount; ++k)
+        edits.push_back({keyName(Key(k)), stored(shown[std::size_t(k)]), stored(values[std::size_t(k)])});
+    return IniFile::updateChanged(numbering::settingsPath(), section(), edits);
 }
 
 }  // namespace issuer

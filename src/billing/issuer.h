@@ -34,8 +34,9 @@ using Values = std::array<QString, KeyCount>;
 // Every key as stored ("" when missing); nullopt when the file exists but
 // cannot be read.
 std::optional<Values> read();
-// Each value trimmed; the rest of the file is kept. False on failure (the
-// file on disk is then untouched).
-bool write(const Values &values);
+// Each value trimmed, only where it differs from the one `shown` when the
+// window opened; the rest of the file is kept, and nothing changed leaves
+// it untouched. False on failure (the file on disk is then untouched).
+bool write(const Values &shown, const Values &values);
 
 }  // namespace issuer

@@ -28,15 +28,14 @@ Header readHeader() {
             ini.readString(kDatiEnte, kSottotitolo2), ini.readString(kDatiEnte, kAnnotazioni)};
 }
 
-bool writeHeader(const Header &header) {
+bool writeHeader(const Header &shown, const Header &header) {
     // A file that exists but cannot be read is not replaced by the header alone.
-    return IniFile::update(path(), [&](IniFile &ini) {
-        ini.writeString(kDatiEnte, kDenominazione, settingValue(header.denominazione));
-        ini.writeString(kDatiEnte, kSottotitolo1, settingValue(header.sottotitolo1));
-        ini.writeString(kDatiEnte, kSottotitolo2, settingValue(header.sottotitolo2));
-        ini.writeString(kDatiEnte, kAnnotazioni, settingValue(header.annotazioni));
-        return true;
-    });
+    return IniFile::updateChanged(
+        path(), kDatiEnte,
+        {{kDenominazione, settingValue(shown.denominazione), settingValue(header.denominazione)},
+         {kSottotitolo1, settingValue(shown.sottotitolo1), settingValue(header.sottotitolo1)},
+         {kSottotitolo2, settingValue(shown.sottotitolo2), settingValue(header.sottotitolo2)},
+         {kAnnotazioni, settingValue(shown.annotazioni), settingValue(header.annotazioni)}});
 }
 
 QString keyOf(Margin margin) {

@@ -19,8 +19,10 @@ struct Header {
 
 // Missing file, section or keys read as empty texts.
 Header readHeader();
-// Stores the texts trimmed; false when the file could not be written.
-bool writeHeader(const Header &header);
+// Stores the texts trimmed, only those that differ from the header `shown`
+// when the window opened (nothing changed: the file is left untouched);
+// false when the file could not be written.
+bool writeHeader(const Header &shown, const Header &header);
 
 enum class Margin { Top, Left };
 QString keyOf(Margin margin);

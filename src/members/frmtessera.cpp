@@ -332,6 +332,7 @@ void TfrmTessera::setLogo(const QImage &image, bool changed) {
 void TfrmTessera::FormShow() {
     ArchiveWindow::FormShow();
     setHeader(cardsettings::readHeader());
+    m_headerShown = header();
     const QImage stored = readPicture(logoPath());
     setLogo(stored.isNull() ? defaultLogo() : stored, false);
     // A logo file that cannot be loaded (damaged, or over the reader's size
@@ -389,7 +390,7 @@ void TfrmTessera::imgGuidaClick() { TfrmGuida::showHelp(this, helpTitle(), helpT
 void TfrmTessera::imgEsciClick() { close(); }
 
 void TfrmTessera::FormClose() {
-    if (!cardsettings::writeHeader(header()))
+    if (!cardsettings::writeHeader(m_headerShown, header()))
         msg::error(cardsettings::saveError(), this);
     if (!m_logoChanged)
         return;

@@ -50,7 +50,7 @@ public slots:
     void btnCancLogoClick();
     void imgGuidaClick();
     void imgEsciClick();
-    // Saves the header and, when it changed, the logo.
+    // Saves what changed of the header and, when it changed, the logo.
     void FormClose();
 
 protected:
@@ -69,4 +69,7 @@ private:
     QImage m_logo;
     // Only a logo the user chose or cleared is written back.
     bool m_logoChanged = false;
+    // The header as read at showing: only the texts changed since are
+    // written back, so another copy's change is not undone.
+    cardsettings::Header m_headerShown;
 };

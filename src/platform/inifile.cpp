@@ -64,6 +64,20 @@ bool IniFile::update(const QString &path, const std::function<bool(IniFile &)> &
     return ini.load() && change(ini) && ini.save();
 }
 
+bool IniFile::updateChanged(const QString &path, const QString &section, const std::vector<Edit> &edits) {
+    std::vector<const Edit *> changed;
+    for (const Edit &e : edits)
+        if (e.value != e.shown)
+            changed.push_back(&e);
+    if (changed.empty())
+        return true;
+    return update(path, [&](IniFile &ini) {
+        for (const Edit *e : changed)
+            ini.writeString(section, e->key, e->value);
+        return true;
+    });
+}
+
 bool IniFile::load() {
     m_sections.clear();
     // Only "no such file" is a missing file: another copy renaming a new

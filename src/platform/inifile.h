@@ -32,6 +32,18 @@ public:
     // file was read, changed and written.
     static bool update(const QString &path, const std::function<bool(IniFile &)> &change);
 
+    // A value a window showed when it opened and the one it shows now.
+    struct Edit {
+        QString key;
+        QString shown;
+        QString value;
+    };
+    // Writes back, in one locked update, only the keys of `section` whose
+    // value differs from what was shown: another copy may have changed the
+    // others since. With nothing changed the file is not touched (nor
+    // created), and the answer is true.
+    static bool updateChanged(const QString &path, const QString &section, const std::vector<Edit> &edits);
+
     QString readString(const QString &section, const QString &key, const QString &defaultValue = {}) const;
     // Section, key and value are written as one line each, every control
     // character a blank (cp1252::oneLine, Pairs::EachCharacter).

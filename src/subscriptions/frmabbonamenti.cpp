@@ -112,8 +112,7 @@ void TfrmAbbonamenti::buildFields() {
     lblTitoloAbbonamento = subscription.title;
     lblTitoloAbbonato = subscriber.title;
     txtImporto->setText(QStringLiteral("0,00"));
-    lblInizio->setText(m_numbering.settings().inizio);
-    lblSolare->setText(m_numbering.settings().annoSolare);
+    numberedBy(m_numbering, txtNumRic, lblInizio, lblSolare);
 
     // The deadline insertion sits with the subscriber, under the expiry date.
     auto *decor = new QLabel(subscriber.panel);
@@ -140,16 +139,9 @@ void TfrmAbbonamenti::openYear(const QString &year, const QString &path) {
 
 void TfrmAbbonamenti::newRecordDefaults() { txtImporto->setText(QStringLiteral("0,00")); }
 
-std::optional<QString> TfrmAbbonamenti::newNumber() { return proposeNumber(m_numbering, lblInizio, lblSolare); }
+void TfrmAbbonamenti::cmdNuovoClick() { newNumberedRecord(txtData, txtGiornoRit); }
 
-void TfrmAbbonamenti::cmdNuovoClick() { newNumberedRecord(newNumber(), txtNumRic, txtData, txtGiornoRit); }
-
-bool TfrmAbbonamenti::duplicatePrepare() {
-    const auto number = newNumber();
-    if (number)
-        txtNumRic->setText(*number);
-    return number.has_value();
-}
+bool TfrmAbbonamenti::duplicatePrepare() { return renumber(); }
 
 void TfrmAbbonamenti::duplicateClears() {
     for (QComboBox *c : {txtGiornoRit, txtMeseRit, txtGiornoRic, txtMeseRic})

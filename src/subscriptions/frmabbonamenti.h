@@ -73,10 +73,6 @@ private:
     void buildToolbar();
     void buildFields();
 
-    // The number of a new or duplicated subscription, with the numbering
-    // shown; nullopt once a failure has been reported.
-    std::optional<QString> newNumber();
-
     // Checks shared by Save and "Inserisci in Scadenzario", whose messages
     // differ only in their wording. `needs` opens each missing-field
     // warning. Amount, description, subscriber's name and fiscal code, in

@@ -78,6 +78,8 @@ private slots:
     void browse();
     void save_data();
     void save();
+    void numberedSave_data();
+    void numberedSave();
     void read_data();
     void read();
     void newFileForgetsCount();
@@ -177,6 +179,66 @@ void TestArchiveStore::save() {
     QCOMPARE(readAll(store.file()), after);
     if (saved == int(Saved::Appended))
         QCOMPARE(store.state().count, position);
+}
+
+// A new numbered record whose number a record of the file holds, found
+// only once the file has grown since the number was proposed: nothing
+// written, and the next number of the proposal rule (start 1 + count)
+// that none holds offered.
+void TestArchiveStore::numberedSave_data() {
+    QTest::addColumn<QStringList>("held");
+    QTest::addColumn<Position>("at");
+    QTest::addColumn<int>("counted");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("saved");
+    QTest::addColumn<QString>("free");
+    const QStringList three{"1", "2", "3"};
+    const Position none;
+    QTest::newRow("alone: a held number saved as always") << three << none << 3 << "2" << int(Saved::Appended) << "";
+    QTest::newRow("grown: free number saved") << three << none << 2 << "5" << int(Saved::Appended) << "";
+    QTest::newRow("grown: taken number refused") << three << none << 2 << "3" << int(Saved::NumberTaken) << "4";
+    QTest::newRow("grown: taken with blanks") << three << none << 1 << " 2 " << int(Saved::NumberTaken) << "4";
+    QTest::newRow("grown: the proposal held too")
+        << QStringList{"1", "2", "3", "5"} << none << 2 << "3" << int(Saved::NumberTaken) << "6";
+    QTest::newRow("grown: no number") << QStringList{"1", ""} << none << 1 << "" << int(Saved::Appended) << "";
+    QTest::newRow("overwrite: never looked for") << three << Position(2) << 0 << "3" << int(Saved::Overwritten) << "";
+}
+
+void TestArchiveStore::numberedSave() {
+    QFETCH(QStringList, held);
+    QFETCH(Position, at);
+    QFETCH(int, counted);
+    QFETCH(QString, number);
+    QFETCH(int, saved);
+    QFETCH(QString, free);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("2016.ric"));
+    QByteArray before;
+    for (const QString &n : held)
+        before += tiny(n).encode();
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(before) == before.size());
+    f.close();
+    ArchiveStore store(TTiny::layout());
+    store.setFile(path);
+    store.setPosition(at);
+    const ArchiveStore::Numbered numbered{0, counted, [](qint64 count) { return QString::number(1 + count); }};
+
+    QCOMPARE(int(store.save(tiny(number), numbered)), saved);
+    switch (Saved(saved)) {
+    case Saved::NumberTaken:
+        QCOMPARE(readAll(path), before);
+        QCOMPARE(store.position(), at);
+        QCOMPARE(store.freeNumber().number, free);
+        QCOMPARE(store.freeNumber().counted, qint64(held.size()));
+        // Saved with the number offered, it goes in.
+        QCOMPARE(int(store.save(tiny(free), ArchiveStore::Numbered{0, store.freeNumber().counted, numbered.numberAt})),
+                 int(Saved::Appended));
+        QCOMPARE(readAll(path), before + tiny(free).encode());
+        break;
+    case Saved::Appended: QCOMPARE(readAll(path), before + tiny(number).encode()); break;
+    default: QCOMPARE(readAll(path).size(), before.size());
+    }
 }
 
 void TestArchiveStore::read_data() {

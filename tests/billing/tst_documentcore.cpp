@@ -245,7 +245,7 @@ void TestDocumentCore::issuerRoundTripKeepsNumbering() {
     for (int k = 0; k < issuer::KeyCount; ++k)
         v[std::size_t(k)] = QStringLiteral("  v%1  ").arg(k);
     v[issuer::Comune] = S("Città di Castello");
-    QVERIFY(issuer::write(v));
+    QVERIFY(issuer::write({}, v));
     const QByteArray after = env.readFile(QStringLiteral("Velmora.ini"));
     QVERIFY2(after.startsWith(before), after.constData());
     QVERIFY(after.contains("[Ditta Emittente]\r\nNome=v0\r\n"));

@@ -111,7 +111,8 @@ private slots:
         card->imgEsci->click();
         QVERIFY(!card->isVisible());
         QVERIFY(start->isVisible());
-        QVERIFY(QFile::exists(env.file("Tesserini.ini")));
+        // Nothing was changed: nothing is written.
+        QVERIFY(!QFile::exists(env.file("Tesserini.ini")));
         windows::destroyAll();
     }
 
@@ -281,13 +282,20 @@ private slots:
         QVERIFY(env().messages().entries.empty());
     }
 
-    void closingWithoutSettingsCreatesThem() {
+    // Without settings an untouched window writes none; a header typed
+    // creates the file with what was typed.
+    void closingWithoutSettingsCreatesThemOnlyWhenChanged() {
         QVERIFY(f->show());
+        w()->close();
+        QVERIFY(!QFile::exists(env().file("Tesserini.ini")));
+        QVERIFY(f->show());
+        w()->titSottotitolo01->setText("Via Po 1");
         w()->close();
         IniFile ini(env().file("Tesserini.ini"));
         QVERIFY(ini.load());
         QCOMPARE(ini.sections(), QStringList{"Dati Ente"});
-        QCOMPARE(ini.readString("Dati Ente", "Denominazione"), QString());
+        QCOMPARE(ini.readString("Dati Ente", "Sottotitolo 1"), QStringLiteral("Via Po 1"));
+        QCOMPARE(env().readFile("Tesserini.ini"), QByteArray("[Dati Ente]\r\nSottotitolo 1=Via Po 1\r\n"));
     }
 
     // The logo file is written only when the user changed the logo; one
@@ -371,6 +379,7 @@ private slots:
         env().writeFile("Logo.jpg", old);
         QVERIFY(f->show());
         w()->btnCancLogoClick();
+        w()->titAssociazione->setText("ASD Delfini");
         safefile::setFault(safefile::Step::Rename);
         w()->close();
         safefile::setFault(std::nullopt);

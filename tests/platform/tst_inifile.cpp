@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Sets one key through the locked change.
@@ -156,6 +158,50 @@ private slots:
         QVERIFY(ini.load());
         QCOMPARE(ini.readString("Numerazione Ricevute", "Inizio"), QStringLiteral("5"));
         QCOMPARE(ini.sections().size(), section == "Ditta Emittente" ? 2 : 3);
+    }
+
+    // A window writes back only what it changed since it showed the
+    // settings; what it did not change stays as the file has it now (another
+    // copy may have written it), and nothing changed touches nothing.
+    void onlyChangedKeysAreWritten_data() {
+        QTest::addColumn<QByteArray>("before");  // empty: no file
+        QTest::addColumn<QStringList>("edits");  // key, shown, value ...
+        QTest::addColumn<QByteArray>("after");   // empty: no file
+        const QByteArray other = "[Ditta Emittente]\r\nNome=Nuova\r\nBanca=Uno\r\n";
+        QTest::newRow("nothing changed, no file") << QByteArray() << QStringList{"Nome", "A", "A"} << QByteArray();
+        QTest::newRow("nothing changed, the other copy's value kept")
+            << other << QStringList{"Nome", "Vecchia", "Vecchia", "Banca", "Uno", "Uno"} << other;
+        QTest::newRow("one changed, the other as the file has it")
+            << other << QStringList{"Nome", "Vecchia", "Vecchia", "Banca", "Uno", "Due"}
+            << QByteArray("[Ditta Emittente]\r\nNome=Nuova\r\nBanca=Due\r\n");
+        QTest::newRow("emptied") << other << QStringList{"Nome", "Vecchia", "Vecchia", "Banca", "Uno", ""}
+                                 << QByteArray("[Ditta Emittente]\r\nNome=Nuova\r\nBanca=\r\n");
+        QTest::newRow("no file, only the changed key")
+            << QByteArray() << QStringList{"Nome", "", "", "Banca", "", "Due"}
+            << QByteArray("[Ditta Emittente]\r\nBanca=Due\r\n");
+    }
+    void onlyChangedKeysAreWritten() {
+        QFETCH(QByteArray, before);
+        QFETCH(QStringList, edits);
+        QFETCH(QByteArray, after);
+        CoreEnv env;
+        const QString path = env.file("Velmora.ini");
+        if (!before.isEmpty())
+            env.writeFile("Velmora.ini", before);
+        struct stat was {};
+        ::stat(QFile::encodeName(path).constData(), &was);
+        std::vector<IniFile::Edit> list;
+        for (qsizetype i = 0; i + 2 < edits.size(); i += 3)
+            list.push_back({edits.at(i), edits.at(i + 1), edits.at(i + 2)});
+        QVERIFY(IniFile::updateChanged(path, "Ditta Emittente", list));
+        QCOMPARE(QFile::exists(path), !after.isEmpty());
+        QCOMPARE(env.readFile("Velmora.ini"), after);
+        struct stat now {};
+        ::stat(QFile::encodeName(path).constData(), &now);
+        // A file with nothing to change is not even written again.
+        if (before == after && !before.isEmpty())
+            QCOMPARE(now.st_ino, was.st_ino);
+        QVERIFY(!QFile::exists(path + ".lock"));
     }
 
     // Four copies of the program each changing a key of its own many times,
