@@ -11,7 +11,7 @@
 #include "members/frmexpanagrafica.h"
 #include "platform/environment.h"
 #include "platform/messages.h"
-#include "platform/misc.h"
+#include "platform/opener.h"
 
 #include <QApplication>
 #include <QDialog>

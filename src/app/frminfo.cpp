@@ -4,6 +4,7 @@
 #include "installsettings.h"
 #include "platform/art.h"
 #include "platform/misc.h"
+#include "platform/opener.h"
 #include "platform/ui.h"
 
 #include <QLabel>
@@ -22,8 +23,8 @@ ClickableLabel *linkText(QWidget *parent, const QString &text, QRect geometry) {
 }  // namespace
 
 QString TfrmInfo::supportMailto() {
-    return TMisc::mailto(QString::fromUtf8(install::supportEmail), QStringLiteral("Software ") + ui::programName,
-                         QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));
+    return opener::mailto(QString::fromUtf8(install::supportEmail), QStringLiteral("Software ") + ui::programName,
+                          QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));
 }
 
 TfrmInfo::TfrmInfo(QWidget *parent) : QDialog(parent) {

@@ -8,6 +8,7 @@
 #include "platform/art.h"
 #include "platform/environment.h"
 #include "platform/misc.h"
+#include "platform/opener.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -148,5 +149,5 @@ void DayMonthWindow::trimsOnExit(QLineEdit *edit) {
 void DayMonthWindow::sendMail(QWidget *address, const QString &subject, const QString &body) {
     // The opener percent-encodes subject and body, so "&" or "#" in a
     // typed text cannot cut the message short.
-    TMisc::Open(TMisc::mailto(rtl::Trim(textOf(address)), subject, body));
+    TMisc::Open(opener::mailto(rtl::Trim(textOf(address)), subject, body));
 }

@@ -9,12 +9,16 @@
 // opens it through here, so neither area includes the other.
 namespace deadlinehandover {
 
-// Every value trimmed; the names are the dialog's components.
+// Every value trimmed; each fills the dialog component of its meaning
+// (payer: txtPagatore, reason: txtDettagli, receiptDetails: txtContatto...).
 struct Values {
-    QString lblFile;         // program folder + expiry year + ".sca"
-    QString lblScadenzario;  // "Scadenzario anno " + expiry year
-    QString txtGiorno, txtMese, lblAnno, txtPagatore, txtCodFisc, txtNumTessera, txtRecapito, txtDettagli, txtCosto,
-        txtContatto;
+    QString file;   // program folder + expiry year + ".sca"
+    QString title;  // "Scadenzario anno " + expiry year
+    QString day, month, year;
+    QString payer, fiscalCode, cardNumber, preferredContact;
+    QString reason;          // "Causale scadenza"
+    QString amount;          // "Importo in euro"
+    QString receiptDetails;  // "Estremi ricevuta"
 };
 
 // Opens the dialog owned by `owner`, prefilled, modally.

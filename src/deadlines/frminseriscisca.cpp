@@ -118,20 +118,20 @@ TfrmInserisciSca::TfrmInserisciSca(QWidget *owner) : QDialog(owner) {
 }
 
 void TfrmInserisciSca::prefill(const deadlinehandover::Values &v) {
-    m_file = v.lblFile;
-    m_year = v.lblAnno;
-    lblFile->setText(v.lblFile);
-    lblScadenzario->setText(v.lblScadenzario);
-    txtGiorno->setText(v.txtGiorno);
-    txtMese->setText(v.txtMese);
-    lblAnno->setText(v.lblAnno);
-    txtPagatore->setText(v.txtPagatore);
-    txtCodFisc->setText(v.txtCodFisc);
-    txtNumTessera->setText(v.txtNumTessera);
-    txtRecapito->setText(v.txtRecapito);
-    txtDettagli->setText(v.txtDettagli);
-    txtCosto->setText(v.txtCosto);
-    txtContatto->setText(v.txtContatto);
+    m_file = v.file;
+    m_year = v.year;
+    lblFile->setText(v.file);
+    lblScadenzario->setText(v.title);
+    txtGiorno->setText(v.day);
+    txtMese->setText(v.month);
+    lblAnno->setText(v.year);
+    txtPagatore->setText(v.payer);
+    txtCodFisc->setText(v.fiscalCode);
+    txtNumTessera->setText(v.cardNumber);
+    txtRecapito->setText(v.preferredContact);
+    txtDettagli->setText(v.reason);
+    txtCosto->setText(v.amount);
+    txtContatto->setText(v.receiptDetails);
 }
 
 int TfrmInserisciSca::Open(QWidget *owner, const deadlinehandover::Values &values) {

@@ -7,6 +7,7 @@
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/misc.h"
+#include "platform/opener.h"
 #include "platform/modal.h"
 
 #include <QGridLayout>
@@ -198,7 +199,7 @@ void TfrmAllegaCartella::browseFor(int i) {
     m_slot[i].file->setText(path);
 }
 
-void TfrmAllegaCartella::openFor(int i) { TMisc::OpenFile(rtl::Trim(m_slot[i].file->text())); }
+void TfrmAllegaCartella::openFor(int i) { opener::openFile(rtl::Trim(m_slot[i].file->text())); }
 
 void TfrmAllegaCartella::clearFor(int i) { m_slot[i].file->clear(); }
 

@@ -22,6 +22,7 @@
 #include "platform/art.h"
 #include "platform/environment.h"
 #include "platform/misc.h"
+#include "platform/opener.h"
 #include "platform/modal.h"
 #include "platform/safefile.h"
 
@@ -689,7 +690,7 @@ void TfrmIscritti::cmdPartitaIvaClick() { TfrmPartitaIva::CheckField(this, txtPa
 
 void TfrmIscritti::cmdEmailClick() {
     if (requireText(txtEmail, S("Attenzione: indicare l'indirizzo e-mail dell'Iscritto.")))
-        TMisc::Open(TMisc::mailto(trimmed(txtEmail)));
+        TMisc::Open(opener::mailto(trimmed(txtEmail)));
 }
 
 void TfrmIscritti::btnEmailClick() {
@@ -708,7 +709,7 @@ void TfrmIscritti::btnEmailClick() {
           "nostri uffici per provvedere al rinnovo. In attesa di un suo riscontro, le porgiamo cordiali saluti.");
     // mailto() encodes each part, so "&" or "#" in a name cannot cut the
     // message short.
-    TMisc::Open(TMisc::mailto(trimmed(txtEmail), QStringLiteral("Rinnovo tessera"), body));
+    TMisc::Open(opener::mailto(trimmed(txtEmail), QStringLiteral("Rinnovo tessera"), body));
 }
 
 // ---- summary panels ---------------------------------------------------------

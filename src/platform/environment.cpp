@@ -23,14 +23,14 @@ void setNow(const QDateTime &fixed) { fixedNow() = fixed; }
 
 namespace progdir {
 namespace {
-QString & override() {
+QString &chosenFolder() {
     static QString value;
     return value;
 }
 }  // namespace
 
 QString path() {
-    QString p = override().isEmpty() ? QCoreApplication::applicationDirPath() : override();
+    QString p = chosenFolder().isEmpty() ? QCoreApplication::applicationDirPath() : chosenFolder();
     if (!p.endsWith(QLatin1Char('/')))
         p += QLatin1Char('/');
     return p;
@@ -38,5 +38,5 @@ QString path() {
 
 QString file(const QString &name) { return path() + name; }
 
-void setPath(const QString &folder) { override() = folder; }
+void setPath(const QString &folder) { chosenFolder() = folder; }
 }  // namespace progdir

@@ -11,6 +11,7 @@
 #include "dialogs/tags.h"
 #include "platform/art.h"
 #include "platform/misc.h"
+#include "platform/opener.h"
 #include "training/frmmenuallenamenti.h"
 #include "training/sheetdialogs.h"
 #include "training/sheetrules.h"
@@ -220,7 +221,7 @@ void TfrmAllenamenti::cmdEmailClick() {
         fail(msg::Kind::Warning, S("Attenzione: indicare l'indirizzo e-mail dell'Iscritto."), txtEmail);
         return;
     }
-    TMisc::Open(TMisc::mailto(address));
+    TMisc::Open(opener::mailto(address));
 }
 
 void TfrmAllenamenti::cmdRTFClick() {

@@ -12,6 +12,7 @@
 #include "platform/art.h"
 #include "platform/environment.h"
 #include "platform/misc.h"
+#include "platform/opener.h"
 #include "training/frmanteprimaistruttore.h"
 #include "training/frmcarta.h"
 #include "training/frmdarinnovare.h"
@@ -297,4 +298,4 @@ void TfrmIstruttori::btnIbanClick() { TfrmIban::CheckField(this, txtIban->text()
 
 void TfrmIstruttori::btnCartaClick() { TfrmCarta::CheckField(this, txtCarta->text()); }
 
-void TfrmIstruttori::btnEmailClick() { TMisc::Open(TMisc::mailto(trimmed(txtEmail))); }
+void TfrmIstruttori::btnEmailClick() { TMisc::Open(opener::mailto(trimmed(txtEmail))); }

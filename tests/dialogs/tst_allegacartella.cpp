@@ -308,7 +308,7 @@ void TestAllegaCartella::apriOpensOnlyLocalFiles() {
     dialog.btnApri02Click();
     QCOMPARE(env.opened(), opened);
     for (const QString &target : env.opened())
-        QVERIFY(TMisc::argumentFor(target).startsWith("file:///"));
+        QVERIFY(opener::argumentFor(target).startsWith("file:///"));
     QVERIFY(env.messages().entries.empty());
 }
 

@@ -1,5 +1,6 @@
 #include "mailparts.h"
 #include "platform/misc.h"
+#include "platform/opener.h"
 
 #include <QTest>
 #include <QUrl>
@@ -16,7 +17,7 @@ private slots:
     }
     void localPathsGoAsFileUrls() {
         QFETCH(QString, path);
-        const QString arg = TMisc::argumentFor(path);
+        const QString arg = opener::argumentFor(path);
         QVERIFY(arg.startsWith("file:///"));
         QCOMPARE(QUrl(arg).toLocalFile(), path);
     }
@@ -50,7 +51,7 @@ private slots:
         QFETCH(QString, address);
         QFETCH(QString, subject);
         QFETCH(QString, body);
-        const QString target = TMisc::mailto(address, subject, body);
+        const QString target = opener::mailto(address, subject, body);
         // Only URL characters: no blank or accent left raw.
         for (const QChar c : target)
             QVERIFY2(c.unicode() > 32 && c.unicode() < 127, qPrintable(target));
@@ -61,19 +62,19 @@ private slots:
         QCOMPARE(mail.body, body);
         QCOMPARE(mail.otherFields, QStringList());
         // It reaches the opener as built.
-        QCOMPARE(TMisc::argumentFor(target), target);
+        QCOMPARE(opener::argumentFor(target), target);
     }
 
     void mailtoWithoutTextsIsTheAddressAlone() {
-        QCOMPARE(TMisc::mailto("rossi@example.it"), QStringLiteral("mailto:rossi@example.it"));
-        const MailParts mail = decodeMailto(TMisc::mailto("rossi@example.it?bcc=x@y.z"));
+        QCOMPARE(opener::mailto("rossi@example.it"), QStringLiteral("mailto:rossi@example.it"));
+        const MailParts mail = decodeMailto(opener::mailto("rossi@example.it?bcc=x@y.z"));
         QCOMPARE(mail.recipients, QStringList{"rossi@example.it?bcc=x@y.z"});
         QCOMPARE(mail.otherFields, QStringList());
     }
 
     void plainAddressesPassUnchanged() {
-        QCOMPARE(TMisc::argumentFor("mailto:a@b.it"), QStringLiteral("mailto:a@b.it"));
-        QCOMPARE(TMisc::argumentFor("https://www.example.it/x?a=1&b=2"),
+        QCOMPARE(opener::argumentFor("mailto:a@b.it"), QStringLiteral("mailto:a@b.it"));
+        QCOMPARE(opener::argumentFor("https://www.example.it/x?a=1&b=2"),
                  QStringLiteral("https://www.example.it/x?a=1&b=2"));
     }
 

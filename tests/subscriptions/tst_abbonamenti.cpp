@@ -622,10 +622,11 @@ private slots:
         w->txtRecapito->setText("333");
         w->txtRicevuta->setText("Ric. 7");
         const TfrmAbbonamenti::DeadlineHandover h = w->deadlineHandover();
-        QCOMPARE(h.lblFile, env->file("2016.sca"));
-        QCOMPARE(h.lblScadenzario, QStringLiteral("Scadenzario anno 2016"));
-        const QStringList values = {h.txtGiorno,     h.txtMese,     h.lblAnno,     h.txtPagatore, h.txtCodFisc,
-                                    h.txtNumTessera, h.txtRecapito, h.txtDettagli, h.txtCosto,    h.txtContatto};
+        QCOMPARE(h.file, env->file("2016.sca"));
+        QCOMPARE(h.title, QStringLiteral("Scadenzario anno 2016"));
+        const QStringList values = {
+            h.day,    h.month,  h.year,          h.payer, h.fiscalCode, h.cardNumber, h.preferredContact,
+            h.reason, h.amount, h.receiptDetails};
         QCOMPARE(values, (QStringList{"30", "Aprile", "2016", "Rossi Mario", "RSSMRA80A01H501U", "T-15", "333",
                                       "Annuale", "150,00", "Ric. 7"}));
     }

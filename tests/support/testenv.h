@@ -2,6 +2,7 @@
 #include "coreenv.h"
 #include "platform/messages.h"
 #include "platform/misc.h"
+#include "platform/opener.h"
 #include "platform/modal.h"
 #include "platform/printer.h"
 
