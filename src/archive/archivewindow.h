@@ -4,9 +4,12 @@
 #include "archive/controltext.h"
 #include "archive/fieldentry.h"
 #include "archive/form.h"
+#include "archive/formbinding.h"
 #include "archive/formbuilder.h"
 #include "archive/hintline.h"
 #include "archive/record.h"
+#include "archive/recordnavigation.h"
+#include "archive/recordsave.h"
 #include "archive/sections.h"
 #include "dialogs/callertags.h"
 #include "platform/eventhooks.h"
@@ -36,10 +39,17 @@ class Numbering;
 // What every archive window shares: one record of one record file on
 // screen, the window's archive store (archive/archivestore.h: the file, its
 // year, position and count, and every step taken on the file), the
-// toolbar's standard buttons as virtual slots, first/previous/next/last,
-// new, duplicate and save with their messages, the binding of controls to
-// record fields, attachments, help and close. It wires the parts that do
-// one job each, and forwards to them:
+// toolbar's standard buttons as virtual slots and the hooks a window
+// overrides, new and duplicate, attachments, help and close. It wires the
+// parts that do one job each, and forwards to them:
+//   archive/formbinding.h     record <-> controls: bound controls and typed
+//                             values, the record buffer, building, showing
+//                             and emptying the record, the attachments;
+//   archive/recordsave.h      the save: storable checks, the windows' check
+//                             helpers and captions, writing with the
+//                             taken-number retry, which message a save gives;
+//   archive/recordnavigation.h  the position, first/previous/next/last,
+//                             reading a record, the numbering;
 //   archive/archivetoolbar.h  the toolbar, its buttons and lblPosizione;
 //   archive/formbuilder.h     panels, frames and the form built from a
 //                             table (archive/form.h);
@@ -129,26 +139,26 @@ public:
         return p ? std::optional<int>(int(*p)) : std::nullopt;
     }
     // Sets it, shown by lblPosizione (the recall of a search does so).
-    void setPosition(std::optional<int> position);
+    void setPosition(std::optional<int> position) { m_navigation->setPosition(position); }
 
     // The record built from the controls and the typed values (what Save
     // writes).
-    rec::Record buildRecord() const;
+    rec::Record buildRecord() const { return m_binding.build(); }
     // The attachments of the record on screen (addAttachments); the dialog
     // sets them, the next save stores them.
-    const callertags::Attachments &attachments() const { return m_attachments; }
-    void setAttachments(const callertags::Attachments &attachments);
+    const callertags::Attachments &attachments() const { return m_binding.attachments(); }
+    void setAttachments(const callertags::Attachments &attachments) { m_binding.setAttachments(attachments); }
     // What a print of the record on screen shows, by component name: the
     // built record's field of each bound control and typed value.
-    QHash<QString, QString> printValues() const;
+    QHash<QString, QString> printValues() const { return m_binding.printValues(); }
     // The record field a control is bound to; -1 for none.
-    int fieldOf(const QWidget *control) const;
+    int fieldOf(const QWidget *control) const { return m_binding.fieldOf(control); }
     // Copies a record into the controls and sets the position (navigation
     // and the recall of result lists and pickers).
     void showRecord(int position, const rec::Record &record);
     // Reads record `position` (1-based) from the file into the window;
     // false (with the access error shown) on a file failure.
-    bool loadRecord(int position);
+    bool loadRecord(int position) { return m_navigation->load(position, m_config.navigationFailure); }
 
     // The hint sentence of a control, as the mouse would show it.
     QString hintOf(QWidget *w) const { return m_hintLine.hintOf(w); }
@@ -158,15 +168,15 @@ public:
     bool filterKey(QWidget *field, const QKeyEvent *e) { return m_entry.filterKey(field, e); }
     // Text of a line edit, combo edit, label or memo (the one-record sheets
     // read controls by name through it).
-    static QString textOf(const QWidget *control);
+    static QString textOf(const QWidget *control) { return controltext::textOf(control); }
     // Sets it (the pickers fill callers' controls through it).
-    static void setTextOf(QWidget *control, const QString &text);
+    static void setTextOf(QWidget *control, const QString &text) { controltext::setTextOf(control, text); }
     // A memo's text with its line breaks as they were given (a memo shows
     // "\n\r", "\r\n" and "\n" alike).
     static QString memoText(const QPlainTextEdit *memo) { return controltext::memoText(memo); }
     static void setMemoText(QPlainTextEdit *memo, const QString &text) { controltext::setMemoText(memo, text); }
     // The two-letter province codes of the province combos, in list order.
-    static const QStringList &provinceCodes();
+    static const QStringList &provinceCodes() { return form::provinceCodes(); }
 
 public slots:
     // The toolbar's standard buttons, each connected once to its slot. A
@@ -197,10 +207,10 @@ public slots:
     void newNumberedRecord(QLineEdit *dateField, QWidget *first);
     // The number a new record of a numbered archive proposes, with the
     // settings behind it shown in the window's numbering labels.
-    std::optional<QString> proposeNumber();
+    std::optional<QString> proposeNumber() { return m_navigation->proposeNumber(); }
     // The proposed number into the number field of the record on screen
     // (a duplicate); false once a failure has been reported.
-    bool renumber();
+    bool renumber() { return m_navigation->renumber(); }
 
 protected:
     // Builds the frame from the configuration; call once from the
@@ -213,7 +223,9 @@ protected:
     // number, and the hidden labels that show the settings of the last
     // proposal. A new record saved with a proposed number another copy
     // has taken since is offered the next free one.
-    void numberedBy(nextnumber::Numbering &numbering, QLineEdit *numberField, QLabel *inizio, QLabel *solare);
+    void numberedBy(nextnumber::Numbering &numbering, QLineEdit *numberField, QLabel *inizio, QLabel *solare) {
+        m_navigation->numberedBy(numbering, numberField, inizio, solare);
+    }
 
     // The file this window edits, and for a yearly archive its year: the
     // state, lblFile and the year label follow.
@@ -257,9 +269,13 @@ protected:
     void addAttachments(const QString &tag);
 
     // A picture acting as a button, with its hint.
-    ClickableLabel *picture(const QString &name, const QPixmap &pm, const QString &hint);
+    ClickableLabel *picture(const QString &name, const QPixmap &pm, const QString &hint) {
+        return m_form->picture(name, pm, hint);
+    }
     // A button with its hint.
-    QPushButton *button(const QString &name, const QString &text, const QIcon &icon, const QString &hint);
+    QPushButton *button(const QString &name, const QString &text, const QIcon &icon, const QString &hint) {
+        return m_form->button(name, text, icon, hint);
+    }
     // A window's own toolbar button, placed before `before` (or at the end).
     QToolButton *addToolbarButton(const QString &name, const QString &caption, const QIcon &icon, const QString &hint,
                                   QWidget *before = nullptr) {
@@ -275,16 +291,16 @@ protected:
     // A typed value the window keeps in `value`, stored in record `field`
     // and shown by the hidden label `shows`: the record is built from it, a
     // record read sets it, a new record empties it.
-    void bindValue(QString &value, const QString &field, QLabel *shows);
+    void bindValue(QString &value, const QString &field, QLabel *shows) { m_binding.bindValue(value, field, shows); }
     // Sets a bound value, and its label with it.
-    void setValue(QString &value, const QString &text);
+    void setValue(QString &value, const QString &text) { m_binding.setValue(value, text); }
     // The entry rule of a control without a record field of its own (key
     // filter, maximum length, focus highlight, date picker).
     void applyEntry(QWidget *control, Entry entry, int maxLength, const QString &pickerTag = {}) {
         m_entry.apply(control, entry, maxLength, pickerTag);
     }
     // The new-record routine leaves this bound control as it is.
-    void keepOnNew(QWidget *control);
+    void keepOnNew(QWidget *control) { m_binding.keepOnNew(control); }
     // Runs when the focus moves from the control to another one of the
     // window (not when the window itself loses the focus or a drop-down
     // opens): the windows' own exit handlers.
@@ -300,21 +316,23 @@ protected:
     virtual void revealField(QWidget *field);
     // Save-check helpers: show the message, bring the field on show
     // (revealField), focus it (none for null), and answer false.
-    bool fail(msg::Kind kind, const QString &text, QWidget *focus);
-    bool requireText(QWidget *field, const QString &warning);
+    bool fail(msg::Kind kind, const QString &text, QWidget *focus) { return m_save->fail(kind, text, focus); }
+    bool requireText(QWidget *field, const QString &warning) { return m_save->requireText(field, warning); }
     // A date check: "dd/mm/yyyy" that exists.
-    bool requireDate(QWidget *field, const QString &messageStart, const QString &after);
+    bool requireDate(QWidget *field, const QString &messageStart, const QString &after) {
+        return m_save->requireDate(field, messageStart, after);
+    }
     // Every text of these controls can be stored in Windows-1252; on the
     // first that cannot, the warning names the field by its caption and the
     // character, and the field gets the focus with its text as typed. Save
     // runs it over every bound field before it writes; a window that writes
     // controls elsewhere (settings on close) runs it over those.
-    bool storable(const std::vector<QWidget *> &controls);
+    bool storable(const std::vector<QWidget *> &controls) { return m_save->storable(controls); }
     // The caption that names a control to the user: its form caption, the
     // label that names it, its accessible name or else its record field.
-    QString captionOf(QWidget *control) const;
+    QString captionOf(QWidget *control) const { return m_save->captionOf(control); }
     // Names a control in messages where its form caption says too little.
-    void setCaption(QWidget *control, const QString &caption) { m_captions.insert(control, caption); }
+    void setCaption(QWidget *control, const QString &caption) { m_save->setCaption(control, caption); }
 
     // Hooks.
     virtual void newRecordDefaults() {}
@@ -330,57 +348,20 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    struct Binding {
-        QWidget *control;
-        int field;
-        Entry entry;
-    };
-    struct ValueBinding {
-        QString *value;
-        int field;
-        QLabel *label;
-    };
-    bool addBinding(QWidget *control, int field, Entry entry);
     // Keeps a standard button and connects it to its slot.
     void connectButton(Button b, QToolButton *btn);
-    void accessError(msg::Kind kind);
-    // The typed values' storable() check.
-    bool storableValues();
-    // The shape of the four navigation buttons: the store's step, then the
-    // record it read shown; an empty file gives the empty-archive message.
-    void navigate(msg::Kind failure, ArchiveStore::Step step, bool clearWhenEmpty = false);
-    // The number field := `number`, proposed from a file of `counted` records.
-    void takeNumber(const QString &number, qint64 counted);
-    // After a save found the number taken: asks to save with the free one
-    // and sets it; false when the user keeps the record as it is.
-    bool offerFreeNumber();
-    // What the store checks of a new record's proposed number; none for
-    // any other record.
-    std::optional<ArchiveStore::Numbered> numberCheck() const;
 
     Config m_config;
     ArchiveStore m_store;
     QLabel *m_yearLabel = nullptr;
     QString m_attachmentTag;
     QWidget *m_body = nullptr;
-    std::vector<Binding> m_bindings;
-    std::vector<ValueBinding> m_values;
-    callertags::Attachments m_attachments;
-    QHash<QWidget *, QString> m_captions;
-    QSet<QWidget *> m_kept;
-    std::optional<rec::Record> m_buffer;
+    FormBinding m_binding{this};
     HintLine m_hintLine;
     FieldEntry m_entry{this, m_hintLine};
     Sections m_sections{this, m_hintLine};
     std::unique_ptr<ArchiveToolbar> m_toolbar;
+    std::unique_ptr<RecordNavigation> m_navigation;
+    std::unique_ptr<RecordSave> m_save;
     std::unique_ptr<FormBuilder> m_form;
-    struct Numbered {
-        nextnumber::Numbering *numbering = nullptr;
-        QLineEdit *field = nullptr;
-        QLabel *inizio = nullptr, *solare = nullptr;
-    };
-    std::optional<Numbered> m_numbered;
-    // The records counted for the number on screen, while it is a proposed
-    // number of a new record.
-    std::optional<qint64> m_numberCounted;
 };

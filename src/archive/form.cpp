@@ -1,7 +1,5 @@
 #include "form.h"
 
-#include "archive/archivewindow.h"
-
 #include <algorithm>
 
 namespace form {
@@ -55,7 +53,19 @@ Rule date(const QString &pickerTag) {
 Rule upper() { return of(Kind::Upper); }
 Rule email() { return of(Kind::Email); }
 Rule choice(const QStringList &values) { return of(Kind::Choice).list(values); }
-Rule province() { return of(Kind::Upper).list(ArchiveWindow::provinceCodes()); }
+
+const QStringList &provinceCodes() {
+    static const QStringList codes =
+        QStringLiteral(
+            "AG AL AN AO AP AQ AR AT AV BA BG BI BL BN BO BR BS BT BZ CA CB CE CH CI CL CN CO CR CS CT CZ EE EN FC "
+            "FE FG FI FM FO FR GE GO GR IM IS KR LC LE LI LO LT LU MB MC MD ME MI MN MO MS MT NA NO NU OG OR OT PA "
+            "PC PD PE PG PI PN PO PR PT PU PV PZ RA RC RE RG RI RM RN RO SA SI SO SP SR SS SV TA TE TN TO TP TR TS "
+            "TV UD VA VB VC VE VI VR VT VV")
+            .split(QLatin1Char(' '));
+    return codes;
+}
+
+Rule province() { return of(Kind::Upper).list(provinceCodes()); }
 Rule widget() { return of(Kind::Widget); }
 
 Rule fiscalCode() { return upper().holds(QStringLiteral("WWWWWW00M00W000W")); }

@@ -78,6 +78,8 @@ Rule email();
 Rule choice(const QStringList &values);
 // An editable two-letter province code with the province list, upper-cased.
 Rule province();
+// The two-letter province codes of the province combos, in list order.
+const QStringList &provinceCodes();
 Rule widget();
 
 // Boxes for codes and numbers typed as the kind says, each with its longest

@@ -3,10 +3,12 @@
 #include "archive/fieldentry.h"
 #include "archive/hintline.h"
 #include "platform/art.h"
+#include "platform/eventhooks.h"
 #include "platform/ui.h"
 #include "platform/wiring.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -15,15 +17,76 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+namespace {
+
+// The scrolling frame of an archive window's body: no frame, no focus of
+// its own (the tab order stays the fields'), the window's panel showing
+// through, and asking for the whole body, so a body that fits never scrolls.
+class BodyScroller : public QScrollArea {
+public:
+    explicit BodyScroller(QWidget *parent) : QScrollArea(parent) {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setFocusPolicy(Qt::NoFocus);
+        viewport()->setAutoFillBackground(false);
+    }
+    QSize sizeHint() const override {
+        const QWidget *w = widget();
+        if (!w)
+            return QScrollArea::sizeHint();
+        return w->sizeHint().expandedTo(w->minimumSize()).boundedTo(w->maximumSize());
+    }
+};
+
+}  // namespace
 
 FormBuilder::FormBuilder(QWidget *owner, QWidget *body, const rec::Layout &layout, HintLine &hints, FieldEntry &entry,
                          Binder binder)
     : m_owner(owner), m_body(body), m_layout(layout), m_hints(hints), m_entry(entry), m_binder(std::move(binder)) {}
 
 FormBuilder::~FormBuilder() = default;
+
+std::pair<QWidget *, QWidget *> FormBuilder::makeBody(QWidget *panel, int height) {
+    // The body keeps its height; where the window leaves it less room it
+    // scrolls instead of running under the hint line. One that fits shows
+    // no bars and looks as if it were placed directly.
+    auto *scroller = new BodyScroller(panel);
+    scroller->setObjectName(QStringLiteral("panScorrimento"));
+    auto *body = new QWidget(panel);
+    body->setObjectName(QStringLiteral("panCorpo"));
+    body->setFixedHeight(height);
+    scroller->setWidget(body);
+    body->setAutoFillBackground(false);
+    // Moving on with Tab or Enter brings the field into view.
+    QObject::connect(qApp, &QApplication::focusChanged, scroller, [body, scroller](QWidget *, QWidget *now) {
+        if (now && body->isAncestorOf(now))
+            scroller->ensureWidgetVisible(now);
+    });
+    return {scroller, body};
+}
+
+ClickableLabel *FormBuilder::picture(const QString &name, const QPixmap &pm, const QString &hint) {
+    auto *l = new ClickableLabel(m_body);
+    l->setObjectName(name);
+    l->setPixmap(pm);
+    l->setFixedSize(pm.size());
+    m_hints.setHint(l, hint);
+    return l;
+}
+
+QPushButton *FormBuilder::button(const QString &name, const QString &text, const QIcon &icon, const QString &hint) {
+    auto *b = new QPushButton(text, m_body);
+    b->setObjectName(name);
+    b->setIcon(icon);
+    m_hints.setHint(b, hint);
+    return b;
+}
 
 form::Section &FormBuilder::newSection(QWidget *panel, QLabel *title, int pairs) {
     auto section = std::make_unique<form::Section>();

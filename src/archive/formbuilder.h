@@ -6,9 +6,13 @@
 #include <utility>
 #include <vector>
 
+class ClickableLabel;
 class FieldEntry;
 class HintLine;
+class QIcon;
 class QLabel;
+class QPixmap;
+class QPushButton;
 class QWidget;
 
 // The form builder of an archive window: makes its panels and frames and
@@ -24,8 +28,9 @@ class QWidget;
 // caption in messages, what the new-record routine leaves (the window, told
 // through Binder), nor what typing does (archive/fieldentry.h, given each
 // row's rule and successor).
-// ArchiveWindow makes one in setupArchive over its body; addPanel, addFrame
-// and buildForm forward here.
+// ArchiveWindow makes its body with makeBody and then one of these over it
+// in setupArchive; addPanel, addFrame, buildForm, picture and button
+// forward here.
 class FormBuilder {
 public:
     // What the window does with a row it binds.
@@ -52,6 +57,17 @@ public:
     FormBuilder(QWidget *owner, QWidget *body, const rec::Layout &layout, HintLine &hints, FieldEntry &entry,
                 Binder binder);
     ~FormBuilder();
+
+    // The body "panCorpo" of `height` in its scrolling frame
+    // "panScorrimento", both made in `panel`: it scrolls where the window
+    // leaves it less room, and moving on with Tab or Enter brings the field
+    // into view. Answers the frame and the body.
+    static std::pair<QWidget *, QWidget *> makeBody(QWidget *panel, int height);
+
+    // A picture acting as a button, and a button, each with its hint, made
+    // in the body; the window places them.
+    ClickableLabel *picture(const QString &name, const QPixmap &pm, const QString &hint);
+    QPushButton *button(const QString &name, const QString &text, const QIcon &icon, const QString &hint);
 
     // A titled panel (QFrame "pan" + name, its title in "lblTitolo" + name)
     // or a frame (QGroupBox "grp" + name) of the body with `pairs`

@@ -1,0 +1,149 @@
+#include "recordsave.h"
+
+#include "archive/controltext.h"
+#include "archive/formbinding.h"
+#include "archive/recordnavigation.h"
+#include "common/routines.h"
+#include "common/texts.h"
+#include "dialogs/dialogkit.h"
+
+#include <QLabel>
+#include <QWidget>
+
+namespace recordsave {
+
+Message messageFor(ArchiveStore::Saved saved, const Texts &texts, const QString &taken, const QString &freeNumber) {
+    switch (saved) {
+    case ArchiveStore::Saved::Overwritten:
+        return {msg::Kind::Information,
+                QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.")};
+    case ArchiveStore::Saved::Appended: return {msg::Kind::Information, texts.appendMessage};
+    case ArchiveStore::Saved::NumberTaken:
+        return {msg::Kind::Question, QStringLiteral("Attenzione: il numero ") + taken +
+                                         QStringLiteral(" è già stato assegnato a un'altra scheda in archivio.") +
+                                         texts::LFCR + texts::LFCR +
+                                         QStringLiteral("Salvare la scheda corrente con il numero ") + freeNumber +
+                                         QStringLiteral("?")};
+    case ArchiveStore::Saved::Failed: break;
+    }
+    return accessError(texts.failure);
+}
+
+Message accessError(msg::Kind kind) {
+    const bool own = kind == msg::Kind::Warning || kind == msg::Kind::Plain;
+    return {own ? kind : msg::Kind::Error, texts::accessError()};
+}
+
+void accessError(msg::Kind kind, QWidget *parent) { show(accessError(kind), parent); }
+
+bool show(const Message &message, QWidget *parent) {
+    switch (message.kind) {
+    case msg::Kind::Warning: msg::warning(message.text, parent); break;
+    case msg::Kind::Information: msg::information(message.text, parent); break;
+    case msg::Kind::Error: msg::error(message.text, parent); break;
+    case msg::Kind::Question: return msg::question(message.text, parent);
+    case msg::Kind::Plain: msg::message(message.text, parent); break;
+    }
+    return false;
+}
+
+}  // namespace recordsave
+
+RecordSave::RecordSave(QWidget *owner, FormBinding &binding, ArchiveStore &store, RecordNavigation &navigation,
+                       recordsave::Texts texts, std::function<void(QWidget *)> reveal)
+    : m_owner(owner), m_binding(binding), m_store(store), m_navigation(navigation), m_texts(std::move(texts)),
+      m_reveal(std::move(reveal)) {}
+
+bool RecordSave::fail(msg::Kind kind, const QString &text, QWidget *focus) {
+    // A question here would be a message with OK, as it always was.
+    recordsave::show({kind == msg::Kind::Question ? msg::Kind::Plain : kind, text}, m_owner);
+    if (focus) {
+        m_reveal(focus);
+        focus->setFocus();
+    }
+    return false;
+}
+
+bool RecordSave::requireText(QWidget *field, const QString &warning) {
+    if (!rtl::Trim(controltext::textOf(field)).isEmpty())
+        return true;
+    return fail(msg::Kind::Warning, warning, field);
+}
+
+bool RecordSave::requireDate(QWidget *field, const QString &messageStart, const QString &after) {
+    const QString t = rtl::Trim(controltext::textOf(field));
+    if (rtl::IsDate(t))
+        return true;
+    return fail(msg::Kind::Plain, messageStart + t + after, field);
+}
+
+bool RecordSave::storable(const std::vector<QWidget *> &controls) {
+    // The dialogs' check; the caption is looked up for the refused field only.
+    std::vector<dialogkit::Field> fields;
+    fields.reserve(controls.size());
+    for (QWidget *c : controls)
+        fields.push_back({c, {}});
+    const auto bad = dialogkit::firstUnstorable(fields);
+    if (!bad)
+        return true;
+    QWidget *field = bad->field.control;
+    return fail(msg::Kind::Warning, texts::unstorable(captionOf(field), bad->character), field);
+}
+
+bool RecordSave::storableRecord() {
+    // Text the files cannot hold is never stored as "?": nothing is written
+    // until it is replaced.
+    if (!storable(m_binding.textControls()))
+        return false;
+    if (const auto bad = m_binding.firstUnstorableValue()) {
+        QWidget *label = bad->label;
+        return fail(msg::Kind::Warning, texts::unstorable(captionOf(label), bad->character), label);
+    }
+    return true;
+}
+
+QString RecordSave::captionOf(QWidget *control) const {
+    QString caption = m_captions.value(control);
+    if (caption.isEmpty())
+        caption = dialogkit::captionOf(control);
+    if (caption.isEmpty())
+        if (const int field = m_binding.fieldOf(control); field >= 0)
+            caption = m_binding.layout().field(field).name;
+    caption = caption.trimmed();
+    while (caption.endsWith(QLatin1Char(':')))
+        caption.chop(1);
+    return caption.trimmed();
+}
+
+std::optional<ArchiveStore::Saved> RecordSave::write() {
+    const int numberField = m_binding.fieldOf(m_navigation.numberField());
+    ArchiveStore::Saved saved;
+    rec::Record r = m_binding.build();
+    while ((saved = m_store.save(r, m_navigation.numberCheck(numberField))) == ArchiveStore::Saved::NumberTaken) {
+        if (!offerFreeNumber())
+            return std::nullopt;
+        r = m_binding.build();
+    }
+    if (saved == ArchiveStore::Saved::Appended)
+        m_navigation.appended();
+    if (saved != ArchiveStore::Saved::Failed)
+        m_binding.stored(r);
+    return saved;
+}
+
+void RecordSave::tell(ArchiveStore::Saved saved) {
+    // A taken number that reaches here was never written: a failed save.
+    if (saved == ArchiveStore::Saved::NumberTaken)
+        saved = ArchiveStore::Saved::Failed;
+    recordsave::show(recordsave::messageFor(saved, m_texts), m_owner);
+}
+
+bool RecordSave::offerFreeNumber() {
+    const ArchiveStore::FreeNumber &free = m_store.freeNumber();
+    const recordsave::Message question =
+        recordsave::messageFor(ArchiveStore::Saved::NumberTaken, m_texts, m_navigation.numberOnScreen(), free.number);
+    if (!recordsave::show(question, m_owner))
+        return false;
+    m_navigation.takeNumber(free.number, free.counted);
+    return true;
+}
