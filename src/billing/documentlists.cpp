@@ -98,11 +98,11 @@ ExportDialog::Config exportConfig(Archive archive) {
         C::field(q ? QStringLiteral("Preventivo n.") : QStringLiteral("Ricevuta n."), 180, R::field("NumRic")),
         C::field(QStringLiteral("Data emissione"), 180, R::field("Data")),
         C::field(QStringLiteral("Riferimenti"), 250, R::field("Riferimenti")),
-        C::field(S("Modalità di pagamento"), 250, R::field("Pagamento")),
+        C::field(utf8("Modalità di pagamento"), 250, R::field("Pagamento")),
         C::field(QStringLiteral("Banca d'appoggio"), 250, R::field("Banca")),
         C::field(QStringLiteral("Cognome e nome Cliente"), 250, R::field("Cliente")),
         C::field(QStringLiteral("Via e numero civico"), 250, R::field("ViaCliente")),
-        C::field(S("Città di residenza"), 250, R::field("CittaCliente")),
+        C::field(utf8("Città di residenza"), 250, R::field("CittaCliente")),
         C::field(QStringLiteral("Prov."), 120, R::field("ProvCliente")),
         C::field(QStringLiteral("Partita IVA"), 200, R::field("IvaCliente")),
         C::field(QStringLiteral("Codice fiscale"), 200, R::field("CodFiscCliente")),
@@ -117,8 +117,8 @@ ExportDialog::Config exportConfig(Archive archive) {
     const QString what = q ? QStringLiteral("preventivi") : QStringLiteral("ricevute");
     c.helpTitle = QStringLiteral("Esportazione archivio %1 in Microsoft Excel.").arg(what);
     c.helpText = ExportDialog::helpWith(
-        S("Il pulsante Esporta scrive l'archivio %1 dell'anno, mostrato nella tabella, in un file di Microsoft "
-          "Excel chiamato %2, che si apre con Microsoft Excel, LibreOffice Calc o un altro foglio di calcolo.")
+        utf8("Il pulsante Esporta scrive l'archivio %1 dell'anno, mostrato nella tabella, in un file di Microsoft "
+             "Excel chiamato %2, che si apre con Microsoft Excel, LibreOffice Calc o un altro foglio di calcolo.")
             .arg(q ? QStringLiteral("dei preventivi") : QStringLiteral("delle ricevute"), c.fileName));
     return c;
 }

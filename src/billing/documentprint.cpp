@@ -194,8 +194,8 @@ report::Layout copyBlock(Document document, bool pdf, const QColor &tint, const 
     }
 
     b.add(fixed({}, {10, 198.4, 135, 3.6},
-                S("Somma non soggetta a IVA ai sensi del quarto comma dell'art. 4 del D.P.R. 633/72 e successive "
-                  "modifiche e integrazioni."),
+                utf8("Somma non soggetta a IVA ai sensi del quarto comma dell'art. 4 del D.P.R. 633/72 e successive "
+                     "modifiche e integrazioni."),
                 {kArial, pdf ? 6.0 : 6.5}, kCentre));
 
     // A value longer than its place (a 55-character description beside

@@ -45,8 +45,8 @@ DocumentWindow::DocumentWindow(const Kind &kind, QWidget *parent)
     c.navigationFailure = msg::Kind::Error;
     c.yearly = true;
     c.hints = kind.hints;
-    c.hints.insert(Guida, S("Visualizza la guida in linea."));
-    c.hints.insert(Esci, S("Esci da questa schermata di lavoro."));
+    c.hints.insert(Guida, utf8("Visualizza la guida in linea."));
+    c.hints.insert(Esci, utf8("Esci da questa schermata di lavoro."));
     c.panelSize = QSize(995, 590);
     setupArchive(c, {Nuovo, Salva, Trova, Anteprima, Stampa, Primo, Indietro, Avanti, Ultimo, Esporta, Guida, Esci});
     buildToolbar();
@@ -140,18 +140,19 @@ void DocumentWindow::buildFields() {
 
     const QPixmap check = art::icon(art::Icon::Search, 20);
     btnCancDitta = picture(QStringLiteral("btnCancDitta"), art::icon(art::Icon::Exit, 20),
-                           S("Cancella i dati della Ditta emittente."));
+                           utf8("Cancella i dati della Ditta emittente."));
     btnLogo = picture(QStringLiteral("btnLogo"), art::areaPicture(art::Area::Ricevute, QSize(20, 20)),
-                      S("Carica il logo della Ditta emittente."));
-    btnIvaDitta = picture(QStringLiteral("btnIvaDitta"), check, S("Controlla il numero di partita IVA."));
-    btnCodFiscDitta = picture(QStringLiteral("btnCodFiscDitta"), check, S("Controlla il codice fiscale."));
-    btnIvaCliente = picture(QStringLiteral("btnIvaCliente"), check, S("Controlla il numero di partita IVA."));
-    btnCodFiscCliente = picture(QStringLiteral("btnCodFiscCliente"), check, S("Controlla il codice fiscale."));
+                      utf8("Carica il logo della Ditta emittente."));
+    btnIvaDitta = picture(QStringLiteral("btnIvaDitta"), check, utf8("Controlla il numero di partita IVA."));
+    btnCodFiscDitta = picture(QStringLiteral("btnCodFiscDitta"), check, utf8("Controlla il codice fiscale."));
+    btnIvaCliente = picture(QStringLiteral("btnIvaCliente"), check, utf8("Controlla il numero di partita IVA."));
+    btnCodFiscCliente = picture(QStringLiteral("btnCodFiscCliente"), check, utf8("Controlla il codice fiscale."));
     impDatiCliente = picture(QStringLiteral("impDatiCliente"), art::areaPicture(art::Area::Iscritti, QSize(20, 20)),
-                             S("Importa i dati dall'archivio degli Iscritti."));
-    impOggi = picture(QStringLiteral("impOggi"), art::icon(art::Icon::Calendar, 20), S("Inserisci la data corrente."));
-    cmdCalcola =
-        button(QStringLiteral("cmdCalcola"), QStringLiteral("CALCOLA >>"), QIcon(), S("Calcola gli importi totali."));
+                             utf8("Importa i dati dall'archivio degli Iscritti."));
+    impOggi =
+        picture(QStringLiteral("impOggi"), art::icon(art::Icon::Calendar, 20), utf8("Inserisci la data corrente."));
+    cmdCalcola = button(QStringLiteral("cmdCalcola"), QStringLiteral("CALCOLA >>"), QIcon(),
+                        utf8("Calcola gli importi totali."));
 
     form::Table<R> t;
     t.in(ditta,
@@ -230,7 +231,7 @@ void DocumentWindow::buildFields() {
     const QPixmap mag = art::icon(art::Icon::Search, 18);
     for (int i = 0; i < kLines; ++i)
         impMag[std::size_t(i)] = picture(QStringLiteral("impMag") + two(i + 1), mag,
-                                         S("Importa i dati dal tariffario dei prodotti e servizi."));
+                                         utf8("Importa i dati dal tariffario dei prodotti e servizi."));
     // Each run of line fields is one group of the layout: field 1 + i is line i + 1.
     static_assert(R::field("Desc", kLines) == R::field("Desc", 1) + kLines - 1 &&
                   R::field("Prezzo", kLines) == R::field("Prezzo", 1) + kLines - 1);
@@ -264,7 +265,8 @@ void DocumentWindow::buildFields() {
     // number, as the user finds them on screen.
     // Messages name them the same way, not by the line's number alone.
     for (int i = 0; i < kLines; ++i) {
-        const QString desc = S("Descrizione ") + QString::number(i + 1), price = S("Importo ") + QString::number(i + 1);
+        const QString desc = utf8("Descrizione ") + QString::number(i + 1),
+                      price = utf8("Importo ") + QString::number(i + 1);
         txtDesc[std::size_t(i)]->setAccessibleName(desc);
         txtPrezzo[std::size_t(i)]->setAccessibleName(price);
         setCaption(txtDesc[std::size_t(i)], desc);
@@ -309,8 +311,8 @@ void DocumentWindow::buildFields() {
         const Arrow &arrow = arrows[a];
         const bool live = a != 0 && a != 5;
         const QString hint = !live           ? QString()
-                             : arrow.forward ? S("Visualizza i prodotti e servizi successivi.")
-                                             : S("Visualizza i prodotti e servizi precedenti.");
+                             : arrow.forward ? utf8("Visualizza i prodotti e servizi successivi.")
+                                             : utf8("Visualizza i prodotti e servizi precedenti.");
         auto *pic = picture(
             QLatin1String(arrow.name),
             art::wordButton(arrow.forward ? QStringLiteral(">>") : QStringLiteral("<<"), art::blue, QSize(40, 24)),
@@ -469,9 +471,9 @@ bool DocumentWindow::fitsField(const QString &text, const QString &caption, QWid
     if (text.size() <= documents::kAmountWidth)
         return true;
     return fail(msg::Kind::Warning,
-                S("Attenzione: l'importo ") + text + S(" (") + caption +
-                    S(") supera i 10 caratteri che l'archivio può contenere.") + kEmptyLine +
-                    S("Per poter salvare la scheda è necessario ridurre gli importi."),
+                utf8("Attenzione: l'importo ") + text + utf8(" (") + caption +
+                    utf8(") supera i 10 caratteri che l'archivio può contenere.") + kEmptyLine +
+                    utf8("Per poter salvare la scheda è necessario ridurre gli importi."),
                 focus);
 }
 
@@ -482,22 +484,22 @@ bool DocumentWindow::amountsReadyToSave() {
         QWidget *field = nullptr;
         switch (bad->kind) {
         case documents::AmountField::Line:
-            what = S("l'importo della riga ") + QString::number(bad->line);
+            what = utf8("l'importo della riga ") + QString::number(bad->line);
             field = txtPrezzo[std::size_t(bad->line - 1)];
             break;
         case documents::AmountField::Acconti:
-            what = S("l'importo degli acconti");
+            what = utf8("l'importo degli acconti");
             field = txtAcconti;
             break;
         case documents::AmountField::Tassa:
-            what = S("l'importo dell'imposta di bollo");
+            what = utf8("l'importo dell'imposta di bollo");
             field = txtTassa;
             break;
         }
         return fail(msg::Kind::Warning,
-                    S("Attenzione: ") + what + S(" non è un numero valido.") + kEmptyLine +
-                        S("Per poter salvare la scheda è necessario indicare gli importi in euro con la virgola "
-                          "decimale."),
+                    utf8("Attenzione: ") + what + utf8(" non è un numero valido.") + kEmptyLine +
+                        utf8("Per poter salvare la scheda è necessario indicare gli importi in euro con la virgola "
+                             "decimale."),
                     field);
     }
     const documents::AmountInputs n = documents::normalised(in);
@@ -507,12 +509,12 @@ bool DocumentWindow::amountsReadyToSave() {
     txtTassa->setText(n.tassa);
     cmdCalcolaClick();
     for (int i = 0; i < kLines; ++i)
-        if (!fitsField(n.lines[std::size_t(i)], S("riga ") + QString::number(i + 1), txtPrezzo[std::size_t(i)]))
+        if (!fitsField(n.lines[std::size_t(i)], utf8("riga ") + QString::number(i + 1), txtPrezzo[std::size_t(i)]))
             return false;
-    return fitsField(txtAcconti->text(), S("Acconti"), txtAcconti) &&
-           fitsField(txtTassa->text(), S("Imposta di bollo"), txtTassa) &&
-           fitsField(txtTotCorrispettivi->text(), S("Tot. corrispettivi"), nullptr) &&
-           fitsField(txtTotale->text(), S("TOTALE"), nullptr);
+    return fitsField(txtAcconti->text(), utf8("Acconti"), txtAcconti) &&
+           fitsField(txtTassa->text(), utf8("Imposta di bollo"), txtTassa) &&
+           fitsField(txtTotCorrispettivi->text(), utf8("Tot. corrispettivi"), nullptr) &&
+           fitsField(txtTotale->text(), utf8("TOTALE"), nullptr);
 }
 
 void DocumentWindow::cmdSalvaClick() {
@@ -524,14 +526,14 @@ void DocumentWindow::cmdSalvaClick() {
 }
 
 bool DocumentWindow::saveChecks() {
-    const QString needs = S("Attenzione: per salvare la scheda è necessario indicare ");
-    if (!requireText(txtCliente, needs + S("il nome o la ragione sociale del Cliente.")) ||
+    const QString needs = utf8("Attenzione: per salvare la scheda è necessario indicare ");
+    if (!requireText(txtCliente, needs + utf8("il nome o la ragione sociale del Cliente.")) ||
         !requireText(txtNumRic, m_kind.missingNumber) || !requireText(txtData, m_kind.missingDate))
         return false;
     return rtl::IsDate(trimmed(txtData)) ||
            fail(msg::Kind::Warning,
-                S("Attenzione: la data indicata non esiste.") + kEmptyLine +
-                    S("Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/anno."),
+                utf8("Attenzione: la data indicata non esiste.") + kEmptyLine +
+                    utf8("Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/anno."),
                 txtData);
 }
 

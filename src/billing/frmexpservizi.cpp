@@ -8,33 +8,34 @@ ExportDialog::Config TfrmExpServizi::exportConfig() {
     using P = rec::TSchedaServizio;
     using C = exportgrid::Column;
     Config c;
-    c.caption = S(" Esporta tariffario prodotti e servizi in Microsoft Excel");
+    c.caption = utf8(" Esporta tariffario prodotti e servizi in Microsoft Excel");
     c.fileName = QStringLiteral("Magazzino.xls");
-    c.sheetName = S("Tariffario Prodotti e Servizi");
+    c.sheetName = utf8("Tariffario Prodotti e Servizi");
     c.layout = &P::layout();
     // The warning level and the attachments stay out.
     c.columns = {
-        C::field(S("Descrizione prodotto o servizio"), 300, P::field("Descrizione")),
-        C::field(S("Importo"), 200, P::field("Prezzo")).grid(S("Prezzo")),
-        C::field(S("Tipologia"), 250, P::field("Tipologia")),
-        C::field(S("Tempi e orari di erogazione:"), 300, P::field("Tempi")).grid(S("Tempi e orari di erogazione")),
-        C::field(S("Supplementi"), 300, P::field("Supplementi")),
-        C::field(S("Personale addetto"), 300, P::field("Personale")),
-        C::field(S("Note"), 300, P::field("Note")),
-        C::field(S("Marca e modello"), 250, P::field("Marca")),
-        C::field(S("Collocazione in magazzino"), 250, P::field("Collocazione")),
-        C::field(S("Giacenza"), 200, P::field("Giacenza")),
-        C::field(S("Costo"), 200, P::field("Costo")),
-        C::field(S("Valore (costo x giacenza)"), 220, P::field("Valore")),
-        C::field(S("Fornitore"), 250, P::field("Fornitore")),
-        C::field(S("Modalità ordine merce"), 300, P::field("Ordine")),
+        C::field(utf8("Descrizione prodotto o servizio"), 300, P::field("Descrizione")),
+        C::field(utf8("Importo"), 200, P::field("Prezzo")).grid(utf8("Prezzo")),
+        C::field(utf8("Tipologia"), 250, P::field("Tipologia")),
+        C::field(utf8("Tempi e orari di erogazione:"), 300, P::field("Tempi"))
+            .grid(utf8("Tempi e orari di erogazione")),
+        C::field(utf8("Supplementi"), 300, P::field("Supplementi")),
+        C::field(utf8("Personale addetto"), 300, P::field("Personale")),
+        C::field(utf8("Note"), 300, P::field("Note")),
+        C::field(utf8("Marca e modello"), 250, P::field("Marca")),
+        C::field(utf8("Collocazione in magazzino"), 250, P::field("Collocazione")),
+        C::field(utf8("Giacenza"), 200, P::field("Giacenza")),
+        C::field(utf8("Costo"), 200, P::field("Costo")),
+        C::field(utf8("Valore (costo x giacenza)"), 220, P::field("Valore")),
+        C::field(utf8("Fornitore"), 250, P::field("Fornitore")),
+        C::field(utf8("Modalità ordine merce"), 300, P::field("Ordine")),
     };
     c.designRows = 10;
-    c.helpTitle = S("Esportazione tariffario prodotti e servizi in Microsoft Excel.");
+    c.helpTitle = utf8("Esportazione tariffario prodotti e servizi in Microsoft Excel.");
     c.helpText = ExportDialog::helpWith(
-        S("Il pulsante Esporta scrive il tariffario dei prodotti e dei servizi, mostrato nella tabella, in un file "
-          "di Microsoft Excel (.XLS), che si apre con Microsoft Excel o con qualsiasi altro foglio di calcolo "
-          "compatibile."));
+        utf8("Il pulsante Esporta scrive il tariffario dei prodotti e dei servizi, mostrato nella tabella, in un file "
+             "di Microsoft Excel (.XLS), che si apre con Microsoft Excel o con qualsiasi altro foglio di calcolo "
+             "compatibile."));
     return c;
 }
 

@@ -13,8 +13,8 @@
 
 namespace {
 
-const QString kAdd = S("Quantità da aggiungere:");
-const QString kSubtract = S("Quantità da sottrarre:");
+const QString kAdd = utf8("Quantità da aggiungere:");
+const QString kSubtract = utf8("Quantità da sottrarre:");
 
 QLineEdit *quantityBox(QWidget *parent, const QString &name) {
     auto *e = new QLineEdit(parent);
@@ -29,14 +29,14 @@ QLineEdit *quantityBox(QWidget *parent, const QString &name) {
 
 TfrmGiacenza::TfrmGiacenza(QWidget *owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmGiacenza"));
-    dialogkit::setupWindow(this, S(" Aggiornamento giacenza"), 440, 250, QColor(0xBF, 0xD8, 0xEF));
+    dialogkit::setupWindow(this, utf8(" Aggiornamento giacenza"), 440, 250, QColor(0xBF, 0xD8, 0xEF));
     dialogkit::noDefaultButton(this);
 
-    lblGiacenza = dialogkit::label(this, QStringLiteral("lblGiacenza"), S("Giacenza attuale:"),
+    lblGiacenza = dialogkit::label(this, QStringLiteral("lblGiacenza"), utf8("Giacenza attuale:"),
                                    QStringLiteral("Verdana"), 10, true);
     lblAggiunta = dialogkit::label(this, QStringLiteral("lblAggiunta"), kAdd, QStringLiteral("Verdana"), 10, true);
-    lblTotale =
-        dialogkit::label(this, QStringLiteral("lblTotale"), S("Nuova giacenza:"), QStringLiteral("Verdana"), 10, true);
+    lblTotale = dialogkit::label(this, QStringLiteral("lblTotale"), utf8("Nuova giacenza:"), QStringLiteral("Verdana"),
+                                 10, true);
     txtGiacenza = quantityBox(this, QStringLiteral("txtGiacenza"));
     txtAggiunta = quantityBox(this, QStringLiteral("txtAggiunta"));
     txtTotale = quantityBox(this, QStringLiteral("txtTotale"));
@@ -44,9 +44,9 @@ TfrmGiacenza::TfrmGiacenza(QWidget *owner) : QDialog(owner) {
     lblGiacenza->setBuddy(txtGiacenza);
     lblAggiunta->setBuddy(txtAggiunta);
     lblTotale->setBuddy(txtTotale);
-    btnTotale = dialogkit::button(this, QStringLiteral("btnTotale"), S("Calcola totale"));
-    btnAggiorna = dialogkit::button(this, QStringLiteral("btnAggiorna"), S("Applica e chiudi"));
-    btnChiudi = dialogkit::button(this, QStringLiteral("btnChiudi"), S("Annulla"));
+    btnTotale = dialogkit::button(this, QStringLiteral("btnTotale"), utf8("Calcola totale"));
+    btnAggiorna = dialogkit::button(this, QStringLiteral("btnAggiorna"), utf8("Applica e chiudi"));
+    btnChiudi = dialogkit::button(this, QStringLiteral("btnChiudi"), utf8("Annulla"));
 
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
@@ -119,9 +119,9 @@ bool TfrmGiacenza::btnTotaleClick() {
     case stock::ChangeResult::TooLong: break;
     }
     // A stock the card cannot hold is refused, not cut.
-    msg::warning(S("Attenzione: la nuova giacenza non può essere registrata perché supera le ") +
-                     QString::number(stock::kQuantityWidth) + S(" cifre consentite.") + texts::LFCR + texts::LFCR +
-                     S("Per poter aggiornare la giacenza è necessario indicare una quantità minore."),
+    msg::warning(utf8("Attenzione: la nuova giacenza non può essere registrata perché supera le ") +
+                     QString::number(stock::kQuantityWidth) + utf8(" cifre consentite.") + texts::LFCR + texts::LFCR +
+                     utf8("Per poter aggiornare la giacenza è necessario indicare una quantità minore."),
                  this);
     txtAggiunta->setFocus();
     return false;

@@ -52,15 +52,16 @@ TfrmImportaPreventivi::TfrmImportaPreventivi(QWidget *owner)
     panAnno = new QWidget(this);
     panAnno->setObjectName(QStringLiteral("panAnno"));
     auto *v = new QVBoxLayout(panAnno);
-    v->addWidget(
-        whiteLabel(panAnno, QStringLiteral("lblTitoloAnno"), S("Importa dati da archivio annuale preventivi."), true));
+    v->addWidget(whiteLabel(panAnno, QStringLiteral("lblTitoloAnno"),
+                            utf8("Importa dati da archivio annuale preventivi."), true));
     v->addWidget(
         whiteLabel(panAnno, QStringLiteral("lblSpiega01"),
-                   S("Utilizzare questo ambiente per compilare il documento attingendo i dati da un preventivo.")));
+                   utf8("Utilizzare questo ambiente per compilare il documento attingendo i dati da un preventivo.")));
     v->addWidget(whiteLabel(panAnno, QStringLiteral("lblSpiega02"),
-                            S("N.B. Ciascun documento può importare i dati da un solo preventivo.")));
+                            utf8("N.B. Ciascun documento può importare i dati da un solo preventivo.")));
     v->addSpacing(16);
-    QLabel *prompt = whiteLabel(panAnno, QStringLiteral("lblAnno"), S("Indicare l'anno solare e premere Apri."), true);
+    QLabel *prompt =
+        whiteLabel(panAnno, QStringLiteral("lblAnno"), utf8("Indicare l'anno solare e premere Apri."), true);
     v->addWidget(prompt);
     txtAnno = new QLineEdit(panAnno);
     txtAnno->setObjectName(QStringLiteral("txtAnno"));

@@ -55,7 +55,7 @@ QImage TfrmLogo::loadOrDefault(const QString &path) {
 TfrmLogo::TfrmLogo(QWidget *owner) : QDialog(owner) {
     hooks::onShow(this, [this] { FormShow(); });
     setObjectName(QStringLiteral("frmLogo"));
-    dialogkit::setupWindow(this, S("Impostazione logo Ditta"), 362, 371, QColor(0xBF, 0xD8, 0xEF));
+    dialogkit::setupWindow(this, utf8("Impostazione logo Ditta"), 362, 371, QColor(0xBF, 0xD8, 0xEF));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 12, 16, 12);
@@ -66,7 +66,7 @@ TfrmLogo::TfrmLogo(QWidget *owner) : QDialog(owner) {
     auto *boxColumn = new QVBoxLayout(box);
     for (const char *line :
          {"Caricare il logo della Ditta in formato Jpeg o Bitmap", "con dimensioni uguali a 297x184 pixel."}) {
-        auto *l = new QLabel(S(line), box);
+        auto *l = new QLabel(utf8(line), box);
         l->setAlignment(Qt::AlignCenter);
         boxColumn->addWidget(l);
     }
@@ -93,7 +93,7 @@ TfrmLogo::TfrmLogo(QWidget *owner) : QDialog(owner) {
     imgEuro->setObjectName(QStringLiteral("imgEuro"));
     imgEuro->setPixmap(small(defaultPicture()));
     imgEuro->setAccessibleName(QStringLiteral("Logo predefinito"));
-    imgEuro->setAccessibleDescription(S("Mostra il logo predefinito con il simbolo dell'euro."));
+    imgEuro->setAccessibleDescription(utf8("Mostra il logo predefinito con il simbolo dell'euro."));
     btnCancLogo = new ClickableLabel(this);
     btnCancLogo->setObjectName(QStringLiteral("btnCancLogo"));
     QImage cross(24, 24, QImage::Format_ARGB32);
@@ -106,7 +106,7 @@ TfrmLogo::TfrmLogo(QWidget *owner) : QDialog(owner) {
     }
     btnCancLogo->setPixmap(QPixmap::fromImage(cross));
     btnCancLogo->setAccessibleName(QStringLiteral("Cancella logo"));
-    btnCancLogo->setAccessibleDescription(S("Sostituisce il logo con un'area bianca."));
+    btnCancLogo->setAccessibleDescription(utf8("Sostituisce il logo con un'area bianca."));
     auto *corners = new QHBoxLayout;
     corners->addWidget(imgEuro);
     corners->addStretch(1);
@@ -155,8 +155,8 @@ void TfrmLogo::FormShow() {
 
 void TfrmLogo::btnSfogliaClick() {
     const QString path =
-        modal::openFileName(this, S("Selezionare il logo della Ditta in formato Jpeg o Bitmap."), progdir::path(),
-                            S("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
+        modal::openFileName(this, utf8("Selezionare il logo della Ditta in formato Jpeg o Bitmap."), progdir::path(),
+                            utf8("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
     if (path.isEmpty())
         return;
     const QImage chosen = QImageReader(path).read();
@@ -181,9 +181,9 @@ void TfrmLogo::btnApplicaClick() {
     const bool encoded = buffer.open(QIODevice::WriteOnly) && m_picture.save(&buffer, "BMP");
     if (!encoded || !safefile::write(logoPath(), bytes)) {
         // The user keeps the picture and can try again or cancel.
-        msg::warning(S("Attenzione: il sistema non permette di salvare il logo.") + texts::LFCR + texts::LFCR +
-                         S("Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
-                           "programma."),
+        msg::warning(utf8("Attenzione: il sistema non permette di salvare il logo.") + texts::LFCR + texts::LFCR +
+                         utf8("Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
+                              "programma."),
                      this);
         return;
     }

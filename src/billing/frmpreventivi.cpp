@@ -18,24 +18,24 @@ DocumentWindow::Kind quotes() {
     k.numbering = numbering::Document::Preventivi;
     k.memberTag = tags::preventivi;
     k.lineTag = &tags::preventivoLine;
-    k.missingNumber = S("Attenzione: per salvare la scheda è necessario indicare il numero del preventivo.");
-    k.missingDate = S("Attenzione: per salvare la scheda è necessario indicare la data del preventivo.");
+    k.missingNumber = utf8("Attenzione: per salvare la scheda è necessario indicare il numero del preventivo.");
+    k.missingDate = utf8("Attenzione: per salvare la scheda è necessario indicare la data del preventivo.");
     k.hints = {
-        {W::Nuovo, S("Predispone la schermata per l'emissione di un nuovo preventivo.")},
-        {W::Salva, S("Salva o aggiorna il preventivo corrente.")},
-        {W::Trova, S("Trova un preventivo in archivio.")},
-        {W::Anteprima, S("Visualizza l'anteprima di stampa del preventivo corrente.")},
-        {W::Stampa, S("Stampa il preventivo corrente.")},
-        {W::Primo, S("Visualizza il primo preventivo in archivio.")},
-        {W::Indietro, S("Visualizza il preventivo precedente in archivio.")},
-        {W::Avanti, S("Visualizza il preventivo successivo in archivio.")},
-        {W::Ultimo, S("Visualizza l'ultimo preventivo in archivio.")},
-        {W::Esporta, S("Esporta i preventivi in archivio in un file di Microsoft Excel.")},
+        {W::Nuovo, utf8("Predispone la schermata per l'emissione di un nuovo preventivo.")},
+        {W::Salva, utf8("Salva o aggiorna il preventivo corrente.")},
+        {W::Trova, utf8("Trova un preventivo in archivio.")},
+        {W::Anteprima, utf8("Visualizza l'anteprima di stampa del preventivo corrente.")},
+        {W::Stampa, utf8("Stampa il preventivo corrente.")},
+        {W::Primo, utf8("Visualizza il primo preventivo in archivio.")},
+        {W::Indietro, utf8("Visualizza il preventivo precedente in archivio.")},
+        {W::Avanti, utf8("Visualizza il preventivo successivo in archivio.")},
+        {W::Ultimo, utf8("Visualizza l'ultimo preventivo in archivio.")},
+        {W::Esporta, utf8("Esporta i preventivi in archivio in un file di Microsoft Excel.")},
     };
-    k.hintSospese = S("Visualizza il riepilogo dei preventivi in sospeso.");
-    k.hintPdf = S("Esporta il preventivo corrente in formato PDF.");
-    k.hintNumerazione = S("Imposta il numero iniziale per la numerazione dei preventivi.");
-    k.hintFlag = S("Spunta questa casella per indicare che il preventivo è in sospeso.");
+    k.hintSospese = utf8("Visualizza il riepilogo dei preventivi in sospeso.");
+    k.hintPdf = utf8("Esporta il preventivo corrente in formato PDF.");
+    k.hintNumerazione = utf8("Imposta il numero iniziale per la numerazione dei preventivi.");
+    k.hintFlag = utf8("Spunta questa casella per indicare che il preventivo è in sospeso.");
     return k;
 }
 

@@ -23,24 +23,24 @@ DocumentWindow::Kind receipts() {
     k.numbering = numbering::Document::Ricevute;
     k.memberTag = tags::ricevute;
     k.lineTag = &tags::ricevutaLine;
-    k.missingNumber = S("Attenzione: per salvare la scheda è necessario indicare il numero della ricevuta.");
-    k.missingDate = S("Attenzione: per salvare la scheda è necessario indicare la data della ricevuta.");
+    k.missingNumber = utf8("Attenzione: per salvare la scheda è necessario indicare il numero della ricevuta.");
+    k.missingDate = utf8("Attenzione: per salvare la scheda è necessario indicare la data della ricevuta.");
     k.hints = {
-        {W::Nuovo, S("Predispone la schermata per l'emissione di una nuova ricevuta.")},
-        {W::Salva, S("Salva o aggiorna la ricevuta corrente.")},
-        {W::Trova, S("Trova una ricevuta in archivio.")},
-        {W::Anteprima, S("Visualizza l'anteprima di stampa della ricevuta corrente.")},
-        {W::Stampa, S("Stampa la ricevuta corrente.")},
-        {W::Primo, S("Visualizza la prima ricevuta in archivio.")},
-        {W::Indietro, S("Visualizza la ricevuta precedente in archivio.")},
-        {W::Avanti, S("Visualizza la ricevuta successiva in archivio.")},
-        {W::Ultimo, S("Visualizza l'ultima ricevuta in archivio.")},
-        {W::Esporta, S("Esporta le ricevute in archivio in un file di Microsoft Excel.")},
+        {W::Nuovo, utf8("Predispone la schermata per l'emissione di una nuova ricevuta.")},
+        {W::Salva, utf8("Salva o aggiorna la ricevuta corrente.")},
+        {W::Trova, utf8("Trova una ricevuta in archivio.")},
+        {W::Anteprima, utf8("Visualizza l'anteprima di stampa della ricevuta corrente.")},
+        {W::Stampa, utf8("Stampa la ricevuta corrente.")},
+        {W::Primo, utf8("Visualizza la prima ricevuta in archivio.")},
+        {W::Indietro, utf8("Visualizza la ricevuta precedente in archivio.")},
+        {W::Avanti, utf8("Visualizza la ricevuta successiva in archivio.")},
+        {W::Ultimo, utf8("Visualizza l'ultima ricevuta in archivio.")},
+        {W::Esporta, utf8("Esporta le ricevute in archivio in un file di Microsoft Excel.")},
     };
-    k.hintSospese = S("Visualizza il riepilogo delle ricevute non saldate.");
-    k.hintPdf = S("Esporta la ricevuta corrente in formato PDF.");
-    k.hintNumerazione = S("Imposta il numero iniziale per la numerazione delle ricevute.");
-    k.hintFlag = S("Spunta questa casella per indicare che la ricevuta è stata saldata.");
+    k.hintSospese = utf8("Visualizza il riepilogo delle ricevute non saldate.");
+    k.hintPdf = utf8("Esporta la ricevuta corrente in formato PDF.");
+    k.hintNumerazione = utf8("Imposta il numero iniziale per la numerazione delle ricevute.");
+    k.hintFlag = utf8("Spunta questa casella per indicare che la ricevuta è stata saldata.");
     return k;
 }
 
@@ -49,10 +49,10 @@ DocumentWindow::Kind receipts() {
 TfrmRicevute::TfrmRicevute(QWidget *parent) : DocumentWindow(receipts(), parent) {
     cmdImporta = addToolbarButton(QStringLiteral("cmdImporta"), QStringLiteral("Importa"),
                                   QIcon(art::areaPicture(art::Area::Preventivi, QSize(24, 24))),
-                                  S("Compila la ricevuta importando i dati da un preventivo."), cmdAnteprima);
+                                  utf8("Compila la ricevuta importando i dati da un preventivo."), cmdAnteprima);
     auto letter = [this](const char *name, const char *text, const char *hint) {
         QToolButton *b = addToolbarButton(QLatin1String(name), QLatin1String(text),
-                                          QIcon(art::icon(art::Icon::Sheet, 32)), S(hint), cmdGuida);
+                                          QIcon(art::icon(art::Icon::Sheet, 32)), utf8(hint), cmdGuida);
         b->setMinimumWidth(30);
         return b;
     };

@@ -241,15 +241,16 @@ void ReceiptSummaryDialog::buildSummary() {
     const QStringList &left = summary->unreadable();
     if (!left.isEmpty()) {
         const QString numbers = QStringLiteral("Ric. n. ") + left.join(QStringLiteral(", Ric. n. "));
-        msg::warning(left.size() == 1
-                         ? S("Attenzione: una ricevuta del periodo non è compresa nel riepilogo perché i suoi importi "
-                             "non sono leggibili:\n\n") +
-                               numbers
-                         : S("Attenzione: %1 ricevute del periodo non sono comprese nel riepilogo perché i loro "
-                             "importi non sono leggibili:\n\n")
-                                   .arg(left.size()) +
-                               numbers,
-                     this);
+        msg::warning(
+            left.size() == 1
+                ? utf8("Attenzione: una ricevuta del periodo non è compresa nel riepilogo perché i suoi importi "
+                       "non sono leggibili:\n\n") +
+                      numbers
+                : utf8("Attenzione: %1 ricevute del periodo non sono comprese nel riepilogo perché i loro "
+                       "importi non sono leggibili:\n\n")
+                          .arg(left.size()) +
+                      numbers,
+            this);
     }
 }
 
@@ -282,15 +283,15 @@ void ReceiptSummaryDialog::btnStampaClick() { listreport::print(printTitle(), pr
 void ReceiptSummaryDialog::imgGuidaClick() {
     TfrmGuida::showHelp(
         this, QStringLiteral("Riepiloghi ricevute emesse."),
-        {S("I tre pulsanti M, T e A della finestra delle ricevute aprono il riepilogo delle ricevute emesse "
-           "nell'anno: il primo per un mese, il secondo per un trimestre, il terzo per l'intero anno solare."),
-         S("Nel riepilogo mensile e in quello trimestrale si sceglie il mese o il trimestre dall'elenco e si preme "
-           "Visualizza: compaiono le ricevute del periodo e, sotto l'elenco, i totali dei corrispettivi, degli "
-           "acconti, dell'imposta di bollo e del saldato."),
-         S("Per trovare una ricevuta nell'elenco si scrivono una o più parole nella casella di ricerca e si preme "
-           "Trova; premendo di nuovo Trova si passa alla voce successiva che contiene le stesse parole."),
-         S("Il pulsante Stampa riepilogo stampa l'elenco delle ricevute con i quattro totali su un foglio "
-           "orizzontale.")});
+        {utf8("I tre pulsanti M, T e A della finestra delle ricevute aprono il riepilogo delle ricevute emesse "
+              "nell'anno: il primo per un mese, il secondo per un trimestre, il terzo per l'intero anno solare."),
+         utf8("Nel riepilogo mensile e in quello trimestrale si sceglie il mese o il trimestre dall'elenco e si preme "
+              "Visualizza: compaiono le ricevute del periodo e, sotto l'elenco, i totali dei corrispettivi, degli "
+              "acconti, dell'imposta di bollo e del saldato."),
+         utf8("Per trovare una ricevuta nell'elenco si scrivono una o più parole nella casella di ricerca e si preme "
+              "Trova; premendo di nuovo Trova si passa alla voce successiva che contiene le stesse parole."),
+         utf8("Il pulsante Stampa riepilogo stampa l'elenco delle ricevute con i quattro totali su un foglio "
+              "orizzontale.")});
 }
 
 void ReceiptSummaryDialog::btnEsciClick() { reject(); }

@@ -24,22 +24,22 @@ const QString kEmptyLine = texts::LFCR + texts::LFCR;
 
 QStringList helpText() {
     return {
-        S("Il Tariffario raccoglie i prodotti e i servizi offerti dalla palestra o dall'associazione: le sue voci "
-          "si richiamano nelle righe dei preventivi e delle ricevute. Ogni scheda riporta descrizione, importo, "
-          "tipologia, tempi e orari di erogazione, supplementi, personale addetto e note e, per la merce in "
-          "magazzino, marca e modello, collocazione, giacenza, avviso di sottoscorta, costo, valore, fornitore e "
-          "modalità di ordine."),
-        S("Per inserire una nuova scheda premere Nuovo, compilare i campi e premere Salva; per modificare una "
-          "scheda richiamarla con la ricerca o con i pulsanti di spostamento, apportare le modifiche e premere "
-          "Salva."),
-        S("Il pulsante Duplica serve a registrare prezzi diversi dello stesso prodotto o servizio in periodi "
-          "diversi dell'anno: la scheda corrente diventa una nuova scheda da salvare."),
-        S("I pulsanti + e - accanto alla giacenza aggiungono o sottraggono una quantità; quando la giacenza "
-          "scende fino all'avviso di sottoscorta il prodotto compare nell'elenco dei materiali in esaurimento, "
-          "che si apre con il pulsante con la lettera S. Calcola valore moltiplica il costo per la giacenza."),
-        S("La ricerca trova le schede con parole anche parziali in uno o più campi; a ogni scheda si possono "
-          "allegare fino a tre file; la scheda corrente si può stampare e l'intero tariffario si può esportare in "
-          "Microsoft Excel."),
+        utf8("Il Tariffario raccoglie i prodotti e i servizi offerti dalla palestra o dall'associazione: le sue voci "
+             "si richiamano nelle righe dei preventivi e delle ricevute. Ogni scheda riporta descrizione, importo, "
+             "tipologia, tempi e orari di erogazione, supplementi, personale addetto e note e, per la merce in "
+             "magazzino, marca e modello, collocazione, giacenza, avviso di sottoscorta, costo, valore, fornitore e "
+             "modalità di ordine."),
+        utf8("Per inserire una nuova scheda premere Nuovo, compilare i campi e premere Salva; per modificare una "
+             "scheda richiamarla con la ricerca o con i pulsanti di spostamento, apportare le modifiche e premere "
+             "Salva."),
+        utf8("Il pulsante Duplica serve a registrare prezzi diversi dello stesso prodotto o servizio in periodi "
+             "diversi dell'anno: la scheda corrente diventa una nuova scheda da salvare."),
+        utf8("I pulsanti + e - accanto alla giacenza aggiungono o sottraggono una quantità; quando la giacenza "
+             "scende fino all'avviso di sottoscorta il prodotto compare nell'elenco dei materiali in esaurimento, "
+             "che si apre con il pulsante con la lettera S. Calcola valore moltiplica il costo per la giacenza."),
+        utf8("La ricerca trova le schede con parole anche parziali in uno o più campi; a ogni scheda si possono "
+             "allegare fino a tre file; la scheda corrente si può stampare e l'intero tariffario si può esportare in "
+             "Microsoft Excel."),
     };
 }
 
@@ -72,19 +72,19 @@ TfrmServizi::TfrmServizi(QWidget *parent) : ArchiveWindow(parent) {
     c.helpText = helpText();
     c.saveFailure = msg::Kind::Warning;
     c.hints = {
-        {Nuovo, S("Prepara la schermata per la registrazione di una nuova scheda.")},
-        {Duplica, S("Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.")},
-        {Salva, S("Salva la scheda corrente in archivio.")},
-        {Trova, S("Trova una scheda in archivio.")},
-        {File, S("Allega file alla scheda corrente.")},
-        {Stampa, S("Stampa la scheda corrente.")},
-        {Primo, S("Visualizza la prima scheda in archivio.")},
-        {Indietro, S("Visualizza la scheda precedente in archivio.")},
-        {Avanti, S("Visualizza la scheda successiva in archivio.")},
-        {Ultimo, S("Visualizza l'ultima scheda in archivio.")},
-        {Esporta, S("Esporta le schede in archivio in un file di Microsoft Excel.")},
-        {Guida, S("Visualizza la guida in linea.")},
-        {Esci, S("Esci da questa schermata di lavoro.")},
+        {Nuovo, utf8("Prepara la schermata per la registrazione di una nuova scheda.")},
+        {Duplica, utf8("Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.")},
+        {Salva, utf8("Salva la scheda corrente in archivio.")},
+        {Trova, utf8("Trova una scheda in archivio.")},
+        {File, utf8("Allega file alla scheda corrente.")},
+        {Stampa, utf8("Stampa la scheda corrente.")},
+        {Primo, utf8("Visualizza la prima scheda in archivio.")},
+        {Indietro, utf8("Visualizza la scheda precedente in archivio.")},
+        {Avanti, utf8("Visualizza la scheda successiva in archivio.")},
+        {Ultimo, utf8("Visualizza l'ultima scheda in archivio.")},
+        {Esporta, utf8("Esporta le schede in archivio in un file di Microsoft Excel.")},
+        {Guida, utf8("Visualizza la guida in linea.")},
+        {Esci, utf8("Esci da questa schermata di lavoro.")},
     };
     c.panelSize = QSize(1000, 590);
     setupArchive(c,
@@ -92,7 +92,7 @@ TfrmServizi::TfrmServizi(QWidget *parent) : ArchiveWindow(parent) {
     setArchiveFile(archivefiles::masterFile(archivefiles::Magazzino));
     cmdSottoscorta = addToolbarButton(QStringLiteral("cmdSottoscorta"), QStringLiteral("S"),
                                       letterIcon(QStringLiteral("S"), QColor(0xE0, 0x7B, 0x00)),
-                                      S("Visualizza l'elenco dei prodotti in esaurimento."), cmdGuida);
+                                      utf8("Visualizza l'elenco dei prodotti in esaurimento."), cmdGuida);
     connect(cmdSottoscorta, &QToolButton::clicked, this, &TfrmServizi::cmdSottoscortaClick);
     buildFields();
     addAttachments(tags::servizi);
@@ -111,15 +111,16 @@ void TfrmServizi::buildFields() {
     using R = rec::TSchedaServizio;
     using form::Place;
     const int amount = 130, count = 110;
-    form::Section &item = addPanel(QStringLiteral("Servizio"), S("INFORMAZIONI SU PRODOTTO O SERVIZIO"), 1);
-    form::Section &store = addPanel(QStringLiteral("Magazzino"), S("INFORMAZIONI SU PRODOTTO IN MAGAZZINO"), 1);
+    form::Section &item = addPanel(QStringLiteral("Servizio"), utf8("INFORMAZIONI SU PRODOTTO O SERVIZIO"), 1);
+    form::Section &store = addPanel(QStringLiteral("Magazzino"), utf8("INFORMAZIONI SU PRODOTTO IN MAGAZZINO"), 1);
 
     btnAggiungi = button(QStringLiteral("btnAggiungi"), QStringLiteral("+"), {},
-                         S("Aggiorna la giacenza aggiungendo una certa quantità."));
+                         utf8("Aggiorna la giacenza aggiungendo una certa quantità."));
     btnSottrai = button(QStringLiteral("btnSottrai"), QStringLiteral("-"), {},
-                        S("Aggiorna la giacenza sottraendo una certa quantità."));
-    btnValore = button(QStringLiteral("btnValore"), QStringLiteral("Calcola valore"), {},
-                       S("Calcola il valore totale della merce in magazzino moltiplicando il costo per la giacenza."));
+                        utf8("Aggiorna la giacenza sottraendo una certa quantità."));
+    btnValore =
+        button(QStringLiteral("btnValore"), QStringLiteral("Calcola valore"), {},
+               utf8("Calcola il valore totale della merce in magazzino moltiplicando il costo per la giacenza."));
     for (QPushButton *b : {btnAggiungi, btnSottrai})
         b->setFixedWidth(36);
     lblPezzi = new QLabel(QStringLiteral("pezzi rimasti."), body());
@@ -130,32 +131,33 @@ void TfrmServizi::buildFields() {
         item,
         {
             // caption,                                component,                      field,          rule,                        width,  Enter
-            {S("Descrizione prodotto o servizio:"), FORM_COMPONENT(txtDescrizione), "Descrizione", form::text(), 0,
+            {utf8("Descrizione prodotto o servizio:"), FORM_COMPONENT(txtDescrizione), "Descrizione", form::text(), 0,
              txtPrezzo},
-            {S("Importo:"), FORM_COMPONENT(txtPrezzo), "Prezzo", form::amount(), amount, txtTipologia},
-            {S("Tipologia:"), FORM_COMPONENT(txtTipologia), "Tipologia", form::text(), 0, txtTempi},
-            {S("Tempi e orari di erogazione:"), FORM_COMPONENT(txtTempi), "Tempi", form::text(), 0, txtSupplementi},
-            {S("Supplementi:"), FORM_COMPONENT(txtSupplementi), "Supplementi", form::text(), 0, txtPersonale},
-            {S("Personale addetto:"), FORM_COMPONENT(txtPersonale), "Personale", form::text(), 0, txtNote},
-            {S("Note:"), FORM_COMPONENT(txtNote), "Note", form::text(), 0, txtMarca},
+            {utf8("Importo:"), FORM_COMPONENT(txtPrezzo), "Prezzo", form::amount(), amount, txtTipologia},
+            {utf8("Tipologia:"), FORM_COMPONENT(txtTipologia), "Tipologia", form::text(), 0, txtTempi},
+            {utf8("Tempi e orari di erogazione:"), FORM_COMPONENT(txtTempi), "Tempi", form::text(), 0, txtSupplementi},
+            {utf8("Supplementi:"), FORM_COMPONENT(txtSupplementi), "Supplementi", form::text(), 0, txtPersonale},
+            {utf8("Personale addetto:"), FORM_COMPONENT(txtPersonale), "Personale", form::text(), 0, txtNote},
+            {utf8("Note:"), FORM_COMPONENT(txtNote), "Note", form::text(), 0, txtMarca},
         });
     t.in(store,
          {
-             {S("Marca e modello:"), FORM_COMPONENT(txtMarca), "Marca", form::text(), 0, txtCollocazione},
-             {S("Collocazione in magazzino:"), FORM_COMPONENT(txtCollocazione), "Collocazione", form::text(), 0,
+             {utf8("Marca e modello:"), FORM_COMPONENT(txtMarca), "Marca", form::text(), 0, txtCollocazione},
+             {utf8("Collocazione in magazzino:"), FORM_COMPONENT(txtCollocazione), "Collocazione", form::text(), 0,
               txtGiacenza},
-             {S("Giacenza:"), FORM_COMPONENT(txtGiacenza), "Giacenza", form::digits().centred(), count, txtSottoscorta},
+             {utf8("Giacenza:"), FORM_COMPONENT(txtGiacenza), "Giacenza", form::digits().centred(), count,
+              txtSottoscorta},
              {{}, FORM_COMPONENT(btnAggiungi), {}, form::widget(), 0, nullptr, Place::Beside},
              {{}, FORM_COMPONENT(btnSottrai), {}, form::widget(), 0, nullptr, Place::Beside},
-             {S("Avviso sottoscorta n."), FORM_COMPONENT(txtSottoscorta), "Sottoscorta", form::digits().centred(),
+             {utf8("Avviso sottoscorta n."), FORM_COMPONENT(txtSottoscorta), "Sottoscorta", form::digits().centred(),
               count, txtCosto},
              {{}, FORM_COMPONENT(lblPezzi), {}, form::widget(), 0, nullptr, Place::Beside},
-             {S("Costo:"), FORM_COMPONENT(txtCosto), "Costo", form::amount(), amount, txtValore},
-             {S("Valore (costo x giacenza):"), FORM_COMPONENT(txtValore), "Valore", form::amount(), amount,
+             {utf8("Costo:"), FORM_COMPONENT(txtCosto), "Costo", form::amount(), amount, txtValore},
+             {utf8("Valore (costo x giacenza):"), FORM_COMPONENT(txtValore), "Valore", form::amount(), amount,
               txtFornitore},
              {{}, FORM_COMPONENT(btnValore), {}, form::widget(), 0, nullptr, Place::Beside},
-             {S("Fornitore:"), FORM_COMPONENT(txtFornitore), "Fornitore", form::text(), 0, txtOrdine},
-             {S("Modalità di ordine merce:"), FORM_COMPONENT(txtOrdine), "Ordine", form::text(), 0, txtDescrizione},
+             {utf8("Fornitore:"), FORM_COMPONENT(txtFornitore), "Fornitore", form::text(), 0, txtOrdine},
+             {utf8("Modalità di ordine merce:"), FORM_COMPONENT(txtOrdine), "Ordine", form::text(), 0, txtDescrizione},
          });
     buildForm(t);
 
@@ -185,9 +187,9 @@ void TfrmServizi::newRecordDefaults() {
 }
 
 bool TfrmServizi::saveChecks() {
-    const QString needed = S("Attenzione: per salvare la scheda è necessario indicare ");
-    if (!requireText(txtDescrizione, needed + S("una descrizione del prodotto o servizio.")) ||
-        !requireText(txtPrezzo, needed + S("l'importo del prodotto o servizio.")))
+    const QString needed = utf8("Attenzione: per salvare la scheda è necessario indicare ");
+    if (!requireText(txtDescrizione, needed + utf8("una descrizione del prodotto o servizio.")) ||
+        !requireText(txtPrezzo, needed + utf8("l'importo del prodotto o servizio.")))
         return false;
 
     // Every amount and quantity is normalised before anything is stored; a
@@ -198,10 +200,10 @@ bool TfrmServizi::saveChecks() {
         QString what;  // null: an unreadable text becomes zero, as on exit
     };
     const Number numbers[] = {
-        {txtPrezzo, true, S("l'importo indicato")},
-        {txtGiacenza, false, S("la giacenza indicata")},
+        {txtPrezzo, true, utf8("l'importo indicato")},
+        {txtGiacenza, false, utf8("la giacenza indicata")},
         {txtSottoscorta, false, {}},
-        {txtCosto, true, S("il costo indicato")},
+        {txtCosto, true, utf8("il costo indicato")},
     };
     QString normal[std::size(numbers)];
     for (std::size_t i = 0; i < std::size(numbers); ++i) {
@@ -209,15 +211,16 @@ bool TfrmServizi::saveChecks() {
         const auto read = n.isAmount ? stock::amount(n.box->text()) : stock::quantity(n.box->text());
         if (!read && !n.what.isNull())
             return fail(msg::Kind::Warning,
-                        S("Attenzione: ") + n.what + S(" non è un numero valido.") + kEmptyLine +
-                            S("Per poter salvare la scheda è necessario correggere il valore."),
+                        utf8("Attenzione: ") + n.what + utf8(" non è un numero valido.") + kEmptyLine +
+                            utf8("Per poter salvare la scheda è necessario correggere il valore."),
                         n.box);
         normal[i] = read.value_or(n.isAmount ? QStringLiteral("0,00") : QStringLiteral("0"));
         if (normal[i].size() > n.box->maxLength())
             return fail(msg::Kind::Warning,
-                        S("Attenzione: il valore ") + normal[i] + S(" è troppo lungo per essere salvato in archivio.") +
-                            kEmptyLine + S("Il campo può contenere al massimo ") + QString::number(n.box->maxLength()) +
-                            S(" caratteri."),
+                        utf8("Attenzione: il valore ") + normal[i] +
+                            utf8(" è troppo lungo per essere salvato in archivio.") + kEmptyLine +
+                            utf8("Il campo può contenere al massimo ") + QString::number(n.box->maxLength()) +
+                            utf8(" caratteri."),
                         n.box);
     }
     for (std::size_t i = 0; i < std::size(numbers); ++i)
@@ -230,16 +233,17 @@ bool TfrmServizi::computeValue() {
     if (!value) {
         QLineEdit *bad = stock::amount(txtCosto->text()) ? txtGiacenza : txtCosto;
         return fail(msg::Kind::Warning,
-                    S("Attenzione: ") + (bad == txtCosto ? S("il costo indicato") : S("la giacenza indicata")) +
-                        S(" non è un numero valido.") + kEmptyLine +
-                        S("Per poter calcolare il valore della merce è necessario correggere il valore."),
+                    utf8("Attenzione: ") +
+                        (bad == txtCosto ? utf8("il costo indicato") : utf8("la giacenza indicata")) +
+                        utf8(" non è un numero valido.") + kEmptyLine +
+                        utf8("Per poter calcolare il valore della merce è necessario correggere il valore."),
                     bad);
     }
     if (value->size() > txtValore->maxLength())
         return fail(msg::Kind::Warning,
-                    S("Attenzione: il valore ") + *value + S(" è troppo lungo per essere salvato in archivio.") +
-                        kEmptyLine + S("Il campo può contenere al massimo ") + QString::number(txtValore->maxLength()) +
-                        S(" caratteri."),
+                    utf8("Attenzione: il valore ") + *value + utf8(" è troppo lungo per essere salvato in archivio.") +
+                        kEmptyLine + utf8("Il campo può contenere al massimo ") +
+                        QString::number(txtValore->maxLength()) + utf8(" caratteri."),
                     txtValore);
     if (rtl::Trim(txtCosto->text()).isEmpty())
         txtCosto->setText(QStringLiteral("0,00"));

@@ -1,4 +1,5 @@
 #include "frmtrovaservizi.h"
+#include "common/texts.h"
 
 #include "archive/pickers.h"
 #include "archive/records.h"
@@ -22,18 +23,16 @@ TfrmTrovaServizi::TfrmTrovaServizi(QWidget *owner) : ResultListDialog(owner) {
     };
     c.countText = QStringLiteral("Il presente riepilogo contiene %1 schede.");
     setupList(c);
-
-    const auto S8 = [](const char *utf8) { return QString::fromUtf8(utf8); };
-    txtDescrizione = addCriterion("txtDescrizione", S8("Descrizione prodotto o servizio:"), S::field("Descrizione"));
-    txtTipologia = addCriterion("txtTipologia", S8("Tipologia:"), S::field("Tipologia"));
-    txtTempi = addCriterion("txtTempi", S8("Tempi e orari di erogazione:"), S::field("Tempi"));
-    txtSupplementi = addCriterion("txtSupplementi", S8("Supplementi:"), S::field("Supplementi"));
-    txtPersonale = addCriterion("txtPersonale", S8("Personale addetto:"), S::field("Personale"));
-    txtNote = addCriterion("txtNote", S8("Note:"), S::field("Note"));
-    txtMarca = addCriterion("txtMarca", S8("Marca e modello:"), S::field("Marca"));
-    txtCollocazione = addCriterion("txtCollocazione", S8("Collocazione in magazzino:"), S::field("Collocazione"));
-    txtFornitore = addCriterion("txtFornitore", S8("Fornitore:"), S::field("Fornitore"));
-    txtOrdine = addCriterion("txtOrdine", S8("Modalità di ordine merce:"), S::field("Ordine"));
+    txtDescrizione = addCriterion("txtDescrizione", utf8("Descrizione prodotto o servizio:"), S::field("Descrizione"));
+    txtTipologia = addCriterion("txtTipologia", utf8("Tipologia:"), S::field("Tipologia"));
+    txtTempi = addCriterion("txtTempi", utf8("Tempi e orari di erogazione:"), S::field("Tempi"));
+    txtSupplementi = addCriterion("txtSupplementi", utf8("Supplementi:"), S::field("Supplementi"));
+    txtPersonale = addCriterion("txtPersonale", utf8("Personale addetto:"), S::field("Personale"));
+    txtNote = addCriterion("txtNote", utf8("Note:"), S::field("Note"));
+    txtMarca = addCriterion("txtMarca", utf8("Marca e modello:"), S::field("Marca"));
+    txtCollocazione = addCriterion("txtCollocazione", utf8("Collocazione in magazzino:"), S::field("Collocazione"));
+    txtFornitore = addCriterion("txtFornitore", utf8("Fornitore:"), S::field("Fornitore"));
+    txtOrdine = addCriterion("txtOrdine", utf8("Modalità di ordine merce:"), S::field("Ordine"));
 }
 
 int TfrmTrovaServizi::Pick(QWidget *owner, const QString &tag) { return pick<TfrmTrovaServizi>(owner, tag); }

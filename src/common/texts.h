@@ -2,7 +2,7 @@
 #include <QString>
 
 // Text written in the source as UTF-8: captions and messages with accents.
-inline QString S(const char *utf8) { return QString::fromUtf8(utf8); }
+inline QString utf8(const char *text) { return QString::fromUtf8(text); }
 
 // Message texts shared by many windows. Line breaks inside messages are the
 // program's own pairs of line feed and carriage return.

@@ -1,4 +1,5 @@
 #include "deadlinegrids.h"
+#include "common/texts.h"
 
 #include "archive/records.h"
 #include "common/routines.h"
@@ -13,37 +14,35 @@ using S = rec::TSchedaScadenza;
 using C = exportgrid::Column;
 using Mode = DeadlineGrid::Mode;
 
-QString U(const char *utf8) { return QString::fromUtf8(utf8); }
-
 std::vector<C> columns(Mode mode) {
     const bool year = mode == Mode::Scadenzario;
     std::vector<C> c = {
-        C::field(U("Data scadenza"), 150, S::field("Data")),
-        C::field(U("Ora appuntamento"), 150, S::field("Ora")),
-        C::field(U("Cognome e nome Iscritto"), 250, S::field("Pagatore")),
-        C::field(U("Codice fiscale"), 200, S::field("CodFisc")).grid(180),
-        C::field(U("Numero tessera"), 200, S::field("NumTessera"))
-            .grid(mode == Mode::Mensili ? U("Tessera n.") : U("Numero tessera")),
-        C::field(U("Attività o disciplina"), 250, S::field("Carica")),
-        C::field(U("Tel. cellulare"), 200, S::field("TelCel")),
-        C::field(U("Recapito preferenziale"), 200, S::field("Recapito")),
-        C::field(U("Persona da incontrare"), 250, S::field("Anticipi")),
-        C::field(U("Luogo appuntamento"), 250, S::field("Complessivo")),
-        C::field(U("Durata prevista"), 200, S::field("Rateazione")),
-        C::field(U("Beneficiario pagamento"), 250, S::field("Beneficiario"))
-            .grid(year ? U("Beneficiario") : U("Beneficiario pagamento")),
-        C::field(U("Causale scadenza"), 300, S::field("Dettagli")),
-        C::field(U("Modalità di pagamento"), 300, S::field("Officina")).editable(),
-        C::field(U("Importo in euro"), 200, S::field("Costo")).editable(),
-        C::field(U("Estremi ricevuta"), 250, S::field("Contatto")).editable(),
-        C::field(U("Appuntamento da confermare"), 250, S::field("DaConfermare")).editable().grid(200),
-        C::field(U("Pagamento effettuato"), 250, S::field("Effettuata")).editable().grid(200),
-        C::field(U("Note"), 300, S::field("Note")),
+        C::field(utf8("Data scadenza"), 150, S::field("Data")),
+        C::field(utf8("Ora appuntamento"), 150, S::field("Ora")),
+        C::field(utf8("Cognome e nome Iscritto"), 250, S::field("Pagatore")),
+        C::field(utf8("Codice fiscale"), 200, S::field("CodFisc")).grid(180),
+        C::field(utf8("Numero tessera"), 200, S::field("NumTessera"))
+            .grid(mode == Mode::Mensili ? utf8("Tessera n.") : utf8("Numero tessera")),
+        C::field(utf8("Attività o disciplina"), 250, S::field("Carica")),
+        C::field(utf8("Tel. cellulare"), 200, S::field("TelCel")),
+        C::field(utf8("Recapito preferenziale"), 200, S::field("Recapito")),
+        C::field(utf8("Persona da incontrare"), 250, S::field("Anticipi")),
+        C::field(utf8("Luogo appuntamento"), 250, S::field("Complessivo")),
+        C::field(utf8("Durata prevista"), 200, S::field("Rateazione")),
+        C::field(utf8("Beneficiario pagamento"), 250, S::field("Beneficiario"))
+            .grid(year ? utf8("Beneficiario") : utf8("Beneficiario pagamento")),
+        C::field(utf8("Causale scadenza"), 300, S::field("Dettagli")),
+        C::field(utf8("Modalità di pagamento"), 300, S::field("Officina")).editable(),
+        C::field(utf8("Importo in euro"), 200, S::field("Costo")).editable(),
+        C::field(utf8("Estremi ricevuta"), 250, S::field("Contatto")).editable(),
+        C::field(utf8("Appuntamento da confermare"), 250, S::field("DaConfermare")).editable().grid(200),
+        C::field(utf8("Pagamento effettuato"), 250, S::field("Effettuata")).editable().grid(200),
+        C::field(utf8("Note"), 300, S::field("Note")),
     };
     if (!year)
         // Month, day, hour, minutes: date and time order within the year.
         c.push_back(
-            C::concat(U("Codice univoco"), 150,
+            C::concat(utf8("Codice univoco"), 150,
                       {{S::field("Data"), 4, 2}, {S::field("Giorno")}, {S::field("OreApp")}, {S::field("MinutiApp")}})
                 .editable());
     return c;
@@ -51,16 +50,17 @@ std::vector<C> columns(Mode mode) {
 
 QStringList sortedHelp() {
     return {
-        U("Il pulsante OK della pagina iniziale dello Scadenzario mostra l'elenco delle scadenze imminenti "
-          "dell'anno in corso; è attivo soltanto quando all'apertura è stata trovata almeno una scadenza imminente."),
-        U("Una scadenza è imminente a partire dal numero di giorni di preavviso indicato nella sua scheda fino al "
-          "giorno stesso della scadenza: l'elenco può quindi comprendere anche scadenze ancora lontane."),
-        U("I pulsanti SCADENZE DEL GIORNO e SCADENZE DEL MESE mostrano le scadenze del giorno o del mese scelto nel "
-          "calendario della pagina iniziale."),
-        U("Le scadenze sono elencate in ordine di data e ora, indipendentemente dall'ordine in cui sono state "
-          "inserite in archivio; la colonna N. indica invece l'ordine di inserimento."),
-        U("Il pulsante Esporta scrive l'elenco mostrato in un file di Microsoft Excel nella cartella del programma, "
-          "che può poi essere aperto subito."),
+        utf8(
+            "Il pulsante OK della pagina iniziale dello Scadenzario mostra l'elenco delle scadenze imminenti "
+            "dell'anno in corso; è attivo soltanto quando all'apertura è stata trovata almeno una scadenza imminente."),
+        utf8("Una scadenza è imminente a partire dal numero di giorni di preavviso indicato nella sua scheda fino al "
+             "giorno stesso della scadenza: l'elenco può quindi comprendere anche scadenze ancora lontane."),
+        utf8("I pulsanti SCADENZE DEL GIORNO e SCADENZE DEL MESE mostrano le scadenze del giorno o del mese scelto nel "
+             "calendario della pagina iniziale."),
+        utf8("Le scadenze sono elencate in ordine di data e ora, indipendentemente dall'ordine in cui sono state "
+             "inserite in archivio; la colonna N. indica invece l'ordine di inserimento."),
+        utf8("Il pulsante Esporta scrive l'elenco mostrato in un file di Microsoft Excel nella cartella del programma, "
+             "che può poi essere aperto subito."),
     };
 }
 
@@ -72,38 +72,39 @@ ExportDialog::Config DeadlineGrid::exportConfig(Mode mode) {
     c.columns = columns(mode);
     c.designRows = 10;
     c.helpText = sortedHelp();
-    c.helpTitle = U("Visualizzazione scadenze e appuntamenti.");
+    c.helpTitle = utf8("Visualizzazione scadenze e appuntamenti.");
     c.sortColumn = int(c.columns.size()) - 1;
     switch (mode) {
     case Mode::Imminenti:
-        c.caption = U(" Scadenze imminenti");
-        c.fileName = U("Scadenze_Imminenti.xls");
-        c.sheetName = U("Scadenze imminenti");
-        c.helpTitle = U("Visualizzazione scadenze o appuntamenti.");
+        c.caption = utf8(" Scadenze imminenti");
+        c.fileName = utf8("Scadenze_Imminenti.xls");
+        c.sheetName = utf8("Scadenze imminenti");
+        c.helpTitle = utf8("Visualizzazione scadenze o appuntamenti.");
         break;
     case Mode::Giornaliere:
-        c.caption = U(" Scadenze del giorno");
-        c.fileName = U("Scadenze_Giornaliere.xls");
-        c.sheetName = U("Scadenze del giorno");
+        c.caption = utf8(" Scadenze del giorno");
+        c.fileName = utf8("Scadenze_Giornaliere.xls");
+        c.sheetName = utf8("Scadenze del giorno");
         break;
     case Mode::Mensili:
-        c.caption = U(" Scadenze del mese");
-        c.fileName = U("Scadenze_Mensili.xls");
-        c.sheetName = U("Scadenze del mese");
+        c.caption = utf8(" Scadenze del mese");
+        c.fileName = utf8("Scadenze_Mensili.xls");
+        c.sheetName = utf8("Scadenze del mese");
         break;
     case Mode::Scadenzario:
-        c.caption = U(" Esporta archivio Scadenzario e appuntamenti");
-        c.fileName = U("Scadenzario_e_Appuntamenti.xls");
-        c.sheetName = U("Scadenzario e Appuntamenti");
+        c.caption = utf8(" Esporta archivio Scadenzario e appuntamenti");
+        c.fileName = utf8("Scadenzario_e_Appuntamenti.xls");
+        c.sheetName = utf8("Scadenzario e Appuntamenti");
         c.sortColumn = -1;
-        c.helpTitle = U("Esportazione Scadenzario e appuntamenti in Microsoft Excel.");
+        c.helpTitle = utf8("Esportazione Scadenzario e appuntamenti in Microsoft Excel.");
         c.helpText = {
-            U("L'esportazione scrive tutte le schede dell'archivio Scadenzario e appuntamenti dell'anno aperto in un "
-              "file di Microsoft Excel, che può essere aperto anche con gli altri fogli di calcolo più diffusi."),
-            U("Per creare il file premere Esporta: il file viene scritto nella cartella del programma con il nome "
-              "Scadenzario_e_Appuntamenti.xls e al termine il programma chiede se aprirlo subito."),
-            U("Una volta aperto, il foglio di calcolo può essere salvato con un nome a piacere e in qualsiasi "
-              "cartella, così da conservarlo anche dopo le esportazioni successive."),
+            utf8(
+                "L'esportazione scrive tutte le schede dell'archivio Scadenzario e appuntamenti dell'anno aperto in un "
+                "file di Microsoft Excel, che può essere aperto anche con gli altri fogli di calcolo più diffusi."),
+            utf8("Per creare il file premere Esporta: il file viene scritto nella cartella del programma con il nome "
+                 "Scadenzario_e_Appuntamenti.xls e al termine il programma chiede se aprirlo subito."),
+            utf8("Una volta aperto, il foglio di calcolo può essere salvato con un nome a piacere e in qualsiasi "
+                 "cartella, così da conservarlo anche dopo le esportazioni successive."),
         };
         break;
     }

@@ -80,7 +80,7 @@ TfrmInserisciSca::TfrmInserisciSca(QWidget *owner) : QDialog(owner) {
     grid->setVerticalSpacing(8);
     int row = 0;
     const auto line = [&](const char *name, const char *caption, std::initializer_list<QWidget *> widgets) {
-        QLabel *l = label(name, S(caption));
+        QLabel *l = label(name, utf8(caption));
         grid->addWidget(l, row, 0, Qt::AlignRight);
         auto *cell = new QHBoxLayout;
         for (QWidget *w : widgets)
@@ -92,10 +92,10 @@ TfrmInserisciSca::TfrmInserisciSca(QWidget *owner) : QDialog(owner) {
     };
     line("lblData1", "Data scadenza:", {txtGiorno, txtMese, lblAnno});
     // Three boxes after one caption: each its own name.
-    txtGiorno->setAccessibleName(S("Giorno di scadenza"));
-    txtMese->setAccessibleName(S("Mese di scadenza"));
-    lblAnno->setAccessibleName(S("Anno di scadenza"));
-    QLabel *after = label("lblAvviso2", S("giorni prima della scadenza"));
+    txtGiorno->setAccessibleName(utf8("Giorno di scadenza"));
+    txtMese->setAccessibleName(utf8("Mese di scadenza"));
+    lblAnno->setAccessibleName(utf8("Anno di scadenza"));
+    QLabel *after = label("lblAvviso2", utf8("giorni prima della scadenza"));
     line("lblAvviso1", "Avvisa n.", {txtAvviso, after});
     line("lblPagatore", "Cognome e nome Iscritto:", {txtPagatore});
     line("lblCodFisc", "Codice fiscale:", {txtCodFisc});
@@ -155,8 +155,8 @@ void TfrmInserisciSca::btnChiudiClick() {
     // An empty or non-numeric warning would make every later scan of the
     // year skip this deadline.
     if (!deadlines::isWarningDays(rtl::Trim(txtAvviso->text()))) {
-        msg::warning(S("Attenzione: per inserire la scheda nello Scadenzario è necessario indicare i giorni di "
-                       "preavviso usando soltanto cifre."),
+        msg::warning(utf8("Attenzione: per inserire la scheda nello Scadenzario è necessario indicare i giorni di "
+                          "preavviso usando soltanto cifre."),
                      this);
         txtAvviso->setFocus();
         return;
@@ -164,10 +164,10 @@ void TfrmInserisciSca::btnChiudiClick() {
     // The deadline's field is shorter than the subscription's: refuse
     // rather than store a cut reference.
     if (!deadlines::fitsReceipt(txtContatto->text())) {
-        msg::warning(S("Attenzione: gli estremi della ricevuta superano i 50 caratteri consentiti dallo "
-                       "Scadenzario.") +
+        msg::warning(utf8("Attenzione: gli estremi della ricevuta superano i 50 caratteri consentiti dallo "
+                          "Scadenzario.") +
                          texts::LFCR + texts::LFCR +
-                         S("Abbreviare gli estremi della ricevuta nella scheda dell'abbonamento e riprovare."),
+                         utf8("Abbreviare gli estremi della ricevuta nella scheda dell'abbonamento e riprovare."),
                      this);
         return;
     }
@@ -190,7 +190,7 @@ void TfrmInserisciSca::btnChiudiClick() {
     }
     m_saved = number;
     lblPosizione->setText(QString::number(*number));
-    msg::information(S("La scheda corrente è stata salvata nello Scadenzario."), this);
+    msg::information(utf8("La scheda corrente è stata salvata nello Scadenzario."), this);
     accept();
 }
 

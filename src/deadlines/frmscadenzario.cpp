@@ -29,8 +29,8 @@ namespace {
 
 QString trimmed(const QWidget *w) { return rtl::Trim(ArchiveWindow::textOf(w)); }
 
-const QString kNeeds = S("Attenzione: per salvare la scheda è necessario indicare ");
-const QString kValidDate = S("Per poter salvare la scheda è necessario indicare una data valida.");
+const QString kNeeds = utf8("Attenzione: per salvare la scheda è necessario indicare ");
+const QString kValidDate = utf8("Per poter salvare la scheda è necessario indicare una data valida.");
 
 QLabel *textLabel(QWidget *parent, const char *name, const QString &text, int size = 11, bool bold = false) {
     auto *l = new QLabel(text, parent);
@@ -42,7 +42,7 @@ QLabel *textLabel(QWidget *parent, const char *name, const QString &text, int si
 // The record sheet: 20 rows from the page's controls, four blank ones.
 QList<sheet::Row> sheetRows(bool preview) {
     const auto row = [](const char *label, int n, QStringList sources, const QString &sep = QStringLiteral(" ")) {
-        return sheet::Row{S(label), QStringLiteral("txtCampo%1").arg(n, 2, 10, QLatin1Char('0')), std::move(sources),
+        return sheet::Row{utf8(label), QStringLiteral("txtCampo%1").arg(n, 2, 10, QLatin1Char('0')), std::move(sources),
                           sep};
     };
     QList<sheet::Row> rows = {
@@ -88,22 +88,22 @@ TfrmScadenzario::TfrmScadenzario(QWidget *parent) : ArchiveWindow(parent) {
     c.readyHint = QStringLiteral("Pronto per archiviare una nuova scheda...");
     c.helpTitle = helpTitle();
     c.helpText = helpText();
-    c.appendMessage = S("La scheda corrente è stata salvata in archivio.");
+    c.appendMessage = utf8("La scheda corrente è stata salvata in archivio.");
     c.yearly = true;
     c.newRecordOnShow = false;
     c.hints = {
-        {Nuovo, S("Prepara la schermata per la registrazione di una nuova scheda.")},
-        {Duplica, S("Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.")},
-        {Salva, S("Salva la scheda corrente in archivio.")},
-        {Trova, S("Trova una scheda in archivio.")},
-        {Stampa, S("Stampa la scheda corrente.")},
-        {Esporta, S("Esporta le schede in archivio in un file di Microsoft Excel.")},
-        {Guida, S("Visualizza la pagina della guida sensibile al contesto.")},
-        {Esci, S("Esci da questa schermata di lavoro.")},
-        {Primo, S("Visualizza la prima scheda in archivio.")},
-        {Indietro, S("Visualizza la scheda precedente in archivio.")},
-        {Avanti, S("Visualizza la scheda successiva in archivio.")},
-        {Ultimo, S("Visualizza l'ultima scheda in archivio.")},
+        {Nuovo, utf8("Prepara la schermata per la registrazione di una nuova scheda.")},
+        {Duplica, utf8("Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.")},
+        {Salva, utf8("Salva la scheda corrente in archivio.")},
+        {Trova, utf8("Trova una scheda in archivio.")},
+        {Stampa, utf8("Stampa la scheda corrente.")},
+        {Esporta, utf8("Esporta le schede in archivio in un file di Microsoft Excel.")},
+        {Guida, utf8("Visualizza la pagina della guida sensibile al contesto.")},
+        {Esci, utf8("Esci da questa schermata di lavoro.")},
+        {Primo, utf8("Visualizza la prima scheda in archivio.")},
+        {Indietro, utf8("Visualizza la scheda precedente in archivio.")},
+        {Avanti, utf8("Visualizza la scheda successiva in archivio.")},
+        {Ultimo, utf8("Visualizza l'ultima scheda in archivio.")},
     };
     c.panelSize = QSize(1000, 560);
     setupArchive(c, {Nuovo, Duplica, Salva, Primo, Indietro, Avanti, Ultimo, Trova, Stampa, Esporta, Guida, Esci});
@@ -131,27 +131,27 @@ QString TfrmScadenzario::helpTitle() { return QStringLiteral("Scadenzario e Appu
 
 QStringList TfrmScadenzario::helpText() {
     return {
-        S("Lo Scadenzario raccoglie, in un archivio per ogni anno solare, i pagamenti che l'associazione deve "
-          "effettuare o riscuotere e gli appuntamenti presi con gli Iscritti. I dati dell'Iscritto possono essere "
-          "importati dall'archivio anagrafico con l'apposito pulsante."),
-        S("Per creare una nuova scheda premere Nuovo, scegliere giorno e mese dagli elenchi e compilare i campi: "
-          "sono obbligatori la data, l'ora, i giorni di preavviso, il nome e il codice fiscale dell'Iscritto e la "
-          "causale della scadenza. Premere infine Salva."),
-        S("Le scadenze che si ripetono si registrano con il pulsante Duplica: la scheda corrente diventa una nuova "
-          "scheda con gli stessi dati, in cui basta scegliere la nuova data prima di salvare."),
-        S("I giorni di preavviso stabiliscono da quando una scadenza è imminente. Ogni volta che si apre lo "
-          "Scadenzario, la pagina iniziale segnala con un'immagine e un suono se l'anno in corso contiene scadenze "
-          "imminenti; il pulsante OK ne mostra l'elenco, e il calendario permette di vedere le scadenze di un "
-          "giorno o di un mese."),
-        S("La casella \"Appuntamento da confermare\" annota gli appuntamenti in attesa di conferma, che si "
-          "ritrovano tutti nel relativo elenco."),
-        S("La casella \"Pagamento effettuato\" annota i pagamenti eseguiti. L'elenco dei pagamenti da effettuare "
-          "mostra quelli ancora aperti, scaduti o no: un doppio clic su una riga riporta la scheda sullo schermo, "
-          "dove può essere aggiornata e salvata."),
-        S("Gli elenchi delle scadenze del giorno, del mese e di quelle imminenti sono in ordine di data e ora, "
-          "indipendentemente dall'ordine di inserimento; l'elenco dei pagamenti effettuati ne conserva lo storico."),
-        S("La ricerca avanzata trova le schede per uno o più campi contemporaneamente, e l'esportazione scrive "
-          "l'intero archivio dell'anno in un file di Microsoft Excel."),
+        utf8("Lo Scadenzario raccoglie, in un archivio per ogni anno solare, i pagamenti che l'associazione deve "
+             "effettuare o riscuotere e gli appuntamenti presi con gli Iscritti. I dati dell'Iscritto possono essere "
+             "importati dall'archivio anagrafico con l'apposito pulsante."),
+        utf8("Per creare una nuova scheda premere Nuovo, scegliere giorno e mese dagli elenchi e compilare i campi: "
+             "sono obbligatori la data, l'ora, i giorni di preavviso, il nome e il codice fiscale dell'Iscritto e la "
+             "causale della scadenza. Premere infine Salva."),
+        utf8("Le scadenze che si ripetono si registrano con il pulsante Duplica: la scheda corrente diventa una nuova "
+             "scheda con gli stessi dati, in cui basta scegliere la nuova data prima di salvare."),
+        utf8("I giorni di preavviso stabiliscono da quando una scadenza è imminente. Ogni volta che si apre lo "
+             "Scadenzario, la pagina iniziale segnala con un'immagine e un suono se l'anno in corso contiene scadenze "
+             "imminenti; il pulsante OK ne mostra l'elenco, e il calendario permette di vedere le scadenze di un "
+             "giorno o di un mese."),
+        utf8("La casella \"Appuntamento da confermare\" annota gli appuntamenti in attesa di conferma, che si "
+             "ritrovano tutti nel relativo elenco."),
+        utf8("La casella \"Pagamento effettuato\" annota i pagamenti eseguiti. L'elenco dei pagamenti da effettuare "
+             "mostra quelli ancora aperti, scaduti o no: un doppio clic su una riga riporta la scheda sullo schermo, "
+             "dove può essere aggiornata e salvata."),
+        utf8("Gli elenchi delle scadenze del giorno, del mese e di quelle imminenti sono in ordine di data e ora, "
+             "indipendentemente dall'ordine di inserimento; l'elenco dei pagamenti effettuati ne conserva lo storico."),
+        utf8("La ricerca avanzata trova le schede per uno o più campi contemporaneamente, e l'esportazione scrive "
+             "l'intero archivio dell'anno in un file di Microsoft Excel."),
     };
 }
 
@@ -160,10 +160,10 @@ QStringList TfrmScadenzario::helpText() {
 void TfrmScadenzario::buildToolbar() {
     cmdImporta =
         addToolbarButton(QStringLiteral("cmdImporta"), QStringLiteral("Anteprima"),
-                         QIcon(art::icon(art::Icon::Sheet, 32)), S("Visualizza l'anteprima di stampa."), cmdEsporta);
+                         QIcon(art::icon(art::Icon::Sheet, 32)), utf8("Visualizza l'anteprima di stampa."), cmdEsporta);
     const auto list = [this](const char *name, const char *caption, const char *hint) {
-        return addToolbarButton(QString::fromLatin1(name), S(caption), QIcon(art::icon(art::Icon::Calendar, 32)),
-                                S(hint), cmdGuida);
+        return addToolbarButton(QString::fromLatin1(name), utf8(caption), QIcon(art::icon(art::Icon::Calendar, 32)),
+                                utf8(hint), cmdGuida);
     };
     cmdDaConfermare =
         list("cmdDaConfermare", "Da confermare", "Visualizza l'elenco degli appuntamenti in attesa di conferma.");
@@ -183,11 +183,11 @@ void TfrmScadenzario::buildFields() {
     form::Section &who = addPanel(QStringLiteral("Iscritto"), QStringLiteral("DATI ISCRITTO E APPUNTAMENTO"));
     form::Section &payment = addPanel(QStringLiteral("Pagamento"), QStringLiteral("DATI PAGAMENTO"));
     impPag = picture(QStringLiteral("impPag"), art::areaPicture(art::Area::Iscritti, QSize(24, 24)),
-                     S("Importa i dati dall'archivio degli Iscritti."));
+                     utf8("Importa i dati dall'archivio degli Iscritti."));
     btnCodFisc =
-        picture(QStringLiteral("btnCodFisc"), art::icon(art::Icon::Search, 22), S("Controlla il codice fiscale."));
+        picture(QStringLiteral("btnCodFisc"), art::icon(art::Icon::Search, 22), utf8("Controlla il codice fiscale."));
 
-    lblAvvisoDopo = textLabel(this, "lblAvvisoDopo", S("giorni prima della scadenza."), 10);
+    lblAvvisoDopo = textLabel(this, "lblAvvisoDopo", utf8("giorni prima della scadenza."), 10);
     const form::Rule day = form::choice(daymonth::days()), month = form::choice(rtl::MonthNames());
     const form::Rule hours = form::choice(daymonth::twoDigits(0, 23)),
                      minutes = form::choice(daymonth::twoDigits(0, 59));
@@ -245,8 +245,8 @@ void TfrmScadenzario::buildFields() {
     txtOreApp->setEditText(QStringLiteral("00"));
     txtMinutiApp->setEditText(QStringLiteral("00"));
     txtCosto->setText(QStringLiteral("0,00"));
-    setHint(chkDaConfermare, S("Spunta questa casella per annotare che l'appuntamento è in attesa di conferma."));
-    setHint(chkEffettuata, S("Spunta questa casella per annotare che il pagamento è stata effettuato."));
+    setHint(chkDaConfermare, utf8("Spunta questa casella per annotare che l'appuntamento è in attesa di conferma."));
+    setHint(chkEffettuata, utf8("Spunta questa casella per annotare che il pagamento è stata effettuato."));
     when.column->addStretch(1);
     who.column->addStretch(1);
     payment.column->addStretch(1);
@@ -271,14 +271,14 @@ void TfrmScadenzario::buildStartPage() {
     panAvvio->setStyleSheet(art::palette::panelStyle(QStringLiteral("panAvvio"), Qt::white, 8));
     static_cast<QGridLayout *>(QWidget::layout())->addWidget(panAvvio, 0, 0, Qt::AlignCenter);
 
-    auto *title = textLabel(panAvvio, "lblTitolo", S("SCADENZARIO E APPUNTAMENTI"), 18, true);
+    auto *title = textLabel(panAvvio, "lblTitolo", utf8("SCADENZARIO E APPUNTAMENTI"), 18, true);
     title->setStyleSheet(QStringLiteral("color: %1;").arg(art::darkBlue.name()));
 
     // Left: the year to open, then the imminent deadlines.
-    lblInfo05 =
-        textLabel(panAvvio, "lblInfo05", S("Accedi all'archivio annuale per inserire o modificare le scadenze."), 10);
+    lblInfo05 = textLabel(panAvvio, "lblInfo05",
+                          utf8("Accedi all'archivio annuale per inserire o modificare le scadenze."), 10);
     lblInfo05->setWordWrap(true);
-    lblApri = textLabel(panAvvio, "lblApri", S("Indicare l'anno solare e premere Apri."), 10);
+    lblApri = textLabel(panAvvio, "lblApri", utf8("Indicare l'anno solare e premere Apri."), 10);
     txtAnno = new QLineEdit(panAvvio);
     txtAnno->setObjectName(QStringLiteral("txtAnno"));
     txtAnno->setMaxLength(4);
@@ -290,18 +290,18 @@ void TfrmScadenzario::buildStartPage() {
     btnApri->setObjectName(QStringLiteral("btnApri"));
     hooks::onKeyPress(txtAnno, [this](QKeyEvent *e) { return dialogkit::digitFieldKeyDown(e, btnApri); });
     lblApri->setBuddy(txtAnno);
-    lblInfo06 = textLabel(panAvvio, "lblInfo06", S("Visualizza le scadenze imminenti."), 10);
-    lblOK = textLabel(panAvvio, "lblOK", S("Premere OK per ottenere l'elenco delle scadenze."), 10);
+    lblInfo06 = textLabel(panAvvio, "lblInfo06", utf8("Visualizza le scadenze imminenti."), 10);
+    lblOK = textLabel(panAvvio, "lblOK", utf8("Premere OK per ottenere l'elenco delle scadenze."), 10);
     btnOK = new QPushButton(QStringLiteral("OK"), panAvvio);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     imgAssenti = new QLabel(panAvvio);
     imgAssenti->setObjectName(QStringLiteral("imgAssenti"));
-    imgAssenti->setPixmap(art::wordButton(S("Non ci sono scadenze"), art::blue, QSize(320, 48)));
-    imgAssenti->setAccessibleName(S("Non ci sono scadenze"));
+    imgAssenti->setPixmap(art::wordButton(utf8("Non ci sono scadenze"), art::blue, QSize(320, 48)));
+    imgAssenti->setAccessibleName(utf8("Non ci sono scadenze"));
     imgPresenti = new QLabel(panAvvio);
     imgPresenti->setObjectName(QStringLiteral("imgPresenti"));
-    imgPresenti->setPixmap(art::wordButton(S("Ci sono scadenze"), art::crimson, QSize(320, 48)));
-    imgPresenti->setAccessibleName(S("Ci sono scadenze"));
+    imgPresenti->setPixmap(art::wordButton(utf8("Ci sono scadenze"), art::crimson, QSize(320, 48)));
+    imgPresenti->setAccessibleName(utf8("Ci sono scadenze"));
     imgPresenti->hide();
 
     // Right: the calendar and its two buttons.
@@ -311,12 +311,12 @@ void TfrmScadenzario::buildStartPage() {
     calAppuntamenti->setGridVisible(true);
     calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     calAppuntamenti->setFirstDayOfWeek(Qt::Monday);
-    lblInfo01 = textLabel(panAvvio, "lblInfo01", S("Selezionare una data dal calendario"), 10);
-    lblInfo02 = textLabel(panAvvio, "lblInfo02", S("e fare clic sui pulsanti in calce per"), 10);
-    lblInfo03 = textLabel(panAvvio, "lblInfo03", S("visualizzare le scadenze relative a"), 10);
-    lblInfo04 = textLabel(panAvvio, "lblInfo04", S("un giorno o a un mese dell'anno."), 10);
+    lblInfo01 = textLabel(panAvvio, "lblInfo01", utf8("Selezionare una data dal calendario"), 10);
+    lblInfo02 = textLabel(panAvvio, "lblInfo02", utf8("e fare clic sui pulsanti in calce per"), 10);
+    lblInfo03 = textLabel(panAvvio, "lblInfo03", utf8("visualizzare le scadenze relative a"), 10);
+    lblInfo04 = textLabel(panAvvio, "lblInfo04", utf8("un giorno o a un mese dell'anno."), 10);
     lblInfo01->setBuddy(calAppuntamenti);
-    dialogkit::setupCalendar(calAppuntamenti, S("Selezionare una data dal calendario"));
+    dialogkit::setupCalendar(calAppuntamenti, utf8("Selezionare una data dal calendario"));
     const auto pictureButton = [this](const char *name, const QString &word, const QColor &colour) {
         auto *b = new ClickableLabel(panAvvio);
         b->setObjectName(QString::fromLatin1(name));
@@ -331,12 +331,12 @@ void TfrmScadenzario::buildStartPage() {
     imgGuida->setObjectName(QStringLiteral("imgGuida"));
     imgGuida->setPixmap(art::icon(art::Icon::Help, 32));
     imgGuida->setAccessibleName(QStringLiteral("Guida"));
-    imgGuida->setAccessibleDescription(S("Visualizza la pagina della guida sensibile al contesto."));
+    imgGuida->setAccessibleDescription(utf8("Visualizza la pagina della guida sensibile al contesto."));
     imgEsci = new ClickableLabel(panAvvio);
     imgEsci->setObjectName(QStringLiteral("imgEsci"));
     imgEsci->setPixmap(art::icon(art::Icon::Exit, 32));
     imgEsci->setAccessibleName(QStringLiteral("Esci"));
-    imgEsci->setAccessibleDescription(S("Esci da questa schermata di lavoro."));
+    imgEsci->setAccessibleDescription(utf8("Esci da questa schermata di lavoro."));
 
     auto *left = new QVBoxLayout;
     left->setSpacing(8);
@@ -477,31 +477,32 @@ bool TfrmScadenzario::saveChecks() {
     if (trimmed(txtCosto).isEmpty())
         txtCosto->setText(QStringLiteral("0,00"));
     const auto twoDigits = [this](QComboBox *c, const char *what) {
-        return trimmed(c).size() >= 2 || fail(msg::Kind::Warning, kNeeds + S(what) + S(" usando due cifre."), c);
+        return trimmed(c).size() >= 2 || fail(msg::Kind::Warning, kNeeds + utf8(what) + utf8(" usando due cifre."), c);
     };
-    if (!requireText(txtGiorno, kNeeds + S("il giorno della scadenza.")) ||
+    if (!requireText(txtGiorno, kNeeds + utf8("il giorno della scadenza.")) ||
         !twoDigits(txtGiorno, "il giorno della scadenza") ||
-        !requireText(txtMese, kNeeds + S("il mese della scadenza.")) ||
-        !requireText(txtOreApp, kNeeds + S("l'ora dell'appuntamento.")) ||
-        !requireText(txtMinutiApp, kNeeds + S("i minuti dell'ora dell'appuntamento.")) ||
+        !requireText(txtMese, kNeeds + utf8("il mese della scadenza.")) ||
+        !requireText(txtOreApp, kNeeds + utf8("l'ora dell'appuntamento.")) ||
+        !requireText(txtMinutiApp, kNeeds + utf8("i minuti dell'ora dell'appuntamento.")) ||
         !twoDigits(txtOreApp, "l'ora dell'appuntamento") ||
         !twoDigits(txtMinutiApp, "i minuti dell'ora dell'appuntamento") ||
-        !requireText(txtAvviso, kNeeds + S("i giorni di preavviso.")) ||
-        !requireText(txtPagatore, kNeeds + S("il nome dell'Iscritto.")) ||
-        !requireText(txtCodFisc, kNeeds + S("il codice fiscale dell'Iscritto.")) ||
-        !requireText(txtDettagli, kNeeds + S("la causale della scadenza.")))
+        !requireText(txtAvviso, kNeeds + utf8("i giorni di preavviso.")) ||
+        !requireText(txtPagatore, kNeeds + utf8("il nome dell'Iscritto.")) ||
+        !requireText(txtCodFisc, kNeeds + utf8("il codice fiscale dell'Iscritto.")) ||
+        !requireText(txtDettagli, kNeeds + utf8("la causale della scadenza.")))
         return false;
     lblOra->setText(trimmed(txtOreApp) + QLatin1Char(':') + trimmed(txtMinutiApp));
     if (daymonth::monthNumber(txtMese->currentText()) == 0)
         return fail(msg::Kind::Warning,
-                    S("Attenzione: selezionare il mese dal menu a cascata.") + texts::LFCR + texts::LFCR + kValidDate,
+                    utf8("Attenzione: selezionare il mese dal menu a cascata.") + texts::LFCR + texts::LFCR +
+                        kValidDate,
                     txtMese);
     const QString built = daymonth::dateText(txtGiorno->currentText(), txtMese->currentText(), state().year);
     lblData->setText(built);
     const QString date = rtl::Trim(built);
     return rtl::IsDate(date) ||
            fail(msg::Kind::Plain,
-                S("Attenzione: la data ") + date + S(" non esiste.") + texts::LFCR + texts::LFCR + kValidDate,
+                utf8("Attenzione: la data ") + date + utf8(" non esiste.") + texts::LFCR + texts::LFCR + kValidDate,
                 txtGiorno);
 }
 
@@ -518,9 +519,9 @@ void TfrmScadenzario::printSheet(bool preview) {
     const sheet::Lookup controls = sheet::controlsOf(this);
     const auto lookup = [this, controls](const QString &name) {
         if (name == QLatin1String("chkDaConfermare"))
-            return chkDaConfermare->isChecked() ? S("Sì") : QStringLiteral("No");
+            return chkDaConfermare->isChecked() ? utf8("Sì") : QStringLiteral("No");
         if (name == QLatin1String("chkEffettuata"))
-            return chkEffettuata->isChecked() ? S("Sì") : QStringLiteral("No");
+            return chkEffettuata->isChecked() ? utf8("Sì") : QStringLiteral("No");
         return controls(name);
     };
     sheet::fill(page, rows, lookup, sysclock::now());

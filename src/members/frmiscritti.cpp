@@ -263,7 +263,7 @@ TfrmIscritti::TfrmIscritti(QWidget *parent) : ArchiveWindow(parent) {
     setArchiveFile(archivefiles::masterFile(archivefiles::Iscritti));
     cmdScadenze = addToolbarButton(QStringLiteral("cmdScadenze"), QStringLiteral("Rinnovi"),
                                    QIcon(art::icon(art::Icon::Calendar, 32)),
-                                   S("Visualizza l'elenco delle tessere in attesa di rinnovo."), cmdGuida);
+                                   utf8("Visualizza l'elenco delle tessere in attesa di rinnovo."), cmdGuida);
     connect(cmdScadenze, &QToolButton::clicked, this, [this] { TfrmSospesi::Open(this); });
 
     auto *grid = new QGridLayout(body());
@@ -317,11 +317,11 @@ void TfrmIscritti::buildFields() {
     antropometria.grid->setVerticalSpacing(12);
     const QPixmap check = art::icon(art::Icon::Search, 22);
     cmdCodFisc = picture(QStringLiteral("cmdCodFisc"), check, kCheckHint);
-    cmdPartitaIva = picture(QStringLiteral("cmdPartitaIva"), check, S("Controlla il numero di partita IVA."));
+    cmdPartitaIva = picture(QStringLiteral("cmdPartitaIva"), check, utf8("Controlla il numero di partita IVA."));
     btnEmail = button(QStringLiteral("btnEmail"), QStringLiteral("Invia avviso scadenza"),
-                      QIcon(art::icon(art::Icon::Envelope, 20)), S("Invia e-mail con avviso scadenza."));
+                      QIcon(art::icon(art::Icon::Envelope, 20)), utf8("Invia e-mail con avviso scadenza."));
     btnCalcolaImc = button(QStringLiteral("btnCalcolaImc"), QStringLiteral("Calcola I.M.C."), QIcon(),
-                           S("Calcola l'indice di massa corporea in base ai valori indicati."));
+                           utf8("Calcola l'indice di massa corporea in base ai valori indicati."));
 
     form::Table<R> t;
     // Two pairs per line, read left to right; Enter follows the record.
@@ -393,7 +393,7 @@ void TfrmIscritti::buildFields() {
     for (int k = 0; k < 5; ++k) {
         const SummaryDef &d = kSummaries[k];
         const QString suffix = QLatin1String(d.section).left(3);
-        form::Section &s = addPanel(QLatin1String(d.section), S(d.title));
+        form::Section &s = addPanel(QLatin1String(d.section), utf8(d.title));
         summaries[k] = &s;
         const QPixmap calendar = art::icon(art::Icon::Calendar, 22);
         const QString importHint = QStringLiteral("Importa una data dal calendario.");
@@ -401,7 +401,7 @@ void TfrmIscritti::buildFields() {
         this->*d.impStart = picture(QStringLiteral("impDataInizio") + suffix, calendar, importHint);
         this->*d.impEnd = picture(QStringLiteral("impDataFine") + suffix, calendar, importHint);
         this->*d.show = button(QStringLiteral("btnVisualizza") + suffix, QStringLiteral("Visualizza riepilogo"),
-                               QIcon(art::icon(art::Icon::Sheet, 20)), S(d.showHint));
+                               QIcon(art::icon(art::Icon::Sheet, 20)), utf8(d.showHint));
         QLineEdit *&code = this->*d.codFisc, *&start = this->*d.start, *&end = this->*d.end;
         t.in(s,
              {
@@ -435,20 +435,20 @@ void TfrmIscritti::buildFields() {
     lblTitoloAnagrafica = anagrafica.title;
     panAntropometria = frame(antropometria);
     lblTitoloAntropometria = antropometria.title;
-    btnAnagrafica = sectionButton(anagrafica, QStringLiteral("Anagrafica"), S("Anagrafica"),
+    btnAnagrafica = sectionButton(anagrafica, QStringLiteral("Anagrafica"), utf8("Anagrafica"),
                                   art::areaPicture(art::Area::Tessere, QSize(32, 32)),
-                                  S("Visualizza i dati anagrafici."), txtTesserato, &icoAnagrafica);
+                                  utf8("Visualizza i dati anagrafici."), txtTesserato, &icoAnagrafica);
     btnAntropometria =
-        sectionButton(antropometria, QStringLiteral("Antropometria"), S("Antropometria"), heartPicture(32),
-                      S("Visualizza i dati antropometrici e anamnestici."), txtTaglia, &icoAntropometria);
+        sectionButton(antropometria, QStringLiteral("Antropometria"), utf8("Antropometria"), heartPicture(32),
+                      utf8("Visualizza i dati antropometrici e anamnestici."), txtTaglia, &icoAntropometria);
     for (int k = 0; k < 5; ++k) {
         const SummaryDef &d = kSummaries[k];
         form::Section &s = *summaries[k];
         this->*d.panel = frame(s);
         this->*d.title_ = s.title;
         this->*d.button =
-            sectionButton(s, QLatin1String(d.section), S(d.section), art::areaPicture(d.picture, QSize(32, 32)),
-                          S(d.sectionHint), this->*d.codFisc, &(this->*d.icon));
+            sectionButton(s, QLatin1String(d.section), utf8(d.section), art::areaPicture(d.picture, QSize(32, 32)),
+                          utf8(d.sectionHint), this->*d.codFisc, &(this->*d.icon));
         decorateSummary(k, s);
         const auto kind = static_cast<Summary>(k);
         // A summary section starts with an empty interval.
@@ -467,7 +467,7 @@ void TfrmIscritti::buildFields() {
     connect(cmdPartitaIva, &ClickableLabel::clicked, this, &TfrmIscritti::cmdPartitaIvaClick);
     connect(btnEmail, &QPushButton::clicked, this, &TfrmIscritti::btnEmailClick);
     connect(btnCalcolaImc, &QPushButton::clicked, this, [this] { TfrmImc::Calculate(this); });
-    setHint(chkAnnullata, S("Contrassegna la tessera come annullata per escluderla dai risultati di ricerca."));
+    setHint(chkAnnullata, utf8("Contrassegna la tessera come annullata per escluderla dai risultati di ricerca."));
     anagrafica.column->addStretch(1);
     antropometria.column->addStretch(1);
 }
@@ -475,11 +475,11 @@ void TfrmIscritti::buildFields() {
 void TfrmIscritti::decorateSummary(int k, form::Section &section) {
     const SummaryDef &d = kSummaries[k];
     const QString suffix = QLatin1String(d.section).left(3);
-    auto *text = new QLabel(S(d.lead) + QLatin1Char('\n') + S(d.where) + QLatin1Char('\n') +
-                                S("Per visualizzare il riepilogo indicare il codice fiscale dell'Iscritto\n"
-                                  "e le date di inizio e di fine dell'intervallo di tempo da esaminare,\n"
-                                  "che deve essere compreso all'interno dello stesso anno solare,\n"
-                                  "quindi premere il pulsante \"Visualizza riepilogo\"."),
+    auto *text = new QLabel(utf8(d.lead) + QLatin1Char('\n') + utf8(d.where) + QLatin1Char('\n') +
+                                utf8("Per visualizzare il riepilogo indicare il codice fiscale dell'Iscritto\n"
+                                     "e le date di inizio e di fine dell'intervallo di tempo da esaminare,\n"
+                                     "che deve essere compreso all'interno dello stesso anno solare,\n"
+                                     "quindi premere il pulsante \"Visualizza riepilogo\"."),
                             section.panel);
     text->setObjectName(QStringLiteral("lblSpiegazione") + suffix);
     text->setWordWrap(true);
@@ -523,10 +523,10 @@ void TfrmIscritti::buildPhotoBox(QGridLayout *grid) {
     column->addWidget(imgFoto, 0, Qt::AlignHCenter);
 
     btnSfoglia = button(QStringLiteral("btnSfoglia"), QStringLiteral("Carica foto"), QIcon(),
-                        S("Carica la foto dell'Iscritto."));
-    btnZoom =
-        picture(QStringLiteral("btnZoom"), art::icon(art::Icon::Search, 24), S("Visualizza la foto a tutto schermo."));
-    btnCancFoto = picture(QStringLiteral("btnCancFoto"), crossPicture(24), S("Cancella la foto corrente."));
+                        utf8("Carica la foto dell'Iscritto."));
+    btnZoom = picture(QStringLiteral("btnZoom"), art::icon(art::Icon::Search, 24),
+                      utf8("Visualizza la foto a tutto schermo."));
+    btnCancFoto = picture(QStringLiteral("btnCancFoto"), crossPicture(24), utf8("Cancella la foto corrente."));
     connect(btnSfoglia, &QPushButton::clicked, this, &TfrmIscritti::btnSfogliaClick);
     connect(btnZoom, &ClickableLabel::clicked, this, [this] { TfrmZoom::Show(this, photo()); });
     connect(btnCancFoto, &ClickableLabel::clicked, this, &TfrmIscritti::btnCancFotoClick);
@@ -548,24 +548,24 @@ void TfrmIscritti::newRecordDefaults() {
 }
 
 bool TfrmIscritti::saveChecks() {
-    const QString needed = S("Attenzione: per salvare la scheda è necessario indicare ");
+    const QString needed = utf8("Attenzione: per salvare la scheda è necessario indicare ");
     const QString validDate =
-        S(" non esiste.") + kEmptyLine +
-        S("Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/aaaa.");
-    const bool ok =
-        requireText(txtTesserato, needed + S("il nome dell'Iscritto.")) &&
-        requireText(txtDataRil, needed + S("la data di rilascio del tesserino.")) &&
-        requireText(txtDataScade, needed + S("la data di scadenza del tesserino.")) &&
-        requireDate(txtDataRil, S("Attenzione: la data di rilascio della tessera "), validDate) &&
-        requireDate(txtDataScade, S("Attenzione: la data di scadenza della tessera "), validDate) &&
-        (!after(trimmed(txtDataRil), trimmed(txtDataScade)) ||
-         fail(msg::Kind::Plain,
-              S("Attenzione: la data di scadenza (") + trimmed(txtDataScade) +
-                  S(") non può essere anteriore a quella di rilascio della tessera (") + trimmed(txtDataRil) + S(").") +
-                  kEmptyLine + S("Per poter salvare la scheda è necessario indicare un intervallo di tempo valido."),
-              nullptr)) &&
-        requireText(txtPreavviso, needed + S("i giorni di preavviso.")) &&
-        requireText(txtCodFisc, needed + S("il codice fiscale dell'Iscritto."));
+        utf8(" non esiste.") + kEmptyLine +
+        utf8("Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/aaaa.");
+    const bool ok = requireText(txtTesserato, needed + utf8("il nome dell'Iscritto.")) &&
+                    requireText(txtDataRil, needed + utf8("la data di rilascio del tesserino.")) &&
+                    requireText(txtDataScade, needed + utf8("la data di scadenza del tesserino.")) &&
+                    requireDate(txtDataRil, utf8("Attenzione: la data di rilascio della tessera "), validDate) &&
+                    requireDate(txtDataScade, utf8("Attenzione: la data di scadenza della tessera "), validDate) &&
+                    (!after(trimmed(txtDataRil), trimmed(txtDataScade)) ||
+                     fail(msg::Kind::Plain,
+                          utf8("Attenzione: la data di scadenza (") + trimmed(txtDataScade) +
+                              utf8(") non può essere anteriore a quella di rilascio della tessera (") +
+                              trimmed(txtDataRil) + utf8(").") + kEmptyLine +
+                              utf8("Per poter salvare la scheda è necessario indicare un intervallo di tempo valido."),
+                          nullptr)) &&
+                    requireText(txtPreavviso, needed + utf8("i giorni di preavviso.")) &&
+                    requireText(txtCodFisc, needed + utf8("il codice fiscale dell'Iscritto."));
     if (!ok)
         showSection(panAnagrafica);
     return ok;
@@ -616,9 +616,9 @@ void TfrmIscritti::afterSave() {
 
 void TfrmIscritti::photoFileFailure(const QString &action) {
     msg::warning(
-        S("Attenzione: non è stato possibile ") + action + S(" la foto dell'Iscritto (file ") +
-            QDir::toNativeSeparators(photoFile()) + S(").") + kEmptyLine +
-            S("Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma."),
+        utf8("Attenzione: non è stato possibile ") + action + utf8(" la foto dell'Iscritto (file ") +
+            QDir::toNativeSeparators(photoFile()) + utf8(").") + kEmptyLine +
+            utf8("Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma."),
         this);
 }
 
@@ -644,8 +644,8 @@ void TfrmIscritti::showPlaceholder(PhotoState state) {
 }
 
 void TfrmIscritti::btnSfogliaClick() {
-    const QString file = modal::openFileName(this, S("Selezionare un file di immagine in formato Jpeg o Bitmap."),
-                                             QString(), S("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
+    const QString file = modal::openFileName(this, utf8("Selezionare un file di immagine in formato Jpeg o Bitmap."),
+                                             QString(), utf8("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
     if (file.isEmpty())
         return;
     // A file that cannot be read leaves the box as it was.
@@ -665,7 +665,7 @@ void TfrmIscritti::txtTesseratoChange() {
     };
     lblTitoloAntropometria->setText(titled(kAntropometriaTitle, " di "));
     for (const SummaryDef &d : kSummaries)
-        (this->*d.title_)->setText(titled(S(d.title), d.joiner));
+        (this->*d.title_)->setText(titled(utf8(d.title), d.joiner));
 }
 
 void TfrmIscritti::txtCodFiscChange() {
@@ -689,24 +689,24 @@ void TfrmIscritti::cmdCodFiscClick() { TfrmCodFisc::CheckField(this, txtCodFisc-
 void TfrmIscritti::cmdPartitaIvaClick() { TfrmPartitaIva::CheckField(this, txtPartitaIva->text()); }
 
 void TfrmIscritti::cmdEmailClick() {
-    if (requireText(txtEmail, S("Attenzione: indicare l'indirizzo e-mail dell'Iscritto.")))
+    if (requireText(txtEmail, utf8("Attenzione: indicare l'indirizzo e-mail dell'Iscritto.")))
         TMisc::Open(opener::mailto(trimmed(txtEmail)));
 }
 
 void TfrmIscritti::btnEmailClick() {
-    const QString needed = S("Attenzione: per inviare l'avviso è necessario indicare ");
-    if (!requireText(txtTesserato, needed + S("cognome e nome dell'Iscritto.")) ||
-        !requireText(txtNumTessera, needed + S("il numero della tessera.")) ||
-        !requireText(txtDataRil, needed + S("la data di rilascio del tesserino.")) ||
-        !requireText(txtDataScade, needed + S("la data di scadenza del tesserino.")) ||
-        !requireText(txtEmail, needed + S("l'indirizzo e-mail dell'Iscritto.")))
+    const QString needed = utf8("Attenzione: per inviare l'avviso è necessario indicare ");
+    if (!requireText(txtTesserato, needed + utf8("cognome e nome dell'Iscritto.")) ||
+        !requireText(txtNumTessera, needed + utf8("il numero della tessera.")) ||
+        !requireText(txtDataRil, needed + utf8("la data di rilascio del tesserino.")) ||
+        !requireText(txtDataScade, needed + utf8("la data di scadenza del tesserino.")) ||
+        !requireText(txtEmail, needed + utf8("l'indirizzo e-mail dell'Iscritto.")))
         return;
     const QString body =
-        S("Gentile Sig. ") + trimmed(txtTesserato) + S(", con la presente le ricordiamo che la sua tessera n. ") +
-        trimmed(txtNumTessera) + S(", rilasciata in data ") + trimmed(txtDataRil) + S(" e con scadenza in data ") +
-        trimmed(txtDataScade) +
-        S(", ha bisogno di essere rinnovata. Pertanto, la preghiamo di recarsi con cortese sollecitudine presso i "
-          "nostri uffici per provvedere al rinnovo. In attesa di un suo riscontro, le porgiamo cordiali saluti.");
+        utf8("Gentile Sig. ") + trimmed(txtTesserato) + utf8(", con la presente le ricordiamo che la sua tessera n. ") +
+        trimmed(txtNumTessera) + utf8(", rilasciata in data ") + trimmed(txtDataRil) +
+        utf8(" e con scadenza in data ") + trimmed(txtDataScade) +
+        utf8(", ha bisogno di essere rinnovata. Pertanto, la preghiamo di recarsi con cortese sollecitudine presso i "
+             "nostri uffici per provvedere al rinnovo. In attesa di un suo riscontro, le porgiamo cordiali saluti.");
     // mailto() encodes each part, so "&" or "#" in a name cannot cut the
     // message short.
     TMisc::Open(opener::mailto(trimmed(txtEmail), QStringLiteral("Rinnovo tessera"), body));
@@ -727,28 +727,29 @@ void TfrmIscritti::showSummary(Summary kind) {
         QLineEdit *codFisc, *start, *end;
     } const s{this->*d.codFisc, this->*d.start, this->*d.end};
     const QString start = trimmed(s.start), end = trimmed(s.end);
-    const QString validDate = S(" non esiste.") + kEmptyLine +
-                              S("Per poter visualizzare il riepilogo è necessario indicare una data valida.");
-    if (!requireText(s.codFisc,
-                     S("Attenzione: indicare il codice fiscale dell'Iscritto.") + kEmptyLine +
-                         S("Se il nominativo è in archivio, è possibile richiamarlo utilizzando il pulsante Trova.")) ||
-        !requireText(s.start, S("Attenzione: indicare la data di inizio intervallo.")) ||
-        !requireText(s.end, S("Attenzione: indicare la data di fine intervallo.")) ||
-        !requireDate(s.start, S("Attenzione: la data "), S(" di inizio intervallo") + validDate) ||
-        !requireDate(s.end, S("Attenzione: la data "), S(" di fine intervallo") + validDate))
+    const QString validDate = utf8(" non esiste.") + kEmptyLine +
+                              utf8("Per poter visualizzare il riepilogo è necessario indicare una data valida.");
+    if (!requireText(
+            s.codFisc,
+            utf8("Attenzione: indicare il codice fiscale dell'Iscritto.") + kEmptyLine +
+                utf8("Se il nominativo è in archivio, è possibile richiamarlo utilizzando il pulsante Trova.")) ||
+        !requireText(s.start, utf8("Attenzione: indicare la data di inizio intervallo.")) ||
+        !requireText(s.end, utf8("Attenzione: indicare la data di fine intervallo.")) ||
+        !requireDate(s.start, utf8("Attenzione: la data "), utf8(" di inizio intervallo") + validDate) ||
+        !requireDate(s.end, utf8("Attenzione: la data "), utf8(" di fine intervallo") + validDate))
         return;
     if (after(start, end)) {
         fail(msg::Kind::Plain,
-             S("Attenzione: la data di fine intervallo (") + end +
-                 S(") non può essere anteriore a quella di inizio intervallo (") + start + S(").") + kEmptyLine +
-                 S("Per poter visualizzare il riepilogo è necessario indicare un intervallo di tempo valido."),
+             utf8("Attenzione: la data di fine intervallo (") + end +
+                 utf8(") non può essere anteriore a quella di inizio intervallo (") + start + utf8(").") + kEmptyLine +
+                 utf8("Per poter visualizzare il riepilogo è necessario indicare un intervallo di tempo valido."),
              nullptr);
         return;
     }
     // Each year has its own file.
     if (rtl::RightStr(start, 4) != rtl::RightStr(end, 4)) {
         fail(msg::Kind::Warning,
-             S("Attenzione: l'intervallo di tempo deve essere selezionato all'interno dello stesso anno solare."),
+             utf8("Attenzione: l'intervallo di tempo deve essere selezionato all'interno dello stesso anno solare."),
              s.start);
         return;
     }
@@ -760,7 +761,7 @@ void TfrmIscritti::openSummary(Summary kind) {
     // The year's file is read before the summary shows, so a file that
     // cannot be read is reported instead of an empty summary.
     if (!dialog->buildSummary()) {
-        msg::message(S("Attenzione: il file di archivio non risulta accessibile."), this);
+        msg::message(utf8("Attenzione: il file di archivio non risulta accessibile."), this);
         return;
     }
     modal::exec(dialog.get());

@@ -123,26 +123,26 @@ TfrmTessera::TfrmTessera(QWidget *parent) : ArchiveWindow(parent) {
     setObjectName(QStringLiteral("frmTessera"));
     Config c;
     c.layout = &rec::TSchedaIscritto::layout();
-    c.title = S("Stampa Tessera");
-    c.readyHint = S("Pronto per stampare una nuova tessera...");
+    c.title = utf8("Stampa Tessera");
+    c.readyHint = utf8("Pronto per stampare una nuova tessera...");
     c.helpTitle = helpTitle();
     c.helpText = helpText();
     c.panelSize = QSize(995, 560);
     c.hints = {
-        {Nuovo, S("Predispone la schermata per la visualizzazione di una nuova scheda.")},
-        {Anteprima, S("Visualizza l'anteprima di stampa del tesserino corrente.")},
-        {Stampa, S("Stampa il tesserino corrente.")},
+        {Nuovo, utf8("Predispone la schermata per la visualizzazione di una nuova scheda.")},
+        {Anteprima, utf8("Visualizza l'anteprima di stampa del tesserino corrente.")},
+        {Stampa, utf8("Stampa il tesserino corrente.")},
     };
     setupArchive(c, {Nuovo, Trova, Anteprima, Stampa, Primo, Indietro, Avanti, Ultimo});
     art::setGradientBackground(this, kFrameTop);
     setArchiveFile(archivefiles::masterFile(archivefiles::Iscritti));
     buildCard();
 
-    bind(txtTesserato, S("Tesserato"));
-    bind(txtAttivita, S("Attivita"));
-    bind(txtNumTessera, S("NumTessera"));
-    bind(txtDataRil, S("DataRil"));
-    bind(txtDataScade, S("DataScade"));
+    bind(txtTesserato, utf8("Tesserato"));
+    bind(txtAttivita, utf8("Attivita"));
+    bind(txtNumTessera, utf8("NumTessera"));
+    bind(txtDataRil, utf8("DataRil"));
+    bind(txtDataScade, utf8("DataScade"));
 
     pickers::member().add(tags::tessera, this,
                           [this](int position, const rec::Record &chosen) { showRecord(position, chosen); });
@@ -155,14 +155,15 @@ TfrmTessera::TfrmTessera(QWidget *parent) : ArchiveWindow(parent) {
 void TfrmTessera::buildCard() {
     QWidget *b = body();
     const int x = (995 - 508) / 2, y = 70;
-    shpOmbra = shape(b, "shpOmbra", QRect(x + 7, y + 7, 508, 319), S("background:rgba(0,0,0,70);border-radius:14px;"));
+    shpOmbra =
+        shape(b, "shpOmbra", QRect(x + 7, y + 7, 508, 319), utf8("background:rgba(0,0,0,70);border-radius:14px;"));
     shpTessera = shape(b, "shpTessera", QRect(x, y, 508, 319),
-                       S("background:white;border:1px solid #667788;border-radius:14px;"));
+                       utf8("background:white;border:1px solid #667788;border-radius:14px;"));
     shpSfondoTitoli = shape(shpTessera, "shpSfondoTitoli", QRect(6, 6, 496, 72),
-                            S("background:#000080;border-top-left-radius:10px;border-top-right-radius:10px;"));
+                            utf8("background:#000080;border-top-left-radius:10px;border-top-right-radius:10px;"));
     shpSfondoAnnotazioni =
         shape(shpTessera, "shpSfondoAnnotazioni", QRect(6, 279, 496, 34),
-              S("background:#000080;border-bottom-left-radius:10px;border-bottom-right-radius:10px;"));
+              utf8("background:#000080;border-bottom-left-radius:10px;border-bottom-right-radius:10px;"));
 
     titAssociazione =
         cardLabel<ClickableLabel>(shpTessera, "titAssociazione", QRect(14, 9, 480, 26), 14, true, Qt::white);
@@ -172,18 +173,18 @@ void TfrmTessera::buildCard() {
         cardLabel<ClickableLabel>(shpTessera, "titSottotitolo02", QRect(14, 55, 480, 20), 9, true, Qt::white);
     titAnnotazioni =
         cardLabel<ClickableLabel>(shpTessera, "titAnnotazioni", QRect(14, 283, 480, 26), 12, true, Qt::white);
-    titAssociazione->setText(S("Denominazione Palestra o Associazione sportiva"));
-    titSottotitolo01->setText(S("Indirizzo e città"));
-    titSottotitolo02->setText(S("Telefono e altri recapiti"));
-    titAnnotazioni->setText(S("Annotazioni"));
+    titAssociazione->setText(utf8("Denominazione Palestra o Associazione sportiva"));
+    titSottotitolo01->setText(utf8("Indirizzo e città"));
+    titSottotitolo02->setText(utf8("Telefono e altri recapiti"));
+    titAnnotazioni->setText(utf8("Annotazioni"));
     // A long name or note shrinks (or takes two lines) rather than being cut.
     for (QLabel *t : {titAssociazione, titSottotitolo01, titSottotitolo02, titAnnotazioni})
         ui::fitText(t);
 
     shpCornice =
-        shape(shpTessera, "shpCornice", QRect(12, 88, 158, 184), S("background:white;border:1px solid #888888;"));
+        shape(shpTessera, "shpCornice", QRect(12, 88, 158, 184), utf8("background:white;border:1px solid #888888;"));
     imgFoto = new QLabel(shpCornice);
-    imgFoto->setObjectName(S("imgFoto"));
+    imgFoto->setObjectName(utf8("imgFoto"));
     imgFoto->setGeometry(3, 3, 152, 178);
     imgFoto->setAlignment(Qt::AlignCenter);
 
@@ -192,22 +193,23 @@ void TfrmTessera::buildCard() {
     // Ends before the logo's frame, which would cover a long number.
     txtNumTessera = cardLabel(shpTessera, "txtNumTessera", QRect(182, 142, 186, 22), 12, true, kBrown);
     titDataRil = cardLabel(shpTessera, "titDataRil", QRect(182, 168, 140, 18), 9, false, Qt::black);
-    titDataRil->setText(S("Data rilascio:"));
+    titDataRil->setText(utf8("Data rilascio:"));
     txtDataRil = cardLabel(shpTessera, "txtDataRil", QRect(182, 187, 150, 24), 11, true, Qt::black, Qt::AlignCenter);
-    txtDataRil->setStyleSheet(S("background:#F5F5DC;border:1px solid #999988;"));
+    txtDataRil->setStyleSheet(utf8("background:#F5F5DC;border:1px solid #999988;"));
     titDataScade = cardLabel(shpTessera, "titDataScade", QRect(182, 217, 140, 18), 9, false, Qt::black);
-    titDataScade->setText(S("Data scadenza:"));
+    titDataScade->setText(utf8("Data scadenza:"));
     txtDataScade =
         cardLabel(shpTessera, "txtDataScade", QRect(182, 236, 150, 24), 11, true, Qt::black, Qt::AlignCenter);
-    txtDataScade->setStyleSheet(S("background:#F5F5DC;border:1px solid #999988;"));
+    txtDataScade->setStyleSheet(utf8("background:#F5F5DC;border:1px solid #999988;"));
 
-    shpLogo = shape(shpTessera, "shpLogo", QRect(372, 150, 128, 124), S("background:white;border:1px solid #BBBBBB;"));
+    shpLogo =
+        shape(shpTessera, "shpLogo", QRect(372, 150, 128, 124), utf8("background:white;border:1px solid #BBBBBB;"));
     imgLogo = new ClickableLabel(shpLogo);
-    imgLogo->setObjectName(S("imgLogo"));
+    imgLogo->setObjectName(utf8("imgLogo"));
     imgLogo->setGeometry(4, 3, 120, 118);
     imgLogo->setAlignment(Qt::AlignCenter);
     imgLogo->setCursor(Qt::PointingHandCursor);
-    imgLogo->setAccessibleName(S("Logo"));
+    imgLogo->setAccessibleName(utf8("Logo"));
 
     auto smallButton = [b](const char *name, const QString &accessible, const QRect &r) {
         auto *l = new ClickableLabel(b);
@@ -219,8 +221,8 @@ void TfrmTessera::buildCard() {
         l->setAccessibleName(accessible);
         return l;
     };
-    btnCancFoto = smallButton("btnCancFoto", S("Cancella foto"), QRect(x - 34, y + 88, 26, 26));
-    btnCancLogo = smallButton("btnCancLogo", S("Cancella logo"), QRect(x + 516, y + 150, 26, 26));
+    btnCancFoto = smallButton("btnCancFoto", utf8("Cancella foto"), QRect(x - 34, y + 88, 26, 26));
+    btnCancLogo = smallButton("btnCancLogo", utf8("Cancella logo"), QRect(x + 516, y + 150, 26, 26));
 
     auto pictureButton = [b](const char *name, art::Icon icon, const QString &accessible, const QRect &r) {
         auto *l = new ClickableLabel(b);
@@ -232,61 +234,61 @@ void TfrmTessera::buildCard() {
         l->setAccessibleName(accessible);
         return l;
     };
-    imgGuida = pictureButton("imgGuida", art::Icon::Help, S("Guida"), QRect(995 - 112, 8, 40, 40));
-    imgEsci = pictureButton("imgEsci", art::Icon::Exit, S("Esci"), QRect(995 - 64, 8, 40, 40));
+    imgGuida = pictureButton("imgGuida", art::Icon::Help, utf8("Guida"), QRect(995 - 112, 8, 40, 40));
+    imgEsci = pictureButton("imgEsci", art::Icon::Exit, utf8("Esci"), QRect(995 - 64, 8, 40, 40));
 
     lblInfo001 = cardLabel(b, "lblInfo001", QRect(20, 8, 820, 48), 12, false, Qt::black);
     lblInfo001->setWordWrap(true);
-    lblInfo001->setText(S("Per richiamare i dati di un Iscritto dall'archivio, utilizzare il pulsante Trova o le "
-                          "frecce di scorrimento delle schede. "));
+    lblInfo001->setText(utf8("Per richiamare i dati di un Iscritto dall'archivio, utilizzare il pulsante Trova o le "
+                             "frecce di scorrimento delle schede. "));
     lblInfo002 = cardLabel(b, "lblInfo002", QRect(20, 410, 955, 22), 10, false, kBrown, Qt::AlignCenter);
     lblInfo002->setText(
-        S("Inserire o modificare il logo e i dati della Palestra o Associazione facendo clic su di essi."));
+        utf8("Inserire o modificare il logo e i dati della Palestra o Associazione facendo clic su di essi."));
     lblInfo003 = cardLabel(b, "lblInfo003", QRect(20, 434, 955, 40), 10, false, kBrown, Qt::AlignCenter);
     lblInfo003->setWordWrap(true);
-    lblInfo003->setText(S("Il logo e i dati testuali relativi alla Palestra o Associazione sportiva sono salvati in "
-                          "automatico all'uscita da questo ambiente di lavoro."));
+    lblInfo003->setText(utf8("Il logo e i dati testuali relativi alla Palestra o Associazione sportiva sono salvati in "
+                             "automatico all'uscita da questo ambiente di lavoro."));
 
     // Named after the header texts they show, as the header dialog names them.
-    titAssociazione->setAccessibleName(S("Denominazione"));
-    titSottotitolo01->setAccessibleName(S("Sottotitolo 1"));
-    titSottotitolo02->setAccessibleName(S("Sottotitolo 2"));
-    titAnnotazioni->setAccessibleName(S("Annotazioni"));
+    titAssociazione->setAccessibleName(utf8("Denominazione"));
+    titSottotitolo01->setAccessibleName(utf8("Sottotitolo 1"));
+    titSottotitolo02->setAccessibleName(utf8("Sottotitolo 2"));
+    titAnnotazioni->setAccessibleName(utf8("Annotazioni"));
     for (ClickableLabel *t : {titAssociazione, titSottotitolo01, titSottotitolo02, titAnnotazioni}) {
         t->setCursor(Qt::PointingHandCursor);
         connect(t, &ClickableLabel::clicked, this, &TfrmTessera::titAssociazioneClick);
-        setHint(t, S("Fare clic per inserire i dati della propria Palestra o Associazione sportiva."));
+        setHint(t, utf8("Fare clic per inserire i dati della propria Palestra o Associazione sportiva."));
     }
     connect(imgLogo, &ClickableLabel::clicked, this, &TfrmTessera::imgLogoClick);
     connect(btnCancFoto, &ClickableLabel::clicked, this, &TfrmTessera::btnCancFotoClick);
     connect(btnCancLogo, &ClickableLabel::clicked, this, &TfrmTessera::btnCancLogoClick);
     connect(imgGuida, &ClickableLabel::clicked, this, &TfrmTessera::imgGuidaClick);
     connect(imgEsci, &ClickableLabel::clicked, this, &TfrmTessera::imgEsciClick);
-    setHint(imgLogo, S("Fare clic per caricare il logo della propria Palestra o Associazione sportiva."));
-    setHint(btnCancFoto, S("Cancella la foto corrente."));
-    setHint(btnCancLogo, S("Cancella il logo corrente."));
-    setHint(imgGuida, S("Visualizza la pagina della guida sensibile al contesto."));
-    setHint(imgEsci, S("Esci da questa schermata di lavoro."));
+    setHint(imgLogo, utf8("Fare clic per caricare il logo della propria Palestra o Associazione sportiva."));
+    setHint(btnCancFoto, utf8("Cancella la foto corrente."));
+    setHint(btnCancLogo, utf8("Cancella il logo corrente."));
+    setHint(imgGuida, utf8("Visualizza la pagina della guida sensibile al contesto."));
+    setHint(imgEsci, utf8("Esci da questa schermata di lavoro."));
     for (QWidget *w : {shpTessera, shpOmbra, shpSfondoTitoli, shpSfondoAnnotazioni, shpCornice, shpLogo})
         clearsHint(w);
 }
 
-QString TfrmTessera::helpTitle() { return S("Applicazione Stampa Tessera."); }
+QString TfrmTessera::helpTitle() { return utf8("Applicazione Stampa Tessera."); }
 
 QStringList TfrmTessera::helpText() {
     return {
-        S("L'applicazione Stampa Tessera prepara la tessera di riconoscimento di un Iscritto: i dati si richiamano "
-          "dall'archivio degli Iscritti con il pulsante Trova o con le frecce di scorrimento delle schede, senza "
-          "modificare l'archivio."),
-        S("La tessera riporta la denominazione e i recapiti della Palestra o Associazione sportiva, il logo, "
-          "un'annotazione a piè di tessera e, per l'Iscritto, cognome e nome, attività, numero di tessera, date di "
-          "rilascio e di scadenza e foto. Facendo clic sui dati della Palestra o sul logo è possibile modificarli: "
-          "vengono salvati automaticamente all'uscita da questo ambiente di lavoro."),
-        S("Prima della stampa è possibile regolare i margini superiore e sinistro in millimetri, per correggere lo "
-          "scostamento della propria stampante; i margini applicati restano memorizzati. La tessera, del formato di "
-          "una carta di credito, si può stampare su tessere in plastica o su carta."),
-        S("La foto dell'Iscritto viene stampata in formato verticale: per un buon risultato conviene usare foto in "
-          "formato ritratto, con proporzioni simili a quelle di una fototessera."),
+        utf8("L'applicazione Stampa Tessera prepara la tessera di riconoscimento di un Iscritto: i dati si richiamano "
+             "dall'archivio degli Iscritti con il pulsante Trova o con le frecce di scorrimento delle schede, senza "
+             "modificare l'archivio."),
+        utf8("La tessera riporta la denominazione e i recapiti della Palestra o Associazione sportiva, il logo, "
+             "un'annotazione a piè di tessera e, per l'Iscritto, cognome e nome, attività, numero di tessera, date di "
+             "rilascio e di scadenza e foto. Facendo clic sui dati della Palestra o sul logo è possibile modificarli: "
+             "vengono salvati automaticamente all'uscita da questo ambiente di lavoro."),
+        utf8("Prima della stampa è possibile regolare i margini superiore e sinistro in millimetri, per correggere lo "
+             "scostamento della propria stampante; i margini applicati restano memorizzati. La tessera, del formato di "
+             "una carta di credito, si può stampare su tessere in plastica o su carta."),
+        utf8("La foto dell'Iscritto viene stampata in formato verticale: per un buon risultato conviene usare foto in "
+             "formato ritratto, con proporzioni simili a quelle di una fototessera."),
     };
 }
 
@@ -342,11 +344,11 @@ void TfrmTessera::FormShow() {
 }
 
 void TfrmTessera::newRecordDefaults() {
-    txtTesserato->setText(S("Cognome e nome Iscritto"));
-    txtAttivita->setText(S("Attività o disciplina"));
-    txtNumTessera->setText(S("Tessera n."));
-    txtDataRil->setText(S("GG/MM/AAAA"));
-    txtDataScade->setText(S("GG/MM/AAAA"));
+    txtTesserato->setText(utf8("Cognome e nome Iscritto"));
+    txtAttivita->setText(utf8("Attività o disciplina"));
+    txtNumTessera->setText(utf8("Tessera n."));
+    txtDataRil->setText(utf8("GG/MM/AAAA"));
+    txtDataScade->setText(utf8("GG/MM/AAAA"));
     setFoto(placeholderPhoto());
 }
 
@@ -354,7 +356,7 @@ void TfrmTessera::afterRead() { loadPhoto(); }
 
 void TfrmTessera::loadPhoto() {
     const QString number = position() ? QString::number(*position()) : QString();
-    const QImage photo = readPicture(progdir::file(number + S(".jpg")));
+    const QImage photo = readPicture(progdir::file(number + utf8(".jpg")));
     setFoto(photo.isNull() ? placeholderPhoto() : photo);
 }
 
@@ -369,8 +371,8 @@ void TfrmTessera::cmdAnteprimaClick() { TfrmAnteprimaTessera::Open(this); }
 void TfrmTessera::titAssociazioneClick() { TfrmDatiEnte::Open(this, tags::tessera, header()); }
 
 void TfrmTessera::imgLogoClick() {
-    const QString file = modal::openFileName(this, S("Selezionare un file di immagine in formato Jpeg o Bitmap."),
-                                             QString(), S("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
+    const QString file = modal::openFileName(this, utf8("Selezionare un file di immagine in formato Jpeg o Bitmap."),
+                                             QString(), utf8("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
     if (file.isEmpty())
         return;
     const QImage chosen = readPicture(file);
@@ -404,9 +406,10 @@ void TfrmTessera::FormClose() {
         return;
     }
     setLogo(defaultLogo(), false);
-    msg::error(S("Attenzione: il sistema non permette di salvare il logo.") + texts::LFCR + texts::LFCR +
-                   S("Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma."),
-               this);
+    msg::error(
+        utf8("Attenzione: il sistema non permette di salvare il logo.") + texts::LFCR + texts::LFCR +
+            utf8("Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma."),
+        this);
 }
 
 void TfrmTessera::closeEvent(QCloseEvent *e) {

@@ -26,16 +26,16 @@ namespace {
 
 QString trimmed(const QWidget *w) { return rtl::Trim(ArchiveWindow::textOf(w)); }
 
-const QString kSaveNeeds = S("Attenzione: per salvare la scheda è necessario indicare ");
-const QString kSaveClosing = S("Per poter salvare la scheda è necessario indicare una data valida.");
-const QString kDeadlineNeeds = S("Attenzione: per salvare la scheda nello Scadenzario è necessario indicare ");
+const QString kSaveNeeds = utf8("Attenzione: per salvare la scheda è necessario indicare ");
+const QString kSaveClosing = utf8("Per poter salvare la scheda è necessario indicare una data valida.");
+const QString kDeadlineNeeds = utf8("Attenzione: per salvare la scheda nello Scadenzario è necessario indicare ");
 const QString kDeadlineClosing =
-    S("Per poter salvare la scheda nello Scadenzario è necessario indicare una data valida.");
-const QString kStartDay = S("il giorno della data di inizio abbonamento");
-const QString kExpiryDay = S("il giorno della data di scadenza abbonamento");
-const QString kStartMonth = S("il mese della data di inizio abbonamento.");
-const QString kExpiryMonth = S("il mese della data di scadenza abbonamento.");
-const QString kDescription = S("la descrizione dell'abbonamento.");
+    utf8("Per poter salvare la scheda nello Scadenzario è necessario indicare una data valida.");
+const QString kStartDay = utf8("il giorno della data di inizio abbonamento");
+const QString kExpiryDay = utf8("il giorno della data di scadenza abbonamento");
+const QString kStartMonth = utf8("il mese della data di inizio abbonamento.");
+const QString kExpiryMonth = utf8("il mese della data di scadenza abbonamento.");
+const QString kDescription = utf8("la descrizione dell'abbonamento.");
 
 }  // namespace
 
@@ -44,8 +44,8 @@ TfrmAbbonamenti::TfrmAbbonamenti(QWidget *parent) : DayMonthWindow(parent) {
     Config c = dayMonthConfig(rec::TSchedaAbbonamento::layout(), QStringLiteral("Archivio abbonamenti"),
                               TfrmMenuAbbonamenti::helpTitle(), TfrmMenuAbbonamenti::helpText());
     c.hints = {
-        {Nuovo, S("Prepara la schermata per la registrazione di una nuova scheda.")},
-        {Email, S("Invia all'Abbonato una e-mail di conferma di sottoscrizione dell'abbonamento.")},
+        {Nuovo, utf8("Prepara la schermata per la registrazione di una nuova scheda.")},
+        {Email, utf8("Invia all'Abbonato una e-mail di conferma di sottoscrizione dell'abbonamento.")},
     };
     setupDayMonth(c, QStringLiteral("abbonamenti"), tags::abbonamenti);
     buildToolbar();
@@ -58,9 +58,10 @@ TfrmAbbonamenti::TfrmAbbonamenti(QWidget *parent) : DayMonthWindow(parent) {
 // ---- building ---------------------------------------------------------------
 
 void TfrmAbbonamenti::buildToolbar() {
-    cmdNumerazione = addToolbarButton(QStringLiteral("cmdNumerazione"), QStringLiteral("Numera"),
-                                      QIcon(art::wordButton(QStringLiteral("N\u00B0"), art::orange, QSize(28, 28))),
-                                      S("Imposta il numero iniziale per la numerazione degli abbonamenti."), cmdGuida);
+    cmdNumerazione =
+        addToolbarButton(QStringLiteral("cmdNumerazione"), QStringLiteral("Numera"),
+                         QIcon(art::wordButton(QStringLiteral("N\u00B0"), art::orange, QSize(28, 28))),
+                         utf8("Imposta il numero iniziale per la numerazione degli abbonamenti."), cmdGuida);
     connect(cmdNumerazione, &QToolButton::clicked, this, &TfrmAbbonamenti::cmdNumerazioneClick);
 }
 
@@ -73,8 +74,8 @@ void TfrmAbbonamenti::buildFields() {
     form::Section &subscriber = addPanel(QStringLiteral("Abbonato"), QStringLiteral("DATI ABBONATO"));
     btnInserisciSca = button(QStringLiteral("btnInserisciSca"), QStringLiteral("Inserisci in Scadenzario"),
                              QIcon(art::icon(art::Icon::Calendar, 20)),
-                             S("Inserisci nello Scadenzario i dati relativi al presente abbonamento per essere "
-                               "avvisato in prossimità della data di scadenza."));
+                             utf8("Inserisci nello Scadenzario i dati relativi al presente abbonamento per essere "
+                                  "avvisato in prossimità della data di scadenza."));
 
     const form::Rule day = form::choice(daymonth::days()), month = form::choice(rtl::MonthNames());
     form::Table<R> t;
@@ -153,15 +154,15 @@ void TfrmAbbonamenti::duplicateClears() {
 
 bool TfrmAbbonamenti::requireExpiryYear() {
     return yearentry::check(lblAnnoRic->text()).has_value() ||
-           fail(msg::Kind::Warning, S("Attenzione: indicare l'anno di scadenza abbonamento utilizzando quattro cifre."),
-                lblAnnoRic);
+           fail(msg::Kind::Warning,
+                utf8("Attenzione: indicare l'anno di scadenza abbonamento utilizzando quattro cifre."), lblAnnoRic);
 }
 
 bool TfrmAbbonamenti::requireSubscriptionData(const QString &needs) {
-    return requireAll({{txtImporto, needs + S("l'importo in euro dell'abbonamento.")},
+    return requireAll({{txtImporto, needs + utf8("l'importo in euro dell'abbonamento.")},
                        {txtDescrizione, needs + kDescription},
-                       {txtTesserato, needs + S("il nome dell'Abbonato.")},
-                       {txtCodFisc, needs + S("il codice fiscale dell'Abbonato.")}});
+                       {txtTesserato, needs + utf8("il nome dell'Abbonato.")},
+                       {txtCodFisc, needs + utf8("il codice fiscale dell'Abbonato.")}});
 }
 
 bool TfrmAbbonamenti::requireExpiryDayAndMonth(const QString &needs) {
@@ -170,8 +171,8 @@ bool TfrmAbbonamenti::requireExpiryDayAndMonth(const QString &needs) {
 
 bool TfrmAbbonamenti::saveChecks() {
     return requireDay(txtGiornoRit, kSaveNeeds + kStartDay) && requireText(txtMeseRit, kSaveNeeds + kStartMonth) &&
-           requireText(txtNumRic, kSaveNeeds + S("il numero di abbonamento.")) &&
-           requireText(txtData, kSaveNeeds + S("la data di emissione dell'abbonamento.")) &&
+           requireText(txtNumRic, kSaveNeeds + utf8("il numero di abbonamento.")) &&
+           requireText(txtData, kSaveNeeds + utf8("la data di emissione dell'abbonamento.")) &&
            requireSubscriptionData(kSaveNeeds) && requireExpiryDayAndMonth(kSaveNeeds) &&
            requireMonthName(txtMeseRit, kSaveClosing) && requireMonthName(txtMeseRic, kSaveClosing) &&
            requireExpiryYear() && requireBuiltDate(m_dataRit, txtGiornoRit, txtMeseRit, state().year, kSaveClosing) &&
@@ -189,23 +190,24 @@ void TfrmAbbonamenti::cmdStampaClick() { TfrmStampaVisita::Open(this); }
 void TfrmAbbonamenti::cmdAnteprimaClick() { TfrmAnteprimaAbbonamento::Open(this); }
 
 void TfrmAbbonamenti::cmdEmailClick() {
-    const QString needs = S("Attenzione: per inviare l'e-mail è necessario indicare ");
-    if (!requireAll({{txtTesserato, needs + S("cognome e nome dell'Abbonato.")},
-                     {txtNumTessera, needs + S("il numero di tessera.")},
+    const QString needs = utf8("Attenzione: per inviare l'e-mail è necessario indicare ");
+    if (!requireAll({{txtTesserato, needs + utf8("cognome e nome dell'Abbonato.")},
+                     {txtNumTessera, needs + utf8("il numero di tessera.")},
                      {txtGiornoRit, needs + kStartDay + QLatin1Char('.')},
                      {txtMeseRit, needs + kStartMonth},
                      {txtGiornoRic, needs + kExpiryDay + QLatin1Char('.')},
                      {txtMeseRic, needs + kExpiryMonth},
                      {txtDescrizione, needs + kDescription},
-                     {txtEmail, needs + S("l'indirizzo e-mail dell'Iscritto.")}}))
+                     {txtEmail, needs + utf8("l'indirizzo e-mail dell'Iscritto.")}}))
         return;
-    const QString body =
-        S("Gentile Sig. ") + trimmed(txtTesserato) +
-        S(", con la presente le confermiamo la sottoscrizione del suo abbonamento per ") + trimmed(txtDescrizione) +
-        S(", abbinato alla sua tessera n. ") + trimmed(txtNumTessera) + S(". L'abbonamento è valido a partire dal ") +
-        trimmed(txtGiornoRit) + QLatin1Char(' ') + trimmed(txtMeseRit) + QLatin1Char(' ') + rtl::Trim(state().year) +
-        S(" e scade in data ") + trimmed(txtGiornoRic) + QLatin1Char(' ') + trimmed(txtMeseRic) + QLatin1Char(' ') +
-        trimmed(lblAnnoRic) + S(". Ringraziandola per la preferenza accordataci, le porgiamo cordiali saluti.");
+    const QString body = utf8("Gentile Sig. ") + trimmed(txtTesserato) +
+                         utf8(", con la presente le confermiamo la sottoscrizione del suo abbonamento per ") +
+                         trimmed(txtDescrizione) + utf8(", abbinato alla sua tessera n. ") + trimmed(txtNumTessera) +
+                         utf8(". L'abbonamento è valido a partire dal ") + trimmed(txtGiornoRit) + QLatin1Char(' ') +
+                         trimmed(txtMeseRit) + QLatin1Char(' ') + rtl::Trim(state().year) + utf8(" e scade in data ") +
+                         trimmed(txtGiornoRic) + QLatin1Char(' ') + trimmed(txtMeseRic) + QLatin1Char(' ') +
+                         trimmed(lblAnnoRic) +
+                         utf8(". Ringraziandola per la preferenza accordataci, le porgiamo cordiali saluti.");
     sendMail(txtEmail, QStringLiteral("Conferma sottoscrizione abbonamento"), body);
 }
 
@@ -229,8 +231,8 @@ void TfrmAbbonamenti::btnInserisciScaClick() {
     const bool ok =
         (position() ||
          fail(msg::Kind::Warning,
-              S("Attenzione: per inserire i dati nello Scadenzario è prima necessario salvare in archivio la scheda "
-                "dell'abbonamento."),
+              utf8("Attenzione: per inserire i dati nello Scadenzario è prima necessario salvare in archivio la scheda "
+                   "dell'abbonamento."),
               txtGiornoRit)) &&
         requireSubscriptionData(kDeadlineNeeds) && requireExpiryDayAndMonth(kDeadlineNeeds) &&
         requireMonthName(txtMeseRic, kDeadlineClosing) && requireExpiryYear() &&

@@ -21,13 +21,13 @@ QString trimmed(const QWidget *w) { return rtl::Trim(ArchiveWindow::textOf(w)); 
 
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
-const QString kSaveNeeds = S("Attenzione: per salvare la scheda è necessario indicare ");
-const QString kMailNeeds = S("Attenzione: per inviare l'e-mail è necessario indicare ");
-const QString kDay = S("il giorno della data di ingresso");
-const QString kMonth = S("il mese della data di ingresso.");
-const QString kHour = S("l'ora di ingresso");
-const QString kActivity = S("l'attività svolta dall'Iscritto.");
-const QString kClosing = S("Per poter salvare la scheda è necessario indicare una data valida.");
+const QString kSaveNeeds = utf8("Attenzione: per salvare la scheda è necessario indicare ");
+const QString kMailNeeds = utf8("Attenzione: per inviare l'e-mail è necessario indicare ");
+const QString kDay = utf8("il giorno della data di ingresso");
+const QString kMonth = utf8("il mese della data di ingresso.");
+const QString kHour = utf8("l'ora di ingresso");
+const QString kActivity = utf8("l'attività svolta dall'Iscritto.");
+const QString kClosing = utf8("Per poter salvare la scheda è necessario indicare una data valida.");
 
 }  // namespace
 
@@ -36,7 +36,7 @@ TfrmIngressi::TfrmIngressi(QWidget *parent) : DayMonthWindow(parent) {
     Config c = dayMonthConfig(rec::TSchedaIngresso::layout(), QStringLiteral("Archivio ingressi"),
                               TfrmMenuIngressi::helpTitle(), TfrmMenuIngressi::helpText());
     c.hints = {
-        {Email, S("Invia all'Iscritto una e-mail di conferma registrazione dell'ingresso in palestra.")},
+        {Email, utf8("Invia all'Iscritto una e-mail di conferma registrazione dell'ingresso in palestra.")},
     };
     setupDayMonth(c, QStringLiteral("ingressi"), tags::ingressi);
     buildFields();
@@ -53,7 +53,7 @@ void TfrmIngressi::buildFields() {
     form::Section &entry = addPanel(QStringLiteral("Ingresso"), QStringLiteral("DATI INGRESSO"));
     form::Section &member = addPanel(QStringLiteral("Iscritto"), QStringLiteral("DATI ISCRITTO"));
     impOraRit =
-        picture(QStringLiteral("impOraRit"), art::icon(art::Icon::Calendar, 28), S("Inserisci l'ora corrente."));
+        picture(QStringLiteral("impOraRit"), art::icon(art::Icon::Calendar, 28), utf8("Inserisci l'ora corrente."));
 
     form::Table<R> t;
     dateRows(t, date, txtOreRit);
@@ -65,7 +65,7 @@ void TfrmIngressi::buildFields() {
                });
     t.in(entry,
          {
-             {S("Attività svolta:"), FORM_COMPONENT(txtAttivita), "Attivita", form::text(), 0, txtIngressi},
+             {utf8("Attività svolta:"), FORM_COMPONENT(txtAttivita), "Attivita", form::text(), 0, txtIngressi},
              {"Ingressi rimanenti:", FORM_COMPONENT(txtIngressi), "Ingressi", form::digits(), 64, txtAttrezzature},
              {"Attrezzature utilizzate:", FORM_COMPONENT(txtAttrezzature), "Attrezzature", form::text(), 0,
               txtTesserato},
@@ -115,20 +115,20 @@ void TfrmIngressi::duplicateClears() {
 }
 
 bool TfrmIngressi::saveChecks() {
-    const bool ok =
-        requireDay(txtGiornoRit, kSaveNeeds + kDay) &&
-        requireAll({{txtMeseRit, kSaveNeeds + kMonth},
-                    {txtOreRit, kSaveNeeds + kHour + QLatin1Char('.')},
-                    {txtMinutiRit, kSaveNeeds + S("i minuti dell'ora di ingresso.")}}) &&
-        (trimmed(txtOreRit).size() >= 2 ||
-         fail(msg::Kind::Warning, kSaveNeeds + kHour + S(" usando due cifre."), txtOreRit)) &&
-        (trimmed(txtMinutiRit).size() >= 2 ||
-         fail(msg::Kind::Warning, kSaveNeeds + S("i minuti dell'ora di ingresso usando due cifre."), txtMinutiRit)) &&
-        requireAll({{txtAttivita, kSaveNeeds + kActivity},
-                    {txtTesserato, kSaveNeeds + S("il nome dell'Iscritto.")},
-                    {txtCodFisc, kSaveNeeds + S("il codice fiscale dell'Iscritto.")}}) &&
-        requireMonthName(txtMeseRit, kClosing) &&
-        requireBuiltDate(m_dataRit, txtGiornoRit, txtMeseRit, state().year, kClosing);
+    const bool ok = requireDay(txtGiornoRit, kSaveNeeds + kDay) &&
+                    requireAll({{txtMeseRit, kSaveNeeds + kMonth},
+                                {txtOreRit, kSaveNeeds + kHour + QLatin1Char('.')},
+                                {txtMinutiRit, kSaveNeeds + utf8("i minuti dell'ora di ingresso.")}}) &&
+                    (trimmed(txtOreRit).size() >= 2 ||
+                     fail(msg::Kind::Warning, kSaveNeeds + kHour + utf8(" usando due cifre."), txtOreRit)) &&
+                    (trimmed(txtMinutiRit).size() >= 2 ||
+                     fail(msg::Kind::Warning, kSaveNeeds + utf8("i minuti dell'ora di ingresso usando due cifre."),
+                          txtMinutiRit)) &&
+                    requireAll({{txtAttivita, kSaveNeeds + kActivity},
+                                {txtTesserato, kSaveNeeds + utf8("il nome dell'Iscritto.")},
+                                {txtCodFisc, kSaveNeeds + utf8("il codice fiscale dell'Iscritto.")}}) &&
+                    requireMonthName(txtMeseRit, kClosing) &&
+                    requireBuiltDate(m_dataRit, txtGiornoRit, txtMeseRit, state().year, kClosing);
     if (ok)
         setValue(m_oraRit, trimmed(txtOreRit) + QLatin1Char(':') + trimmed(txtMinutiRit));
     return ok;
@@ -143,22 +143,23 @@ void TfrmIngressi::impOraRitClick() {
 }
 
 void TfrmIngressi::cmdEmailClick() {
-    if (!requireAll({{txtTesserato, kMailNeeds + S("cognome e nome dell'Iscritto.")},
-                     {txtNumTessera, kMailNeeds + S("il numero di tessera.")},
+    if (!requireAll({{txtTesserato, kMailNeeds + utf8("cognome e nome dell'Iscritto.")},
+                     {txtNumTessera, kMailNeeds + utf8("il numero di tessera.")},
                      {txtGiornoRit, kMailNeeds + kDay + QLatin1Char('.')},
                      {txtMeseRit, kMailNeeds + kMonth},
                      {txtOreRit, kMailNeeds + kHour + QLatin1Char('.')},
-                     {txtMinutiRit, kMailNeeds + S("i minuti primi dell'ora di ingresso.")},
+                     {txtMinutiRit, kMailNeeds + utf8("i minuti primi dell'ora di ingresso.")},
                      {txtAttivita, kMailNeeds + kActivity},
-                     {txtEmail, kMailNeeds + S("l'indirizzo e-mail dell'Iscritto.")}}))
+                     {txtEmail, kMailNeeds + utf8("l'indirizzo e-mail dell'Iscritto.")}}))
         return;
-    const QString body =
-        S("Gentile Sig. ") + trimmed(txtTesserato) +
-        S(", con la presente le confermiamo la corretta registrazione del suo ingresso in palestra avvenuto in data ") +
-        txtGiornoRit->currentText() + QLatin1Char(' ') + txtMeseRit->currentText() + QLatin1Char(' ') + state().year +
-        S(" alle ore ") + txtOreRit->currentText() + QLatin1Char(':') + txtMinutiRit->currentText() +
-        S(" esibendo la sua tessera n. ") + trimmed(txtNumTessera) + S(" per svolgere l'attività di ") +
-        trimmed(txtAttivita) + S(". Ringraziandola per la preferenza accordataci, le porgiamo cordiali saluti.");
+    const QString body = utf8("Gentile Sig. ") + trimmed(txtTesserato) +
+                         utf8(", con la presente le confermiamo la corretta registrazione del suo ingresso in palestra "
+                              "avvenuto in data ") +
+                         txtGiornoRit->currentText() + QLatin1Char(' ') + txtMeseRit->currentText() + QLatin1Char(' ') +
+                         state().year + utf8(" alle ore ") + txtOreRit->currentText() + QLatin1Char(':') +
+                         txtMinutiRit->currentText() + utf8(" esibendo la sua tessera n. ") + trimmed(txtNumTessera) +
+                         utf8(" per svolgere l'attività di ") + trimmed(txtAttivita) +
+                         utf8(". Ringraziandola per la preferenza accordataci, le porgiamo cordiali saluti.");
     sendMail(txtEmail, QStringLiteral("Conferma registrazione ingresso in palestra"), body);
 }
 

@@ -20,7 +20,7 @@
 
 namespace {
 
-const QString kSaveNeeds = S("Attenzione: per salvare la scheda è necessario indicare ");
+const QString kSaveNeeds = utf8("Attenzione: per salvare la scheda è necessario indicare ");
 
 }  // namespace
 
@@ -32,10 +32,10 @@ TfrmAllenamenti::TfrmAllenamenti(QWidget *parent) : SheetWindow(parent) {
     c.helpTitle = TfrmMenuAllenamenti::helpTitle();
     c.helpText = TfrmMenuAllenamenti::helpText();
     setupSheet(c, QStringLiteral("Dati personali"),
-               {S("Visualizza la sezione relativa al programma di allenamento."),
-                S("Visualizza la sezione relativa ai dati personali dell'Iscritto."),
-                S("Visualizza la sezione relativa alle attività dell'allenamento.")},
-               S("Visualizza il riepilogo degli allenamenti attivi."), {2, 2, 3});
+               {utf8("Visualizza la sezione relativa al programma di allenamento."),
+                utf8("Visualizza la sezione relativa ai dati personali dell'Iscritto."),
+                utf8("Visualizza la sezione relativa alle attività dell'allenamento.")},
+               utf8("Visualizza il riepilogo degli allenamenti attivi."), {2, 2, 3});
     buildFields();
     addAttachments(tags::allenamenti);
     registerPickers();
@@ -43,18 +43,18 @@ TfrmAllenamenti::TfrmAllenamenti(QWidget *parent) : SheetWindow(parent) {
     describe({
         .tag = tags::allenamenti,
         .name = txtAllenamento,
-        .nameWarning = kSaveNeeds + S("il nome dell'allenamento."),
+        .nameWarning = kSaveNeeds + utf8("il nome dell'allenamento."),
         .start = txtData,
         .end = txtDataFine,
-        .startWarning = kSaveNeeds + S("la data di inizio allenamento."),
-        .endWarning = kSaveNeeds + S("la data di fine allenamento."),
-        .yearClosing = S("Selezionare una data di inizio allenamento nello stesso anno solare."),
-        .required = {{txtTesserato, kSaveNeeds + S("il nome dell'Iscritto.")},
-                     {txtCodFisc, kSaveNeeds + S("il codice fiscale dell'Iscritto.")}},
-        .memos = {{txtDieta, 2000, S("Dieta")},
-                  {txtRiscaldamento, 2000, S("Riscaldamento")},
-                  {txtEsercizi, 4000, S("Esercizi")},
-                  {txtStretching, 2000, S("Stretching")}},
+        .startWarning = kSaveNeeds + utf8("la data di inizio allenamento."),
+        .endWarning = kSaveNeeds + utf8("la data di fine allenamento."),
+        .yearClosing = utf8("Selezionare una data di inizio allenamento nello stesso anno solare."),
+        .required = {{txtTesserato, kSaveNeeds + utf8("il nome dell'Iscritto.")},
+                     {txtCodFisc, kSaveNeeds + utf8("il codice fiscale dell'Iscritto.")}},
+        .memos = {{txtDieta, 2000, utf8("Dieta")},
+                  {txtRiscaldamento, 2000, utf8("Riscaldamento")},
+                  {txtEsercizi, 4000, utf8("Esercizi")},
+                  {txtStretching, 2000, utf8("Stretching")}},
         .beforeWrite = [this] { buildMuscleText(); },
     });
 
@@ -69,17 +69,17 @@ TfrmAllenamenti::TfrmAllenamenti(QWidget *parent) : SheetWindow(parent) {
 void TfrmAllenamenti::buildFields() {
     using R = rec::TSchedaAllenamento;
     using form::Place;
-    const QString pickDate = S("Importa una data dal calendario.");
+    const QString pickDate = utf8("Importa una data dal calendario.");
     impData = picture(QStringLiteral("impData"), art::icon(art::Icon::Calendar, 22), pickDate);
     impDataFine = picture(QStringLiteral("impDataFine"), art::icon(art::Icon::Calendar, 22), pickDate);
     impIscritto = picture(QStringLiteral("impIscritto"), art::areaPicture(art::Area::Iscritti, QSize(24, 24)),
-                          S("Importa i dati dall'Archivio Iscritti."));
+                          utf8("Importa i dati dall'Archivio Iscritti."));
     impIstruttore = picture(QStringLiteral("impIstruttore"), art::areaPicture(art::Area::Istruttori, QSize(24, 24)),
-                            S("Importa i dati dall'Anagrafica Istruttori."));
+                            utf8("Importa i dati dall'Anagrafica Istruttori."));
     btnCodFisc =
-        picture(QStringLiteral("btnCodFisc"), art::icon(art::Icon::Search, 22), S("Controlla il codice fiscale."));
+        picture(QStringLiteral("btnCodFisc"), art::icon(art::Icon::Search, 22), utf8("Controlla il codice fiscale."));
     cmdEmail = picture(QStringLiteral("cmdEmail"), art::icon(art::Icon::Envelope, 22),
-                       S("Invia una e-mail all'indirizzo indicato."));
+                       utf8("Invia una e-mail all'indirizzo indicato."));
 
     for (auto [heading, text] :
          {std::pair{&intInizio, "Valori a inizio allenamento"}, std::pair{&intFine, "Valori a fine allenamento"}}) {
@@ -92,7 +92,7 @@ void TfrmAllenamenti::buildFields() {
     intInizio->setObjectName(QStringLiteral("intInizio"));
     intFine->setObjectName(QStringLiteral("intFine"));
 
-    form::Section &muscles = addFrame(QStringLiteral("Muscoli"), S(" Gruppi muscolari interessati: "), 3);
+    form::Section &muscles = addFrame(QStringLiteral("Muscoli"), utf8(" Gruppi muscolari interessati: "), 3);
     form::Table<R> t;
     t.in(
         programma(),
@@ -100,7 +100,7 @@ void TfrmAllenamenti::buildFields() {
             // caption,               component,                       field,         rule,                              width, Enter
             {"Nome allenamento:", FORM_COMPONENT(txtAllenamento), "Allenamento", form::text(), 0, txtTipologia},
             {"Tipologia:", FORM_COMPONENT(txtTipologia), "Tipologia", form::text(), 0, txtFinalita},
-            {S("Finalità:"), FORM_COMPONENT(txtFinalita), "Finalita", form::text(), 0, txtLivello},
+            {utf8("Finalità:"), FORM_COMPONENT(txtFinalita), "Finalita", form::text(), 0, txtLivello},
             {"Livello:", FORM_COMPONENT(txtLivello), "Livello", form::text(), 0, txtData},
             {"Data inizio:", FORM_COMPONENT(txtData), "Data", form::date(tags::allenamenti_data), 110, nullptr,
              Place::Line},
@@ -218,7 +218,7 @@ void TfrmAllenamenti::btnCodFiscClick() { TfrmCodFisc::CheckField(this, txtCodFi
 void TfrmAllenamenti::cmdEmailClick() {
     const QString address = rtl::Trim(txtEmail->text());
     if (address.isEmpty()) {
-        fail(msg::Kind::Warning, S("Attenzione: indicare l'indirizzo e-mail dell'Iscritto."), txtEmail);
+        fail(msg::Kind::Warning, utf8("Attenzione: indicare l'indirizzo e-mail dell'Iscritto."), txtEmail);
         return;
     }
     TMisc::Open(opener::mailto(address));

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kSaveNeeds = S("Attenzione: per salvare la scheda è necessario indicare ");
+const QString kSaveNeeds = utf8("Attenzione: per salvare la scheda è necessario indicare ");
 const QString kZero = QStringLiteral("0");
 const QString kNoAmount = QStringLiteral("0,00");
 
@@ -35,10 +35,10 @@ TfrmCorsi::TfrmCorsi(QWidget *parent) : SheetWindow(parent) {
     c.helpTitle = TfrmMenuCorsi::helpTitle();
     c.helpText = TfrmMenuCorsi::helpText();
     setupSheet(c, QStringLiteral("Partecipanti"),
-               {S("Visualizza la sezione relativa al programma del corso."),
-                S("Visualizza la sezione relativa ai partecipanti al corso."),
-                S("Visualizza la sezione relativa alle attività del corso.")},
-               S("Visualizza il riepilogo dei corsi attivi."), {2, 3, 1});
+               {utf8("Visualizza la sezione relativa al programma del corso."),
+                utf8("Visualizza la sezione relativa ai partecipanti al corso."),
+                utf8("Visualizza la sezione relativa alle attività del corso.")},
+               utf8("Visualizza il riepilogo dei corsi attivi."), {2, 3, 1});
     buildFields();
     addAttachments(tags::corsi);
     registerPickers();
@@ -46,18 +46,18 @@ TfrmCorsi::TfrmCorsi(QWidget *parent) : SheetWindow(parent) {
     describe({
         .tag = tags::corsi,
         .name = txtCorso,
-        .nameWarning = kSaveNeeds + S("il nome del corso."),
+        .nameWarning = kSaveNeeds + utf8("il nome del corso."),
         .start = txtData,
         .end = txtDataFine,
-        .startWarning = kSaveNeeds + S("la data di inizio corso."),
-        .endWarning = kSaveNeeds + S("la data di fine corso."),
-        .yearClosing = S("Selezionare una data di inizio corso nello stesso anno solare."),
+        .startWarning = kSaveNeeds + utf8("la data di inizio corso."),
+        .endWarning = kSaveNeeds + utf8("la data di fine corso."),
+        .yearClosing = utf8("Selezionare una data di inizio corso nello stesso anno solare."),
         .required = {},
-        .memos = {{txtOrario, 2000, S("Orario lezioni")},
-                  {txtRequisiti, 1000, S("Requisiti richiesti")},
-                  {txtFrequentatori, 4000, S("Frequentatori")},
-                  {txtEsercizi, 4000, S("Esercizi")},
-                  {txtAttrezzi, 4000, S("Attrezzi e strutture")}},
+        .memos = {{txtOrario, 2000, utf8("Orario lezioni")},
+                  {txtRequisiti, 1000, utf8("Requisiti richiesti")},
+                  {txtFrequentatori, 4000, utf8("Frequentatori")},
+                  {txtEsercizi, 4000, utf8("Esercizi")},
+                  {txtAttrezzi, 4000, utf8("Attrezzi e strutture")}},
         // A hand-typed total is replaced by the computed one.
         .beforeWrite = [this] { btnCalcolaClick(); },
     });
@@ -77,25 +77,25 @@ TfrmCorsi::TfrmCorsi(QWidget *parent) : SheetWindow(parent) {
 void TfrmCorsi::buildFields() {
     using R = rec::TSchedaCorso;
     using form::Place;
-    const QString pickDate = S("Importa una data dal calendario.");
+    const QString pickDate = utf8("Importa una data dal calendario.");
     impData = picture(QStringLiteral("impData"), art::icon(art::Icon::Calendar, 22), pickDate);
     impDataFine = picture(QStringLiteral("impDataFine"), art::icon(art::Icon::Calendar, 22), pickDate);
     impIscritti = picture(QStringLiteral("impIscritti"), art::areaPicture(art::Area::Iscritti, QSize(24, 24)),
-                          S("Importa i dati dall'Archivio Iscritti."));
+                          utf8("Importa i dati dall'Archivio Iscritti."));
     impIstruttori = picture(QStringLiteral("impIstruttori"), art::areaPicture(art::Area::Istruttori, QSize(24, 24)),
-                            S("Importa i dati dall'Archivio Istruttori."));
+                            utf8("Importa i dati dall'Archivio Istruttori."));
     btnCalcola = button(QStringLiteral("btnCalcola"), QStringLiteral("Calcola >>"), QIcon(),
-                        S("Calcola il totale incassato moltiplicando il numero complessivo dei frequentatori per la "
-                          "quota partecipativa."));
+                        utf8("Calcola il totale incassato moltiplicando il numero complessivo dei frequentatori per la "
+                             "quota partecipativa."));
 
     form::Table<R> t;
     t.in(
         programma(),
         {
             // caption,                  component,                     field,          rule,                         width, Enter
-            {S("Nome corso:"), FORM_COMPONENT(txtCorso), "Corso", form::text(), 0, txtTipologia},
+            {utf8("Nome corso:"), FORM_COMPONENT(txtCorso), "Corso", form::text(), 0, txtTipologia},
             {"Tipologia:", FORM_COMPONENT(txtTipologia), "Tipologia", form::text(), 0, txtFinalita},
-            {S("Finalità:"), FORM_COMPONENT(txtFinalita), "Finalita", form::text(), 0, txtLivello},
+            {utf8("Finalità:"), FORM_COMPONENT(txtFinalita), "Finalita", form::text(), 0, txtLivello},
             {"Livello:", FORM_COMPONENT(txtLivello), "Livello", form::text(), 0, txtData},
             {"Data inizio:", FORM_COMPONENT(txtData), "Data", form::date(tags::corsi_data), 110, nullptr, Place::Line},
             {{}, FORM_COMPONENT(impData), {}, form::widget(), 0, nullptr, Place::Beside},

@@ -34,7 +34,7 @@ TfrmCreaRTF::TfrmCreaRTF(QWidget *owner) : QDialog(owner) {
     for (const char *line :
          {"Fare clic sul pulsante in calce", "per esportare la scheda", "in un documento RTF.",
           "Il testo del documento potrà quindi", "essere personalizzato prima di", "procedere alla stampa su carta."}) {
-        auto *l = new QLabel(S(line), this);
+        auto *l = new QLabel(utf8(line), this);
         l->setAlignment(Qt::AlignCenter);
         column->addWidget(l);
     }
@@ -89,8 +89,8 @@ void TfrmCreaRTF::subAllenamenti() {
 }
 
 void TfrmCreaRTF::exportSheet(const QString &fileName, const QByteArray &document) {
-    if (!msg::question(S("Questa procedura esporterà la scheda corrente in un documento in formato RTF.") +
-                           texts::CRLF + texts::CRLF + S("Si conferma la creazione del file?"),
+    if (!msg::question(utf8("Questa procedura esporterà la scheda corrente in un documento in formato RTF.") +
+                           texts::CRLF + texts::CRLF + utf8("Si conferma la creazione del file?"),
                        this)) {
         reject();
         return;
@@ -103,8 +103,8 @@ void TfrmCreaRTF::exportSheet(const QString &fileName, const QByteArray &documen
         reject();
         return;
     }
-    if (msg::question(S("Il file RTF è stato creato con successo.") + texts::CRLF + texts::CRLF +
-                          S("Si vuole aprire il documento?"),
+    if (msg::question(utf8("Il file RTF è stato creato con successo.") + texts::CRLF + texts::CRLF +
+                          utf8("Si vuole aprire il documento?"),
                       this))
         TMisc::Open(path);
     accept();

@@ -32,24 +32,24 @@ const QString kEmptyLine = texts::LFCR + texts::LFCR;
 
 QStringList helpText() {
     return {
-        S("L'anagrafica Istruttori raccoglie i dati degli istruttori e dei collaboratori che operano presso la "
-          "palestra o l'associazione; gli istruttori registrati possono essere importati nelle schede dei corsi e "
-          "nelle schede di allenamento."),
-        S("Per ogni istruttore si possono registrare i dati anagrafici, i recapiti, le qualifiche, i giorni e gli "
-          "orari di disponibilità, le attività seguite, le coordinate bancarie, la carta di credito e il documento "
-          "di riconoscimento."),
-        S("La sezione del contratto riporta codice, categoria, livello, tipo di contratto, data di assunzione, "
-          "prossima scadenza con i giorni di preavviso e il compenso; il pulsante con il segnale di avviso mostra "
-          "l'elenco dei contratti in scadenza o già scaduti."),
-        S("A ogni scheda si possono allegare fino a tre file o cartelle, ciascuno con una descrizione, con il "
-          "pulsante degli allegati."),
-        S("Per inserire un nuovo istruttore premere Nuovo, compilare la scheda e premere Salva; per aggiornare una "
-          "scheda richiamarla con i pulsanti di spostamento o con la ricerca, modificarla e premere Salva."),
-        S("I pulsanti accanto al codice fiscale, alla partita IVA, all'IBAN e alla carta di credito ne controllano "
-          "la correttezza; il pulsante accanto all'indirizzo e-mail prepara un nuovo messaggio."),
-        S("La ricerca trova le schede con parole anche parziali in uno o più campi contemporaneamente; l'elenco "
-          "dei risultati si può stampare. L'archivio si può esportare in Microsoft Excel e la scheda corrente si "
-          "può stampare o visualizzare in anteprima."),
+        utf8("L'anagrafica Istruttori raccoglie i dati degli istruttori e dei collaboratori che operano presso la "
+             "palestra o l'associazione; gli istruttori registrati possono essere importati nelle schede dei corsi e "
+             "nelle schede di allenamento."),
+        utf8("Per ogni istruttore si possono registrare i dati anagrafici, i recapiti, le qualifiche, i giorni e gli "
+             "orari di disponibilità, le attività seguite, le coordinate bancarie, la carta di credito e il documento "
+             "di riconoscimento."),
+        utf8("La sezione del contratto riporta codice, categoria, livello, tipo di contratto, data di assunzione, "
+             "prossima scadenza con i giorni di preavviso e il compenso; il pulsante con il segnale di avviso mostra "
+             "l'elenco dei contratti in scadenza o già scaduti."),
+        utf8("A ogni scheda si possono allegare fino a tre file o cartelle, ciascuno con una descrizione, con il "
+             "pulsante degli allegati."),
+        utf8("Per inserire un nuovo istruttore premere Nuovo, compilare la scheda e premere Salva; per aggiornare una "
+             "scheda richiamarla con i pulsanti di spostamento o con la ricerca, modificarla e premere Salva."),
+        utf8("I pulsanti accanto al codice fiscale, alla partita IVA, all'IBAN e alla carta di credito ne controllano "
+             "la correttezza; il pulsante accanto all'indirizzo e-mail prepara un nuovo messaggio."),
+        utf8("La ricerca trova le schede con parole anche parziali in uno o più campi contemporaneamente; l'elenco "
+             "dei risultati si può stampare. L'archivio si può esportare in Microsoft Excel e la scheda corrente si "
+             "può stampare o visualizzare in anteprima."),
     };
 }
 
@@ -64,8 +64,8 @@ TfrmIstruttori::TfrmIstruttori(QWidget *parent) : ArchiveWindow(parent) {
     c.helpTitle = QStringLiteral("Applicazione Anagrafica Istruttori.");
     c.helpText = helpText();
     c.hints = {
-        {Nuovo, S("Prepara la schermata per la registrazione di una nuova scheda.")},
-        {Guida, S("Visualizza la guida in linea.")},
+        {Nuovo, utf8("Prepara la schermata per la registrazione di una nuova scheda.")},
+        {Guida, utf8("Visualizza la guida in linea.")},
     };
     c.panelSize = QSize(1000, 590);
     setupArchive(c,
@@ -73,7 +73,7 @@ TfrmIstruttori::TfrmIstruttori(QWidget *parent) : ArchiveWindow(parent) {
     setArchiveFile(archivefiles::masterFile(archivefiles::Istruttori));
     cmdScaduti = addToolbarButton(QStringLiteral("cmdScaduti"), QStringLiteral("Scaduti"),
                                   QIcon(art::icon(art::Icon::Calendar, 32)),
-                                  S("Visualizza il riepilogo dei contratti in scadenza o scaduti."), cmdGuida);
+                                  utf8("Visualizza il riepilogo dei contratti in scadenza o scaduti."), cmdGuida);
     connect(cmdScaduti, &QToolButton::clicked, this, &TfrmIstruttori::cmdScadutiClick);
     buildFields();
     addAttachments(tags::istruttori);
@@ -93,21 +93,21 @@ void TfrmIstruttori::buildFields() {
     using form::Place;
     // Narrow starting widths: each box grows to its longest value in its font.
     const int date = 80, small = 60, amount = 80;
-    form::Section &personal = addFrame(QStringLiteral("Anagrafica"), S(" Dati anagrafici "), 2);
-    form::Section &contacts = addFrame(QStringLiteral("Recapiti"), S(" Recapiti "), 2);
-    form::Section &titles = addFrame(QStringLiteral("Qualifiche"), S(" Qualifiche "), 1);
-    form::Section &bank = addFrame(QStringLiteral("Banca"), S(" Banca e carta di credito "), 2);
-    form::Section &other = addFrame(QStringLiteral("Altro"), S(" Attività e pagamento "), 1);
-    form::Section &document = addFrame(QStringLiteral("Documento"), S(" Documento di riconoscimento "), 2);
-    form::Section &contract = addFrame(QStringLiteral("Contratto"), S(" Contratto "), 2);
+    form::Section &personal = addFrame(QStringLiteral("Anagrafica"), utf8(" Dati anagrafici "), 2);
+    form::Section &contacts = addFrame(QStringLiteral("Recapiti"), utf8(" Recapiti "), 2);
+    form::Section &titles = addFrame(QStringLiteral("Qualifiche"), utf8(" Qualifiche "), 1);
+    form::Section &bank = addFrame(QStringLiteral("Banca"), utf8(" Banca e carta di credito "), 2);
+    form::Section &other = addFrame(QStringLiteral("Altro"), utf8(" Attività e pagamento "), 1);
+    form::Section &document = addFrame(QStringLiteral("Documento"), utf8(" Documento di riconoscimento "), 2);
+    form::Section &contract = addFrame(QStringLiteral("Contratto"), utf8(" Contratto "), 2);
 
     const QPixmap check = art::icon(art::Icon::Search, 20);
-    btnCodFisc = picture(QStringLiteral("btnCodFisc"), check, S("Controlla il codice fiscale."));
-    btnIva = picture(QStringLiteral("btnIva"), check, S("Controlla il numero di partita IVA."));
-    btnIban = picture(QStringLiteral("btnIban"), check, S("Controlla l'IBAN."));
-    btnCarta = picture(QStringLiteral("btnCarta"), check, S("Controlla il numero di carta di credito."));
+    btnCodFisc = picture(QStringLiteral("btnCodFisc"), check, utf8("Controlla il codice fiscale."));
+    btnIva = picture(QStringLiteral("btnIva"), check, utf8("Controlla il numero di partita IVA."));
+    btnIban = picture(QStringLiteral("btnIban"), check, utf8("Controlla l'IBAN."));
+    btnCarta = picture(QStringLiteral("btnCarta"), check, utf8("Controlla il numero di carta di credito."));
     btnEmail = picture(QStringLiteral("btnEmail"), art::icon(art::Icon::Envelope, 20),
-                       S("Invia una e-mail all'indirizzo indicato."));
+                       utf8("Invia una e-mail all'indirizzo indicato."));
 
     form::Table<R> t;
     t.in(
@@ -253,25 +253,25 @@ void TfrmIstruttori::newRecordDefaults() {
 }
 
 bool TfrmIstruttori::saveChecks() {
-    const QString needed = S("Attenzione: per salvare la scheda è necessario indicare ");
+    const QString needed = utf8("Attenzione: per salvare la scheda è necessario indicare ");
     const QString validDate =
-        S(" non esiste.") + kEmptyLine +
-        S("Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/aaaa.");
-    if (!requireText(txtCognome, needed + S("il cognome del Cliente.")) ||
-        !requireText(txtNome, needed + S("il nome del Cliente.")) ||
-        !requireText(txtDecorrenza, needed + S("la data di decorrenza dell'acquisto rateale effettuato.")) ||
-        !requireText(txtScadenza, needed + S("la data di scadenza della prossima rata.")) ||
-        !requireDate(txtDecorrenza, S("Attenzione: la data di decorrenza "), validDate) ||
-        !requireDate(txtScadenza, S("Attenzione: la data di scadenza "), validDate))
+        utf8(" non esiste.") + kEmptyLine +
+        utf8("Per poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/aaaa.");
+    if (!requireText(txtCognome, needed + utf8("il cognome del Cliente.")) ||
+        !requireText(txtNome, needed + utf8("il nome del Cliente.")) ||
+        !requireText(txtDecorrenza, needed + utf8("la data di decorrenza dell'acquisto rateale effettuato.")) ||
+        !requireText(txtScadenza, needed + utf8("la data di scadenza della prossima rata.")) ||
+        !requireDate(txtDecorrenza, utf8("Attenzione: la data di decorrenza "), validDate) ||
+        !requireDate(txtScadenza, utf8("Attenzione: la data di scadenza "), validDate))
         return false;
     const QString start = trimmed(txtDecorrenza), end = trimmed(txtScadenza);
     if (rtl::StrToDate(start) > rtl::StrToDate(end))
         return fail(msg::Kind::Plain,
-                    S("Attenzione: la data di scadenza della prossima rata (") + end +
-                        S(") non può essere anteriore a quella di decorrenza (") + start + S(").") + kEmptyLine +
-                        S("Per poter salvare la scheda è necessario indicare un intervallo di tempo valido."),
+                    utf8("Attenzione: la data di scadenza della prossima rata (") + end +
+                        utf8(") non può essere anteriore a quella di decorrenza (") + start + utf8(").") + kEmptyLine +
+                        utf8("Per poter salvare la scheda è necessario indicare un intervallo di tempo valido."),
                     nullptr);
-    return requireText(txtPreavviso, needed + S("i giorni di preavviso."));
+    return requireText(txtPreavviso, needed + utf8("i giorni di preavviso."));
 }
 
 void TfrmIstruttori::txtTotaleExit() { txtTotale->setText(rtl::AmountText(txtTotale->text(), 4)); }

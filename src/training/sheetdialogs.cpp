@@ -94,7 +94,7 @@ ExportDialog::Config exportConfig(Sheet sheet) {
         c.columns = {
             Col::field(QStringLiteral("Nome corso"), 250, C::field("Corso")),
             Col::field(QStringLiteral("Tipologia"), 250, C::field("Tipologia")),
-            Col::field(S("Finalità"), 250, C::field("Finalita")),
+            Col::field(utf8("Finalità"), 250, C::field("Finalita")),
             Col::field(QStringLiteral("Livello"), 250, C::field("Livello")),
             Col::field(QStringLiteral("Data inizio"), 150, C::field("Data")),
             Col::field(QStringLiteral("Data fine"), 150, C::field("DataFine")),
@@ -107,10 +107,10 @@ ExportDialog::Config exportConfig(Sheet sheet) {
         };
         c.helpTitle = QStringLiteral("Esportazione archivio corsi in Microsoft Excel.");
         c.helpText = ExportDialog::helpWith(
-            S("Il pulsante Esporta scrive i corsi dell'anno, mostrati nella tabella, in un file di Microsoft Excel "
-              "chiamato Corsi.xls: una riga per ogni corso con nome, tipologia, finalità, livello, date, lezioni, "
-              "responsabile, frequentatori, quota, totale incassato e istruttori. Il file si apre con Microsoft "
-              "Excel, LibreOffice Calc o un altro foglio di calcolo."));
+            utf8("Il pulsante Esporta scrive i corsi dell'anno, mostrati nella tabella, in un file di Microsoft Excel "
+                 "chiamato Corsi.xls: una riga per ogni corso con nome, tipologia, finalità, livello, date, lezioni, "
+                 "responsabile, frequentatori, quota, totale incassato e istruttori. Il file si apre con Microsoft "
+                 "Excel, LibreOffice Calc o un altro foglio di calcolo."));
         return c;
     }
     c.caption = QStringLiteral(" Esporta archivio schede allenamento in Microsoft Excel");
@@ -119,7 +119,7 @@ ExportDialog::Config exportConfig(Sheet sheet) {
     c.columns = {
         Col::field(QStringLiteral("Nome allenamento"), 250, A::field("Allenamento")),
         Col::field(QStringLiteral("Tipologia"), 250, A::field("Tipologia")),
-        Col::field(S("Finalità"), 250, A::field("Finalita")),
+        Col::field(utf8("Finalità"), 250, A::field("Finalita")),
         Col::field(QStringLiteral("Livello"), 250, A::field("Livello")),
         Col::field(QStringLiteral("Data inizio"), 150, A::field("Data")),
         Col::field(QStringLiteral("Data fine"), 150, A::field("DataFine")),
@@ -146,10 +146,10 @@ ExportDialog::Config exportConfig(Sheet sheet) {
     };
     c.helpTitle = QStringLiteral("Esportazione archivio schede di allenamento in Microsoft Excel.");
     c.helpText = ExportDialog::helpWith(
-        S("Il pulsante Esporta scrive le schede di allenamento dell'anno, mostrate nella tabella, in un file di "
-          "Microsoft Excel chiamato Allenamenti.xls: una riga per ogni scheda con il programma, i gruppi "
-          "muscolari, l'Iscritto, le misure di inizio e di fine, i risultati, la durata, il recupero e la "
-          "frequenza. Il file si apre con Microsoft Excel, LibreOffice Calc o un altro foglio di calcolo."));
+        utf8("Il pulsante Esporta scrive le schede di allenamento dell'anno, mostrate nella tabella, in un file di "
+             "Microsoft Excel chiamato Allenamenti.xls: una riga per ogni scheda con il programma, i gruppi "
+             "muscolari, l'Iscritto, le misure di inizio e di fine, i risultati, la durata, il recupero e la "
+             "frequenza. Il file si apre con Microsoft Excel, LibreOffice Calc o un altro foglio di calcolo."));
     return c;
 }
 

@@ -37,14 +37,14 @@ void SheetWindow::setupSheet(Config c, const QString &participants, const QStrin
                              const QString &activeHint, const std::array<int, 3> &pairs) {
     m_participants = participants;
     m_sectionHints = sectionHints;
-    c.readyHint = S("Pronto per archiviare una nuova scheda...");
+    c.readyHint = utf8("Pronto per archiviare una nuova scheda...");
     c.saveFailure = msg::Kind::Plain;
     c.yearly = true;
     c.flagsOnlyFromYesNo = true;
     c.panelSize = QSize(1000, 590);
     setupArchive(c, {Nuovo, Duplica, Salva, Trova, File, Primo, Indietro, Avanti, Ultimo, Esporta, Guida, Esci});
     cmdRTF = addToolbarButton(QStringLiteral("cmdRTF"), QStringLiteral("RTF"), QIcon(art::icon(art::Icon::Print, 32)),
-                              S("Esporta la scheda corrente in formato RTF."), cmdPrimo);
+                              utf8("Esporta la scheda corrente in formato RTF."), cmdPrimo);
     cmdAttivi = addToolbarButton(QStringLiteral("cmdAttivi"), QStringLiteral("Attivi"),
                                  QIcon(art::icon(art::Icon::Calendar, 32)), activeHint, cmdGuida);
     connect(cmdRTF, &QToolButton::clicked, this, &SheetWindow::cmdRTFClick);
@@ -66,7 +66,7 @@ void SheetWindow::setupSheet(Config c, const QString &participants, const QStrin
 
 void SheetWindow::finishSections(QWidget *programmaFirst, QWidget *partecipantiFirst, QWidget *attivitaFirst) {
     const QString names[3] = {QStringLiteral("Programma"), QStringLiteral("Partecipanti"), QStringLiteral("Attivita")};
-    const QString captions[3] = {QStringLiteral("Programma"), m_participants, S("Attività")};
+    const QString captions[3] = {QStringLiteral("Programma"), m_participants, utf8("Attività")};
     const art::Icon pictures[3] = {art::Icon::Calendar, art::Icon::New, art::Icon::Sheet};
     QWidget *firsts[3] = {programmaFirst, partecipantiFirst, attivitaFirst};
     QPushButton **buttons[3] = {&btnProgramma, &btnPartecipanti, &btnAttivita};
@@ -132,8 +132,8 @@ bool SheetWindow::saveChecks() {
     const QString year = state().year;
     if (rtl::RightStr(textOf(d.start), 4) != year)
         return fail(msg::Kind::Warning,
-                    S("Attenzione: si sta lavorando nell'archivio dell'anno ") + year + QLatin1Char('.') + texts::LFCR +
-                        texts::LFCR + d.yearClosing,
+                    utf8("Attenzione: si sta lavorando nell'archivio dell'anno ") + year + QLatin1Char('.') +
+                        texts::LFCR + texts::LFCR + d.yearClosing,
                     d.start);
     for (const auto &[field, warning] : d.required)
         if (!requireText(field, warning))
@@ -145,10 +145,10 @@ bool SheetWindow::saveChecks() {
         if (length <= m.limit)
             continue;
         fail(msg::Kind::Warning,
-             S("Attenzione: hai superato la capienza massima del campo di testo ") + m.label +
-                 S(" che consente di memorizzare non più di ") + QString::number(m.limit) + S(" caratteri.") +
-                 texts::LFCR + texts::LFCR + S("Attualmente hai inserito ") + QString::number(length) +
-                 S(" caratteri. Quelli in eccesso non saranno salvati."),
+             utf8("Attenzione: hai superato la capienza massima del campo di testo ") + m.label +
+                 utf8(" che consente di memorizzare non più di ") + QString::number(m.limit) + utf8(" caratteri.") +
+                 texts::LFCR + texts::LFCR + utf8("Attualmente hai inserito ") + QString::number(length) +
+                 utf8(" caratteri. Quelli in eccesso non saranno salvati."),
              m.memo);
     }
     if (d.beforeWrite)

@@ -37,18 +37,18 @@
 namespace {
 
 QString refused(const QString &caption, const QString &character) {
-    return S("warning: Attenzione: il campo \"") + caption + S("\" contiene il carattere \"") + character +
-           S("\", che l'archivio non può memorizzare. Sostituirlo e salvare di nuovo.");
+    return utf8("warning: Attenzione: il campo \"") + caption + utf8("\" contiene il carattere \"") + character +
+           utf8("\", che l'archivio non può memorizzare. Sostituirlo e salvare di nuovo.");
 }
 
 // One of each kind the code page has no byte for; the emoji takes two
 // UTF-16 units and is still one character.
 void addCharacters() {
     QTest::addColumn<QString>("character");
-    QTest::newRow("c acute") << S("ć");
-    QTest::newRow("cyrillic") << S("Ж");
-    QTest::newRow("chinese") << S("李");
-    QTest::newRow("emoji") << S("😀");
+    QTest::newRow("c acute") << utf8("ć");
+    QTest::newRow("cyrillic") << utf8("Ж");
+    QTest::newRow("chinese") << utf8("李");
+    QTest::newRow("emoji") << utf8("😀");
 }
 
 // Settings with numbering and issuer sections, as bytes to compare.
@@ -110,7 +110,7 @@ private slots:
             {"receipts", "txtCliente", "Cognome e nome o ragione sociale Cliente"},
         };
         for (const QStringList &f : fields)
-            for (const QString &c : {S("ć"), S("Ж"), S("李"), S("😀")})
+            for (const QString &c : {utf8("ć"), utf8("Ж"), utf8("李"), utf8("😀")})
                 QTest::addRow("%s %s", qPrintable(f[0]), qPrintable(c)) << f[0] << f[1] << f[2] << c;
     }
     void archiveSaveRefusesUnstorableText() {
@@ -130,7 +130,7 @@ private slots:
         const QByteArray before = fileBytes(w->filePath());
         QWidget *box = w->findChild<QWidget *>(field);
         QVERIFY(box);
-        const QString typed = S("Rossi ") + character + S(" prova");
+        const QString typed = utf8("Rossi ") + character + utf8(" prova");
         ArchiveWindow::setTextOf(box, typed);
         env.messages().entries.clear();
 
@@ -154,9 +154,9 @@ private slots:
         QVERIFY(activate(&d));
         d.txtInizio->setText("1" + character);
         d.btnApplicaClick();
-        QCOMPARE(env.messages().log(), QStringList{refused(S("Inizia numerazione da"), character)});
+        QCOMPARE(env.messages().log(), QStringList{refused(utf8("Inizia numerazione da"), character)});
         QCOMPARE(d.focusWidget(), d.txtInizio);
-        QCOMPARE(d.txtInizio->text(), S("1") + character);
+        QCOMPARE(d.txtInizio->text(), utf8("1") + character);
         QVERIFY(d.result() != QDialog::Accepted);
         QCOMPARE(fileBytes(env.file("Velmora.ini")), kSettings);
         // Closed as the modal loop would before the dialog is destroyed.
@@ -176,16 +176,16 @@ private slots:
             TfrmDatiEnte d(f.window.get());
             d.lblMemory->setText("tessera");
             QVERIFY(activate(&d));
-            d.txtSottotitolo02->setText(S("Tel. ") + character);
+            d.txtSottotitolo02->setText(utf8("Tel. ") + character);
             d.btnApplicaClick();
             QCOMPARE(f.env.messages().log(), QStringList{refused("Sottotitolo 2", character)});
             QCOMPARE(d.focusWidget(), d.txtSottotitolo02);
-            QCOMPARE(d.txtSottotitolo02->text(), S("Tel. ") + character);
+            QCOMPARE(d.txtSottotitolo02->text(), utf8("Tel. ") + character);
             QVERIFY(d.result() != QDialog::Accepted);
             QCOMPARE(f->titSottotitolo02->text(), QString());
         }
         f.env.messages().entries.clear();
-        f->titAnnotazioni->setText(S("Nota ") + character);
+        f->titAnnotazioni->setText(utf8("Nota ") + character);
         f->close();
         QCOMPARE(f.env.messages().log(), QStringList{refused("Annotazioni", character)});
         QVERIFY(f->isVisible());
@@ -205,13 +205,13 @@ private slots:
         f.env.writeFile("Velmora.ini", kSettings);
         QVERIFY(f.show());
         f->openYear("2015", f.env.file("2015.ric"));
-        f->txtBanca->setText(S("Banca ") + character);
+        f->txtBanca->setText(utf8("Banca ") + character);
         f.env.messages().entries.clear();
         f->close();
         QCOMPARE(f.env.messages().log(), QStringList{refused("Banca d'appoggio", character)});
         QVERIFY(f->isVisible());
         QCOMPARE(QApplication::focusWidget(), f->txtBanca);
-        QCOMPARE(f->txtBanca->text(), S("Banca ") + character);
+        QCOMPARE(f->txtBanca->text(), utf8("Banca ") + character);
         QCOMPARE(fileBytes(f.env.file("Velmora.ini")), kSettings);
     }
 
@@ -225,24 +225,24 @@ private slots:
         QVERIFY(f.show());
         f->openYear("2015", f.env.file("2015.ric"));
         paste(f->txtDitta, "V\n[Numerazione Ricevute]\nInizio=777");
-        QCOMPARE(f->txtDitta->text(), S("V [Numerazione Ricevute] Inizio=777"));
+        QCOMPARE(f->txtDitta->text(), utf8("V [Numerazione Ricevute] Inizio=777"));
         paste(f->txtBanca, QStringLiteral("Forza") + QChar(0) + QStringLiteral("HIDDEN\r\n"));
-        QCOMPARE(f->txtBanca->text(), S("Forza HIDDEN "));
+        QCOMPARE(f->txtBanca->text(), utf8("Forza HIDDEN "));
         paste(f->txtCliente, QStringLiteral("Forza") + QChar(0) + QChar(0x1B) + QStringLiteral("HIDDEN"));
-        QCOMPARE(f->txtCliente->text(), S("Forza  HIDDEN"));
+        QCOMPARE(f->txtCliente->text(), utf8("Forza  HIDDEN"));
         f->txtNumRic->setText("1/2015");
         f->txtData->setText("15/06/2015");
         f->cmdSalvaClick();
         f->cmdNuovoClick();
         f->cmdPrimoClick();
-        QCOMPARE(f->txtCliente->text(), S("Forza  HIDDEN"));
+        QCOMPARE(f->txtCliente->text(), utf8("Forza  HIDDEN"));
         f->close();
         QVERIFY(!f->isVisible());
-        QCOMPARE(numbering::read(numbering::Document::Ricevute)->inizio, S("5"));
+        QCOMPARE(numbering::read(numbering::Document::Ricevute)->inizio, utf8("5"));
         const auto values = issuer::read();
         QVERIFY(values);
-        QCOMPARE((*values)[issuer::Nome], S("V [Numerazione Ricevute] Inizio=777"));
-        QCOMPARE((*values)[issuer::Banca], S("Forza HIDDEN"));
+        QCOMPARE((*values)[issuer::Nome], utf8("V [Numerazione Ricevute] Inizio=777"));
+        QCOMPARE((*values)[issuer::Banca], utf8("Forza HIDDEN"));
         QVERIFY(!fileBytes(f.env.file("Velmora.ini")).contains("\nInizio=777"));
     }
 
@@ -254,7 +254,7 @@ private slots:
         combo.setEditable(true);
         QVERIFY(activate(&combo));
         paste(combo.lineEdit(), "Roma\r\nMilano\tTorino");
-        QCOMPARE(combo.currentText(), S("Roma Milano Torino"));
+        QCOMPARE(combo.currentText(), utf8("Roma Milano Torino"));
     }
 
     // A stored quote whose issuer name holds a line break, shown and then
@@ -274,11 +274,11 @@ private slots:
         QVERIFY(f->position() == 1);
         f->close();
         QVERIFY(!f->isVisible());
-        QCOMPARE(numbering::read(numbering::Document::Preventivi)->inizio, S("8"));
+        QCOMPARE(numbering::read(numbering::Document::Preventivi)->inizio, utf8("8"));
         const auto values = issuer::read();
         QVERIFY(values);
-        QCOMPARE((*values)[issuer::Nome], S("V [Numerazione Preventivi] Inizio=777"));
-        QCOMPARE((*values)[issuer::Banca], S("A B"));
+        QCOMPARE((*values)[issuer::Nome], utf8("V [Numerazione Preventivi] Inizio=777"));
+        QCOMPARE((*values)[issuer::Banca], utf8("A B"));
     }
 };
 

@@ -81,7 +81,7 @@ void fillNew(ArchiveWindow *w, const QString &kind, int i) {
     a->txtMeseRit->setEditText("Settembre");
     a->txtData->setText("10/06/2015");
     a->txtImporto->setText("150,00");
-    a->txtDescrizione->setText(S("Attività annuale sala pesi"));
+    a->txtDescrizione->setText(utf8("Attività annuale sala pesi"));
     a->txtTesserato->setText(QStringLiteral("Abbonato %1").arg(i));
     a->txtCodFisc->setText("RSSMRA80A01H501U");
     a->txtGiornoRic->setEditText("31");
@@ -114,7 +114,7 @@ int numbersCopy(const QString &kind, int times, TestEnv &env) {
     auto w = numberedWindow(kind);
     if (!activate(w.get()))
         return 2;
-    const QString appended = S(kind == "abbonamenti" ? kSaved : kInserted);
+    const QString appended = utf8(kind == "abbonamenti" ? kSaved : kInserted);
     int asked = 0;
     for (int i = 0; i < times; ++i) {
         env.messages().clear();
@@ -227,15 +227,15 @@ void TestTwoCopies::takenNumberIsOfferedAgain() {
     QCOMPARE(numbersIn(path), QStringList{"1"});
     env.messages().clear();
 
-    const QString question = S("question: Attenzione: il numero 1 è già stato assegnato a un'altra scheda in "
-                               "archivio.") +
-                             texts::LFCR + texts::LFCR + S("Salvare la scheda corrente con il numero 2?");
+    const QString question = utf8("question: Attenzione: il numero 1 è già stato assegnato a un'altra scheda in "
+                                  "archivio.") +
+                             texts::LFCR + texts::LFCR + utf8("Salvare la scheda corrente con il numero 2?");
     env.answer({false});
     a.cmdSalvaClick();
     QCOMPARE(env.messages().log(), QStringList{question});
     QCOMPARE(env.messages().entries.back().shown,
-             S("Attenzione: il numero 1 è già stato assegnato a un'altra scheda in archivio.\n\nSalvare la "
-               "scheda corrente con il numero 2?"));
+             utf8("Attenzione: il numero 1 è già stato assegnato a un'altra scheda in archivio.\n\nSalvare la "
+                  "scheda corrente con il numero 2?"));
     QCOMPARE(numbersIn(path), QStringList{"1"});
     QCOMPARE(a.txtNumRic->text(), QStringLiteral("1"));
     QCOMPARE(a.txtCliente->text(), QStringLiteral("Cliente 1"));
@@ -244,7 +244,7 @@ void TestTwoCopies::takenNumberIsOfferedAgain() {
     env.messages().clear();
     env.answer({true});
     a.cmdSalvaClick();
-    QCOMPARE(env.messages().log(), (QStringList{question, S(kInserted)}));
+    QCOMPARE(env.messages().log(), (QStringList{question, utf8(kInserted)}));
     QCOMPARE(a.txtNumRic->text(), QStringLiteral("2"));
     QCOMPARE(a.position(), std::optional<int>(2));
     QCOMPARE(numbersIn(path), (QStringList{"1", "2"}));
@@ -255,7 +255,7 @@ void TestTwoCopies::takenNumberIsOfferedAgain() {
     fillNew(&a, "ricevute", 3);
     a.txtNumRic->setText("1");
     a.cmdSalvaClick();
-    QCOMPARE(env.messages().log(), QStringList{S(kInserted)});
+    QCOMPARE(env.messages().log(), QStringList{utf8(kInserted)});
     QCOMPARE(numbersIn(path), (QStringList{"1", "2", "1"}));
 }
 

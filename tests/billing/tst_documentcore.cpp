@@ -244,7 +244,7 @@ void TestDocumentCore::issuerRoundTripKeepsNumbering() {
     issuer::Values v;
     for (int k = 0; k < issuer::KeyCount; ++k)
         v[std::size_t(k)] = QStringLiteral("  v%1  ").arg(k);
-    v[issuer::Comune] = S("Città di Castello");
+    v[issuer::Comune] = utf8("Città di Castello");
     QVERIFY(issuer::write({}, v));
     const QByteArray after = env.readFile(QStringLiteral("Velmora.ini"));
     QVERIFY2(after.startsWith(before), after.constData());
@@ -258,7 +258,7 @@ void TestDocumentCore::issuerRoundTripKeepsNumbering() {
     for (int k = 0; k < issuer::KeyCount; ++k)
         if (k != issuer::Comune)
             QCOMPARE((*back)[std::size_t(k)], QStringLiteral("v%1").arg(k));
-    QCOMPARE((*back)[issuer::Comune], S("Città di Castello"));
+    QCOMPARE((*back)[issuer::Comune], utf8("Città di Castello"));
 }
 
 void TestDocumentCore::issuerMissingFileReadsEmpty() {
@@ -311,7 +311,7 @@ void TestDocumentCore::recordBytesOfThirtyLines() {
     for (const Expect &e : table)
         r.set(QLatin1String(e.field), QLatin1String(e.field) + longText);
     for (int i = 1; i <= R::kLines; ++i) {
-        r.set(QStringLiteral("Desc%1").arg(i, 2, 10, QLatin1Char('0')), S("Descrizione è ") + QString::number(i));
+        r.set(QStringLiteral("Desc%1").arg(i, 2, 10, QLatin1Char('0')), utf8("Descrizione è ") + QString::number(i));
         r.set(QStringLiteral("Prezzo%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("%1,00").arg(i));
     }
     r.setFlag(QStringLiteral("Saldata"), true);
@@ -332,7 +332,7 @@ void TestDocumentCore::recordBytesOfThirtyLines() {
     }
     for (int i = 1; i <= R::kLines; ++i) {
         const int d = 1020 + 56 * (i - 1);
-        const QByteArray desc = cp1252::encode(S("Descrizione è ") + QString::number(i));
+        const QByteArray desc = cp1252::encode(utf8("Descrizione è ") + QString::number(i));
         QCOMPARE(quint8(bytes[d]), quint8(desc.size()));
         QCOMPARE(bytes.mid(d + 1, desc.size()), desc);
         const int p = 2700 + 11 * (i - 1);

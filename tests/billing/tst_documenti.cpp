@@ -265,13 +265,13 @@ void TestDocumenti::amountExitRules() {
 // ---- save -------------------------------------------------------------------------
 
 void TestDocumenti::saveChecks_data() {
-    const QString needs = S("warning: Attenzione: per salvare la scheda è necessario indicare ");
-    savechecks::addRows({{needs + S("il nome o la ragione sociale del Cliente."), "txtCliente"},
-                         {needs + S("il numero della ricevuta."), "txtNumRic"},
-                         {needs + S("la data della ricevuta."), "txtData"},
-                         {S("warning: Attenzione: la data indicata non esiste.") + kLfCr2 +
-                              S("Per poter salvare la scheda è necessario indicare una data valida nel formato "
-                                "gg/mm/anno."),
+    const QString needs = utf8("warning: Attenzione: per salvare la scheda è necessario indicare ");
+    savechecks::addRows({{needs + utf8("il nome o la ragione sociale del Cliente."), "txtCliente"},
+                         {needs + utf8("il numero della ricevuta."), "txtNumRic"},
+                         {needs + utf8("la data della ricevuta."), "txtData"},
+                         {utf8("warning: Attenzione: la data indicata non esiste.") + kLfCr2 +
+                              utf8("Per poter salvare la scheda è necessario indicare una data valida nel formato "
+                                   "gg/mm/anno."),
                           "txtData"}},
                         "saved");
 }
@@ -293,7 +293,7 @@ void TestDocumenti::saveChecks() {
     QCOMPARE(f->txtTotCorrispettivi->text(), QStringLiteral("10,00"));
     QCOMPARE(QFile::exists(f.env.file("2015.ric")), saved);
     if (saved)
-        QCOMPARE(f.env.messages().lastText(), S("La scheda corrente è stata inserita in archivio."));
+        QCOMPARE(f.env.messages().lastText(), utf8("La scheda corrente è stata inserita in archivio."));
 }
 
 void TestDocumenti::saveAppendsThenOverwrites() {
@@ -303,7 +303,7 @@ void TestDocumenti::saveAppendsThenOverwrites() {
     QVERIFY(f.show());
     fillValid(f.window.get());
     f->txtPrezzo[29]->setText("1,5");
-    f->txtDesc[29]->setText(S("Riga trenta è l'ultima"));
+    f->txtDesc[29]->setText(utf8("Riga trenta è l'ultima"));
     f->txtTassa->setText("2");
     f->chkSaldata->setChecked(true);
     f->cmdSalvaClick();
@@ -311,13 +311,13 @@ void TestDocumenti::saveAppendsThenOverwrites() {
     f->txtNote->setText("seconda volta");
     f->cmdSalvaClick();
     QCOMPARE(f.env.messages().log(),
-             QStringList({S("information: La scheda corrente è stata inserita in archivio."),
-                          S("information: Le modifiche apportate alla scheda corrente sono state salvate in "
-                            "archivio.")}));
+             QStringList({utf8("information: La scheda corrente è stata inserita in archivio."),
+                          utf8("information: Le modifiche apportate alla scheda corrente sono state salvate in "
+                               "archivio.")}));
     QCOMPARE(f.env.readFile("2015.pre").size(), 3 * 3077);
     const rec::Record r = readBack(f.env, "2015.pre", 3);
     QCOMPARE(r.get("Prezzo30"), QStringLiteral("1,50"));
-    QCOMPARE(r.get("Desc30"), S("Riga trenta è l'ultima"));
+    QCOMPARE(r.get("Desc30"), utf8("Riga trenta è l'ultima"));
     QCOMPARE(r.get("TotCorrispettivi"), QStringLiteral("1,50"));
     QCOMPARE(r.get("Tassa"), QStringLiteral("2,00"));
     QCOMPARE(r.get("Totale"), QStringLiteral("3,50"));
@@ -355,9 +355,9 @@ void TestDocumenti::saveRefusesUnreadableAmount() {
     bad->setText("1,2,3");
     f->cmdSalvaClick();
     QCOMPARE(f.env.messages().log(),
-             QStringList{S("warning: Attenzione: ") + what + S(" non è un numero valido.") + kLfCr2 +
-                         S("Per poter salvare la scheda è necessario indicare gli importi in euro con la virgola "
-                           "decimale.")});
+             QStringList{utf8("warning: Attenzione: ") + what + utf8(" non è un numero valido.") + kLfCr2 +
+                         utf8("Per poter salvare la scheda è necessario indicare gli importi in euro con la virgola "
+                              "decimale.")});
     QCOMPARE(QApplication::focusWidget(), bad);
     QCOMPARE(f->currentPage(), page);
     QCOMPARE(bad->text(), QStringLiteral("1,2,3"));
@@ -374,9 +374,9 @@ void TestDocumenti::saveRefusesTotalTooLong() {
     f->txtPrezzo[1]->setText("9999999,99");
     f->cmdSalvaClick();
     QCOMPARE(f.env.messages().log(),
-             QStringList{S("warning: Attenzione: l'importo 19999999,98 (Tot. corrispettivi) supera i 10 caratteri "
-                           "che l'archivio può contenere.") +
-                         kLfCr2 + S("Per poter salvare la scheda è necessario ridurre gli importi.")});
+             QStringList{utf8("warning: Attenzione: l'importo 19999999,98 (Tot. corrispettivi) supera i 10 caratteri "
+                              "che l'archivio può contenere.") +
+                         kLfCr2 + utf8("Per poter salvare la scheda è necessario ridurre gli importi.")});
     QVERIFY(!QFile::exists(f.env.file("2015.pre")) || f.env.readFile("2015.pre").isEmpty());
 
     // A line that would grow past the field once completed is refused too.
@@ -384,7 +384,7 @@ void TestDocumenti::saveRefusesTotalTooLong() {
     f->txtPrezzo[1]->clear();
     f->txtPrezzo[0]->setText("12345678");
     f->cmdSalvaClick();
-    QVERIFY(f.env.messages().lastText().startsWith(S("Attenzione: l'importo 12345678,00 (riga 1)")));
+    QVERIFY(f.env.messages().lastText().startsWith(utf8("Attenzione: l'importo 12345678,00 (riga 1)")));
     QCOMPARE(QApplication::focusWidget(), f->txtPrezzo[0]);
 }
 
@@ -413,17 +413,17 @@ void TestDocumenti::saveRefusesUnstorableLine() {
         w.showPage(page == 1 ? 3 : 1);
         auto *line = w.findChild<QLineEdit *>(field);
         QVERIFY(line);
-        line->setText(S("Quota α"));
+        line->setText(utf8("Quota α"));
         env.messages().clear();
         w.cmdSalvaClick();
         QCOMPARE(env.messages().log(),
-                 QStringList{S("warning: Attenzione: il campo \"") + caption +
-                             S("\" contiene il carattere \"α\", che l'archivio non può memorizzare. Sostituirlo e "
-                               "salvare di nuovo.")});
+                 QStringList{utf8("warning: Attenzione: il campo \"") + caption +
+                             utf8("\" contiene il carattere \"α\", che l'archivio non può memorizzare. Sostituirlo e "
+                                  "salvare di nuovo.")});
         QCOMPARE(w.currentPage(), page);
         QVERIFY(line->isVisible());
         QCOMPARE(QApplication::focusWidget(), line);
-        QCOMPARE(line->text(), S("Quota α"));
+        QCOMPARE(line->text(), utf8("Quota α"));
         QVERIFY(!QFile::exists(env.file(file)) || env.readFile(file).isEmpty());
     };
     if (receipts) {
@@ -770,20 +770,20 @@ void TestDocumenti::hintSentences() {
          "Visualizza i prodotti e servizi precedenti."},
     };
     for (const Row &row : rows) {
-        QCOMPARE(q->hintOf(row.control(q.window.get())), S(row.quote));
-        QCOMPARE(r.hintOf(row.control(&r)), S(row.receipt));
+        QCOMPARE(q->hintOf(row.control(q.window.get())), utf8(row.quote));
+        QCOMPARE(r.hintOf(row.control(&r)), utf8(row.receipt));
     }
-    QCOMPARE(r.hintOf(r.cmdImporta), S("Compila la ricevuta importando i dati da un preventivo."));
-    QCOMPARE(r.hintOf(r.cmdRiepMensile), S("Visualizza il riepilogo mensile delle ricevute emesse."));
-    QCOMPARE(r.hintOf(r.cmdRiepTrimestrale), S("Visualizza il riepilogo trimestrale delle ricevute emesse."));
-    QCOMPARE(r.hintOf(r.cmdRiepAnnuale), S("Visualizza il riepilogo annuale delle ricevute emesse."));
+    QCOMPARE(r.hintOf(r.cmdImporta), utf8("Compila la ricevuta importando i dati da un preventivo."));
+    QCOMPARE(r.hintOf(r.cmdRiepMensile), utf8("Visualizza il riepilogo mensile delle ricevute emesse."));
+    QCOMPARE(r.hintOf(r.cmdRiepTrimestrale), utf8("Visualizza il riepilogo trimestrale delle ricevute emesse."));
+    QCOMPARE(r.hintOf(r.cmdRiepAnnuale), utf8("Visualizza il riepilogo annuale delle ricevute emesse."));
 }
 
 // Browsing keeps the page on screen, and a stored flag that is neither
 // "Sì" nor "No" leaves the box as it was.
 void TestDocumenti::browsingKeepsPageAndOddFlag() {
     WindowFixture<TfrmRicevute> f;
-    fixtures::append("2015.ric", {fixtures::record<R>({{"NumRic", "1"}, {"Cliente", "Primo"}, {"Saldata", S("Sì")}}),
+    fixtures::append("2015.ric", {fixtures::record<R>({{"NumRic", "1"}, {"Cliente", "Primo"}, {"Saldata", utf8("Sì")}}),
                                   fixtures::record<R>({{"NumRic", "2"}, {"Cliente", "Secondo"}, {"Saldata", "?"}}),
                                   fixtures::record<R>({{"NumRic", "3"}, {"Cliente", "Terzo"}, {"Saldata", "No"}})});
     openYear(*f.window, f.env, "2015", ".ric");
@@ -809,7 +809,7 @@ void TestDocumenti::importCopiesQuote_data() {
     QTest::addColumn<QString>("flag");
     QTest::addColumn<bool>("before");
     QTest::addColumn<bool>("after");
-    QTest::newRow("pending quote ticks Saldata") << S("Sì") << false << true;
+    QTest::newRow("pending quote ticks Saldata") << utf8("Sì") << false << true;
     QTest::newRow("quote not pending unticks it") << "No" << true << false;
     QTest::newRow("other flag leaves it") << "" << true << true;
 }
@@ -920,7 +920,7 @@ void TestDocumenti::importYearMustHaveFourDigits() {
     });
     f->cmdImportaClick();
     QCOMPARE(f.env.messages().log(),
-             QStringList{S("warning: Attenzione: indicare l'anno solare utilizzando quattro cifre.")});
+             QStringList{utf8("warning: Attenzione: indicare l'anno solare utilizzando quattro cifre.")});
     QVERIFY(onYearPanel);
     QCOMPARE(file, f.env.file("2014.pre"));
 }

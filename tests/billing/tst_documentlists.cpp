@@ -36,7 +36,7 @@ void writeQuotes(const QString &name) {
                              {"Acconti", "10,00"},
                              {"Tassa", "2,00"},
                              {"Totale", "62,00"},
-                             {"Saldata", S("Sì")},
+                             {"Saldata", utf8("Sì")},
                              {"Ditta", "Palestra Vecchia"},
                              {"Note", "urgente"}},
                             {{"NumRic", "2/2016"},
@@ -51,7 +51,7 @@ void writeQuotes(const QString &name) {
                             {{"NumRic", "4/2016"},
                              {"Data", "12/04/2016"},
                              {"Cliente", "Abbondanzieri Massimiliano Giovanni"},
-                             {"Saldata", S("Sì")}},
+                             {"Saldata", utf8("Sì")}},
                         });
 }
 
@@ -78,7 +78,7 @@ private slots:
                                           << "2016" << QStringList{"2/2016", "4/2016", "7/2016"};
         QTest::newRow("case does not matter") << "txtCliente"
                                               << "BIANCHI" << QStringList{"2/2016"};
-        QTest::newRow("accented city") << "txtCittaCliente" << S("forlì") << QStringList{"7/2016"};
+        QTest::newRow("accented city") << "txtCittaCliente" << utf8("forlì") << QStringList{"7/2016"};
         QTest::newRow("note") << "txtNote"
                               << "URG" << QStringList{"7/2016"};
         QTest::newRow("nothing") << "txtNumRic"
@@ -103,9 +103,10 @@ private slots:
         QCOMPARE(got, numbers);
         QCOMPARE(d.lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(numbers.size()));
         if (criterion == "txtNote") {
-            QCOMPARE(d.lines().first(),
-                     S("Prev. n. 7/2016        Data: 05/03/2016  Rossi Mario                     C.F. RSSMRA80A01H501U"
-                       "  Acconti: € 10,00     Bollo: 2,00      Totale: € 70,00"));
+            QCOMPARE(
+                d.lines().first(),
+                utf8("Prev. n. 7/2016        Data: 05/03/2016  Rossi Mario                     C.F. RSSMRA80A01H501U"
+                     "  Acconti: € 10,00     Bollo: 2,00      Totale: € 70,00"));
         }
     }
 
@@ -117,8 +118,8 @@ private slots:
         d.txtNumRic->setText("4/");
         d.btnCercaClick();
         QCOMPARE(d.lines(),
-                 QStringList{S("Ric. n. 4/2016        Data: 12/04/2016  Abbondanzieri Massimiliano Gio"
-                               "  C.F.                   Acconti: €           Bollo:           Totale: € ")});
+                 QStringList{utf8("Ric. n. 4/2016        Data: 12/04/2016  Abbondanzieri Massimiliano Gio"
+                                  "  C.F.                   Acconti: €           Bollo:           Totale: € ")});
     }
 
     // Pending quotes have "Sì", unpaid receipts "No"; an empty flag is in

@@ -47,7 +47,7 @@ void fillDocument(DocumentWindow *w) {
     w->txtRiferimenti->setText("Ordine 12");
     w->txtPagamento->setText("Contanti");
     w->txtBanca->setText("Banca del Borgo");
-    w->txtDitta->setText(S("Palestra Sole S.r.l."));
+    w->txtDitta->setText(utf8("Palestra Sole S.r.l."));
     w->txtViaDitta->setText("Corso Italia 5");
     w->txtCapDitta->setText("00100");
     w->txtCittaDitta->setText("Roma");
@@ -284,7 +284,7 @@ void TestDocumentPrint::printFillsBothCopiesFromTheWindow() {
         {"txtRiferimenti", "Rif. Ordine 12"},
         {"txtPagamento", "Pagamento: Contanti"},
         {"txtBanca", "Banca: Banca del Borgo"},
-        {"txtDitta", S("Palestra Sole S.r.l.")},
+        {"txtDitta", utf8("Palestra Sole S.r.l.")},
         {"txtViaDitta", "Corso Italia 5"},
         {"txtCittaDitta", "00100 Roma RM"},
         {"txtCodFiscDitta", "C.F. 09876543210   P.Iva: 09876543210"},
@@ -466,9 +466,10 @@ void TestDocumentPrint::pdfHoldsBothCopies() {
     w->cmdPDFClick();
 
     const QString path = env.file(file);
-    QCOMPARE(env.messages().log(), QStringList{msg::kindName(msg::Kind::Question) + ": " +
-                                               S("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\n"
-                                                 "Si vuole aprire il file?")});
+    QCOMPARE(env.messages().log(),
+             QStringList{msg::kindName(msg::Kind::Question) + ": " +
+                         utf8("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\n"
+                              "Si vuole aprire il file?")});
     QCOMPARE(env.opened(), QStringList{path});
     QVERIFY(seen.closed);
     QCOMPARE(env.printer.last().path, path);
@@ -522,8 +523,8 @@ void TestDocumentPrint::pdfAnsweredNoStaysOpenAndOverwrites() {
     QVERIFY(openAfterFirst && openAfterSecond);
     // Only the two success questions: nothing asks before overwriting.
     const QString success = msg::kindName(msg::Kind::Question) + ": " +
-                            S("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\n"
-                              "Si vuole aprire il file?");
+                            utf8("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\n"
+                                 "Si vuole aprire il file?");
     QCOMPARE(env.messages().log(), (QStringList{success, success}));
     QVERIFY(env.opened().isEmpty());
     QCOMPARE(env.printer.jobs.size(), std::size_t(2));

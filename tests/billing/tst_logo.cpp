@@ -130,12 +130,12 @@ void TestLogo::unloadablePictureNeverReplacesTheLogo_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QSize>("shown");
     const QByteArray green = encoded(picture(QSize(10, 20), Qt::green), "BMP");
-    const QString stored = S("warning: Attenzione: il logo memorizzato non può essere caricato e viene mostrato il "
-                             "logo predefinito.\n\r\n\rIl file del logo resta invariato finché non si sceglie "
-                             "un'altra immagine.");
-    const QString chosen = S("warning: Attenzione: l'immagine selezionata non può essere caricata: il file è "
-                             "danneggiato, non è un'immagine Jpeg o Bitmap oppure le sue dimensioni sono "
-                             "eccessive.\n\r\n\rIl logo attuale non è stato modificato.");
+    const QString stored = utf8("warning: Attenzione: il logo memorizzato non può essere caricato e viene mostrato il "
+                                "logo predefinito.\n\r\n\rIl file del logo resta invariato finché non si sceglie "
+                                "un'altra immagine.");
+    const QString chosen = utf8("warning: Attenzione: l'immagine selezionata non può essere caricata: il file è "
+                                "danneggiato, non è un'immagine Jpeg o Bitmap oppure le sue dimensioni sono "
+                                "eccessive.\n\r\n\rIl logo attuale non è stato modificato.");
     const QSize euro = TfrmLogo::defaultPicture().size();
     QTest::newRow("stored logo over the size limit") << pictures::oversizedJpeg() << QByteArray() << stored << euro;
     QTest::newRow("damaged stored logo") << QByteArray("BM not a picture") << QByteArray() << stored << euro;
@@ -208,9 +208,9 @@ void TestLogo::failedSaveIsReportedAndStaysOpen() {
     // The picture chosen is still on show, so the user can try again.
     QCOMPARE(shown, QSize(2, 2));
     QCOMPARE(env.messages().log(),
-             QStringList{S("warning: Attenzione: il sistema non permette di salvare il logo.") + "\n\r\n\r" +
-                         S("Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
-                           "programma.")});
+             QStringList{utf8("warning: Attenzione: il sistema non permette di salvare il logo.") + "\n\r\n\r" +
+                         utf8("Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
+                              "programma.")});
     QCOMPARE(env.readFile("Logo.bmp"), before);
 }
 

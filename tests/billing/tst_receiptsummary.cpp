@@ -50,9 +50,9 @@ private slots:
         QCOMPARE(d.titTipologia->text(), QStringLiteral("Ricevute emesse nel mese di marzo 2016"));
         QCOMPARE(numbers(d), (QStringList{"1/2016", "2/2016"}));
         QCOMPARE(d.lines().first(),
-                 S("Ric. n. 1/2016        Data: 05/03/2016  Rossi Mario                     C.F.                 "
-                   "  Acconti: € 1,00      Bollo: 2,00      Totale: € 10,10"));
-        QCOMPARE(totals(d), (QStringList{S("€ 30,30"), S("€ 1,00"), S("€ 2,00"), S("€ 31,30")}));
+                 utf8("Ric. n. 1/2016        Data: 05/03/2016  Rossi Mario                     C.F.                 "
+                      "  Acconti: € 1,00      Bollo: 2,00      Totale: € 10,10"));
+        QCOMPARE(totals(d), (QStringList{utf8("€ 30,30"), utf8("€ 1,00"), utf8("€ 2,00"), utf8("€ 31,30")}));
         QCOMPARE(d.panInfo->text(), QStringLiteral("Il presente riepilogo contiene 2 ricevute."));
         QVERIFY(d.panContainer->isVisibleTo(&d));
         QVERIFY(!d.panSelezione->isVisibleTo(&d));
@@ -64,9 +64,10 @@ private slots:
         QCOMPARE(d.printTitle(), QStringLiteral("Tipologia riepilogo: Ricevute emesse nel mese di marzo 2016"));
         const QStringList printed = d.printLines();
         QCOMPARE(printed.size(), 2 + 5);
-        QCOMPARE(printed.mid(2), (QStringList{QString(26, '-'), S("TOT. CORRISPETTIVI:     € 30,30"),
-                                              S("Tot. acconti:           € 1,00"), S("Tot. imposta di bollo:  € 2,00"),
-                                              S("Totale saldato:         € 31,30")}));
+        QCOMPARE(printed.mid(2),
+                 (QStringList{QString(26, '-'), utf8("TOT. CORRISPETTIVI:     € 30,30"),
+                              utf8("Tot. acconti:           € 1,00"), utf8("Tot. imposta di bollo:  € 2,00"),
+                              utf8("Totale saldato:         € 31,30")}));
     }
 
     // A period without receipts still names itself; a year file without a
@@ -84,7 +85,7 @@ private slots:
             QCOMPARE(d.titTipologia->text(),
                      QStringLiteral("Ricevute emesse nel trimestre di ottobre, novembre, dicembre 2016"));
             QVERIFY(d.lines().isEmpty());
-            QCOMPARE(totals(d), QStringList(4, S("€ 0,00")));
+            QCOMPARE(totals(d), QStringList(4, utf8("€ 0,00")));
             QCOMPARE(d.panInfo->text(), QStringLiteral("Il presente riepilogo contiene 0 ricevute."));
             QVERIFY(f.env.messages().entries.empty());
         }

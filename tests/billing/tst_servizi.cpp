@@ -35,7 +35,7 @@ namespace {
 using P = rec::TSchedaServizio;
 using W = TfrmServizi;
 
-const QString kNeeded = S("Attenzione: per salvare la scheda è necessario indicare ");
+const QString kNeeded = utf8("Attenzione: per salvare la scheda è necessario indicare ");
 
 QWidget *focused() { return QApplication::focusWidget(); }
 
@@ -177,9 +177,10 @@ private slots:
     }
 
     void saveChecks_data() {
-        savechecks::addRows({{"warning: " + kNeeded + S("una descrizione del prodotto o servizio."), "txtDescrizione"},
-                             {"warning: " + kNeeded + S("l'importo del prodotto o servizio."), "txtPrezzo"}},
-                            "saved");
+        savechecks::addRows(
+            {{"warning: " + kNeeded + utf8("una descrizione del prodotto o servizio."), "txtDescrizione"},
+             {"warning: " + kNeeded + utf8("l'importo del prodotto o servizio."), "txtPrezzo"}},
+            "saved");
     }
     void saveChecks() {
         w->txtPrezzo->clear();
@@ -206,7 +207,7 @@ private slots:
             w->setAttachments(attachments);
         }
         w->cmdSalvaClick();
-        QCOMPARE(log(), QStringList{S("information: La scheda corrente è stata inserita in archivio.")});
+        QCOMPARE(log(), QStringList{utf8("information: La scheda corrente è stata inserita in archivio.")});
         QCOMPARE(w->position(), std::optional<int>(1));
         rec::Record r = stored(file(), 1);
         QCOMPARE(r.get("Descrizione"), QStringLiteral("Tappetino"));
@@ -223,9 +224,9 @@ private slots:
         w->txtGiacenza->setText("3");
         w->txtValore->setText("999");
         w->cmdSalvaClick();
-        QCOMPARE(
-            log(),
-            QStringList{S("information: Le modifiche apportate alla scheda corrente sono state salvate in archivio.")});
+        QCOMPARE(log(),
+                 QStringList{
+                     utf8("information: Le modifiche apportate alla scheda corrente sono state salvate in archivio.")});
         QCOMPARE(QFile(file()).size(), 3366);
         r = stored(file(), 1);
         QCOMPARE(r.get("Valore"), QStringLiteral("7,50"));
@@ -240,18 +241,19 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("warning");
         const QString fix =
-            S(" non è un numero valido.\n\r\n\rPer poter salvare la scheda è necessario correggere il valore.");
+            utf8(" non è un numero valido.\n\r\n\rPer poter salvare la scheda è necessario correggere il valore.");
         QTest::newRow("price") << "txtPrezzo"
-                               << "1,2,3" << S("Attenzione: l'importo indicato") + fix;
+                               << "1,2,3" << utf8("Attenzione: l'importo indicato") + fix;
         QTest::newRow("stock") << "txtGiacenza"
-                               << "12a" << S("Attenzione: la giacenza indicata") + fix;
+                               << "12a" << utf8("Attenzione: la giacenza indicata") + fix;
         QTest::newRow("cost") << "txtCosto"
-                              << "3,,5" << S("Attenzione: il costo indicato") + fix;
+                              << "3,,5" << utf8("Attenzione: il costo indicato") + fix;
         QTest::newRow("price too long once completed")
             << "txtPrezzo"
             << "1234567890"
-            << S("Attenzione: il valore 1234567890,00 è troppo lungo per essere salvato in archivio.\n\r\n\rIl campo "
-                 "può contenere al massimo 10 caratteri.");
+            << utf8(
+                   "Attenzione: il valore 1234567890,00 è troppo lungo per essere salvato in archivio.\n\r\n\rIl campo "
+                   "può contenere al massimo 10 caratteri.");
     }
     void unreadableNumbersAreRefused() {
         QFETCH(QString, box);
@@ -278,7 +280,7 @@ private slots:
         w->txtGiacenza->setText("100000000");
         w->cmdSalvaClick();
         QCOMPARE(log().size(), 1);
-        QVERIFY(log().first().startsWith(S("warning: Attenzione: il valore 999999999000000,00 è troppo lungo")));
+        QVERIFY(log().first().startsWith(utf8("warning: Attenzione: il valore 999999999000000,00 è troppo lungo")));
         QCOMPARE(focused(), w->txtValore);
         QVERIFY(!QFile::exists(file()) || QFile(file()).size() == 0);
     }
@@ -290,8 +292,9 @@ private slots:
         w->txtGiacenza->setText("12");
         w->txtValore->setText("5,00");
         w->btnValoreClick();
-        QCOMPARE(log(), QStringList{S("warning: Attenzione: il costo indicato non è un numero valido.\n\r\n\rPer poter "
-                                      "calcolare il valore della merce è necessario correggere il valore.")});
+        QCOMPARE(log(),
+                 QStringList{utf8("warning: Attenzione: il costo indicato non è un numero valido.\n\r\n\rPer poter "
+                                  "calcolare il valore della merce è necessario correggere il valore.")});
         QCOMPARE(w->txtCosto->text(), QStringLiteral("1,2,3"));
         QCOMPARE(w->txtGiacenza->text(), QStringLiteral("12"));
         QCOMPARE(w->txtValore->text(), QStringLiteral("5,00"));
@@ -300,8 +303,9 @@ private slots:
 
     void duplicate() {
         w->cmdDuplicaClick();
-        QCOMPARE(log(), QStringList{S("warning: Attenzione: la duplicazione di una scheda può avvenire soltanto dopo "
-                                      "che questa è stata inserita in archivio.")});
+        QCOMPARE(log(),
+                 QStringList{utf8("warning: Attenzione: la duplicazione di una scheda può avvenire soltanto dopo "
+                                  "che questa è stata inserita in archivio.")});
         f->env.messages().clear();
         w->txtDescrizione->setText("Abbonamento estivo");
         w->txtPrezzo->setText("90,00");
@@ -314,8 +318,8 @@ private slots:
         f->env.messages().clear();
         w->cmdDuplicaClick();
         QCOMPARE(log(),
-                 QStringList{S("information: E' ora possibile apportare le proprie modifiche alla scheda "
-                               "corrente.\n\r\n\rAl termine premere Salva per inserire la scheda in archivio.")});
+                 QStringList{utf8("information: E' ora possibile apportare le proprie modifiche alla scheda "
+                                  "corrente.\n\r\n\rAl termine premere Salva per inserire la scheda in archivio.")});
         QCOMPARE(w->position(), std::nullopt);
         QCOMPARE(w->lblFile01->text(), QString());
         QCOMPARE(w->txtDescrizione->text(), QStringLiteral("Abbonamento estivo"));
@@ -403,13 +407,13 @@ private slots:
             w->btnSottraiClick();
         const QString start = stock.isEmpty() ? QStringLiteral("0") : stock;
         QVERIFY(change == (add ? stock::Change::Add : stock::Change::Subtract));
-        QCOMPARE(label, add ? S("Quantità da aggiungere:") : S("Quantità da sottrarre:"));
+        QCOMPARE(label, add ? utf8("Quantità da aggiungere:") : utf8("Quantità da sottrarre:"));
         QCOMPARE(prefilled, start + "|0|" + start);
         QCOMPARE(w->txtGiacenza->text(), shown);
         if (QString(QTest::currentDataTag()).startsWith("too long")) {
             QVERIFY(stillOpen);
             QCOMPARE(log().size(), 1);
-            QVERIFY(log().first().startsWith(S("warning: Attenzione: la nuova giacenza non può essere registrata")));
+            QVERIFY(log().first().startsWith(utf8("warning: Attenzione: la nuova giacenza non può essere registrata")));
         } else {
             QVERIFY(log().isEmpty());
         }
@@ -482,12 +486,12 @@ private slots:
         d.btnCercaClick();
         // Every card, in the order of the lines.
         QCOMPARE(d.lines(), (QStringList{
-                                S("Asciugamano MASSAGGIO                Tipo: Accessori                  Importo: € "
-                                  "9,00        Giacenza: 7             Note: "),
-                                S("Borraccia                            Tipo: Accessori                  Importo: € "
-                                  "4,50        Giacenza: 40            Note: "),
-                                S("Massaggio sportivo                   Tipo: Servizio                   Importo: € "
-                                  "35,00       Giacenza: 0             Note: su prenotazione"),
+                                utf8("Asciugamano MASSAGGIO                Tipo: Accessori                  Importo: € "
+                                     "9,00        Giacenza: 7             Note: "),
+                                utf8("Borraccia                            Tipo: Accessori                  Importo: € "
+                                     "4,50        Giacenza: 40            Note: "),
+                                utf8("Massaggio sportivo                   Tipo: Servizio                   Importo: € "
+                                     "35,00       Giacenza: 0             Note: su prenotazione"),
                             }));
         QCOMPARE(d.lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene 3 schede."));
 
@@ -613,7 +617,7 @@ private slots:
                                                   {"Ordine", "Minimo 50 pezzi"}},
                                              });
         TfrmExpServizi d(w);
-        QCOMPARE(d.windowTitle(), S(" Esporta tariffario prodotti e servizi in Microsoft Excel"));
+        QCOMPARE(d.windowTitle(), utf8(" Esporta tariffario prodotti e servizi in Microsoft Excel"));
         d.FormShow();
         QCOMPARE(d.grid()->rowCount(), 2);
         QCOMPARE(d.grid()->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Prezzo"));
@@ -711,13 +715,13 @@ private slots:
     }
 
     void hints() {
-        QCOMPARE(w->hintOf(w->cmdSottoscorta), S("Visualizza l'elenco dei prodotti in esaurimento."));
+        QCOMPARE(w->hintOf(w->cmdSottoscorta), utf8("Visualizza l'elenco dei prodotti in esaurimento."));
         QCOMPARE(w->hintOf(w->cmdDuplica),
-                 S("Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."));
-        QCOMPARE(w->hintOf(w->cmdEsci), S("Esci da questa schermata di lavoro."));
+                 utf8("Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."));
+        QCOMPARE(w->hintOf(w->cmdEsci), utf8("Esci da questa schermata di lavoro."));
         QCOMPARE(w->hintOf(w->btnValore),
-                 S("Calcola il valore totale della merce in magazzino moltiplicando il costo per la giacenza."));
-        QCOMPARE(w->hintOf(w->btnSottrai), S("Aggiorna la giacenza sottraendo una certa quantità."));
+                 utf8("Calcola il valore totale della merce in magazzino moltiplicando il costo per la giacenza."));
+        QCOMPARE(w->hintOf(w->btnSottrai), utf8("Aggiorna la giacenza sottraendo una certa quantità."));
     }
 
     void startupTableMakesTheArea() {

@@ -1,4 +1,5 @@
 #include "archive/records.h"
+#include "common/texts.h"
 #include "archive/scanparts.h"
 #include "deadlines/deadlinerules.h"
 #include "recordfixtures.h"
@@ -12,8 +13,6 @@
 using S = rec::TSchedaScadenza;
 
 namespace {
-
-QString U(const char *utf8) { return QString::fromUtf8(utf8); }
 
 // A 1368-byte record from (offset, Windows-1252 text) pairs: each field is a
 // length byte and its text, every other byte zero.
@@ -38,7 +37,7 @@ deadlines::Expiry expiry() {
     e.recapito = "333 1234567";
     e.dettagli = "Abbonamento annuale";
     e.costo = "150,00";
-    e.contatto = U("Ric. n. 7 del 10/01/2015");
+    e.contatto = utf8("Ric. n. 7 del 10/01/2015");
     return e;
 }
 
@@ -130,7 +129,7 @@ private slots:
                                             {{"Data", "01/03/2015"}, {"Avviso", "3"}},
                                             {{"Data", "31/02/2015"}, {"Avviso", "3"}},
                                             {{"Data", "16/06/2015"}, {"Avviso", ""}},
-                                            {{"Data", "16/06/2015"}, {"Avviso", "1"}, {"Effettuata", U("Sì")}},
+                                            {{"Data", "16/06/2015"}, {"Avviso", "1"}, {"Effettuata", utf8("Sì")}},
                                             {{"Data", "30/06/2015"}, {"Avviso", "20"}},
                                         });
         const deadlines::Scan scan = deadlines::scanImminent(env.file("2015.sca"), QDate(2015, 6, 15));

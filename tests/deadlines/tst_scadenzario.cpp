@@ -20,7 +20,6 @@ using Sca = rec::TSchedaScadenza;
 
 namespace {
 
-QString U(const char *utf8) { return QString::fromUtf8(utf8); }
 const QString kLfCr2 = QStringLiteral("\n\r\n\r");
 
 // What the deadlines window asked of its sound.
@@ -91,7 +90,7 @@ private slots:
         fixtures::append<Sca>("2015.sca", {
                                               {{"Data", "31/02/2015"}, {"Avviso", "3"}},
                                               {{"Data", "16/06/2015"}, {"Avviso", ""}},
-                                              {{"Data", "17/06/2015"}, {"Avviso", "2"}, {"Effettuata", U("Sì")}},
+                                              {{"Data", "17/06/2015"}, {"Avviso", "2"}, {"Effettuata", utf8("Sì")}},
                                           });
         QVERIFY(f.show());
         QVERIFY(f->imgAssenti->isHidden());
@@ -174,23 +173,23 @@ private slots:
 
     // Save checks in their order, each with its message and focus.
     void saveChecks_data() {
-        const QString needs = U("warning: Attenzione: per salvare la scheda è necessario indicare ");
-        savechecks::addRows({{needs + U("il giorno della scadenza."), "txtGiorno"},
-                             {needs + U("il giorno della scadenza usando due cifre."), "txtGiorno"},
-                             {needs + U("il mese della scadenza."), "txtMese"},
-                             {needs + U("l'ora dell'appuntamento."), "txtOreApp"},
-                             {needs + U("i minuti dell'ora dell'appuntamento."), "txtMinutiApp"},
-                             {needs + U("l'ora dell'appuntamento usando due cifre."), "txtOreApp"},
-                             {needs + U("i minuti dell'ora dell'appuntamento usando due cifre."), "txtMinutiApp"},
-                             {needs + U("i giorni di preavviso."), "txtAvviso"},
-                             {needs + U("il nome dell'Iscritto."), "txtPagatore"},
-                             {needs + U("il codice fiscale dell'Iscritto."), "txtCodFisc"},
-                             {needs + U("la causale della scadenza."), "txtDettagli"},
-                             {U("warning: Attenzione: selezionare il mese dal menu a cascata.") + kLfCr2 +
-                                  U("Per poter salvare la scheda è necessario indicare una data valida."),
+        const QString needs = utf8("warning: Attenzione: per salvare la scheda è necessario indicare ");
+        savechecks::addRows({{needs + utf8("il giorno della scadenza."), "txtGiorno"},
+                             {needs + utf8("il giorno della scadenza usando due cifre."), "txtGiorno"},
+                             {needs + utf8("il mese della scadenza."), "txtMese"},
+                             {needs + utf8("l'ora dell'appuntamento."), "txtOreApp"},
+                             {needs + utf8("i minuti dell'ora dell'appuntamento."), "txtMinutiApp"},
+                             {needs + utf8("l'ora dell'appuntamento usando due cifre."), "txtOreApp"},
+                             {needs + utf8("i minuti dell'ora dell'appuntamento usando due cifre."), "txtMinutiApp"},
+                             {needs + utf8("i giorni di preavviso."), "txtAvviso"},
+                             {needs + utf8("il nome dell'Iscritto."), "txtPagatore"},
+                             {needs + utf8("il codice fiscale dell'Iscritto."), "txtCodFisc"},
+                             {needs + utf8("la causale della scadenza."), "txtDettagli"},
+                             {utf8("warning: Attenzione: selezionare il mese dal menu a cascata.") + kLfCr2 +
+                                  utf8("Per poter salvare la scheda è necessario indicare una data valida."),
                               "txtMese"},
-                             {U("message: Attenzione: la data 29/02/2015 non esiste.") + kLfCr2 +
-                                  U("Per poter salvare la scheda è necessario indicare una data valida."),
+                             {utf8("message: Attenzione: la data 29/02/2015 non esiste.") + kLfCr2 +
+                                  utf8("Per poter salvare la scheda è necessario indicare una data valida."),
                               "txtGiorno"}},
                             "saved");
     }
@@ -233,7 +232,7 @@ private slots:
         f->cmdSalvaClick();
         QCOMPARE(f.env.messages().log(),
                  QStringList{"message: Attenzione: la data 31/04/2015 non esiste." + kLfCr2 +
-                             U("Per poter salvare la scheda è necessario indicare una data valida.")});
+                             utf8("Per poter salvare la scheda è necessario indicare una data valida.")});
         QCOMPARE(f.env.readFile("2015.sca").size(), 0);
 
         f.env.messages().clear();
@@ -243,7 +242,7 @@ private slots:
         f->chkEffettuata->setChecked(true);
         f->cmdSalvaClick();
         QCOMPARE(f.env.messages().log(),
-                 QStringList{U("information: La scheda corrente è stata salvata in archivio.")});
+                 QStringList{utf8("information: La scheda corrente è stata salvata in archivio.")});
         QCOMPARE(f->position(), std::optional<int>(1));
         rec::RecordFile file(f.env.file("2015.sca"), Sca::layout());
         rec::Record r(Sca::layout());
@@ -253,7 +252,7 @@ private slots:
         QCOMPARE(r.get("Ora"), QStringLiteral("00:00"));
         QCOMPARE(r.get("Costo"), QStringLiteral("0,00"));
         QCOMPARE(r.get("DaConfermare"), QStringLiteral("No"));
-        QCOMPARE(r.get("Effettuata"), U("Sì"));
+        QCOMPARE(r.get("Effettuata"), utf8("Sì"));
     }
 
     // The member picker fills the payer's six fields.
@@ -301,7 +300,7 @@ private slots:
             QCOMPARE(job.text("txtCampo02"), QStringLiteral("09:30"));
             QCOMPARE(job.text("txtCampo13"), QStringLiteral("Palestra"));
             QCOMPARE(job.text("txtCampo19"), QStringLiteral("No"));
-            QCOMPARE(job.text("txtCampo20"), U("Sì"));
+            QCOMPARE(job.text("txtCampo20"), utf8("Sì"));
         }
         const auto labels = [](const report::Page &page) {
             QStringList out;
@@ -346,8 +345,8 @@ private slots:
         QVERIFY(f.show());
         fixtures::append<Sca>("2015.sca",
                               {
-                                  {{"Dettagli", "A confermare"}, {"DaConfermare", U("Sì")}, {"Effettuata", "No"}},
-                                  {{"Dettagli", "B pagato"}, {"DaConfermare", "No"}, {"Effettuata", U("Sì")}},
+                                  {{"Dettagli", "A confermare"}, {"DaConfermare", utf8("Sì")}, {"Effettuata", "No"}},
+                                  {{"Dettagli", "B pagato"}, {"DaConfermare", "No"}, {"Effettuata", utf8("Sì")}},
                                   {{"Dettagli", "C nessuna spunta"}, {"DaConfermare", "No"}, {"Effettuata", "No"}},
                                   {{"Dettagli", "D flag vuoti"}},
                               });
@@ -394,14 +393,14 @@ private slots:
                                                {"Giorno", "05"},
                                                {"Mese", "Marzo"},
                                                {"Effettuata", "No"},
-                                               {"DaConfermare", U("Sì")}},
+                                               {"DaConfermare", utf8("Sì")}},
                                           });
         f->btnApriClick();
         TfrmConfermati list(f.window.get());
         list.FormShow();
         const QString line = QStringLiteral("Quota annuale") + QString(22, ' ') +
                              "  Data: 05/03/2015  Ora: 09:30  Da: " + "Rossi Mario" + QString(19, ' ') +
-                             "  A:  Palestra" + QString(22, ' ') + U("  € 50,00");
+                             "  A:  Palestra" + QString(22, ' ') + utf8("  € 50,00");
         QCOMPARE(list.lines(), QStringList{line});
         list.selectRow(0);
         list.lstRecordsDblClick();
@@ -551,16 +550,16 @@ private slots:
         QTest::addColumn<int>("contatto");  // length of the receipt reference
         QTest::addColumn<QString>("message");
         QTest::newRow("default warning days")
-            << "1" << 50 << U("information: La scheda corrente è stata salvata nello Scadenzario.");
+            << "1" << 50 << utf8("information: La scheda corrente è stata salvata nello Scadenzario.");
         QTest::newRow("emptied warning days")
             << "" << 10
-            << U("warning: Attenzione: per inserire la scheda nello Scadenzario è necessario indicare i giorni di "
-                 "preavviso usando soltanto cifre.");
+            << utf8("warning: Attenzione: per inserire la scheda nello Scadenzario è necessario indicare i giorni di "
+                    "preavviso usando soltanto cifre.");
         QTest::newRow("receipt reference too long")
             << "1" << 51
-            << U("warning: Attenzione: gli estremi della ricevuta superano i 50 caratteri consentiti dallo "
-                 "Scadenzario.") +
-                   kLfCr2 + U("Abbreviare gli estremi della ricevuta nella scheda dell'abbonamento e riprovare.");
+            << utf8("warning: Attenzione: gli estremi della ricevuta superano i 50 caratteri consentiti dallo "
+                    "Scadenzario.") +
+                   kLfCr2 + utf8("Abbreviare gli estremi della ricevuta nella scheda dell'abbonamento e riprovare.");
     }
     void insertion() {
         QFETCH(QString, avviso);

@@ -45,7 +45,7 @@ QStringList labels(const TfrmTessera &w) {
 }
 
 const QStringList kPlaceholders = {
-    S("Cognome e nome Iscritto"), S("Attività o disciplina"), "Tessera n.", "GG/MM/AAAA", "GG/MM/AAAA", ""};
+    utf8("Cognome e nome Iscritto"), utf8("Attività o disciplina"), "Tessera n.", "GG/MM/AAAA", "GG/MM/AAAA", ""};
 
 QStringList headerOf(const TfrmTessera &w) {
     return {w.titAssociazione->text(), w.titSottotitolo01->text(), w.titSottotitolo02->text(),
@@ -85,7 +85,7 @@ class TestTessera : public QObject {
                                                                  {"NumTessera", "16"},
                                                                  {"DataRil", "02/09/2015"},
                                                                  {"DataScade", "01/09/2016"},
-                                                                 {"Annullata", S("Sì")},
+                                                                 {"Annullata", utf8("Sì")},
                                                                  {"CodFisc", "BNCNNA80A41H501X"}}});
     }
 
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(headerOf(*w()), (QStringList{"ASD Delfini", "Via Po 1, Torino", "Tel. 011 555", "Stagione 2015"}));
         QCOMPARE(w()->logo().size(), QSize(50, 40));
         QCOMPARE(w()->foto(), TfrmTessera::placeholderPhoto());
-        QCOMPARE(w()->windowTitle(), S(" Trivanta 3.0 - Stampa Tessera"));
+        QCOMPARE(w()->windowTitle(), utf8(" Trivanta 3.0 - Stampa Tessera"));
     }
 
     void firstShowingHasEmptyHeaderAndTheDefaultLogo() {
@@ -176,16 +176,16 @@ private slots:
     void emptyOrUnreadableArchive() {
         QVERIFY(f->show());
         w()->cmdPrimoClick();
-        QCOMPARE(env().messages().log(), QStringList{S("information: L'archivio non contiene nessuna scheda.")});
+        QCOMPARE(env().messages().log(), QStringList{utf8("information: L'archivio non contiene nessuna scheda.")});
         QVERIFY(QFile::remove(env().file("Iscritti.vlm")));
         QVERIFY(QDir(env().folder()).mkdir("Iscritti.vlm"));
         env().messages().clear();
         w()->cmdUltimoClick();
         QCOMPARE(
             env().messages().log(),
-            QStringList{
-                S("error: Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                  "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.")});
+            QStringList{utf8(
+                "error: Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.")});
         QCOMPARE(labels(*w()), kPlaceholders);
     }
 
@@ -262,7 +262,7 @@ private slots:
         QVERIFY(f->show());
         QCOMPARE(w()->titAssociazione->text(), QStringLiteral("Vecchio"));
         QCOMPARE(w()->titSottotitolo01->text(), QString());
-        w()->setHeader({"  ASD Delfini  ", " Via Po 1", S("Tel. 011 555 "), S("Città ")});
+        w()->setHeader({"  ASD Delfini  ", " Via Po 1", utf8("Tel. 011 555 "), utf8("Città ")});
         w()->close();
         QVERIFY(!w()->isVisible());
         IniFile ini(env().file("Tesserini.ini"));
@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(ini.readString("Dati Ente", "Denominazione"), QStringLiteral("ASD Delfini"));
         QCOMPARE(ini.readString("Dati Ente", "Sottotitolo 1"), QStringLiteral("Via Po 1"));
         QCOMPARE(ini.readString("Dati Ente", "Sottotitolo 2"), QStringLiteral("Tel. 011 555"));
-        QCOMPARE(ini.readString("Dati Ente", "Annotazioni"), S("Città"));
+        QCOMPARE(ini.readString("Dati Ente", "Annotazioni"), utf8("Città"));
         QCOMPARE(ini.readString("Margini Stampa", "Superiore"), QStringLiteral("3"));
         QCOMPARE(ini.readString("Margini Stampa", "Sinistro"), QStringLiteral("-2"));
         QCOMPARE(ini.readString("Altro", "x"), QStringLiteral("1"));
@@ -278,7 +278,7 @@ private slots:
 
         // What was stored is what the next showing reads.
         QVERIFY(f->show());
-        QCOMPARE(headerOf(*w()), (QStringList{"ASD Delfini", "Via Po 1", "Tel. 011 555", S("Città")}));
+        QCOMPARE(headerOf(*w()), (QStringList{"ASD Delfini", "Via Po 1", "Tel. 011 555", utf8("Città")}));
         QVERIFY(env().messages().entries.empty());
     }
 
@@ -319,9 +319,10 @@ private slots:
         QVERIFY(f->show());
         w()->close();
         QCOMPARE(env().readFile("Logo.jpg"), stored);
-        const QString warning = S("warning: Attenzione: il logo memorizzato non può essere caricato e viene mostrato "
-                                  "il logo predefinito.\n\r\n\rIl file del logo resta invariato finché non si "
-                                  "sceglie un'altra immagine.");
+        const QString warning =
+            utf8("warning: Attenzione: il logo memorizzato non può essere caricato e viene mostrato "
+                 "il logo predefinito.\n\r\n\rIl file del logo resta invariato finché non si "
+                 "sceglie un'altra immagine.");
         const QStringList expected = loads ? QStringList() : QStringList{warning, warning};
         QCOMPARE(env().messages().log(), expected);
     }
@@ -363,10 +364,10 @@ private slots:
         if (action == "cancel" || unloadable)
             QCOMPARE(env().readFile("Logo.jpg"), old);
         const QStringList expected =
-            unloadable ? QStringList{S("warning: Attenzione: l'immagine selezionata non può essere caricata: il "
-                                       "file è danneggiato, non è un'immagine Jpeg o Bitmap oppure le sue "
-                                       "dimensioni sono eccessive.\n\r\n\rIl logo attuale non è stato "
-                                       "modificato.")}
+            unloadable ? QStringList{utf8("warning: Attenzione: l'immagine selezionata non può essere caricata: il "
+                                          "file è danneggiato, non è un'immagine Jpeg o Bitmap oppure le sue "
+                                          "dimensioni sono eccessive.\n\r\n\rIl logo attuale non è stato "
+                                          "modificato.")}
                        : QStringList();
         QCOMPARE(env().messages().log(), expected);
         // The next showing has what was stored: a cleared logo stays cleared.
@@ -521,16 +522,16 @@ private slots:
         print.btnStampaClick();
         QCOMPARE(env().printer.jobs.size(), std::size_t(2));
         for (const auto &job : env().printer.jobs) {
-            QCOMPARE(job.text("txtTesserato"), S("Cognome e nome Iscritto"));
-            QCOMPARE(job.text("txtCarica"), S("Attività o disciplina"));
-            QCOMPARE(job.text("txtNumTessera"), S("Tessera n."));
-            QCOMPARE(job.text("txtDataRil"), S("GG/MM/AAAA"));
-            QCOMPARE(job.text("txtDataScade"), S("GG/MM/AAAA"));
+            QCOMPARE(job.text("txtTesserato"), utf8("Cognome e nome Iscritto"));
+            QCOMPARE(job.text("txtCarica"), utf8("Attività o disciplina"));
+            QCOMPARE(job.text("txtNumTessera"), utf8("Tessera n."));
+            QCOMPARE(job.text("txtDataRil"), utf8("GG/MM/AAAA"));
+            QCOMPARE(job.text("txtDataScade"), utf8("GG/MM/AAAA"));
             QCOMPARE(job.page.picture("imgFoto")->image, TfrmTessera::placeholderPhoto());
         }
         QCOMPARE(env().printer.jobs[0].kind, printing::Recorder::Kind::Preview);
-        QCOMPARE(preview.windowTitle(), S(" Anteprima di stampa"));
-        QCOMPARE(print.windowTitle(), S(" Stampa tessera"));
+        QCOMPARE(preview.windowTitle(), utf8(" Anteprima di stampa"));
+        QCOMPARE(print.windowTitle(), utf8(" Stampa tessera"));
     }
 
     // The card's corner lands at margin + 10 mm from the page's corner; the
@@ -570,8 +571,8 @@ private slots:
         members();
         env().writeFile(
             "Tesserini.ini",
-            S("[Dati Ente]\r\nDenominazione=ASD Delfini Blu\r\nSottotitolo 1=Via Po 1, 10100 Torino\r\n"
-              "Sottotitolo 2=Tel. 011 5551234 - info@delfini.it\r\nAnnotazioni=Stagione sportiva 2015/2016\r\n")
+            utf8("[Dati Ente]\r\nDenominazione=ASD Delfini Blu\r\nSottotitolo 1=Via Po 1, 10100 Torino\r\n"
+                 "Sottotitolo 2=Tel. 011 5551234 - info@delfini.it\r\nAnnotazioni=Stagione sportiva 2015/2016\r\n")
                 .toLatin1());
         env().writeFile("1.jpg", jpeg({300, 400}, QColor(0x88, 0x99, 0xAA)));
         QVERIFY(f->show());

@@ -46,7 +46,7 @@ void fillValid(TfrmAbbonamenti *w) {
     w->txtNumRic->setText("12/2015");
     w->txtData->setText("10/06/2015");
     w->txtImporto->setText("150,00");
-    w->txtDescrizione->setText(S("Attività annuale sala pesi"));
+    w->txtDescrizione->setText(utf8("Attività annuale sala pesi"));
     w->txtIngressi->setText("100");
     w->txtTutore->setText("");
     w->txtRicevuta->setText("Ric. 7 del 10/06/2015");
@@ -179,18 +179,19 @@ private slots:
         const QString start1 = section + "Inizio=1\r\n";
         QTest::newRow("no settings file, empty year") << QString() << 0 << "2015" << false << "1";
         QTest::newRow("Inizio 1, three records") << start1 << 3 << "2015" << false << "4";
-        QTest::newRow("year flag") << start1 + S("Indicazione Anno Solare=Sì\r\n") << 3 << "2015" << false << "4/2015";
+        QTest::newRow("year flag") << start1 + utf8("Indicazione Anno Solare=Sì\r\n") << 3 << "2015" << false
+                                   << "4/2015";
         QTest::newRow("today's year, not the archive's")
-            << start1 + S("Indicazione Anno Solare=Sì\r\n") << 3 << "2014" << false << "4/2015";
+            << start1 + utf8("Indicazione Anno Solare=Sì\r\n") << 3 << "2014" << false << "4/2015";
         QTest::newRow("year flag with a leading blank")
-            << start1 + S("Indicazione Anno Solare= Sì\r\n") << 0 << "2015" << false << "1/2015";
+            << start1 + utf8("Indicazione Anno Solare= Sì\r\n") << 0 << "2015" << false << "1/2015";
         QTest::newRow("year flag No") << start1 + "Indicazione Anno Solare=No\r\n" << 3 << "2015" << false << "4";
         QTest::newRow("Inizio 100, five records") << section + "Inizio=100\r\n" << 5 << "2015" << false << "105";
         QTest::newRow("other sections only")
             << QStringLiteral("[Numerazione Ricevute]\r\nInizio=50\r\n") << 2 << "2015" << false << "3";
         QTest::newRow("duplicate, three records") << start1 << 3 << "2015" << true << "4";
         QTest::newRow("duplicate, year flag")
-            << start1 + S("Indicazione Anno Solare=Sì\r\n") << 3 << "2015" << true << "4/2015";
+            << start1 + utf8("Indicazione Anno Solare=Sì\r\n") << 3 << "2015" << true << "4/2015";
     }
     void numbering() {
         QFETCH(QString, settings);
@@ -219,8 +220,8 @@ private slots:
         QCOMPARE(w->numberingSettings().inizio,
                  settings.contains("Inizio=100") ? QStringLiteral("100") : QStringLiteral("1"));
         const QStringList expectedLog =
-            duplicate ? QStringList{S("information: E' ora possibile apportare le proprie modifiche alla scheda "
-                                      "corrente.") +
+            duplicate ? QStringList{utf8("information: E' ora possibile apportare le proprie modifiche alla scheda "
+                                         "corrente.") +
                                     kLfCr2 + "Al termine premere Salva per inserire la scheda in archivio."}
                       : QStringList{};
         QCOMPARE(log(), expectedLog);
@@ -238,8 +239,9 @@ private slots:
     void duplicateKeepsTheSubscriberAndAppends() {
         writeSubscriptions(yearFile(), 3);
         w->cmdDuplicaClick();
-        QCOMPARE(log(), QStringList{S("warning: Attenzione: la duplicazione di una scheda può avvenire soltanto dopo "
-                                      "che questa è stata inserita in archivio.")});
+        QCOMPARE(log(),
+                 QStringList{utf8("warning: Attenzione: la duplicazione di una scheda può avvenire soltanto dopo "
+                                  "che questa è stata inserita in archivio.")});
         QCOMPARE(w->txtNumRic->text(), QString());
 
         env->messages().clear();
@@ -265,7 +267,7 @@ private slots:
         w->txtGiornoRic->setCurrentIndex(3);
         w->txtMeseRic->setCurrentIndex(5);
         w->cmdSalvaClick();
-        QCOMPARE(log(), QStringList{S("information: La scheda corrente è stata salvata in archivio.")});
+        QCOMPARE(log(), QStringList{utf8("information: La scheda corrente è stata salvata in archivio.")});
         QCOMPARE(w->position(), std::optional<int>(4));
         rec::RecordFile f(yearFile(), rec::TSchedaAbbonamento::layout());
         rec::Record r(rec::TSchedaAbbonamento::layout());
@@ -305,12 +307,12 @@ private slots:
     // ---- save -----------------------------------------------------------------
 
     void saveChecks_data() {
-        const QString needs = S("warning: Attenzione: per salvare la scheda è necessario indicare ");
-        const QString month = S("warning: Attenzione: selezionare il mese dal menu a cascata.") + kLfCr2 +
-                              S("Per poter salvare la scheda è necessario indicare una data valida.");
+        const QString needs = utf8("warning: Attenzione: per salvare la scheda è necessario indicare ");
+        const QString month = utf8("warning: Attenzione: selezionare il mese dal menu a cascata.") + kLfCr2 +
+                              utf8("Per poter salvare la scheda è necessario indicare una data valida.");
         auto date = [](const char *d) {
-            return S("message: Attenzione: la data ") + d + S(" non esiste.") + kLfCr2 +
-                   S("Per poter salvare la scheda è necessario indicare una data valida.");
+            return utf8("message: Attenzione: la data ") + d + utf8(" non esiste.") + kLfCr2 +
+                   utf8("Per poter salvare la scheda è necessario indicare una data valida.");
         };
         addCheckRows({{needs + "il giorno della data di inizio abbonamento.", "txtGiornoRit"},
                       {needs + "il giorno della data di inizio abbonamento usando due cifre.", "txtGiornoRit"},
@@ -326,7 +328,7 @@ private slots:
                       {needs + "il mese della data di scadenza abbonamento.", "txtMeseRic"},
                       {month, "txtMeseRit"},
                       {month, "txtMeseRic"},
-                      {S("warning: Attenzione: indicare l'anno di scadenza abbonamento utilizzando quattro cifre."),
+                      {utf8("warning: Attenzione: indicare l'anno di scadenza abbonamento utilizzando quattro cifre."),
                        "lblAnnoRic"},
                       {date("31/02/2015"), "txtGiornoRit"},
                       {date("31/04/2016"), "txtGiornoRic"}},
@@ -356,7 +358,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         if (saved)
-            QCOMPARE(log(), QStringList{S("information: La scheda corrente è stata salvata in archivio.")});
+            QCOMPARE(log(), QStringList{utf8("information: La scheda corrente è stata salvata in archivio.")});
         QCOMPARE(QFile(yearFile()).size(), saved ? 955 : 0);
         QCOMPARE(w->position(), saved ? std::optional<int>(1) : std::nullopt);
     }
@@ -424,15 +426,15 @@ private slots:
         w->txtGiornoRit->setEditText("29");
         w->txtMeseRit->setEditText("Febbraio");
         w->cmdSalvaClick();
-        QCOMPARE(log(), QStringList{S("message: Attenzione: la data 29/02/2015 non esiste.") + kLfCr2 +
-                                    S("Per poter salvare la scheda è necessario indicare una data valida.")});
+        QCOMPARE(log(), QStringList{utf8("message: Attenzione: la data 29/02/2015 non esiste.") + kLfCr2 +
+                                    utf8("Per poter salvare la scheda è necessario indicare una data valida.")});
         env->messages().clear();
         w->openYear("2016", env->file("2016.abb"));
         fillValid(w.get());
         w->txtGiornoRit->setEditText("29");
         w->txtMeseRit->setEditText("Febbraio");
         w->cmdSalvaClick();
-        QCOMPARE(log(), QStringList{S("information: La scheda corrente è stata salvata in archivio.")});
+        QCOMPARE(log(), QStringList{utf8("information: La scheda corrente è stata salvata in archivio.")});
         QCOMPARE(w->lblDataRit->text(), QStringLiteral("29/02/2016"));
     }
 
@@ -455,7 +457,7 @@ private slots:
         QCOMPARE(field(86), QStringLiteral("2016"));
         QCOMPARE(field(91), QStringLiteral("31/08/2016"));
         QCOMPARE(field(102), QStringLiteral("150,00"));
-        QCOMPARE(field(115), S("Attività annuale sala pesi"));
+        QCOMPARE(field(115), utf8("Attività annuale sala pesi"));
         QCOMPARE(bytes.at(115 + 1 + 7), char(0xE0));  // cp1252 "à"
         QCOMPARE(field(241), QString());
         QCOMPARE(field(664), QStringLiteral("RSSMRA80A01H501U"));
@@ -465,8 +467,9 @@ private slots:
         env->messages().clear();
         w->txtImporto->setText("160,00");
         w->cmdSalvaClick();
-        QCOMPARE(log(), QStringList{S("information: Le modifiche apportate alla scheda corrente sono state salvate in "
-                                      "archivio.")});
+        QCOMPARE(log(),
+                 QStringList{utf8("information: Le modifiche apportate alla scheda corrente sono state salvate in "
+                                  "archivio.")});
         QCOMPARE(env->readFile("2015.abb").size(), 955);
         QCOMPARE(cp1252::decode(env->readFile("2015.abb").mid(103, 6)), QStringLiteral("160,00"));
     }
@@ -530,15 +533,15 @@ private slots:
     // ---- e-mail ---------------------------------------------------------------
 
     void email_data() {
-        const QString needs = S("warning: Attenzione: per inviare l'e-mail è necessario indicare ");
-        addCheckRows({{needs + S("cognome e nome dell'Abbonato."), "txtTesserato"},
-                      {needs + S("il numero di tessera."), "txtNumTessera"},
-                      {needs + S("il giorno della data di inizio abbonamento."), "txtGiornoRit"},
-                      {needs + S("il mese della data di inizio abbonamento."), "txtMeseRit"},
-                      {needs + S("il giorno della data di scadenza abbonamento."), "txtGiornoRic"},
-                      {needs + S("il mese della data di scadenza abbonamento."), "txtMeseRic"},
-                      {needs + S("la descrizione dell'abbonamento."), "txtDescrizione"},
-                      {needs + S("l'indirizzo e-mail dell'Iscritto."), "txtEmail"}},
+        const QString needs = utf8("warning: Attenzione: per inviare l'e-mail è necessario indicare ");
+        addCheckRows({{needs + utf8("cognome e nome dell'Abbonato."), "txtTesserato"},
+                      {needs + utf8("il numero di tessera."), "txtNumTessera"},
+                      {needs + utf8("il giorno della data di inizio abbonamento."), "txtGiornoRit"},
+                      {needs + utf8("il mese della data di inizio abbonamento."), "txtMeseRit"},
+                      {needs + utf8("il giorno della data di scadenza abbonamento."), "txtGiornoRic"},
+                      {needs + utf8("il mese della data di scadenza abbonamento."), "txtMeseRic"},
+                      {needs + utf8("la descrizione dell'abbonamento."), "txtDescrizione"},
+                      {needs + utf8("l'indirizzo e-mail dell'Iscritto."), "txtEmail"}},
                      "sent");
     }
     void email() {
@@ -567,35 +570,37 @@ private slots:
         QVERIFY2(mail.valid, qPrintable(env->opened().first()));
         QCOMPARE(mail.recipients, QStringList{"anna@example.org?cc=spia@example.org&bcc=x@y.z"});
         QCOMPARE(mail.otherFields, QStringList());
-        QCOMPARE(mail.subject, S("Conferma sottoscrizione abbonamento"));
-        QCOMPARE(mail.body, S("Gentile Sig. Rossi Mario, con la presente le confermiamo la sottoscrizione del suo "
-                              "abbonamento per sala pesi & corsi, abbinato alla sua tessera n. T-15. L'abbonamento è "
-                              "valido a partire dal 01 Settembre 2015 e scade in data 31 Agosto 2016. Ringraziandola "
-                              "per la preferenza accordataci, le porgiamo cordiali saluti."));
+        QCOMPARE(mail.subject, utf8("Conferma sottoscrizione abbonamento"));
+        QCOMPARE(mail.body,
+                 utf8("Gentile Sig. Rossi Mario, con la presente le confermiamo la sottoscrizione del suo "
+                      "abbonamento per sala pesi & corsi, abbinato alla sua tessera n. T-15. L'abbonamento è "
+                      "valido a partire dal 01 Settembre 2015 e scade in data 31 Agosto 2016. Ringraziandola "
+                      "per la preferenza accordataci, le porgiamo cordiali saluti."));
         QVERIFY(!QFile::exists(yearFile()));
     }
 
     // ---- deadline insertion ------------------------------------------------------
 
     void deadlineInsertion_data() {
-        const QString needs = S("warning: Attenzione: per salvare la scheda nello Scadenzario è necessario indicare ");
+        const QString needs =
+            utf8("warning: Attenzione: per salvare la scheda nello Scadenzario è necessario indicare ");
         const QString closing =
-            S("Per poter salvare la scheda nello Scadenzario è necessario indicare una data valida.");
+            utf8("Per poter salvare la scheda nello Scadenzario è necessario indicare una data valida.");
         addCheckRows(
-            {{S("warning: Attenzione: per inserire i dati nello Scadenzario è prima necessario salvare in "
-                "archivio la scheda dell'abbonamento."),
+            {{utf8("warning: Attenzione: per inserire i dati nello Scadenzario è prima necessario salvare in "
+                   "archivio la scheda dell'abbonamento."),
               "txtGiornoRit"},
-             {needs + S("l'importo in euro dell'abbonamento."), "txtImporto"},
-             {needs + S("la descrizione dell'abbonamento."), "txtDescrizione"},
-             {needs + S("il nome dell'Abbonato."), "txtTesserato"},
-             {needs + S("il codice fiscale dell'Abbonato."), "txtCodFisc"},
-             {needs + S("il giorno della data di scadenza abbonamento."), "txtGiornoRic"},
-             {needs + S("il giorno della data di scadenza abbonamento usando due cifre."), "txtGiornoRic"},
-             {needs + S("il mese della data di scadenza abbonamento."), "txtMeseRic"},
-             {S("warning: Attenzione: selezionare il mese dal menu a cascata.") + kLfCr2 + closing, "txtMeseRic"},
-             {S("warning: Attenzione: indicare l'anno di scadenza abbonamento utilizzando quattro cifre."),
+             {needs + utf8("l'importo in euro dell'abbonamento."), "txtImporto"},
+             {needs + utf8("la descrizione dell'abbonamento."), "txtDescrizione"},
+             {needs + utf8("il nome dell'Abbonato."), "txtTesserato"},
+             {needs + utf8("il codice fiscale dell'Abbonato."), "txtCodFisc"},
+             {needs + utf8("il giorno della data di scadenza abbonamento."), "txtGiornoRic"},
+             {needs + utf8("il giorno della data di scadenza abbonamento usando due cifre."), "txtGiornoRic"},
+             {needs + utf8("il mese della data di scadenza abbonamento."), "txtMeseRic"},
+             {utf8("warning: Attenzione: selezionare il mese dal menu a cascata.") + kLfCr2 + closing, "txtMeseRic"},
+             {utf8("warning: Attenzione: indicare l'anno di scadenza abbonamento utilizzando quattro cifre."),
               "lblAnnoRic"},
-             {S("message: Attenzione: la data 31/04/2016 non esiste.") + kLfCr2 + closing, "txtGiornoRic"}},
+             {utf8("message: Attenzione: la data 31/04/2016 non esiste.") + kLfCr2 + closing, "txtGiornoRic"}},
             "handed over");
     }
     void deadlineInsertion() {
@@ -639,9 +644,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("character");
-        QTest::newRow("name") << "txtTesserato" << S("Kovačić Ivan") << "Cognome e nome Iscritto" << S("č");
-        QTest::newRow("reason in Cyrillic") << "txtDescrizione" << S("Абонемент") << "Causale scadenza" << S("А");
-        QTest::newRow("receipt") << "txtRicevuta" << S("Ric. 7 😀") << "Estremi ricevuta" << S("😀");
+        QTest::newRow("name") << "txtTesserato" << utf8("Kovačić Ivan") << "Cognome e nome Iscritto" << utf8("č");
+        QTest::newRow("reason in Cyrillic") << "txtDescrizione" << utf8("Абонемент") << "Causale scadenza" << utf8("А");
+        QTest::newRow("receipt") << "txtRicevuta" << utf8("Ric. 7 😀") << "Estremi ricevuta" << utf8("😀");
     }
     void deadlineInsertionRefusesUnstorableText() {
         QFETCH(QString, box);
@@ -668,9 +673,9 @@ private slots:
             return dialog->result();
         });
         w->btnInserisciScaClick();
-        QCOMPARE(log(),
-                 QStringList{S("warning: Attenzione: il campo \"") + caption + S("\" contiene il carattere \"") +
-                             character + S("\", che l'archivio non può memorizzare. Sostituirlo e salvare di nuovo.")});
+        QCOMPARE(log(), QStringList{utf8("warning: Attenzione: il campo \"") + caption +
+                                    utf8("\" contiene il carattere \"") + character +
+                                    utf8("\", che l'archivio non può memorizzare. Sostituirlo e salvare di nuovo.")});
         QVERIFY(result != int(QDialog::Accepted));
         QVERIFY(shown.contains(text));
         QVERIFY(!QFile::exists(env->file("2016.sca")) || QFileInfo(env->file("2016.sca")).size() == 0);
@@ -795,26 +800,31 @@ private slots:
     void hints_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("cmdNuovo") << "cmdNuovo" << S("Prepara la schermata per la registrazione di una nuova scheda.");
+        QTest::newRow("cmdNuovo") << "cmdNuovo"
+                                  << utf8("Prepara la schermata per la registrazione di una nuova scheda.");
         QTest::newRow("cmdDuplica") << "cmdDuplica"
-                                    << S("Prepara la schermata per la registrazione di una nuova scheda duplicando i "
-                                         "dati correnti.");
-        QTest::newRow("cmdEmail") << "cmdEmail"
-                                  << S("Invia all'Abbonato una e-mail di conferma di sottoscrizione dell'abbonamento.");
-        QTest::newRow("impRitiro") << "impRitiro" << S("Inserisci la data corrente.");
-        QTest::newRow("txtData") << "txtData" << S("Premi un tasto qualsiasi per importare una data dal calendario.");
-        QTest::newRow("impCliente") << "impCliente" << S("Importa i dati dall'archivio degli Iscritti.");
-        QTest::newRow("btnCodFisc") << "btnCodFisc" << S("Controlla il codice fiscale.");
+                                    << utf8(
+                                           "Prepara la schermata per la registrazione di una nuova scheda duplicando i "
+                                           "dati correnti.");
+        QTest::newRow("cmdEmail")
+            << "cmdEmail" << utf8("Invia all'Abbonato una e-mail di conferma di sottoscrizione dell'abbonamento.");
+        QTest::newRow("impRitiro") << "impRitiro" << utf8("Inserisci la data corrente.");
+        QTest::newRow("txtData") << "txtData"
+                                 << utf8("Premi un tasto qualsiasi per importare una data dal calendario.");
+        QTest::newRow("impCliente") << "impCliente" << utf8("Importa i dati dall'archivio degli Iscritti.");
+        QTest::newRow("btnCodFisc") << "btnCodFisc" << utf8("Controlla il codice fiscale.");
         QTest::newRow("btnInserisciSca")
             << "btnInserisciSca"
-            << S("Inserisci nello Scadenzario i dati relativi al presente abbonamento per essere avvisato in "
-                 "prossimità della data di scadenza.");
+            << utf8("Inserisci nello Scadenzario i dati relativi al presente abbonamento per essere avvisato in "
+                    "prossimità della data di scadenza.");
         QTest::newRow("cmdNumerazione") << "cmdNumerazione"
-                                        << S("Imposta il numero iniziale per la numerazione degli abbonamenti.");
+                                        << utf8("Imposta il numero iniziale per la numerazione degli abbonamenti.");
         QTest::newRow("cmdRiepGiornaliero")
-            << "cmdRiepGiornaliero" << S("Visualizza il riepilogo giornaliero degli abbonamenti.");
-        QTest::newRow("cmdRiepMensile") << "cmdRiepMensile" << S("Visualizza il riepilogo mensile degli abbonamenti.");
-        QTest::newRow("cmdRiepAnnuale") << "cmdRiepAnnuale" << S("Visualizza il riepilogo annuale degli abbonamenti.");
+            << "cmdRiepGiornaliero" << utf8("Visualizza il riepilogo giornaliero degli abbonamenti.");
+        QTest::newRow("cmdRiepMensile") << "cmdRiepMensile"
+                                        << utf8("Visualizza il riepilogo mensile degli abbonamenti.");
+        QTest::newRow("cmdRiepAnnuale") << "cmdRiepAnnuale"
+                                        << utf8("Visualizza il riepilogo annuale degli abbonamenti.");
     }
     void hints() {
         QFETCH(QString, control);
@@ -879,7 +889,7 @@ private slots:
             {"txtImporto", "150,00"},
             {"txtDataRit", "01 Settembre 2015"},
             {"txtDataRic", "31 Agosto 2016"},
-            {"txtDescrizione", S("Attività annuale sala pesi")},
+            {"txtDescrizione", utf8("Attività annuale sala pesi")},
             {"txtIngressi", "100"},
             {"txtTutore", QString()},
             {"txtRicevuta", "Ric. 7 del 10/06/2015"},

@@ -31,8 +31,8 @@ using Fix = savechecks::Fix<TfrmIngressi>;
 namespace {
 
 const QString kEmptyLine = QStringLiteral("\n\r\n\r");
-const QString kSave = S("warning: Attenzione: per salvare la scheda è necessario indicare ");
-const QString kMail = S("warning: Attenzione: per inviare l'e-mail è necessario indicare ");
+const QString kSave = utf8("warning: Attenzione: per salvare la scheda è necessario indicare ");
+const QString kMail = utf8("warning: Attenzione: per inviare l'e-mail è necessario indicare ");
 
 // Every box of the window emptied, as after Duplicate on an empty record.
 void emptyAll(TfrmIngressi *w) {
@@ -49,7 +49,7 @@ void fillValid(TfrmIngressi *w) {
     w->txtMeseRit->setEditText("Marzo");
     w->txtOreRit->setEditText("09");
     w->txtMinutiRit->setEditText("05");
-    w->txtAttivita->setText(S("Sala pesi"));
+    w->txtAttivita->setText(utf8("Sala pesi"));
     w->txtIngressi->setText("7");
     w->txtAttrezzature->setText("Panca & manubri");
     w->txtTesserato->setText("Rossi Mario");
@@ -161,21 +161,21 @@ private slots:
     void saveChecks_data() {
         savechecks::addRows(
             {
-                {kSave + S("il giorno della data di ingresso."), "txtGiornoRit"},
-                {kSave + S("il giorno della data di ingresso usando due cifre."), "txtGiornoRit"},
-                {kSave + S("il mese della data di ingresso."), "txtMeseRit"},
-                {kSave + S("l'ora di ingresso."), "txtOreRit"},
-                {kSave + S("i minuti dell'ora di ingresso."), "txtMinutiRit"},
-                {kSave + S("l'ora di ingresso usando due cifre."), "txtOreRit"},
-                {kSave + S("i minuti dell'ora di ingresso usando due cifre."), "txtMinutiRit"},
-                {kSave + S("l'attività svolta dall'Iscritto."), "txtAttivita"},
-                {kSave + S("il nome dell'Iscritto."), "txtTesserato"},
-                {kSave + S("il codice fiscale dell'Iscritto."), "txtCodFisc"},
-                {S("warning: Attenzione: selezionare il mese dal menu a cascata.") + kEmptyLine +
-                     S("Per poter salvare la scheda è necessario indicare una data valida."),
+                {kSave + utf8("il giorno della data di ingresso."), "txtGiornoRit"},
+                {kSave + utf8("il giorno della data di ingresso usando due cifre."), "txtGiornoRit"},
+                {kSave + utf8("il mese della data di ingresso."), "txtMeseRit"},
+                {kSave + utf8("l'ora di ingresso."), "txtOreRit"},
+                {kSave + utf8("i minuti dell'ora di ingresso."), "txtMinutiRit"},
+                {kSave + utf8("l'ora di ingresso usando due cifre."), "txtOreRit"},
+                {kSave + utf8("i minuti dell'ora di ingresso usando due cifre."), "txtMinutiRit"},
+                {kSave + utf8("l'attività svolta dall'Iscritto."), "txtAttivita"},
+                {kSave + utf8("il nome dell'Iscritto."), "txtTesserato"},
+                {kSave + utf8("il codice fiscale dell'Iscritto."), "txtCodFisc"},
+                {utf8("warning: Attenzione: selezionare il mese dal menu a cascata.") + kEmptyLine +
+                     utf8("Per poter salvare la scheda è necessario indicare una data valida."),
                  "txtMeseRit"},
-                {S("message: Attenzione: la data 30/02/2015 non esiste.") + kEmptyLine +
-                     S("Per poter salvare la scheda è necessario indicare una data valida."),
+                {utf8("message: Attenzione: la data 30/02/2015 non esiste.") + kEmptyLine +
+                     utf8("Per poter salvare la scheda è necessario indicare una data valida."),
                  "txtGiornoRit"},
             },
             "saved");
@@ -204,7 +204,7 @@ private slots:
             QVERIFY(!QFile::exists(yearFile()) || env->readFile("2015.ing").isEmpty());
             return;
         }
-        QCOMPARE(log(), QStringList{S("information: La scheda corrente è stata salvata in archivio.")});
+        QCOMPARE(log(), QStringList{utf8("information: La scheda corrente è stata salvata in archivio.")});
         QCOMPARE(w->position(), std::optional<int>(1));
         const QByteArray bytes = env->readFile("2015.ing");
         QCOMPARE(bytes.size(), 1142);
@@ -238,8 +238,8 @@ private slots:
         QCOMPARE(w->lblDataRit->text(), QStringLiteral("05/03/2015"));
         w->txtMinutiRit->setEditText("45");
         w->cmdSalvaClick();
-        QCOMPARE(log(), QStringList{S("information: Le modifiche apportate alla scheda corrente sono state salvate "
-                                      "in archivio.")});
+        QCOMPARE(log(), QStringList{utf8("information: Le modifiche apportate alla scheda corrente sono state salvate "
+                                         "in archivio.")});
         bytes = env->readFile("2015.ing");
         QCOMPARE(bytes.size(), 2 * 1142);
         QCOMPARE(rec::View(rec::TSchedaIngresso::layout(), bytes.constData()).get("OraRit"), QStringLiteral("09:45"));
@@ -247,21 +247,22 @@ private slots:
 
     void duplicateKeepsAllButDateAndTime() {
         w->cmdDuplicaClick();
-        QCOMPARE(log(), QStringList{S("warning: Attenzione: la duplicazione di una scheda può avvenire soltanto dopo "
-                                      "che questa è stata inserita in archivio.")});
+        QCOMPARE(log(),
+                 QStringList{utf8("warning: Attenzione: la duplicazione di una scheda può avvenire soltanto dopo "
+                                  "che questa è stata inserita in archivio.")});
         fillValid(w.get());
         w->cmdSalvaClick();
         env->messages().clear();
         w->cmdDuplicaClick();
-        QCOMPARE(log(), QStringList{S("information: E' ora possibile apportare le proprie modifiche alla scheda "
-                                      "corrente.") +
+        QCOMPARE(log(), QStringList{utf8("information: E' ora possibile apportare le proprie modifiche alla scheda "
+                                         "corrente.") +
                                     kEmptyLine +
-                                    S("Al termine premere Salva per inserire la scheda "
-                                      "in archivio.")});
+                                    utf8("Al termine premere Salva per inserire la scheda "
+                                         "in archivio.")});
         QVERIFY(!w->position());
         for (QComboBox *c : {w->txtGiornoRit, w->txtMeseRit, w->txtOreRit, w->txtMinutiRit})
             QCOMPARE(c->currentText(), QString());
-        QCOMPARE(w->txtAttivita->text(), S("Sala pesi"));
+        QCOMPARE(w->txtAttivita->text(), utf8("Sala pesi"));
         QCOMPARE(w->txtTesserato->text(), QStringLiteral("Rossi Mario"));
         QCOMPARE(w->txtIngressi->text(), QStringLiteral("7"));
         QCOMPARE(focused(), w->txtGiornoRit);
@@ -272,14 +273,14 @@ private slots:
     void mailChecks_data() {
         savechecks::addRows(
             {
-                {kMail + S("cognome e nome dell'Iscritto."), "txtTesserato"},
-                {kMail + S("il numero di tessera."), "txtNumTessera"},
-                {kMail + S("il giorno della data di ingresso."), "txtGiornoRit"},
-                {kMail + S("il mese della data di ingresso."), "txtMeseRit"},
-                {kMail + S("l'ora di ingresso."), "txtOreRit"},
-                {kMail + S("i minuti primi dell'ora di ingresso."), "txtMinutiRit"},
-                {kMail + S("l'attività svolta dall'Iscritto."), "txtAttivita"},
-                {kMail + S("l'indirizzo e-mail dell'Iscritto."), "txtEmail"},
+                {kMail + utf8("cognome e nome dell'Iscritto."), "txtTesserato"},
+                {kMail + utf8("il numero di tessera."), "txtNumTessera"},
+                {kMail + utf8("il giorno della data di ingresso."), "txtGiornoRit"},
+                {kMail + utf8("il mese della data di ingresso."), "txtMeseRit"},
+                {kMail + utf8("l'ora di ingresso."), "txtOreRit"},
+                {kMail + utf8("i minuti primi dell'ora di ingresso."), "txtMinutiRit"},
+                {kMail + utf8("l'attività svolta dall'Iscritto."), "txtAttivita"},
+                {kMail + utf8("l'indirizzo e-mail dell'Iscritto."), "txtEmail"},
             },
             "sent");
     }
@@ -310,10 +311,10 @@ private slots:
         QCOMPARE(mail.subject, QStringLiteral("Conferma registrazione ingresso in palestra"));
         QCOMPARE(
             mail.body,
-            S("Gentile Sig. Rossi Mario, con la presente le confermiamo la corretta registrazione del suo ingresso "
-              "in palestra avvenuto in data 05 Marzo 2015 alle ore 09:05 esibendo la sua tessera n. T-15 per "
-              "svolgere l'attività di Nuoto & sauna. Ringraziandola per la preferenza accordataci, le porgiamo "
-              "cordiali saluti."));
+            utf8("Gentile Sig. Rossi Mario, con la presente le confermiamo la corretta registrazione del suo ingresso "
+                 "in palestra avvenuto in data 05 Marzo 2015 alle ore 09:05 esibendo la sua tessera n. T-15 per "
+                 "svolgere l'attività di Nuoto & sauna. Ringraziandola per la preferenza accordataci, le porgiamo "
+                 "cordiali saluti."));
         QVERIFY(mail.otherFields.isEmpty());
     }
 
@@ -346,13 +347,13 @@ private slots:
     void hints_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("impRitiro") << "impRitiro" << S("Inserisci la data corrente.");
-        QTest::newRow("impOraRit") << "impOraRit" << S("Inserisci l'ora corrente.");
-        QTest::newRow("impCliente") << "impCliente" << S("Importa i dati dall'archivio degli Iscritti.");
+        QTest::newRow("impRitiro") << "impRitiro" << utf8("Inserisci la data corrente.");
+        QTest::newRow("impOraRit") << "impOraRit" << utf8("Inserisci l'ora corrente.");
+        QTest::newRow("impCliente") << "impCliente" << utf8("Importa i dati dall'archivio degli Iscritti.");
         QTest::newRow("cmdEmail") << "cmdEmail"
-                                  << S("Invia all'Iscritto una e-mail di conferma registrazione dell'ingresso in "
-                                       "palestra.");
-        QTest::newRow("cmdRiepMensile") << "cmdRiepMensile" << S("Visualizza il riepilogo mensile degli ingressi.");
+                                  << utf8("Invia all'Iscritto una e-mail di conferma registrazione dell'ingresso in "
+                                          "palestra.");
+        QTest::newRow("cmdRiepMensile") << "cmdRiepMensile" << utf8("Visualizza il riepilogo mensile degli ingressi.");
     }
     void hints() {
         QFETCH(QString, control);

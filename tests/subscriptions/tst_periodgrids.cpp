@@ -73,10 +73,10 @@ class TestPeriodGrids : public QObject {
                                              {"OreRit", "09"},
                                              {"MinutiRit", "05"},
                                              {"OraRit", "09:05"},
-                                             {"Attivita", S("Sala pesi & cardio")},
+                                             {"Attivita", utf8("Sala pesi & cardio")},
                                              {"Ingressi", "7"},
                                              {"Attrezzature", "Panca <piana>"},
-                                             {"Tesserato", S("Rossi Niccolò")},
+                                             {"Tesserato", utf8("Rossi Niccolò")},
                                              {"CodFisc", "RSSNCC80A01H501U"},
                                              {"Recapito", "0543 123456"},
                                              {"NumTessera", "007"},
@@ -264,12 +264,12 @@ private slots:
         QCOMPARE(g->cboGiorno->count(), 31);
         QCOMPARE(g->cboSelezione->itemText(11), QStringLiteral("DICEMBRE"));
         QCOMPARE(g->lblAnno->text(), QStringLiteral("2015"));
-        QCOMPARE(g->lblIstruzioni->text(), S("Selezionare un giorno e un mese dell'anno e premere Visualizza."));
+        QCOMPARE(g->lblIstruzioni->text(), utf8("Selezionare un giorno e un mese dell'anno e premere Visualizza."));
         QVERIFY(!g->panAnno->isHidden());
         QVERIFY(g->grdRecords->isHidden());
         auto m = std::make_unique<TfrmRiepMensileIng>(entries.get());
         QVERIFY(!m->cboGiorno);
-        QCOMPARE(m->lblIstruzioni->text(), S("Selezionare un mese dell'anno e premere Visualizza."));
+        QCOMPARE(m->lblIstruzioni->text(), utf8("Selezionare un mese dell'anno e premere Visualizza."));
     }
 
     void choiceHasTheFocusWhenShown() {

@@ -71,18 +71,18 @@ private slots:
         QTest::addColumn<Fields>("fields");
         QTest::addColumn<QString>("expected");
         QTest::newRow("every part") << Fields{{"DataRit", "05/03/2015"},       {"OraRit", "09:05"},
-                                              {"Attivita", S("Sala pesi")},    {"Tesserato", "Rossi Mario"},
+                                              {"Attivita", utf8("Sala pesi")}, {"Tesserato", "Rossi Mario"},
                                               {"CodFisc", "RSSMRA80A01H501U"}, {"Recapito", "333 1234567"}}
-                                    << "Data: 05/03/2015  Ora: 09:05  " + pad(S("Sala pesi"), 40) + "  " +
+                                    << "Data: 05/03/2015  Ora: 09:05  " + pad(utf8("Sala pesi"), 40) + "  " +
                                            pad("Rossi Mario", 30) + "  CF: RSSMRA80A01H501U  Tel. 333 1234567";
         QTest::newRow("long activity and name cut, short code padded")
             << Fields{{"DataRit", "05/03/2015"},
                       {"OraRit", "9:5"},
-                      {"Attivita", S("Corso di acquagym avanzato con istruttore e attrezzi")},
+                      {"Attivita", utf8("Corso di acquagym avanzato con istruttore e attrezzi")},
                       {"Tesserato", "Bianchi Anna Maria Giuseppina Teresa"},
                       {"CodFisc", "IT0123"},
                       {"Recapito", " 051 22 "}}
-            << "Data: 05/03/2015  Ora: 9:5    " + S("Corso di acquagym avanzato con istruttor") +
+            << "Data: 05/03/2015  Ora: 9:5    " + utf8("Corso di acquagym avanzato con istruttor") +
                    "  Bianchi Anna Maria Giuseppina   CF: IT0123            Tel. 051 22";
         QTest::newRow("empty record") << Fields{}
                                       << "Data: " + pad("", 10) + "  Ora: " + pad("", 5) + "  " + pad("", 40) + "  " +

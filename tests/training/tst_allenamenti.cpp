@@ -21,7 +21,7 @@ using A = rec::TSchedaAllenamento;
 
 namespace {
 
-const QString kNeeds = S("Attenzione: per salvare la scheda è necessario indicare ");
+const QString kNeeds = utf8("Attenzione: per salvare la scheda è necessario indicare ");
 
 QByteArray stored(const QByteArray &file, int record, const char *field) {
     return fixtures::stored<A>(file, record, field);
@@ -91,7 +91,7 @@ private slots:
         savechecks::addRows({{"warning: " + kNeeds + "il nome dell'allenamento.", "txtAllenamento"},
                              {"warning: " + kNeeds + "la data di inizio allenamento.", "txtData"},
                              {"warning: " + kNeeds + "la data di fine allenamento.", "txtDataFine"},
-                             {"warning: " + S("Attenzione: si sta lavorando nell'archivio dell'anno 2015.") +
+                             {"warning: " + utf8("Attenzione: si sta lavorando nell'archivio dell'anno 2015.") +
                                   "\n\r\n\r" + "Selezionare una data di inizio allenamento nello stesso anno solare.",
                               "txtData"},
                              {"warning: " + kNeeds + "il nome dell'Iscritto.", "txtTesserato"},
@@ -204,7 +204,7 @@ private slots:
         w->btnAttivitaClick();
         w->txtEmail->setText("  ");
         w->cmdEmail->click();
-        QCOMPARE(log(), QStringList{"warning: " + S("Attenzione: indicare l'indirizzo e-mail dell'Iscritto.")});
+        QCOMPARE(log(), QStringList{"warning: " + utf8("Attenzione: indicare l'indirizzo e-mail dell'Iscritto.")});
         QCOMPARE(QApplication::focusWidget(), w->txtEmail);
         QVERIFY(w->panPartecipanti->isVisible());
         QVERIFY(env->opened().isEmpty());

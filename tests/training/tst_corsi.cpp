@@ -27,7 +27,7 @@ using C = rec::TSchedaCorso;
 
 namespace {
 
-const QString kNeeds = S("Attenzione: per salvare la scheda è necessario indicare ");
+const QString kNeeds = utf8("Attenzione: per salvare la scheda è necessario indicare ");
 const QByteArray kRecordLfCr = "\n\r";
 
 QByteArray stored(const QByteArray &file, int record, const char *field) {
@@ -124,7 +124,7 @@ private slots:
         savechecks::addRows({{"warning: " + kNeeds + "il nome del corso.", "txtCorso"},
                              {"warning: " + kNeeds + "la data di inizio corso.", "txtData"},
                              {"warning: " + kNeeds + "la data di fine corso.", "txtDataFine"},
-                             {"warning: " + S("Attenzione: si sta lavorando nell'archivio dell'anno 2015.") +
+                             {"warning: " + utf8("Attenzione: si sta lavorando nell'archivio dell'anno 2015.") +
                                   "\n\r\n\r" + "Selezionare una data di inizio corso nello stesso anno solare.",
                               "txtData"}},
                             "saved");
@@ -145,7 +145,7 @@ private slots:
             QVERIFY(!QFile::exists(yearFile()) || QFileInfo(yearFile()).size() == 0);
             return;
         }
-        QCOMPARE(log(), QStringList{"information: " + S("La scheda corrente è stata inserita in archivio.")});
+        QCOMPARE(log(), QStringList{"information: " + utf8("La scheda corrente è stata inserita in archivio.")});
         QCOMPARE(w->position(), std::optional<int>(1));
     }
 
@@ -154,7 +154,7 @@ private slots:
     void recordBytes() {
         fillValid(w);
         w->txtCorso->setText("  Yoga dolce ");
-        w->txtResponsabile->setText(S("Attività "));
+        w->txtResponsabile->setText(utf8("Attività "));
         w->txtLezioni->clear();
         w->txtTotFrequentatori->setText("3");
         w->txtQuota->setText("10,50");
@@ -193,8 +193,9 @@ private slots:
         env->messages().clear();
         w->cmdSalvaClick();
         QCOMPARE(env->readFile("2015.cor"), file);
-        QCOMPARE(log(), QStringList{"information: " +
-                                    S("Le modifiche apportate alla scheda corrente sono state salvate in archivio.")});
+        QCOMPARE(log(),
+                 QStringList{"information: " +
+                             utf8("Le modifiche apportate alla scheda corrente sono state salvate in archivio.")});
 
         // A line typed into the memo joins the others with the same break.
         w->txtFrequentatori->appendPlainText("Neri Carla");
@@ -208,11 +209,11 @@ private slots:
         QTest::addColumn<int>("orario");
         QTest::addColumn<int>("esercizi");
         QTest::addColumn<QStringList>("warned");
-        const QString over = S("Attenzione: hai superato la capienza massima del campo di testo ");
+        const QString over = utf8("Attenzione: hai superato la capienza massima del campo di testo ");
         auto warning = [&](const char *label, int limit, int typed) {
-            return "warning: " + over + label + S(" che consente di memorizzare non più di ") + QString::number(limit) +
-                   S(" caratteri.") + "\n\r\n\r" + "Attualmente hai inserito " + QString::number(typed) +
-                   " caratteri. Quelli in eccesso non saranno salvati.";
+            return "warning: " + over + label + utf8(" che consente di memorizzare non più di ") +
+                   QString::number(limit) + utf8(" caratteri.") + "\n\r\n\r" + "Attualmente hai inserito " +
+                   QString::number(typed) + " caratteri. Quelli in eccesso non saranno salvati.";
         };
         QTest::newRow("at the limits") << 2000 << 4000 << QStringList();
         QTest::newRow("one over") << 2001 << 10 << QStringList{warning("Orario lezioni", 2000, 2001)};
@@ -229,7 +230,7 @@ private slots:
         w->cmdSalvaClick();
         const QStringList all = log();
         QCOMPARE(all.mid(0, all.size() - 1), warned);
-        QCOMPARE(all.last(), "information: " + S("La scheda corrente è stata inserita in archivio."));
+        QCOMPARE(all.last(), "information: " + utf8("La scheda corrente è stata inserita in archivio."));
         const QByteArray file = env->readFile("2015.cor");
         QCOMPARE(stored(file, 0, "Orario"), QByteArray(qMin(orario, 2000), 'o'));
         QCOMPARE(stored(file, 0, "Esercizi"), QByteArray(qMin(esercizi, 4000), 'e'));
@@ -246,7 +247,7 @@ private slots:
         fillValid(w);
         w->txtRequisiti->setPlainText(QString(999, QLatin1Char('r')) + "\nx");
         w->cmdSalvaClick();
-        QVERIFY(log().first().contains(S("Attualmente hai inserito 1002 caratteri.")));
+        QVERIFY(log().first().contains(utf8("Attualmente hai inserito 1002 caratteri.")));
     }
 
     void totals_data() {
@@ -291,8 +292,9 @@ private slots:
 
     void duplicate() {
         w->cmdDuplicaClick();
-        QCOMPARE(log(), QStringList{"warning: " + S("Attenzione: la duplicazione di una scheda può avvenire soltanto "
-                                                    "dopo che questa è stata inserita in archivio.")});
+        QCOMPARE(log(),
+                 QStringList{"warning: " + utf8("Attenzione: la duplicazione di una scheda può avvenire soltanto "
+                                                "dopo che questa è stata inserita in archivio.")});
         env->messages().clear();
         fillValid(w);
         {
@@ -513,10 +515,10 @@ private slots:
         QVERIFY(doc.contains("\\b0 Rossi Anna\\line Verdi Luca\\par \\b"));
         QVERIFY(doc.contains("\\b0 C:\\\\palestra\\\\\\{sala\\}\\b\\f1\\fs24"));
         QCOMPARE(log(),
-                 (QStringList{"question: " + S("Questa procedura esporterà la scheda corrente in un documento in "
-                                               "formato RTF.\r\n\r\nSi conferma la creazione del file?"),
-                              "question: " + S("Il file RTF è stato creato con successo.\r\n\r\nSi vuole aprire il "
-                                               "documento?")}));
+                 (QStringList{"question: " + utf8("Questa procedura esporterà la scheda corrente in un documento in "
+                                                  "formato RTF.\r\n\r\nSi conferma la creazione del file?"),
+                              "question: " + utf8("Il file RTF è stato creato con successo.\r\n\r\nSi vuole aprire il "
+                                                  "documento?")}));
         QCOMPARE(env->opened(), QStringList{env->file("Scheda_Corso.rtf")});
         QCOMPARE(d.result(), int(QDialog::Accepted));
         // The export leaves the record alone.
@@ -530,16 +532,16 @@ private slots:
         QTest::addColumn<bool>("writeFails");
         QTest::addColumn<bool>("written");
         QTest::addColumn<QStringList>("messages");
-        const QString ask = S("question: Questa procedura esporterà la scheda corrente in un documento in formato "
-                              "RTF.\r\n\r\nSi conferma la creazione del file?");
-        const QString open = S("question: Il file RTF è stato creato con successo.\r\n\r\nSi vuole aprire il "
-                               "documento?");
+        const QString ask = utf8("question: Questa procedura esporterà la scheda corrente in un documento in formato "
+                                 "RTF.\r\n\r\nSi conferma la creazione del file?");
+        const QString open = utf8("question: Il file RTF è stato creato con successo.\r\n\r\nSi vuole aprire il "
+                                  "documento?");
         QTest::newRow("no keeps the old document") << "corsi" << false << false << false << QStringList{ask};
         QTest::newRow("unknown tag does nothing") << "iscritti" << true << false << false << QStringList();
         QTest::newRow("write fails, old document whole")
             << "corsi" << true << true << false
-            << QStringList{ask, S("message: Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
-                                  "Accertarsi che il documento non sia già aperto.")};
+            << QStringList{ask, utf8("message: Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                                     "Accertarsi che il documento non sia già aperto.")};
         QTest::newRow("written, not opened") << "corsi" << true << false << true << QStringList{ask, open};
     }
     void rtfAnswers() {

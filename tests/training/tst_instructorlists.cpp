@@ -173,11 +173,11 @@ private slots:
         r.set("Acquisto", "Collaborazione sportiva");
         const StoredRecord stored(r);
         QCOMPARE(instructorlists::searchLine().line(stored.view),
-                 S("Bartolomeo-Santangelo Massim  C.F. BRTMSM80A01H501Z  Cat. Istruttore di sala pesi   "
-                   "Tel. +39 333 123456  Note: Turno serale"));
+                 utf8("Bartolomeo-Santangelo Massim  C.F. BRTMSM80A01H501Z  Cat. Istruttore di sala pesi   "
+                      "Tel. +39 333 123456  Note: Turno serale"));
         QCOMPARE(instructorlists::renewLine().line(stored.view),
-                 S("Bartolomeo-Santangelo Massimil  Tel. +39 333 1234  Scad. 20/03/2016  Tot. € 1200,00       "
-                   "Rata: € 100,00        Tipo: Collaborazione sportiva"));
+                 utf8("Bartolomeo-Santangelo Massimil  Tel. +39 333 1234  Scad. 20/03/2016  Tot. € 1200,00       "
+                      "Rata: € 100,00        Tipo: Collaborazione sportiva"));
         const StoredRecord shortOne(instructor("Neri", "Ugo"));
         QCOMPARE(instructorlists::searchLine().line(shortOne.view),
                  QStringLiteral("Neri Ugo") + QString(20, ' ') + "  C.F. " + QString(16, ' ') + "  Cat. " +
@@ -191,7 +191,7 @@ private slots:
         d.show();
         d.btnCercaClick();
         QCOMPARE(env.messages().log().size(), 1);
-        QVERIFY(env.messages().log().first().contains(S("non permette di accedere all'archivio")));
+        QVERIFY(env.messages().log().first().contains(utf8("non permette di accedere all'archivio")));
         QVERIFY(d.panAvvio->isVisibleTo(&d));
         QVERIFY(!d.panContainer->isVisibleTo(&d));
     }

@@ -25,9 +25,9 @@ namespace {
 using I = rec::TSchedaIstruttore;
 using W = TfrmIstruttori;
 
-const QString kNeeded = S("Attenzione: per salvare la scheda è necessario indicare ");
-const QString kValidDate =
-    S(" non esiste.\n\r\n\rPer poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/aaaa.");
+const QString kNeeded = utf8("Attenzione: per salvare la scheda è necessario indicare ");
+const QString kValidDate = utf8(
+    " non esiste.\n\r\n\rPer poter salvare la scheda è necessario indicare una data valida nel formato gg/mm/aaaa.");
 
 QWidget *focused() { return QApplication::focusWidget(); }
 
@@ -151,17 +151,19 @@ private slots:
     void save_data() {
         savechecks::addRows(
             {
-                {"warning: " + kNeeded + S("il cognome del Cliente."), "txtCognome"},
-                {"warning: " + kNeeded + S("il nome del Cliente."), "txtNome"},
-                {"warning: " + kNeeded + S("la data di decorrenza dell'acquisto rateale effettuato."), "txtDecorrenza"},
-                {"warning: " + kNeeded + S("la data di scadenza della prossima rata."), "txtScadenza"},
-                {"message: " + S("Attenzione: la data di decorrenza 31/02/2016") + kValidDate, "txtDecorrenza"},
-                {"message: " + S("Attenzione: la data di scadenza 32/01/2016") + kValidDate, "txtScadenza"},
-                {"message: " + S("Attenzione: la data di scadenza della prossima rata (01/01/2016) non può essere "
-                                 "anteriore a quella di decorrenza (02/01/2016).\n\r\n\rPer poter salvare la scheda è "
-                                 "necessario indicare un intervallo di tempo valido."),
+                {"warning: " + kNeeded + utf8("il cognome del Cliente."), "txtCognome"},
+                {"warning: " + kNeeded + utf8("il nome del Cliente."), "txtNome"},
+                {"warning: " + kNeeded + utf8("la data di decorrenza dell'acquisto rateale effettuato."),
+                 "txtDecorrenza"},
+                {"warning: " + kNeeded + utf8("la data di scadenza della prossima rata."), "txtScadenza"},
+                {"message: " + utf8("Attenzione: la data di decorrenza 31/02/2016") + kValidDate, "txtDecorrenza"},
+                {"message: " + utf8("Attenzione: la data di scadenza 32/01/2016") + kValidDate, "txtScadenza"},
+                {"message: " +
+                     utf8("Attenzione: la data di scadenza della prossima rata (01/01/2016) non può essere "
+                          "anteriore a quella di decorrenza (02/01/2016).\n\r\n\rPer poter salvare la scheda è "
+                          "necessario indicare un intervallo di tempo valido."),
                  "txtCognome"},
-                {"warning: " + kNeeded + S("i giorni di preavviso."), "txtPreavviso"},
+                {"warning: " + kNeeded + utf8("i giorni di preavviso."), "txtPreavviso"},
             },
             "saved");
     }
@@ -182,7 +184,7 @@ private slots:
         QCOMPARE(QFile(f->env.file("Istruttori.vlm")).size(), saved ? 4043 : 0);
         if (!saved)
             return;
-        QCOMPARE(log(), QStringList{S("information: La scheda corrente è stata inserita in archivio.")});
+        QCOMPARE(log(), QStringList{utf8("information: La scheda corrente è stata inserita in archivio.")});
         QCOMPARE(w->position(), std::optional<int>(1));
     }
 
@@ -201,9 +203,9 @@ private slots:
         f->env.messages().clear();
         w->txtNome->setText("Luigi");
         w->cmdSalvaClick();
-        QCOMPARE(
-            log(),
-            QStringList{S("information: Le modifiche apportate alla scheda corrente sono state salvate in archivio.")});
+        QCOMPARE(log(),
+                 QStringList{
+                     utf8("information: Le modifiche apportate alla scheda corrente sono state salvate in archivio.")});
         QCOMPARE(w->position(), std::optional<int>(1));
         rec::RecordFile file(f->env.file("Istruttori.vlm"), I::layout());
         QVERIFY(file.open());
@@ -314,12 +316,12 @@ private slots:
     }
 
     void hints() {
-        QCOMPARE(w->hintOf(w->cmdScaduti), S("Visualizza il riepilogo dei contratti in scadenza o scaduti."));
-        QCOMPARE(w->hintOf(w->btnIban), S("Controlla l'IBAN."));
-        QCOMPARE(w->hintOf(w->btnCarta), S("Controlla il numero di carta di credito."));
-        QCOMPARE(w->hintOf(w->btnEmail), S("Invia una e-mail all'indirizzo indicato."));
-        QCOMPARE(w->hintOf(w->cmdNuovo), S("Prepara la schermata per la registrazione di una nuova scheda."));
-        QCOMPARE(w->hintOf(w->cmdGuida), S("Visualizza la guida in linea."));
+        QCOMPARE(w->hintOf(w->cmdScaduti), utf8("Visualizza il riepilogo dei contratti in scadenza o scaduti."));
+        QCOMPARE(w->hintOf(w->btnIban), utf8("Controlla l'IBAN."));
+        QCOMPARE(w->hintOf(w->btnCarta), utf8("Controlla il numero di carta di credito."));
+        QCOMPARE(w->hintOf(w->btnEmail), utf8("Invia una e-mail all'indirizzo indicato."));
+        QCOMPARE(w->hintOf(w->cmdNuovo), utf8("Prepara la schermata per la registrazione di una nuova scheda."));
+        QCOMPARE(w->hintOf(w->cmdGuida), utf8("Visualizza la guida in linea."));
     }
 
     void startupTableMakesTheArea() {
