@@ -80,11 +80,21 @@ void FieldEntry::apply(QWidget *control, Kind entry, int width, const QString &p
         // hands keys on to its edit directly, past the edit's filters.
         if (combo)
             hooks::onKeyPress(combo, filter);
-        if (combo && entry == Kind::Choice)
+        if (combo && entry == Kind::Choice) {
             onExit(combo, [combo] {
                 if (combo->findText(rtl::Trim(combo->currentText()), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
                     controltext::setTextOf(combo, QString());
             });
+            // An entry shown by setting the text is the list's current one
+            // too, so Up and Down step on from it; an emptied box has none.
+            QObject::connect(combo, &QComboBox::editTextChanged, m_owner, [combo](const QString &text) {
+                const int shown =
+                    text.isEmpty() ? -1 : combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+                if ((shown >= 0 || text.isEmpty()) && shown != combo->currentIndex())
+                    combo->setCurrentIndex(shown);
+            });
+            hooks::onFocusIn(combo, [this, combo] { m_listTyped.remove(combo); });
+        }
     } else if (auto *memo = qobject_cast<QPlainTextEdit *>(control)) {
         if (width > 0 && !controltext::limitMemo(memo, width))
             wiring::report(QStringLiteral("%1: memo %2 was not made by the form and takes more than its %3 characters")
@@ -127,7 +137,8 @@ bool FieldEntry::filterKey(QWidget *field, const QKeyEvent *e) {
         // Moving on (Tab, the arrows) or a modifier alone does not open the picker.
         if (keyrules::passes(key))
             return false;
-        openDatePicker(field);
+        // The key that opens the picker is the first of the date typed there.
+        openDatePicker(field, e->text());
         return true;
     }
     if (entry == Kind::Choice && !enter) {
@@ -135,8 +146,14 @@ bool FieldEntry::filterKey(QWidget *field, const QKeyEvent *e) {
             controltext::setTextOf(field, QString());
             return true;
         }
-        // The value comes from the drop-down list only (Up and Down walk it).
-        return !keyrules::passes(key);
+        // The value comes from the drop-down list only: Up and Down walk
+        // it, typing picks the entry it matches.
+        if (keyrules::passes(key))
+            return false;
+        auto *combo = qobject_cast<QComboBox *>(field);
+        if (combo && keyrules::typesCharacter(e->text(), e->modifiers()))
+            pickListEntry(combo, e->text());
+        return true;
     }
     if (enter && !qobject_cast<QPlainTextEdit *>(field)) {
         // As Tab does: the next field's text comes selected, so what is
@@ -150,7 +167,30 @@ bool FieldEntry::filterKey(QWidget *field, const QKeyEvent *e) {
     return false;
 }
 
-void FieldEntry::openDatePicker(QWidget *field) { TfrmCalendario::Pick(m_owner, m_pickerTags.value(field)); }
+void FieldEntry::pickListEntry(QComboBox *combo, const QString &text) {
+    QStringList entries;
+    for (int i = 0; i < combo->count(); ++i)
+        entries << combo->itemText(i);
+    QString &typed = m_listTyped[combo];
+    // What was typed before counts only while the box still shows its entry.
+    if (keyrules::listEntry(entries, typed) != combo->currentIndex())
+        typed.clear();
+    // Typing on past what any entry holds starts a new search.
+    QString tried = typed + text;
+    int found = keyrules::listEntry(entries, tried);
+    if (found < 0) {
+        tried = text;
+        found = keyrules::listEntry(entries, tried);
+    }
+    if (found < 0)
+        return;
+    typed = tried;
+    combo->setCurrentIndex(found);
+}
+
+void FieldEntry::openDatePicker(QWidget *field, const QString &typed) {
+    TfrmCalendario::Pick(m_owner, m_pickerTags.value(field), typed);
+}
 
 void FieldEntry::chain(std::initializer_list<QWidget *> order, QWidget *wrapTo) {
     const std::vector<QWidget *> list(order);

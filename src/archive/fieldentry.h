@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 class HintLine;
+class QComboBox;
 class QKeyEvent;
 class QWidget;
 
@@ -46,11 +47,15 @@ public:
 private:
     // Replaces a code or e-mail address with its shaped text as typed.
     void onEdited(QWidget *field);
-    void openDatePicker(QWidget *field);
+    void openDatePicker(QWidget *field, const QString &typed);
+    // Typed text in a list-only box selects the entry it matches.
+    void pickListEntry(QComboBox *combo, const QString &text);
 
     QWidget *m_owner;
     HintLine &m_hints;
     QHash<QWidget *, form::Kind> m_kinds;
     QHash<QWidget *, QString> m_pickerTags;
     QHash<QWidget *, QWidget *> m_chain;
+    // What was typed into each list-only box since the focus came to it.
+    QHash<QWidget *, QString> m_listTyped;
 };

@@ -52,6 +52,11 @@ inline QString storedLogoNotLoaded() {
            LFCR + LFCR + QStringLiteral("Il file del logo resta invariato finché non si sceglie un'altra immagine.");
 }
 
+// A typed date text that is no date.
+inline QString noSuchDate(const QString &date) {
+    return QStringLiteral("Attenzione: la data ") + date + QStringLiteral(" non esiste.");
+}
+
 inline QString emptyArchive() { return QStringLiteral("L'archivio non contiene nessuna scheda."); }
 
 }  // namespace texts

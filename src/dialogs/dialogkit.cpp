@@ -1,6 +1,7 @@
 #include "dialogkit.h"
 
 #include "common/texts.h"
+#include "dialogs/datetyping.h"
 #include "platform/cp1252.h"
 #include "platform/eventhooks.h"
 #include "platform/messages.h"
@@ -144,16 +145,37 @@ QWidget *setupCalendar(QCalendarWidget *calendar, const QString &name, std::func
         hooks::onFocusIn(calendar, [days] { days->setFocus(Qt::OtherFocusReason); });
         days->setAccessibleName(name);
         hooks::passTab(days);
-        // The day grid takes Return itself (as the end of an edit), so the
-        // dialog's default button never sees it.
-        if (onEnter)
-            hooks::onKeyPress(days, [onEnter](QKeyEvent *e) {
-                if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
-                    return false;
-                if (!e->isAutoRepeat())
+        auto *typing = new DateTyping(calendar, days);
+        hooks::onKeyPress(days, [typing, onEnter](QKeyEvent *e) {
+            const int key = e->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                // The day grid takes Return itself (as the end of an edit),
+                // so the dialog's default button never sees it; a typed
+                // date is applied first, and one that is no date ends
+                // nothing.
+                const bool typed = !typing->text().isEmpty();
+                if (e->isAutoRepeat())
+                    return typed || onEnter;
+                if (!typing->apply())
+                    return true;
+                if (onEnter)
                     onEnter();
+                return typed || onEnter;
+            }
+            if (key == Qt::Key_Backspace) {
+                typing->erase();
                 return true;
-            });
+            }
+            if (keyrules::typesCharacter(e->text(), e->modifiers())) {
+                typing->type(e->text());
+                return true;
+            }
+            // Moving on the grid, or Escape, forgets what was typed; Tab
+            // keeps it for "Importa".
+            if (keyrules::passes(key) && !keyrules::modifierAlone(key) && key != Qt::Key_Tab && key != Qt::Key_Backtab)
+                typing->drop();
+            return false;
+        });
         return days;
     }
     return calendar;

@@ -2,6 +2,7 @@
 
 #include "common/routines.h"
 #include "dialogs/callertags.h"
+#include "dialogs/datetyping.h"
 #include "dialogs/dialogkit.h"
 #include "platform/environment.h"
 #include "platform/modal.h"
@@ -50,9 +51,11 @@ TfrmCalendario::TfrmCalendario(QWidget *owner) : QDialog(owner) {
     FormCreate();
 }
 
-int TfrmCalendario::Pick(QWidget *owner, const QString &tag) {
+int TfrmCalendario::Pick(QWidget *owner, const QString &tag, const QString &typed) {
     TfrmCalendario picker(owner);
     picker.setTag(tag);
+    if (DateTyping *typing = DateTyping::of(picker.calAppuntamenti))
+        typing->type(typed);
     return modal::exec(&picker);
 }
 
@@ -62,6 +65,9 @@ void TfrmCalendario::FormCreate() {
 }
 
 void TfrmCalendario::btnImportaDataClick() {
+    // A date still being typed is the one to import, once it is one.
+    if (DateTyping *typing = DateTyping::of(calAppuntamenti); typing && !typing->apply())
+        return;
     // The tag is compared as it is: not trimmed, case included.
     const auto target = callertags::dates().find(tag());
     if (!target)

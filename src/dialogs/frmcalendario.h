@@ -13,8 +13,9 @@ public:
     explicit TfrmCalendario(QWidget *owner = nullptr);
 
     // How every caller uses it: a new picker owned by the caller, with the
-    // caller tag, shown modally and destroyed.
-    static int Pick(QWidget *owner, const QString &tag);
+    // caller tag, shown modally and destroyed. `typed`: the key that opened
+    // it from a date field, the first of the date typed on its days.
+    static int Pick(QWidget *owner, const QString &tag, const QString &typed = {});
 
     QLabel *lblCampo001;
     QFrame *bkgCalendario;

@@ -78,6 +78,8 @@ private slots:
         row("date arrow moves on", Kind::DatePicker, Qt::Key_Left, "", false);
         row("date digit opens the picker", Kind::DatePicker, Qt::Key_1, "1", true);
         row("choice letter", Kind::Choice, Qt::Key_A, "a", true);
+        row("choice digit picks its entry", Kind::Choice, Qt::Key_3, "3", true, "34");
+        row("choice ctrl+digit types nothing", Kind::Choice, Qt::Key_3, "3", true, "12", Qt::ControlModifier);
         row("choice down walks the list", Kind::Choice, Qt::Key_Down, "", false);
         row("choice backspace empties", Kind::Choice, Qt::Key_Backspace, "", true, "");
         row("choice enter", Kind::Choice, Qt::Key_Return, "\r", true);

@@ -691,8 +691,9 @@ private slots:
         QCOMPARE(day->itemText(0), QStringLiteral("01"));
         QCOMPARE(w->txtMeseRic->itemText(11), QStringLiteral("Dicembre"));
         day->setFocus();
+        // Typing picks the entry it matches; keys that match none change nothing.
         QTest::keyClicks(day, "5a ");
-        QCOMPARE(day->currentText(), QString());
+        QCOMPARE(day->currentText(), QStringLiteral("05"));
         day->setCurrentIndex(6);
         QTest::keyClick(day, Qt::Key_Left);
         QCOMPARE(day->currentText(), QStringLiteral("07"));

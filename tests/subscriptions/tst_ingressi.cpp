@@ -143,10 +143,10 @@ private slots:
         QCOMPARE(w->txtOreRit->itemText(23), QStringLiteral("23"));
         QCOMPARE(w->txtMinutiRit->count(), 60);
         QCOMPARE(w->txtMinutiRit->itemText(0), QStringLiteral("00"));
-        // Typed characters are discarded; Backspace empties the box.
+        // A typed hour picks its entry; Backspace empties the box.
         w->txtOreRit->setFocus();
         QTest::keyClick(w->txtOreRit, Qt::Key_7);
-        QCOMPARE(w->txtOreRit->currentText(), QStringLiteral("10"));
+        QCOMPARE(w->txtOreRit->currentText(), QStringLiteral("07"));
         QTest::keyClick(w->txtOreRit, Qt::Key_Backspace);
         QCOMPARE(w->txtOreRit->currentText(), QString());
         // A value that is not on the list does not survive leaving the box.
