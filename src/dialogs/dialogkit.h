@@ -45,8 +45,10 @@ void noDefaultButton(QDialog *dialog);
 // named `name`, the month and year buttons "Mese" and "Anno" (the shown
 // month and year as their description), the arrows "Mese precedente" and
 // "Mese successivo"; the day grid is the calendar's one Tab stop and Tab
-// leaves it. Return or Enter on a day runs `onEnter` when given. Returns
-// the day grid, the control to give the focus to.
+// leaves it. A date typed on the days is taken by DateTyping
+// (dialogs/datetyping.h) and applied by Return or Enter, which then runs
+// `onEnter` when given. Returns the day grid, the control to give the
+// focus to.
 QWidget *setupCalendar(QCalendarWidget *calendar, const QString &name, std::function<void()> onEnter = {});
 
 // The key rule of a digits-only field (platform/keyrules.h): Return (and
