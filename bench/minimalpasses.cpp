@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <fcntl.h>
 #include <string_view>
@@ -67,6 +68,62 @@ bool eachRecord(const QString &path, F &&visit) {
 
 void put(std::string &out, std::string_view s) { out.append(s.data(), s.size()); }
 
+bool digits(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+int number(std::string_view s) {
+    int n = 0;
+    for (const char c : s)
+        n = n * 10 + (c - '0');
+    return n;
+}
+
+// The value attribute of an entry's date ("dd/mm/yyyy", from 1900 on: days
+// since 30/12/1899), empty when the text is none.
+std::string dateValue(std::string_view t) {
+    if (t.size() != 10 || t[2] != '/' || t[5] != '/' || !digits(t.substr(0, 2)) || !digits(t.substr(3, 2)) ||
+        !digits(t.substr(6, 4)))
+        return {};
+    const int d = number(t.substr(0, 2)), m = number(t.substr(3, 2)), y = number(t.substr(6, 4));
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    const int length[] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (y < 1900 || m < 1 || m > 12 || d < 1 || d > length[m - 1])
+        return {};
+    // Leap years from 1900 to the year before.
+    const auto leaps = [](int n) { return n / 4 - n / 100 + n / 400; };
+    long days = 365L * (y - 1900) + leaps(y - 1) - leaps(1899) + d - 1;
+    for (int month = 1; month < m; ++month)
+        days += length[month - 1];
+    return std::to_string(days + 2);  // 01/01/1900 is day 2
+}
+
+// An entry's time ("h:mm" or "hh:mm") as the fraction of the day.
+std::string timeValue(std::string_view t) {
+    const std::size_t colon = t.find(':');
+    if (colon == std::string_view::npos || colon < 1 || colon > 2 || t.size() != colon + 3 ||
+        !digits(t.substr(0, colon)) || !digits(t.substr(colon + 1)))
+        return {};
+    const int h = number(t.substr(0, colon)), m = number(t.substr(colon + 1));
+    if (h > 23 || m > 59)
+        return {};
+    char out[32];
+    return std::string(out, std::to_chars(out, out + sizeof out, (h * 60 + m) / 1440.0).ptr);
+}
+
+// A count: digits, an optional "-" before them and one decimal comma
+// between them, at most 15 of them; the comma as a point.
+std::string numberValue(std::string_view t) {
+    const std::string_view body = !t.empty() && t[0] == '-' ? t.substr(1) : t;
+    const std::size_t comma = body.find(',');
+    const std::string_view whole = body.substr(0, comma);
+    const std::string_view part = comma == std::string_view::npos ? std::string_view() : body.substr(comma + 1);
+    if (!digits(whole) || (comma != std::string_view::npos && !digits(part)) || whole.size() + part.size() > 15)
+        return {};
+    std::string v(t);
+    std::replace(v.begin(), v.end(), ',', '.');
+    return v;
+}
+
 void padded(std::string &out, std::string_view s, std::size_t width) {
     s = s.substr(0, width);
     out.append(s.data(), s.size());
@@ -119,20 +176,22 @@ bool entrySearch(const QString &path, Lines &out) {
 }
 
 bool entriesExport(const QString &path, const QString &target, const std::string &head, const std::string &tail) {
+    enum Kind { Text, Date, Time, Number };
     struct Column {
         Field field;
-        bool number;
+        Kind kind;
     };
     const Column columns[] = {
-        {fieldOf(I::field("DataRit")), false},      {fieldOf(I::field("OraRit")), false},
-        {fieldOf(I::field("Attivita")), false},     {fieldOf(I::field("Ingressi")), true},
-        {fieldOf(I::field("Attrezzature")), false}, {fieldOf(I::field("Tesserato")), false},
-        {fieldOf(I::field("CodFisc")), false},      {fieldOf(I::field("Recapito")), false},
-        {fieldOf(I::field("NumTessera")), false},   {fieldOf(I::field("Email")), false},
-        {fieldOf(I::field("Note")), false},         {fieldOf(I::field("Incaricato")), false},
+        {fieldOf(I::field("DataRit")), Date},      {fieldOf(I::field("OraRit")), Time},
+        {fieldOf(I::field("Attivita")), Text},     {fieldOf(I::field("Ingressi")), Number},
+        {fieldOf(I::field("Attrezzature")), Text}, {fieldOf(I::field("Tesserato")), Text},
+        {fieldOf(I::field("CodFisc")), Text},      {fieldOf(I::field("Recapito")), Text},
+        {fieldOf(I::field("NumTessera")), Text},   {fieldOf(I::field("Email")), Text},
+        {fieldOf(I::field("Note")), Text},         {fieldOf(I::field("Incaricato")), Text},
     };
     constexpr std::string_view textCell = "<td class=t style=\"text-align: left;\">";
-    constexpr std::string_view numberCell = "<td style=\"text-align: left;\">";
+    constexpr std::string_view formats[] = {"", "\" sdnum=\"1033;1040;GG/MM/AAAA\"", "\" sdnum=\"1033;1040;HH:MM\"",
+                                            "\" sdnum=\"1033;\""};
 
     const QByteArray targetName = QFile::encodeName(target);
     const QByteArray tempName = targetName + ".min~";
@@ -156,8 +215,20 @@ bool entriesExport(const QString &path, const QString &target, const std::string
                     [&](const char *r) {
                         put(buffer, "<tr>");
                         for (const Column &c : columns) {
-                            put(buffer, c.number ? numberCell : textCell);
-                            for (const char ch : text(r, c.field)) {
+                            const std::string_view t = text(r, c.field);
+                            const std::string value = c.kind == Date     ? dateValue(t)
+                                                      : c.kind == Time   ? timeValue(t)
+                                                      : c.kind == Number ? numberValue(t)
+                                                                         : std::string();
+                            if (value.empty()) {
+                                put(buffer, textCell);
+                            } else {
+                                put(buffer, "<td sdval=\"");
+                                put(buffer, value);
+                                put(buffer, formats[c.kind]);
+                                put(buffer, " style=\"text-align: left;\">");
+                            }
+                            for (const char ch : t) {
                                 switch (ch) {
                                 case '&': put(buffer, "&amp;"); break;
                                 case '<': put(buffer, "&lt;"); break;

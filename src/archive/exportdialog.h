@@ -55,8 +55,8 @@ private:
 //   };
 //
 // exportConfig() fills Config: caption, file and sheet names, the layout,
-// the columns (exportgrid::Column: fields, widths, editable cells, number
-// cells, grid headers), help; `select` and `sortColumn` for the grids that
+// the columns (exportgrid::Column: fields, widths, editable cells, number,
+// date and time cells, grid headers), help; `select` and `sortColumn` for the grids that
 // show part of the file or sort it; `designRows` (10, or 0 where an empty
 // file shows no rows); `buildOnShow` false for grids built by a button of
 // their own (call buildGrid() from it).

@@ -37,6 +37,7 @@ struct Part {
 //   using C = exportgrid::Column;
 //   C::field("Abbonamento n.", 200, A::field("NumRic")).editable(),
 //   C::field("Importo in euro", 150, A::field("Importo")).number(),
+//   C::field("Data emissione", 150, A::field("Data")).date(),
 //   C::field("Codice fiscale", 200, A::field("CodFisc")).grid(180),
 //   C::joined("Comune di nascita", 250, {M::field("ComuneNasc"), M::field("ProvNasc")}),
 //   C::concat("Codice Univoco", 150, {{A::field("DataRit"), 4, 2}, {A::field("GiornoRit")}}),
@@ -61,9 +62,18 @@ struct Column {
         canEdit = true;
         return *this;
     }
-    // Amounts and counts: read by a spreadsheet as numbers.
+    // Amounts, counts and measures: read by a spreadsheet as numbers, dates
+    // and times as such, where the cell holds one (see spreadsheet::Cell).
     Column &number() {
         cell = spreadsheet::Cell::Number;
+        return *this;
+    }
+    Column &date() {
+        cell = spreadsheet::Cell::Date;
+        return *this;
+    }
+    Column &time() {
+        cell = spreadsheet::Cell::Time;
         return *this;
     }
     // What the grid shows where it differs from the spreadsheet.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
@@ -38,9 +39,93 @@ constexpr std::string_view kHeadEnd =
     "</head><body><table x:str>";
 constexpr std::string_view kHeaderCell = "<td style=\"text-align: left; font-weight: bold;\" width=";
 constexpr std::string_view kTextCell = "<td class=t style=\"text-align: left;\">";
-constexpr std::string_view kNumberCell = "<td style=\"text-align: left;\">";
+// A value cell: the value as the spreadsheet holds it, then the format. The
+// value is read in the first language of "sdnum" (1033: a decimal point),
+// the format code in the second (1040: Italian keywords); a number takes
+// the reader's own format. The text stays as stored for a reader that
+// knows neither attribute.
+constexpr std::string_view kValueStart = "<td sdval=\"";
+constexpr std::string_view kNumberEnd = "\" sdnum=\"1033;\" style=\"text-align: left;\">";
+constexpr std::string_view kDateEnd = "\" sdnum=\"1033;1040;GG/MM/AAAA\" style=\"text-align: left;\">";
+constexpr std::string_view kTimeEnd = "\" sdnum=\"1033;1040;HH:MM\" style=\"text-align: left;\">";
 constexpr std::string_view kCellEnd = "</td>";
 constexpr std::string_view kTail = "</table></body></html>";
+
+// ---- values --------------------------------------------------------------------
+
+constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Beyond this many digits a double no longer holds every one of them.
+constexpr int kMostDigits = 15;
+// The longest value: a sign, the digits and the point; a time's fraction.
+constexpr std::size_t kMostValue = 32;
+
+// A decimal number with the decimal comma ("12,50", "-3", "007"), as the
+// amount, count and measure fields hold it, with the comma as a point.
+char *appendNumber(char *d, std::string_view t) {
+    std::size_t i = t.size() > 0 && t[0] == '-' ? 1 : 0;
+    int digits = 0, before = 0;
+    bool comma = false;
+    for (; i < t.size(); ++i) {
+        if (isDigit(t[i])) {
+            ++digits;
+        } else if (t[i] == ',' && !comma && digits > 0) {
+            comma = true;
+            before = digits;
+        } else {
+            return nullptr;
+        }
+    }
+    if (digits == 0 || digits > kMostDigits || (comma && digits == before))
+        return nullptr;
+    for (const char c : t)
+        *d++ = c == ',' ? '.' : c;
+    return d;
+}
+
+constexpr int twoDigits(const char *s) { return (s[0] - '0') * 10 + (s[1] - '0'); }
+
+// Days from 1 March of year 0 of the proleptic Gregorian calendar.
+constexpr long daysFromCivil(int y, int m, int d) {
+    y -= m <= 2;
+    const long era = y / 400;
+    const long yoe = y - era * 400;
+    const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    return era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy;
+}
+constexpr long kSerialZero = daysFromCivil(1899, 12, 30);
+static_assert(daysFromCivil(2026, 12, 25) - kSerialZero == 46381);
+
+// A valid "dd/mm/yyyy" from 1900 on, as the spreadsheet's day number.
+char *appendDate(char *d, std::string_view t) {
+    if (t.size() != 10 || t[2] != '/' || t[5] != '/')
+        return nullptr;
+    for (const std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (!isDigit(t[i]))
+            return nullptr;
+    const int day = twoDigits(t.data()), month = twoDigits(t.data() + 3);
+    const int year = twoDigits(t.data() + 6) * 100 + twoDigits(t.data() + 8);
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (year < 1900 || month < 1 || month > 12 || day < 1 || day > kDays[month - 1] + (month == 2 && leap ? 1 : 0))
+        return nullptr;
+    return std::to_chars(d, d + kMostValue, daysFromCivil(year, month, day) - kSerialZero).ptr;
+}
+
+// A valid "hh:mm" or "h:mm", as the fraction of the day.
+char *appendTime(char *d, std::string_view t) {
+    if ((t.size() != 4 && t.size() != 5) || t[t.size() - 3] != ':')
+        return nullptr;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (i != t.size() - 3 && !isDigit(t[i]))
+            return nullptr;
+    const int hours = t.size() == 4 ? t[0] - '0' : twoDigits(t.data());
+    const int minutes = twoDigits(t.data() + t.size() - 2);
+    if (hours > 23 || minutes > 59)
+        return nullptr;
+    // Locale-free, and the shortest text that reads back as the same double.
+    return std::to_chars(d, d + kMostValue, (hours * 60 + minutes) / 1440.0).ptr;
+}
 
 // Bytes gathered before they go to the sink.
 constexpr std::size_t kChunk = std::size_t(1) << 20;
@@ -161,7 +246,6 @@ static_assert(!mayNeedTable(0x2061'7A5A'3930'7E3D) && mayNeedTable(0x2061'7A5A'3
 // Stored bytes as they are, but for the three that would open markup and the
 // control bytes, written as blanks. `d` has room for kMostPerByte per byte.
 char *encodeBytes(char *d, std::string_view bytes) {
-    bytes = rec::trim(bytes);
     const char *s = bytes.data();
     std::size_t n = bytes.size();
     for (; n >= 8; s += 8, n -= 8) {
@@ -179,8 +263,38 @@ char *encodeBytes(char *d, std::string_view bytes) {
 
 // Longest entity.
 constexpr std::size_t kMostPerByte = 5;
-// The longest cell markup, opening and end.
-constexpr std::size_t kMostMarkup = std::max(kTextCell.size(), kNumberCell.size()) + kCellEnd.size();
+// The longest opening, and with the cell's end.
+constexpr std::size_t kMostOpening =
+    std::max(kTextCell.size(),
+             kValueStart.size() + kMostValue + std::max({kNumberEnd.size(), kDateEnd.size(), kTimeEnd.size()}));
+constexpr std::size_t kMostMarkup = kMostOpening + kCellEnd.size();
+
+// The opening of a cell of `kind` holding the trimmed `t`: a value cell
+// where the text is such a value, a text cell otherwise. `d` has room for
+// kMostOpening.
+char *appendOpening(char *d, Cell kind, std::string_view t) {
+    if (kind != Cell::Text && !t.empty()) {
+        char *const start = d;
+        d = appendLiteral(d, kValueStart);
+        switch (kind) {
+        case Cell::Text: break;
+        case Cell::Number:
+            if (char *end = appendNumber(d, t))
+                return appendLiteral(end, kNumberEnd);
+            break;
+        case Cell::Date:
+            if (char *end = appendDate(d, t))
+                return appendLiteral(end, kDateEnd);
+            break;
+        case Cell::Time:
+            if (char *end = appendTime(d, t))
+                return appendLiteral(end, kTimeEnd);
+            break;
+        }
+        d = start;
+    }
+    return appendLiteral(d, kTextCell);
+}
 }  // namespace
 
 // ---- Stream ------------------------------------------------------------------
@@ -249,7 +363,7 @@ private:
 
 Stream::Stream(const Sheet &sheet, Sink sink, Delivery delivery) : m_sink(std::move(sink)), m_delivery(delivery) {
     for (const Column &c : sheet.columns)
-        m_numbers.push_back(c.cell == Cell::Number);
+        m_kinds.push_back(c.cell);
     m_buffer.resize(kChunk + 64 * 1024);
     put(kHeadStart);
     putText(sheet.name);
@@ -310,13 +424,10 @@ void Stream::beginRow() {
     m_column = 0;
 }
 
-std::string_view Stream::opening() {
-    const bool number = isNumber(m_column);
-    ++m_column;
-    return number ? kNumberCell : kTextCell;
+Cell Stream::nextKind() {
+    const std::size_t column = m_column++;
+    return column < m_kinds.size() ? m_kinds[column] : Cell::Text;
 }
-
-void Stream::openCell() { put(opening()); }
 
 void Stream::putText(const QString &text) {
     char *start = room(std::size_t(text.size()) * kMostPerChar);
@@ -327,16 +438,30 @@ void Stream::cell(std::string_view bytes) {
     // The markup and the text in one go: the cells are many and short. The
     // markup is copied by its constant length; eight more bytes of room
     // for the word-wise copy of the text.
+    bytes = rec::trim(bytes);
     char *const start = room(kMostMarkup + bytes.size() * kMostPerByte + 8);
-    char *d = isNumber(m_column) ? appendLiteral(start, kNumberCell) : appendLiteral(start, kTextCell);
-    ++m_column;
+    char *d = appendOpening(start, nextKind(), bytes);
     d = encodeBytes(d, bytes);
     d = appendLiteral(d, kCellEnd);
     m_used += std::size_t(d - start);
 }
 
 void Stream::cell(const QString &text) {
-    openCell();
+    const Cell kind = nextKind();
+    // A value is a few plain characters; anything longer or beyond ASCII is
+    // text whatever the column.
+    std::array<char, kMostDigits + 2> plain{};
+    std::size_t n = 0;
+    if (kind != Cell::Text) {
+        const QString t = rtl::Trim(text);
+        if (t.size() <= qsizetype(plain.size()) &&
+            std::all_of(t.begin(), t.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+            for (const QChar c : t)
+                plain[n++] = char(c.unicode());
+        }
+    }
+    char *start = room(kMostOpening);
+    m_used += std::size_t(appendOpening(start, kind, std::string_view(plain.data(), n)) - start);
     putText(text);
     put(kCellEnd);
 }

@@ -12,13 +12,18 @@
 // spreadsheet application's XML header comments, in Windows-1252, with no
 // line break anywhere. Data cells of text columns carry a class that the
 // style block marks as text, so a spreadsheet keeps them as typed (phone
-// numbers, postcodes and codes keep their leading zeros); amounts and
-// counts are left unmarked and read as numbers.
+// numbers, postcodes and codes keep their leading zeros). A cell of a
+// number, date or time column whose text is such a value carries it as the
+// spreadsheet's own value besides the text, so sums, sorts and filters work
+// whatever the reader's locale; any other text in such a column is a text
+// cell like the rest.
 namespace spreadsheet {
 
 enum class Cell {
     Text,    // kept as typed
-    Number,  // amounts and counts
+    Number,  // amounts, counts, measures: "12,50", "-3", "007"
+    Date,    // "dd/mm/yyyy", from 1900 on
+    Time,    // "hh:mm" or "h:mm"
 };
 
 struct Column {
@@ -69,16 +74,14 @@ public:
 
 private:
     class Background;
-    // The next cell's opening markup, by its column's kind.
-    std::string_view opening();
-    bool isNumber(std::size_t column) const { return column < m_numbers.size() && m_numbers[column]; }
-    void openCell();
+    // The kind of the next cell's column; the column counts on.
+    Cell nextKind();
     char *room(std::size_t bytes);
     void put(std::string_view bytes);
     void putText(const QString &text);
     void flushIfFull();
 
-    std::vector<unsigned char> m_numbers;  // by column: a number cell
+    std::vector<Cell> m_kinds;  // by column
     Sink m_sink;
     Delivery m_delivery;
     std::vector<char> m_buffer;

@@ -96,7 +96,7 @@ ExportDialog::Config exportConfig(Archive archive) {
     // the flag goes as stored.
     c.columns = {
         C::field(q ? QStringLiteral("Preventivo n.") : QStringLiteral("Ricevuta n."), 180, R::field("NumRic")),
-        C::field(QStringLiteral("Data emissione"), 180, R::field("Data")),
+        C::field(QStringLiteral("Data emissione"), 180, R::field("Data")).date(),
         C::field(QStringLiteral("Riferimenti"), 250, R::field("Riferimenti")),
         C::field(utf8("Modalità di pagamento"), 250, R::field("Pagamento")),
         C::field(QStringLiteral("Banca d'appoggio"), 250, R::field("Banca")),
@@ -107,10 +107,11 @@ ExportDialog::Config exportConfig(Archive archive) {
         C::field(QStringLiteral("Partita IVA"), 200, R::field("IvaCliente")),
         C::field(QStringLiteral("Codice fiscale"), 200, R::field("CodFiscCliente")),
         C::field(QStringLiteral("Note"), 350, R::field("Note")),
-        C::field(QStringLiteral("Tot. corrispettivi"), 180, R::field("TotCorrispettivi")),
-        C::field(QStringLiteral("Acconti"), 180, R::field("Acconti")),
-        C::field(QStringLiteral("Imposta di bollo"), 180, R::field("Tassa")),
-        C::field(q ? QStringLiteral("Totale preventivo") : QStringLiteral("Totale saldato"), 180, R::field("Totale")),
+        C::field(QStringLiteral("Tot. corrispettivi"), 180, R::field("TotCorrispettivi")).number(),
+        C::field(QStringLiteral("Acconti"), 180, R::field("Acconti")).number(),
+        C::field(QStringLiteral("Imposta di bollo"), 180, R::field("Tassa")).number(),
+        C::field(q ? QStringLiteral("Totale preventivo") : QStringLiteral("Totale saldato"), 180, R::field("Totale"))
+            .number(),
         C::field(q ? QStringLiteral("In sospeso") : QStringLiteral("Saldata"), 80, R::field("Saldata")),
     };
     c.designRows = 10;

@@ -15,7 +15,7 @@ ExportDialog::Config TfrmExpServizi::exportConfig() {
     // The warning level and the attachments stay out.
     c.columns = {
         C::field(utf8("Descrizione prodotto o servizio"), 300, P::field("Descrizione")),
-        C::field(utf8("Importo"), 200, P::field("Prezzo")).grid(utf8("Prezzo")),
+        C::field(utf8("Importo"), 200, P::field("Prezzo")).number().grid(utf8("Prezzo")),
         C::field(utf8("Tipologia"), 250, P::field("Tipologia")),
         C::field(utf8("Tempi e orari di erogazione:"), 300, P::field("Tempi"))
             .grid(utf8("Tempi e orari di erogazione")),
@@ -24,9 +24,9 @@ ExportDialog::Config TfrmExpServizi::exportConfig() {
         C::field(utf8("Note"), 300, P::field("Note")),
         C::field(utf8("Marca e modello"), 250, P::field("Marca")),
         C::field(utf8("Collocazione in magazzino"), 250, P::field("Collocazione")),
-        C::field(utf8("Giacenza"), 200, P::field("Giacenza")),
-        C::field(utf8("Costo"), 200, P::field("Costo")),
-        C::field(utf8("Valore (costo x giacenza)"), 220, P::field("Valore")),
+        C::field(utf8("Giacenza"), 200, P::field("Giacenza")).number(),
+        C::field(utf8("Costo"), 200, P::field("Costo")).number(),
+        C::field(utf8("Valore (costo x giacenza)"), 220, P::field("Valore")).number(),
         C::field(utf8("Fornitore"), 250, P::field("Fornitore")),
         C::field(utf8("Modalità ordine merce"), 300, P::field("Ordine")),
     };

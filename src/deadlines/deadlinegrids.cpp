@@ -17,8 +17,8 @@ using Mode = DeadlineGrid::Mode;
 std::vector<C> columns(Mode mode) {
     const bool year = mode == Mode::Scadenzario;
     std::vector<C> c = {
-        C::field(utf8("Data scadenza"), 150, S::field("Data")),
-        C::field(utf8("Ora appuntamento"), 150, S::field("Ora")),
+        C::field(utf8("Data scadenza"), 150, S::field("Data")).date(),
+        C::field(utf8("Ora appuntamento"), 150, S::field("Ora")).time(),
         C::field(utf8("Cognome e nome Iscritto"), 250, S::field("Pagatore")),
         C::field(utf8("Codice fiscale"), 200, S::field("CodFisc")).grid(180),
         C::field(utf8("Numero tessera"), 200, S::field("NumTessera"))
@@ -33,7 +33,7 @@ std::vector<C> columns(Mode mode) {
             .grid(year ? utf8("Beneficiario") : utf8("Beneficiario pagamento")),
         C::field(utf8("Causale scadenza"), 300, S::field("Dettagli")),
         C::field(utf8("Modalità di pagamento"), 300, S::field("Officina")).editable(),
-        C::field(utf8("Importo in euro"), 200, S::field("Costo")).editable(),
+        C::field(utf8("Importo in euro"), 200, S::field("Costo")).number().editable(),
         C::field(utf8("Estremi ricevuta"), 250, S::field("Contatto")).editable(),
         C::field(utf8("Appuntamento da confermare"), 250, S::field("DaConfermare")).editable().grid(200),
         C::field(utf8("Pagamento effettuato"), 250, S::field("Effettuata")).editable().grid(200),

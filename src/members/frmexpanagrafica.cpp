@@ -13,14 +13,15 @@ ExportDialog::Config TfrmExpAnagrafica::exportConfig() {
     c.layout = &M::layout();
     // Every record, cancelled cards included; measures other than weight and
     // height, medical data, warning days and attachments stay out. Weight
-    // and height are numbers; every other cell is text as typed.
+    // and height are numbers, the three dates dates; every other cell is
+    // text as typed.
     c.columns = {
         C::field(QStringLiteral("Cognome e nome Iscritto"), 250, M::field("Tesserato")),
         C::field(QStringLiteral("Attività o disciplina"), 250, M::field("Attivita")),
         C::field(QStringLiteral("Tessera n."), 250, M::field("NumTessera")),
-        C::field(QStringLiteral("Data di rilascio"), 200, M::field("DataRil")),
-        C::field(QStringLiteral("Data di scadenza"), 200, M::field("DataScade")),
-        C::field(QStringLiteral("Data di nascita"), 200, M::field("DataNasc")),
+        C::field(QStringLiteral("Data di rilascio"), 200, M::field("DataRil")).date(),
+        C::field(QStringLiteral("Data di scadenza"), 200, M::field("DataScade")).date(),
+        C::field(QStringLiteral("Data di nascita"), 200, M::field("DataNasc")).date(),
         C::joined(QStringLiteral("Comune di nascita"), 250, {M::field("ComuneNasc"), M::field("ProvNasc")}),
         C::field(QStringLiteral("Sesso"), 100, M::field("Sesso")),
         C::joined(QStringLiteral("Comune di residenza"), 250,

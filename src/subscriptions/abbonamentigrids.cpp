@@ -16,10 +16,10 @@ PeriodGrid::Setup setup(PeriodGrid::Mode mode, QWidget *owner) {
 
     std::vector<C> columns = {
         C::field(QStringLiteral("Abbonamento n."), 200, A::field("NumRic")).editable(),
-        C::field(QStringLiteral("Data emissione"), 150, A::field("Data")),
+        C::field(QStringLiteral("Data emissione"), 150, A::field("Data")).date(),
         C::field(QStringLiteral("Importo in euro"), 150, A::field("Importo")).number(),
-        C::field(QStringLiteral("Data inizio"), 150, A::field("DataRit")),
-        C::field(QStringLiteral("Data scadenza"), 150, A::field("DataRic")),
+        C::field(QStringLiteral("Data inizio"), 150, A::field("DataRit")).date(),
+        C::field(QStringLiteral("Data scadenza"), 150, A::field("DataRic")).date(),
         C::field(QStringLiteral("Descrizione abbonamento"), 300, A::field("Descrizione")),
         C::field(QStringLiteral("N. max ingressi"), 150, A::field("Ingressi")).number(),
         C::field(QStringLiteral("Tutore (in caso di minore)"), 300, A::field("Tutore")),

@@ -20,8 +20,8 @@ PeriodGrid::Setup setup(PeriodGrid::Mode mode, QWidget *owner) {
     s.config =
         periodgrids::config(names, I::layout(),
                             {
-                                C::field(QStringLiteral("Data ingresso"), 150, I::field("DataRit")),
-                                C::field(QStringLiteral("Ora ingresso"), 150, I::field("OraRit")).editable(),
+                                C::field(QStringLiteral("Data ingresso"), 150, I::field("DataRit")).date(),
+                                C::field(QStringLiteral("Ora ingresso"), 150, I::field("OraRit")).time().editable(),
                                 C::field(QStringLiteral("Attività svolta"), 250, I::field("Attivita")),
                                 C::field(QStringLiteral("Ingressi rimanenti"), 150, I::field("Ingressi")).number(),
                                 C::field(QStringLiteral("Attrezzature utilizzate"), 250, I::field("Attrezzature")),

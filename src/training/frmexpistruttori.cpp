@@ -13,11 +13,12 @@ ExportDialog::Config TfrmExpIstruttori::exportConfig() {
     c.sheetName = QStringLiteral("Riepilogo Istruttori");
     c.layout = &I::layout();
     // Every record; provinces, CAP, the other phones, bank, card, the
-    // contract and the attachments stay out. Every cell is text as typed.
+    // contract and the attachments stay out. The dates are dates; every
+    // other cell is text as typed.
     c.columns = {
         C::joined(utf8("Cognome e nome Istruttore"), 250, {I::field("Cognome"), I::field("Nome")}),
         C::field(utf8("Codice fiscale"), 200, I::field("CodFisc")).grid(150),
-        C::field(utf8("Data di nascita"), 200, I::field("DataNasc")).grid(120),
+        C::field(utf8("Data di nascita"), 200, I::field("DataNasc")).date().grid(120),
         C::field(utf8("Comune / Stato estero di nascita"), 250, I::field("ComuneNasc")),
         C::field(utf8("Partita IVA"), 200, I::field("Iva")).grid(150).editable(),
         C::field(utf8("Indirizzo di residenza"), 250, I::field("Indirizzo")),
@@ -36,8 +37,8 @@ ExportDialog::Config TfrmExpIstruttori::exportConfig() {
         C::field(utf8("Tipo documento"), 250, I::field("TipoDoc")).editable(),
         C::field(utf8("Numero documento"), 250, I::field("NumDoc")).grid(200).editable(),
         C::field(utf8("Ente rilascio"), 250, I::field("EnteRil")).editable(),
-        C::field(utf8("Data rilascio"), 200, I::field("DataRil")).editable(),
-        C::field(utf8("Data scadenza"), 200, I::field("DataSca")),
+        C::field(utf8("Data rilascio"), 200, I::field("DataRil")).date().editable(),
+        C::field(utf8("Data scadenza"), 200, I::field("DataSca")).date(),
         C::field(utf8("Codice Istruttore"), 250, I::field("Codice")).editable(),
         C::field(utf8("Note"), 300, I::field("Note")).editable(),
     };

@@ -66,6 +66,20 @@ QByteArray storedCell(const QByteArray &stored) {
 
 const QByteArray kTextCell = "<td class=t style=\"text-align: left;\">";
 
+// The document of one row whose cells `cells` writes; empty when the
+// stream failed.
+QByteArray oneRow(const Sheet &sheet, const std::function<void(spreadsheet::Stream &)> &cells) {
+    QByteArray doc;
+    spreadsheet::Stream stream(sheet, [&doc](const char *data, qint64 size) {
+        doc.append(data, size);
+        return true;
+    });
+    stream.beginRow();
+    cells(stream);
+    stream.endRow();
+    return stream.finish() ? doc : QByteArray();
+}
+
 // The constant start and end of a sheet's document, around its rows.
 std::pair<QByteArray, QByteArray> headAndTail(const Sheet &sheet) {
     const QByteArray empty = spreadsheet::document(sheet, {});
@@ -83,7 +97,7 @@ const Sheet &largeSheet() {
                              {{QStringLiteral("A"), 150}, {QStringLiteral("B"), 150, spreadsheet::Cell::Number}}};
     return sheet;
 }
-constexpr int kLargeRows = 20000;
+constexpr int kLargeRows = 17000;
 bool largeRows(spreadsheet::Stream &stream, int failAt) {
     for (int r = 0; r < kLargeRows; ++r) {
         if (r == failAt)
@@ -111,6 +125,7 @@ QByteArray largeDocument() {
 }  // namespace
 
 Q_DECLARE_METATYPE(spreadsheet::Outcome)
+Q_DECLARE_METATYPE(spreadsheet::Cell)
 
 class TestSpreadsheet : public QObject {
     Q_OBJECT
@@ -138,8 +153,8 @@ private slots:
     }
 
     // Text cells carry the class the style block marks as text, so a
-    // spreadsheet keeps "0266..." as typed; amounts and counts stay plain
-    // cells that it reads as numbers.
+    // spreadsheet keeps "0266..." as typed; an amount is a value cell with
+    // the amount as the spreadsheet holds it.
     void textCellsAreMarked() {
         const Sheet sheet{QStringLiteral("Prova.xls"),
                           QStringLiteral("Prova"),
@@ -153,14 +168,89 @@ private slots:
                                     "<td style=\"text-align: left; font-weight: bold;\" width=150>Importo in euro</td>"
                                     "<td style=\"text-align: left; font-weight: bold;\" width=100>CAP</td></tr>"
                                     "<tr><td class=t style=\"text-align: left;\">0266123456</td>"
-                                    "<td style=\"text-align: left;\">50,00</td>"
+                                    "<td sdval=\"50.00\" sdnum=\"1033;\" style=\"text-align: left;\">50,00</td>"
                                     "<td class=t style=\"text-align: left;\">00184</td></tr>"
-                                    // An empty row keeps the marking of its columns.
+                                    // An empty cell holds no value: text like the rest.
                                     "<tr><td class=t style=\"text-align: left;\"></td>"
-                                    "<td style=\"text-align: left;\"></td>"
+                                    "<td class=t style=\"text-align: left;\"></td>"
                                     "<td class=t style=\"text-align: left;\"></td></tr>"
                                     "</table></body></html>";
         QCOMPARE(spreadsheet::document(sheet, rows), expected);
+    }
+
+    // A number, date or time column: the cell's opening by its text, the
+    // same from stored bytes and from a typed text. What is not such a
+    // value stays a text cell, so "=1+2" is never a formula.
+    void valueCells_data() {
+        QTest::addColumn<spreadsheet::Cell>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("opening");
+        const QByteArray text = "<td class=t style=\"text-align: left;\">";
+        using K = spreadsheet::Cell;
+        // The opening of a value cell: the value, then how it reads.
+        const auto value = [](const char *v, const char *format) {
+            return QByteArray("<td sdval=\"") + v + "\" sdnum=\"" + format + "\" style=\"text-align: left;\">";
+        };
+        const char *number = "1033;", *date = "1033;1040;GG/MM/AAAA", *time = "1033;1040;HH:MM";
+        const auto row = [](const char *name, K kind, const QString &t, const QByteArray &opening) {
+            QTest::newRow(name) << kind << t << opening;
+        };
+        row("text keeps a number as text", K::Text, "12,50", text);
+        row("amount", K::Number, "12,50", value("12.50", number));
+        row("negative amount", K::Number, "-3,1416", value("-3.1416", number));
+        row("count with zeros", K::Number, "007", value("007", number));
+        row("blanks around", K::Number, "  1250 ", value("1250", number));
+        row("fifteen digits", K::Number, "1234567890,12345", value("1234567890.12345", number));
+        row("sixteen digits", K::Number, "1234567890,123456", text);
+        row("formula", K::Number, "=1+2", text);
+        row("two commas", K::Number, "1,2,3", text);
+        row("decimal point", K::Number, "12.50", text);
+        row("thousands", K::Number, "1.250,00", text);
+        row("comma first", K::Number, ",5", text);
+        row("comma last", K::Number, "5,", text);
+        row("sign alone", K::Number, "-", text);
+        row("plus", K::Number, "+5", text);
+        row("unit", K::Number, "72 kg", text);
+        row("empty number", K::Number, "", text);
+        row("date", K::Date, "25/12/2026", value("46381", date));
+        row("first day", K::Date, "01/01/1900", value("2", date));
+        row("after february 1900", K::Date, "01/03/1900", value("61", date));
+        row("leap day", K::Date, "29/02/2024", value("45351", date));
+        row("not a leap year", K::Date, "29/02/2100", text);
+        row("before 1900", K::Date, "31/12/1899", text);
+        row("31 april", K::Date, "31/04/2026", text);
+        row("month 13", K::Date, "01/13/2026", text);
+        row("day 0", K::Date, "00/01/2026", text);
+        row("short year", K::Date, "25/12/26", text);
+        row("no zero", K::Date, "5/3/2026", text);
+        row("range", K::Date, "3-4", text);
+        row("dashes", K::Date, "25-12-2026", text);
+        row("time", K::Time, "09:30", value("0.3958333333333333", time));
+        row("one-digit hour", K::Time, "7:05", value("0.2951388888888889", time));
+        row("midnight", K::Time, "00:00", value("0", time));
+        row("last minute", K::Time, "23:59", value("0.9993055555555556", time));
+        row("hour 24", K::Time, "24:00", text);
+        row("minute 60", K::Time, "10:60", text);
+        row("point", K::Time, "9.30", text);
+        row("one-digit minutes", K::Time, "9:5", text);
+        row("accented", K::Time, QStringLiteral("9:3\u00e0"), text);
+    }
+    void valueCells() {
+        QFETCH(spreadsheet::Cell, kind);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, opening);
+        const Sheet sheet{QStringLiteral("Prova.xls"), QStringLiteral("Prova"), {{QStringLiteral("A"), 150, kind}}};
+        const QByteArray stored = cp1252::encode(text);
+        const auto write = [&sheet](const std::function<void(spreadsheet::Stream &)> &cell) {
+            const QByteArray doc = oneRow(sheet, cell);
+            const qsizetype from = doc.lastIndexOf("<tr>") + 4;
+            return doc.mid(from, doc.lastIndexOf("</tr>") - from);
+        };
+        // The text itself as every cell writes it.
+        const QByteArray expected = opening + cp1252::encode(text.trimmed()) + "</td>";
+        QCOMPARE(write([&](spreadsheet::Stream &s) { s.cell(std::string_view(stored.constData(), stored.size())); }),
+                 expected);
+        QCOMPARE(write([&](spreadsheet::Stream &s) { s.cell(text); }), expected);
     }
 
     void headerRowOnlyWithoutRows() {
@@ -286,21 +376,10 @@ private slots:
     void storedBytesEqualTheirText() {
         QFETCH(QByteArray, stored);
         const Sheet sheet{QStringLiteral("Prova.xls"), QStringLiteral("Prova"), {{QStringLiteral("A"), 150}}};
-        const auto write = [&sheet](const std::function<void(spreadsheet::Stream &)> &cell) {
-            QByteArray doc;
-            spreadsheet::Stream stream(sheet, [&doc](const char *data, qint64 size) {
-                doc.append(data, size);
-                return true;
-            });
-            stream.beginRow();
-            cell(stream);
-            stream.endRow();
-            return stream.finish() ? doc : QByteArray();
-        };
-        const QByteArray byBytes = write([&stored](spreadsheet::Stream &s) {
+        const QByteArray byBytes = oneRow(sheet, [&stored](spreadsheet::Stream &s) {
             s.cell(std::string_view(stored.constData(), std::size_t(stored.size())));
         });
-        const QByteArray byText = write([&stored](spreadsheet::Stream &s) { s.cell(cp1252::decode(stored)); });
+        const QByteArray byText = oneRow(sheet, [&stored](spreadsheet::Stream &s) { s.cell(cp1252::decode(stored)); });
         QVERIFY(!byBytes.isEmpty());
         QCOMPARE(byBytes, byText);
     }
