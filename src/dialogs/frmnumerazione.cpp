@@ -154,6 +154,13 @@ TfrmNumerazione::TfrmNumerazione(QWidget *owner) : QDialog(owner) {
     FormCreate();
 }
 
+TfrmNumerazione::~TfrmNumerazione() {
+    // Leaving the start box runs its exit handler, which writes the box and
+    // the members: let it run now, while the dialog is whole, rather than
+    // from the widgets' own teardown.
+    txtInizio->clearFocus();
+}
+
 int TfrmNumerazione::Edit(QWidget *owner, numbering::Document doc) {
     TfrmNumerazione dialog(owner);
     dialog.setTag(numbering::tag(doc));

@@ -18,6 +18,7 @@ class TfrmNumerazione : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmNumerazione(QWidget *owner = nullptr);
+    ~TfrmNumerazione() override;
 
     // How the three callers use it (cmdNumerazioneClick): a new dialog owned
     // by the caller, with the document's tag and caption, shown modally and
