@@ -219,6 +219,10 @@ void TfrmNumerazione::txtInizioEdited(const QString &text) {
 }
 
 void TfrmNumerazione::btnApplicaClick() {
+    // Text the settings file cannot hold that reached the box some other way
+    // than typing or pasting is named too, rather than turned into "1".
+    if (!dialogkit::storable(this, {{txtInizio, kStartCaption}}))
+        return;
     // Leaving the field normalises it; do it here too, so the value written
     // is a number however the button was reached.
     txtInizioExit();
