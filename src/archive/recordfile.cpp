@@ -99,10 +99,12 @@ void lock(int fd) {
     }
 }
 
-// The journal: a mark, the record's index and size, its old bytes and an
-// FNV-1a sum of all that, little-endian. Only a journal whole to the last
-// byte of its sum was synced before the record was touched.
-const char kJournalMark[] = "TRVJRN01";
+// The journal: a mark, the record's index and size, its old bytes, the new
+// bytes written over them, and an FNV-1a sum of all that, little-endian.
+// Only a journal whole to the last byte of its sum was synced before the
+// record was touched. The new bytes tell the record it was taken for: it is
+// put back only where the file holds that record, whole or cut short.
+const char kJournalMark[] = "TRVJRN02";
 constexpr qsizetype kMarkBytes = 8;
 constexpr qsizetype kHeadBytes = kMarkBytes + 8 + 8;
 constexpr qsizetype kSumBytes = 8;
@@ -118,43 +120,67 @@ quint64 fnv1a(const char *data, qsizetype size) {
     return h;
 }
 
-QByteArray journalOf(qint64 index, const QByteArray &old) {
-    QByteArray j(kHeadBytes + old.size() + kSumBytes, Qt::Uninitialized);
+QByteArray journalOf(qint64 index, const QByteArray &old, const QByteArray &written) {
+    QByteArray j(kHeadBytes + 2 * old.size() + kSumBytes, Qt::Uninitialized);
     char *p = j.data();
     std::copy_n(kJournalMark, kMarkBytes, p);
     qToLittleEndian<qint64>(index, p + kMarkBytes);
     qToLittleEndian<qint64>(old.size(), p + kMarkBytes + 8);
     std::copy_n(old.constData(), old.size(), p + kHeadBytes);
+    std::copy_n(written.constData(), old.size(), p + kHeadBytes + old.size());
     qToLittleEndian<quint64>(fnv1a(p, j.size() - kSumBytes), p + j.size() - kSumBytes);
     return j;
 }
 
 struct Kept {
-    qint64 offset = 0;
-    QByteArray bytes;
+    qint64 index = 0;
+    qint64 size = 0;
+    QByteArray old;
+    QByteArray written;
 };
 
-// The record a journal keeps; none for a damaged or partial one.
-std::optional<Kept> parseJournal(const QByteArray &j) {
-    if (j.size() < kHeadBytes + 1 + kSumBytes || !j.startsWith(QByteArrayView(kJournalMark, kMarkBytes)))
-        return std::nullopt;
+// What an entry at the journal's name holds.
+enum class Found {
+    Whole,     // a journal of ours: `kept` says what it keeps
+    CutShort,  // ours, cut short before it was synced: the record was never touched
+    Foreign,   // another mark (another program, an older journal): not ours to apply
+};
+
+Found parseJournal(const QByteArray &j, Kept &kept) {
+    const QByteArrayView mark(kJournalMark, kMarkBytes);
+    if (!j.startsWith(mark))
+        return mark.startsWith(j) ? Found::CutShort : Found::Foreign;
+    if (j.size() < kHeadBytes + 2 + kSumBytes)
+        return Found::CutShort;
     const char *p = j.constData();
     const auto index = qFromLittleEndian<qint64>(p + kMarkBytes);
     const auto size = qFromLittleEndian<qint64>(p + kMarkBytes + 8);
-    if (size != j.size() - kHeadBytes - kSumBytes || index < 0 || index > std::numeric_limits<qint64>::max() / size)
-        return std::nullopt;
+    if (size < 1 || 2 * size != j.size() - kHeadBytes - kSumBytes || index < 0 ||
+        index > std::numeric_limits<qint64>::max() / size)
+        return Found::CutShort;
     if (qFromLittleEndian<quint64>(p + j.size() - kSumBytes) != fnv1a(p, j.size() - kSumBytes))
-        return std::nullopt;
-    return Kept{index * size, j.mid(kHeadBytes, size)};
+        return Found::CutShort;
+    kept = {index, size, j.mid(kHeadBytes, size), j.mid(kHeadBytes + size, size)};
+    return Found::Whole;
 }
 
-// Written whole, synced, and its name made to last, before the record is
-// touched; a failure removes what was made.
+// True when each byte of `onDisk` is the old record's or the new one's, as
+// an overwrite cut short at any byte leaves it.
+bool isOldOrNew(const QByteArray &onDisk, const Kept &kept) {
+    for (qsizetype i = 0; i < onDisk.size(); ++i)
+        if (onDisk[i] != kept.old[i] && onDisk[i] != kept.written[i])
+            return false;
+    return true;
+}
+
+// Made new, written whole, synced, and its name made to last, before the
+// record is touched; a failure removes what was made. Any entry already at
+// the name (another journal, a folder, a link) fails it untouched.
 bool writeJournal(const QByteArray &path, const QString &folder, const QByteArray &journal, int recordFd) {
     // As readable as the records it keeps, no more.
     struct stat st {};
     const mode_t mode = ::fstat(recordFd, &st) == 0 ? mode_t(st.st_mode & 0666) : mode_t(0600);
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, mode);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0)
         return false;
     bool ok = pwriteFully(fd, journal.constData(), journal.size(), 0) && ::fsync(fd) == 0 && ::fstat(fd, &st) == 0 &&
@@ -166,6 +192,18 @@ bool writeJournal(const QByteArray &path, const QString &folder, const QByteArra
     }
     safefile::syncFolder(folder);
     return true;
+}
+
+// A journal that is not this file's is renamed out of the way, to the first
+// free name that says so; nothing is lost and the next save can journal.
+// Under the file's lock, so no other copy takes the same name.
+void setAside(const QByteArray &journal) {
+    const QByteArray base = journal + ".non-applicato";
+    QByteArray aside = base;
+    struct stat st {};
+    for (int n = 2; n < 1000 && ::lstat(aside.constData(), &st) == 0; ++n)
+        aside = base + '-' + QByteArray::number(n);
+    ::rename(journal.constData(), aside.constData());
 }
 
 QByteArray encodedJournal(const QString &path) { return QFile::encodeName(journalPath(path)); }
@@ -207,9 +245,11 @@ bool RecordFile::open() {
         opened = m_file.open(mode | QIODevice::ExistingOnly) || m_file.open(mode | QIODevice::NewOnly);
     if (!opened)
         return false;
-    // One look for a journal: opening stays as cheap as before.
+    // One look for a journal: opening stays as cheap as before. Only a
+    // regular file is one; any other entry at its name is left alone.
     const QByteArray journal = encodedJournal(m_path);
-    if (::access(journal.constData(), F_OK) != 0)
+    struct stat st {};
+    if (::lstat(journal.constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return true;
     lock(m_file.handle());
     if (!restore(journal))
@@ -218,35 +258,61 @@ bool RecordFile::open() {
     return true;
 }
 
-// Under the lock: a whole journal's record put back and the journal removed;
-// a damaged one removed. False when a whole one could not be put back (it
-// stays for the next open) or the journal cannot be read.
+// Under the lock, the entry at the journal's name settled: a whole journal
+// of this file's record puts the old record back and is removed; one cut
+// short is removed; one that is not this file's (another record size, a
+// record no longer in the file or not the one it was taken for, another
+// mark) is set aside, the file untouched. False only when a journal of ours
+// cannot be read or its record put back: it stays for the next open. A
+// journal that stays in a folder we cannot write changes nothing: the
+// record is the old one by then, and putting it back again is harmless.
 bool RecordFile::restore(const QByteArray &journal) {
-    const int jfd = ::open(journal.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (jfd < 0)
-        return errno == ENOENT;  // another copy has put it back meanwhile
     struct stat st {};
+    if (::lstat(journal.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return true;  // none (another copy has put it back meanwhile), or not a journal
+    // Non-blocking: a pipe put there meanwhile must not hold the open.
+    const int jfd = ::open(journal.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (jfd < 0)
+        return errno == ENOENT || errno == ELOOP;
     QByteArray bytes;
     bool read = ::fstat(jfd, &st) == 0;
-    if (read && st.st_size <= kJournalMost) {
+    const bool regular = read && S_ISREG(st.st_mode);
+    const bool small = regular && st.st_size <= kJournalMost;
+    if (small) {
         bytes.resize(qsizetype(st.st_size));
         read = preadFully(jfd, bytes.data(), bytes.size(), 0);
     }
     ::close(jfd);
     if (!read)
         return false;
-    const int fd = m_file.handle();
-    if (const std::optional<Kept> kept = parseJournal(bytes)) {
-        // Only a record inside the file: an overwrite never made it longer.
+    if (!regular)
+        return true;
+    const QString folder = QFileInfo(m_path).absolutePath();
+    Kept kept;
+    const Found found = small ? parseJournal(bytes, kept) : Found::Foreign;
+    bool ours = found != Found::Foreign;
+    if (found == Found::Whole) {
+        const int fd = m_file.handle();
         if (::fstat(fd, &st) != 0)
             return false;
-        if (kept->offset <= st.st_size - kept->bytes.size() &&
-            (!putRecord(fd, kept->bytes, kept->offset) || ::fsync(fd) != 0))
+        const qint64 size = kept.size, offset = kept.index * size;
+        // An overwrite never changes the file's size: its record is inside.
+        ours = size == m_layout.size() && st.st_size >= size && offset <= st.st_size - size;
+        QByteArray onDisk;
+        if (ours) {
+            onDisk.resize(size);
+            if (!preadFully(fd, onDisk.data(), size, offset))
+                return false;
+            ours = isOldOrNew(onDisk, kept);
+        }
+        if (ours && onDisk != kept.old && (!putRecord(fd, kept.old, offset) || ::fsync(fd) != 0))
             return false;
     }
-    if (::unlink(journal.constData()) != 0 && errno != ENOENT)
-        return false;
-    safefile::syncFolder(QFileInfo(m_path).absolutePath());
+    if (!ours)
+        setAside(journal);
+    else if (::unlink(journal.constData()) != 0)
+        return true;  // a folder we may not write: the record is sound all the same
+    safefile::syncFolder(folder);
     return true;
 }
 
@@ -297,7 +363,7 @@ bool RecordFile::overwrite(qint64 index, const Record &record) {
     // A journal of a copy killed since this file was opened goes first: a
     // journal of our own would take its place.
     const QByteArray journal = encodedJournal(m_path);
-    if (::access(journal.constData(), F_OK) == 0 && !restore(journal))
+    if (!restore(journal))
         return fail();
     const std::optional<qint64> n = count();
     if (!n || index < 0 || index >= *n)
@@ -307,9 +373,9 @@ bool RecordFile::overwrite(qint64 index, const Record &record) {
     if (!preadFully(fd, old.data(), size, offset))
         return fail();
     const QString folder = QFileInfo(m_path).absolutePath();
-    if (!writeJournal(journal, folder, journalOf(index, old), fd))
-        return fail();
     const QByteArray bytes = record.encode();
+    if (!writeJournal(journal, folder, journalOf(index, old, bytes), fd))
+        return fail();
     // The seam stops here as a kill would: nothing more is done.
     if (faulty(Fault::AfterJournal))
         return fail();
@@ -420,6 +486,14 @@ bool RecordFile::close() {
 }
 
 QString journalPath(const QString &path) { return path + QStringLiteral(".jrn"); }
+
+std::optional<QString> journalInTheWay(const QString &path) {
+    const QString journal = journalPath(path);
+    struct stat st {};
+    if (::lstat(QFile::encodeName(journal).constData(), &st) != 0 || S_ISREG(st.st_mode))
+        return std::nullopt;
+    return journal;
+}
 
 void setFault(std::optional<Fault> fault) { g_fault = fault; }
 

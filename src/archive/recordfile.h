@@ -27,8 +27,13 @@ public:
     // Opens for reading and writing; only a file that does not exist is
     // created (empty). Any other failure leaves an existing file untouched.
     // A whole journal left beside the file by an overwrite cut short puts
-    // the old record back first; a damaged one (cut short before it was
-    // synced, so the record was never touched) is removed.
+    // the old record back first, but only over the record it was taken for:
+    // the new one, whole or cut short. A damaged one (cut short before it
+    // was synced, so the record was never touched) is removed; one that is
+    // not this file's is set aside as "<journal>.non-applicato" (or
+    // "-2", "-3", ... after it), the file untouched. An entry at the
+    // journal's name that is no regular file is never read as one. A record
+    // put back is read even when the journal cannot be removed.
     [[nodiscard]] bool open();
     bool isOpen() const { return m_file.isOpen(); }
 
@@ -40,6 +45,7 @@ public:
     // The old record is first kept in a journal beside the file (synced),
     // the new one written, read back and synced, then the journal removed:
     // however the save ends, the record is either the old one or the new.
+    // Fails while any entry stays at the journal's name.
     [[nodiscard]] bool overwrite(qint64 index, const Record &record);
     // After the last whole record; answers the new record's 0-based index,
     // which is the count before the append. Taken under an exclusive lock on
@@ -93,6 +99,10 @@ private:
 
 // The overwrite's journal of the record file at `path`.
 QString journalPath(const QString &path);
+// The journal's path when an entry that is no regular file (a folder, a
+// link, a broken link) stands at its name: every overwrite fails until it
+// is moved. None otherwise.
+std::optional<QString> journalInTheWay(const QString &path);
 
 // Test seam: the next record writes stop as a killed program would (the
 // journal synced and nothing more, or half the new record written, the

@@ -2,6 +2,7 @@
 
 #include "archive/controltext.h"
 #include "archive/formbinding.h"
+#include "archive/recordfile.h"
 #include "archive/recordnavigation.h"
 #include "common/routines.h"
 #include "common/texts.h"
@@ -9,6 +10,19 @@
 
 #include <QLabel>
 #include <QWidget>
+
+namespace {
+
+// The access error of a save stopped by a folder or a link at the name of
+// the overwrite's journal.
+QString blockedSave(const QString &entry) {
+    return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.") + texts::LFCR + texts::LFCR +
+           QStringLiteral("Al posto del file \"") + entry +
+           QStringLiteral("\", che il programma crea durante il salvataggio, si trova una cartella o un "
+                          "collegamento: spostarlo o rinominarlo e salvare di nuovo.");
+}
+
+}  // namespace
 
 namespace recordsave {
 
@@ -135,7 +149,13 @@ void RecordSave::tell(ArchiveStore::Saved saved) {
     // A taken number that reaches here was never written: a failed save.
     if (saved == ArchiveStore::Saved::NumberTaken)
         saved = ArchiveStore::Saved::Failed;
-    recordsave::show(recordsave::messageFor(saved, m_texts), m_owner);
+    recordsave::Message message = recordsave::messageFor(saved, m_texts);
+    // Write privileges do not help against a folder or a link where an
+    // overwrite's journal goes: the user is told which entry to move.
+    if (saved == ArchiveStore::Saved::Failed && m_store.position())
+        if (const auto entry = rec::journalInTheWay(m_store.file()))
+            message.text = blockedSave(*entry);
+    recordsave::show(message, m_owner);
 }
 
 bool RecordSave::offerFreeNumber() {

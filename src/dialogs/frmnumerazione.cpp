@@ -11,9 +11,30 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kCaption = QStringLiteral("Impostazione inizio numerazione");
+// The start box, as its group box names it.
+const QString kStartCaption = QStringLiteral("Inizia numerazione da");
+
+// The characters an edit put in: `after` less what it kept of `before` at
+// either end.
+QString inserted(const QString &before, const QString &after) {
+    const qsizetype most = std::min(before.size(), after.size());
+    qsizetype head = 0, tail = 0;
+    while (head < most && before[head] == after[head])
+        ++head;
+    while (tail < most - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    return after.mid(head, after.size() - head - tail);
+}
+
+bool onlyDigits(const QString &text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
 
 // A white section with a picture on the left and lines of text beside it.
 QFrame *section(QWidget *parent, const QString &name, QLabel *picture, std::initializer_list<QLabel *> lines) {
@@ -72,7 +93,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget *owner) : QDialog(owner) {
     static_cast<QHBoxLayout *>(shpSezione01->layout())->addWidget(imgLogo, 0, Qt::AlignTop);
     shpSezione02 = section(this, QStringLiteral("shpSezione02"), imgBullet02, {lblRigo04, lblRigo05, lblRigo06});
 
-    grpNumerazione = new QGroupBox(QStringLiteral(" Inizia numerazione da: "), this);
+    grpNumerazione = new QGroupBox(QLatin1Char(' ') + kStartCaption + QStringLiteral(": "), this);
     grpNumerazione->setObjectName(QStringLiteral("grpNumerazione"));
     grpNumerazione->setFont(QFont(verdana, 9));
     effInizio = dialogkit::rect(grpNumerazione, QStringLiteral("effInizio"), QColor(Qt::yellow));
@@ -124,9 +145,20 @@ TfrmNumerazione::TfrmNumerazione(QWidget *owner) : QDialog(owner) {
     hooks::onKeyPress(txtInizio, [this](QKeyEvent *e) { return txtInizioKeyDown(e); });
     hooks::onFocusIn(txtInizio, [this] { txtInizioEnter(); });
     hooks::onFocusOut(txtInizio, [this] { txtInizioExit(); });
+    // Edited comes before changed: the text before the edit is still known.
+    connect(txtInizio, &QLineEdit::textEdited, this, &TfrmNumerazione::txtInizioEdited);
+    connect(txtInizio, &QLineEdit::textChanged, this, [this] { m_startText = txtInizio->text(); });
+    m_startText = txtInizio->text();
     connect(btnApplica, &QPushButton::clicked, this, &TfrmNumerazione::btnApplicaClick);
     connect(btnAnnulla, &QPushButton::clicked, this, &TfrmNumerazione::btnAnnullaClick);
     FormCreate();
+}
+
+TfrmNumerazione::~TfrmNumerazione() {
+    // Leaving the start box runs its exit handler, which writes the box and
+    // the members: let it run now, while the dialog is whole, rather than
+    // from the widgets' own teardown.
+    txtInizio->clearFocus();
 }
 
 int TfrmNumerazione::Edit(QWidget *owner, numbering::Document doc) {
@@ -140,7 +172,8 @@ void TfrmNumerazione::FormCreate() { txtInizio->setMaxLength(5); }
 
 void TfrmNumerazione::FormShow() {
     if (const auto doc = numbering::fromTag(rtl::Trim(tag()))) {
-        if (const auto settings = numbering::read(*doc)) {
+        m_shown = numbering::read(*doc);
+        if (const auto &settings = m_shown) {
             // The limit is for typing: a longer value edited by hand is shown
             // whole, so applying the dialog does not write it back cut short.
             if (settings->inizio.size() > txtInizio->maxLength())
@@ -172,9 +205,23 @@ void TfrmNumerazione::txtInizioExit() {
     txtInizio->setText(value ? rtl::FloatToStr(rtl::Rounder(*value, 0)) : QStringLiteral("1"));
 }
 
+void TfrmNumerazione::txtInizioEdited(const QString &text) {
+    if (onlyDigits(inserted(m_startText, text)))
+        return;
+    // Put back before the warning: the box never holds the refused text.
+    const int cursor = int(std::min(m_startText.size(), qsizetype(txtInizio->cursorPosition())));
+    txtInizio->setText(m_startText);
+    txtInizio->setCursorPosition(cursor);
+    msg::warning(QStringLiteral("Attenzione: il campo \"") + kStartCaption +
+                     QStringLiteral("\" accetta soltanto cifre: il testo incollato non è stato inserito."),
+                 this);
+    txtInizio->setFocus();
+}
+
 void TfrmNumerazione::btnApplicaClick() {
-    // A pasted text is named rather than turned into "1" or stored as "?".
-    if (!dialogkit::storable(this, {{txtInizio, QStringLiteral("Inizia numerazione da")}}))
+    // Text the settings file cannot hold that reached the box some other way
+    // than typing or pasting is named too, rather than turned into "1".
+    if (!dialogkit::storable(this, {{txtInizio, kStartCaption}}))
         return;
     // Leaving the field normalises it; do it here too, so the value written
     // is a number however the button was reached.
@@ -182,7 +229,8 @@ void TfrmNumerazione::btnApplicaClick() {
     if (const auto doc = numbering::fromTag(rtl::Trim(tag()))) {
         const numbering::Settings settings{rtl::Trim(txtInizio->text()),
                                            chkTipo->isChecked() ? numbering::kYes : numbering::kNo};
-        if (!numbering::write(*doc, settings)) {
+        // Only what was changed here: another copy may have changed the rest.
+        if (!numbering::write(*doc, m_shown, settings)) {
             msg::error(numbering::settingsError(), this);
             return;
         }

@@ -10,12 +10,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <optional>
+
 // The numbering dialog: edits the section of "Velmora.ini" that its caller
 // tag names ("ricevute", "preventivi", "abbonamenti").
 class TfrmNumerazione : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmNumerazione(QWidget *owner = nullptr);
+    ~TfrmNumerazione() override;
 
     // How the three callers use it (cmdNumerazioneClick): a new dialog owned
     // by the caller, with the document's tag and caption, shown modally and
@@ -58,5 +61,13 @@ public slots:
 
 protected:
 private:
+    // Text that reaches the start box past the key filter (pasted, dropped):
+    // anything but digits is refused and named.
+    void txtInizioEdited(const QString &text);
+
     QString m_tag = QStringLiteral("lblMemory");  // the label's design text until a caller writes one
+    // The section as read when the dialog was shown; none when it could not be.
+    std::optional<numbering::Settings> m_shown;
+    // The start box's text before the edit under way.
+    QString m_startText;
 };

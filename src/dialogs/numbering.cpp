@@ -47,12 +47,14 @@ std::optional<Settings> read(Document doc) {
     return Settings{ini.readString(section(doc), kInizio), ini.readString(section(doc), kAnnoSolare)};
 }
 
-bool write(Document doc, const Settings &settings) {
-    return IniFile::update(settingsPath(), [&](IniFile &ini) {
-        ini.writeString(section(doc), kInizio, cp1252::oneLine(settings.inizio));
-        ini.writeString(section(doc), kAnnoSolare, cp1252::oneLine(settings.annoSolare));
-        return true;
-    });
+bool write(Document doc, const std::optional<Settings> &shown, const Settings &settings) {
+    const QString inizio = cp1252::oneLine(settings.inizio), annoSolare = cp1252::oneLine(settings.annoSolare);
+    // What a stored value means, as the numbering reads it: a start of "007"
+    // or a missing flag left as they were are no change.
+    const QString shownInizio = shown ? QString::number(start(shown->inizio)) : QString();
+    const QString shownAnno = shown ? (rtl::Trim(shown->annoSolare) == kYes ? kYes : kNo) : QString();
+    return IniFile::updateChanged(settingsPath(), section(doc),
+                                  {{kInizio, shownInizio, inizio}, {kAnnoSolare, shownAnno, annoSolare}});
 }
 
 qint64 start(const QString &inizio) {

@@ -39,8 +39,11 @@ struct Settings {
 };
 // nullopt when the settings file exists but cannot be read.
 std::optional<Settings> read(Document doc);
-// Writes both keys, keeping the rest of the file; false on failure.
-bool write(Document doc, const Settings &settings);
+// Writes, in one locked update, only the keys whose value differs from what
+// `shown` (the section as read when the dialog opened) meant: another copy
+// may have changed the others since. Without `shown` (it could not be read)
+// both keys are written. The rest of the file is kept; false on failure.
+bool write(Document doc, const std::optional<Settings> &shown, const Settings &settings);
 
 // The starting value: the trimmed "Inizio" as a whole number; an empty or
 // hand-edited value that is not one counts as 1.

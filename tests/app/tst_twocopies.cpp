@@ -13,10 +13,8 @@
 #include "windowfixture.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QSet>
 #include <QTest>
-#include <QThread>
 
 #include <cstdio>
 #include <memory>
@@ -24,13 +22,6 @@
 namespace {
 
 // ---- what a copy does ------------------------------------------------------
-
-void waitFor(const QString &mark) {
-    while (!QFileInfo::exists(progdir::file(mark)))
-        QThread::msleep(2);
-}
-
-void leave(const QString &mark) { QFile(progdir::file(mark)).open(QIODevice::WriteOnly); }
 
 // The two windows that write settings back as they close.
 std::unique_ptr<ArchiveWindow> settingsWindow(const QString &kind) {
@@ -53,17 +44,17 @@ void typeName(ArchiveWindow *w, const QString &kind, const QString &name) {
 int settingsCopy(const QString &number, const QString &kind, const QString &name) {
     auto w = settingsWindow(kind);
     if (number == "1")
-        waitFor("opened0");
+        together::waitFor("opened0");
     if (!activate(w.get()))
         return 2;
     if (number == "0") {
-        leave("opened0");
-        waitFor("closed1");
+        together::leave("opened0");
+        together::waitFor("closed1");
     } else {
         typeName(w.get(), kind, name);
     }
     w->close();
-    leave("closed" + number);
+    together::leave("closed" + number);
     return 0;
 }
 
@@ -134,13 +125,11 @@ int numbersCopy(const QString &kind, int times, TestEnv &env) {
 
 // --copy <start> <n> <folder> settings|numbers ...
 int copyMain(int argc, char **argv) {
-    QApplication app(argc, argv);
-    const QStringList args = together::waitForStart(argc, argv);
-    TestEnv env;
-    progdir::setPath(args.value(1));
-    if (args.value(2) == "settings")
-        return settingsCopy(args.value(0), args.value(3), args.value(4));
-    return numbersCopy(args.value(3), args.value(4).toInt(), env);
+    return windowCopy(argc, argv, [](const QStringList &args, TestEnv &env) {
+        if (args.value(1) == "settings")
+            return settingsCopy(args.value(0), args.value(2), args.value(3));
+        return numbersCopy(args.value(2), args.value(3).toInt(), env);
+    });
 }
 
 // ---- what the test looks at ------------------------------------------------

@@ -382,6 +382,54 @@ private slots:
         QVERIFY(!QFile::exists(rec::journalPath(env->file("Iscritti.vlm"))));
     }
 
+    // A folder or a link where an overwrite's journal goes: a new record
+    // is saved as ever, an overwrite fails with a message that names the
+    // entry, and goes through once it is moved.
+    void saveStoppedByAnEntryNamesIt_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("a directory") << "directory";
+        QTest::newRow("a broken symbolic link") << "broken";
+    }
+    void saveStoppedByAnEntryNamesIt() {
+        QFETCH(QString, entry);
+        writeMembers({"A", "B", "C"});
+        const QString journal = env->file("Iscritti.vlm.jrn");
+        if (entry == "directory")
+            QVERIFY(QDir(env->folder()).mkdir("Iscritti.vlm.jrn"));
+        else
+            QVERIFY(QFile::link(env->file("nessuno"), journal));
+        w->txtTesserato->setText("D");
+        w->txtCodFisc->setText("Y");
+        w->cmdSalvaClick();
+        QCOMPARE(env->messages().log(), QStringList{"information: La scheda corrente è stata inserita in archivio."});
+        const QByteArray before = env->readFile("Iscritti.vlm");
+
+        env->messages().clear();
+        QVERIFY(w->loadRecord(2));
+        w->txtTesserato->setText("Cambiato");
+        w->cmdSalvaClick();
+        QCOMPARE(env->messages().log(),
+                 QStringList{"error: Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAl posto del "
+                             "file \"" +
+                             journal +
+                             "\", che il programma crea durante il salvataggio, si trova una cartella o un "
+                             "collegamento: spostarlo o rinominarlo e salvare di nuovo."});
+        QCOMPARE(w->position(), std::optional<int>(2));
+        QCOMPARE(env->readFile("Iscritti.vlm"), before);
+
+        if (entry == "directory")
+            QVERIFY(QDir(env->folder()).rmdir("Iscritti.vlm.jrn"));
+        else
+            QVERIFY(QFile::remove(journal));
+        env->messages().clear();
+        w->cmdSalvaClick();
+        QCOMPARE(
+            env->messages().log(),
+            QStringList{"information: Le modifiche apportate alla scheda corrente sono state salvate in archivio."});
+        QCOMPARE(env->readFile("Iscritti.vlm").mid(4670, 9), QByteArray("\x08"
+                                                                        "Cambiato"));
+    }
+
     void duplicate() {
         w->cmdDuplicaClick();
         QCOMPARE(env->messages().log(), QStringList{"warning: Attenzione: la duplicazione di una scheda può avvenire "

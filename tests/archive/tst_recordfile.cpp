@@ -60,6 +60,11 @@ private slots:
     void overwriteCutShortIsUndoneOnOpen();
     void damagedJournalLeavesTheFileAlone_data();
     void damagedJournalLeavesTheFileAlone();
+    void journalMeetsTheFileItFinds_data();
+    void journalMeetsTheFileItFinds();
+    void journalOfAnyRecordIsPutBack_data();
+    void journalOfAnyRecordIsPutBack();
+    void journalFromFixedBytes();
     void killedOverwritesLeaveWholeRecords();
     void twoProcessesAppendWithoutLosingRecords();
     void cleanup() { rec::setFault(std::nullopt); }
@@ -390,42 +395,58 @@ void TestRecordFile::overwriteCutShortIsUndoneOnOpen() {
 
 // A journal that is not whole was cut short before it was synced, so the
 // record was never touched: it is removed and the file left as it is. A
-// whole one whose record is no longer in the file changes nothing either.
+// whole one whose record is no longer in the file, or one of another mark,
+// is not ours: it is set aside, the file left as it is too.
 void TestRecordFile::damagedJournalLeavesTheFileAlone_data() {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<bool>("putBack");
-    QTest::newRow("whole") << "none" << true;
-    QTest::newRow("empty") << "empty" << false;
-    QTest::newRow("only the mark") << "mark" << false;
-    QTest::newRow("cut in the old record") << "cut record" << false;
-    QTest::newRow("cut in the sum") << "cut sum" << false;
-    QTest::newRow("a byte of the old record changed") << "flip record" << false;
-    QTest::newRow("another mark") << "flip mark" << false;
-    QTest::newRow("a size that is not the record's") << "flip size" << false;
-    QTest::newRow("a byte added") << "longer" << false;
-    QTest::newRow("its record past the end of the file") << "file cut" << false;
+    QTest::addColumn<bool>("aside");
+    QTest::newRow("whole") << "none" << true << false;
+    QTest::newRow("empty") << "empty" << false << false;
+    QTest::newRow("only the mark") << "mark" << false << false;
+    QTest::newRow("cut in the mark") << "cut mark" << false << false;
+    QTest::newRow("cut in the old record") << "cut record" << false << false;
+    QTest::newRow("cut in the new record") << "cut new" << false << false;
+    QTest::newRow("cut in the sum") << "cut sum" << false << false;
+    QTest::newRow("a byte of the old record changed") << "flip record" << false << false;
+    QTest::newRow("a byte of the new record changed") << "flip new" << false << false;
+    QTest::newRow("another mark") << "flip mark" << false << true;
+    QTest::newRow("the mark of the journals before") << "old mark" << false << true;
+    QTest::newRow("a size that is not the record's") << "flip size" << false << false;
+    QTest::newRow("a byte added") << "longer" << false << false;
+    QTest::newRow("its record past the end of the file") << "file cut" << false << true;
 }
 
 void TestRecordFile::damagedJournalLeavesTheFileAlone() {
     QFETCH(QString, damage);
     QFETCH(bool, putBack);
+    QFETCH(bool, aside);
     CoreEnv env;
     const QString path = archivefiles::masterFile(archivefiles::Iscritti);
     QByteArray journal = journalOfThird(env);
     const int size = TSchedaIscritto::size();
-    QCOMPARE(journal.size(), 8 + 8 + 8 + size + 8);
+    QCOMPARE(journal.size(), 8 + 8 + 8 + size + size + 8);
+    QCOMPARE(journal.left(8), QByteArray("TRVJRN02"));
     if (damage == "empty")
         journal.clear();
     else if (damage == "mark")
         journal.truncate(8);
+    else if (damage == "cut mark")
+        journal.truncate(5);
     else if (damage == "cut record")
         journal.truncate(24 + size / 2);
+    else if (damage == "cut new")
+        journal.truncate(24 + size + size / 2);
     else if (damage == "cut sum")
         journal.chop(3);
     else if (damage == "flip record")
         journal[24 + 100] = char(journal[24 + 100] ^ 1);
+    else if (damage == "flip new")
+        journal[24 + size + 1] = char(journal[24 + size + 1] ^ 1);
     else if (damage == "flip mark")
-        journal[7] = '2';
+        journal[7] = '9';
+    else if (damage == "old mark")
+        journal[7] = '1';
     else if (damage == "flip size")
         journal[16] = char(journal[16] ^ 1);
     else if (damage == "longer")
@@ -443,6 +464,303 @@ void TestRecordFile::damagedJournalLeavesTheFileAlone() {
     QVERIFY(f.open());
     QVERIFY(!QFileInfo::exists(rec::journalPath(path)));
     QCOMPARE(env.readFile("Iscritti.vlm"), putBack ? members(5) : found);
+    QCOMPARE(env.readFile("Iscritti.vlm.jrn.non-applicato"), aside ? journal : QByteArray());
+}
+
+namespace {
+
+// Records named `prefix` 1, 2, ... as members() makes them.
+QByteArray others(int n, const QString &prefix = QStringLiteral("Altro")) {
+    QByteArray bytes;
+    for (int i = 1; i <= n; ++i)
+        bytes += member(QStringLiteral("%1 %2").arg(prefix).arg(i));
+    return bytes;
+}
+
+// New bytes at both ends of the record, so no half of it is as it was.
+Record nuovo(const QString &name = QStringLiteral("Nuovo")) {
+    Record r(TSchedaIscritto::layout());
+    r.set("Tesserato", name);
+    r.set("Desc03", name);
+    return r;
+}
+
+// Five members, the third overwritten by "Nuovo" and stopped as a kill stops
+// it after half the record: the journal left, the record torn. Answers the
+// file as the stop left it.
+QByteArray tornThird(CoreEnv &env, const Layout &layout = TSchedaIscritto::layout()) {
+    env.writeFile("Iscritti.vlm", members(5));
+    Record r(layout);
+    r.setText(0, QStringLiteral("Nuovo"));
+    RecordFile f(archivefiles::masterFile(archivefiles::Iscritti), layout);
+    if (!f.open())
+        return {};
+    rec::setFault(Fault::HalfRecord);
+    const bool written = f.overwrite(2, layout.size() == TSchedaIscritto::size() ? nuovo() : r);
+    rec::setFault(std::nullopt);
+    return written ? QByteArray() : env.readFile("Iscritti.vlm");
+}
+
+bool isLink(const QString &path) { return QFileInfo(path).isSymLink(); }
+
+}  // namespace
+
+// What the next open finds beside a journal: the file the save left, or
+// another file put in its place (a backup copied back, another computer's
+// files), or an entry that is no journal at all. The old record goes back
+// only over the record the journal was taken for; any other journal is set
+// aside with the file untouched; an odd entry is never read and never
+// stops reading, and a save names it. Each case ends with a save that
+// succeeds once nothing stands in its way.
+void TestRecordFile::journalMeetsTheFileItFinds_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("records");  // what the file holds after the open
+    QTest::addColumn<QString>("entry");    // what the journal's name holds then
+    QTest::newRow("the file the save left") << "torn"
+                                            << "before"
+                                            << "none";
+    QTest::newRow("another file renamed over it") << "rename"
+                                                  << "found"
+                                                  << "aside";
+    QTest::newRow("another file copied over it in place") << "copy"
+                                                          << "found"
+                                                          << "aside";
+    QTest::newRow("the file shrunk and grown again") << "regrow"
+                                                     << "found"
+                                                     << "aside";
+    QTest::newRow("a journal of another record size") << "size"
+                                                      << "found"
+                                                      << "aside";
+    QTest::newRow("a directory") << "directory"
+                                 << "found"
+                                 << "directory";
+    QTest::newRow("a symbolic link to a journal") << "link"
+                                                  << "found"
+                                                  << "link";
+    QTest::newRow("a broken symbolic link") << "broken"
+                                            << "found"
+                                            << "link";
+    QTest::newRow("a folder that cannot be written") << "read-only"
+                                                     << "before"
+                                                     << "journal";
+}
+
+void TestRecordFile::journalMeetsTheFileItFinds() {
+    QFETCH(QString, setup);
+    QFETCH(QString, records);
+    QFETCH(QString, entry);
+    CoreEnv env;
+    const int size = TSchedaIscritto::size();
+    const QString path = archivefiles::masterFile(archivefiles::Iscritti);
+    const QString journal = rec::journalPath(path);
+    QByteArray found = setup == "size" ? tornThird(env, TSchedaAbbonamento::layout()) : tornThird(env);
+    QVERIFY(!found.isEmpty());
+    QCOMPARE(found.size(), 5 * size);
+    const QByteArray journalBytes = env.readFile("Iscritti.vlm.jrn");
+    QVERIFY(!journalBytes.isEmpty());
+    if (setup == "rename") {
+        env.writeFile("Iscritti.nuovo", others(5));
+        QCOMPARE(
+            ::rename(QFile::encodeName(env.file("Iscritti.nuovo")).constData(), QFile::encodeName(path).constData()),
+            0);
+    } else if (setup == "copy") {
+        env.writeFile("Iscritti.vlm", others(5));  // the same file, written over from the start
+    } else if (setup == "regrow") {
+        QVERIFY(QFile::resize(path, 2 * size));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::Append));
+        QCOMPARE(f.write(others(3)), 3 * size);
+    } else if (setup == "directory" || setup == "broken") {
+        QVERIFY(QFile::remove(journal));
+        if (setup == "directory")
+            QVERIFY(QDir(env.folder()).mkdir("Iscritti.vlm.jrn"));
+        else
+            QVERIFY(QFile::link(env.file("nessuno"), journal));
+    } else if (setup == "link") {
+        // A whole journal of this very record, reached through a link: still
+        // no journal of ours, so the torn record stays as it is.
+        QVERIFY(QDir(env.folder()).mkdir("altrove"));
+        QVERIFY(QFile::rename(journal, env.file("altrove/Iscritti.vlm.jrn")));
+        QVERIFY(QFile::link(env.file("altrove/Iscritti.vlm.jrn"), journal));
+    }
+    found = env.readFile("Iscritti.vlm");
+    const QByteArray expected = records == "before" ? members(5) : found;
+
+    RecordFile f(path, TSchedaIscritto::layout());
+    Record r(TSchedaIscritto::layout());
+    r.set("Tesserato", QStringLiteral("Dopo"));
+    {
+        std::optional<OrdinaryUser> user;
+        if (setup == "read-only") {
+            user.emplace(env.folder());
+            QVERIFY(user->ok());
+            QVERIFY(QFile::setPermissions(env.folder(), QFile::ReadOwner | QFile::ExeOwner));
+        }
+        QVERIFY(f.open());
+        QByteArray all;
+        QVERIFY(f.readRun(0, 5, all));
+        QCOMPARE(all, expected);
+        QCOMPARE(env.readFile("Iscritti.vlm"), expected);
+        if (entry == "none" || entry == "aside")
+            QVERIFY(!QFileInfo::exists(journal) && !isLink(journal));
+        if (entry == "aside")
+            QCOMPARE(env.readFile("Iscritti.vlm.jrn.non-applicato"), journalBytes);
+        else
+            QVERIFY(!QFileInfo::exists(env.file("Iscritti.vlm.jrn.non-applicato")));
+        if (entry == "directory")
+            QVERIFY(QFileInfo(journal).isDir());
+        if (entry == "link")
+            QVERIFY(isLink(journal));
+        if (setup == "link")
+            QCOMPARE(env.readFile("altrove/Iscritti.vlm.jrn"), journalBytes);
+        if (entry == "journal")
+            QCOMPARE(env.readFile("Iscritti.vlm.jrn"), journalBytes);
+
+        // While the entry stands there a save fails, and says which entry.
+        const bool odd = entry == "directory" || entry == "link";
+        QCOMPARE(rec::journalInTheWay(path), odd ? std::optional<QString>(journal) : std::nullopt);
+        if (odd || entry == "journal") {
+            QVERIFY(!f.overwrite(1, r));
+            QCOMPARE(env.readFile("Iscritti.vlm"), expected);
+            QVERIFY(f.open());
+        }
+        QFile::setPermissions(env.folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    if (entry == "directory")
+        QVERIFY(QDir(env.folder()).rmdir("Iscritti.vlm.jrn"));
+    else if (entry == "link")
+        QVERIFY(QFile::remove(journal));
+    if (entry == "journal") {
+        // The record is the old one by then: putting it back again is harmless.
+        f.close();
+        QVERIFY(f.open());
+        QVERIFY(!QFileInfo::exists(journal));
+    }
+    QVERIFY(f.overwrite(1, r));
+    QVERIFY(f.close());
+    QCOMPARE(env.readFile("Iscritti.vlm"), expected.left(size) + r.encode() + expected.mid(2 * size));
+    QVERIFY(!QFileInfo::exists(journal) && !isLink(journal));
+}
+
+// A journal of the first record, of the last (which ends where the file
+// does) and of one in between, left by this copy stopped in its overwrite
+// or by another copy killed in it while this one has the file open: the
+// next open, or this copy's next overwrite, puts the old record back first.
+void TestRecordFile::journalOfAnyRecordIsPutBack_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("fault");  // this copy stopped so; -1: another copy killed after half the record
+    QTest::addColumn<int>("savedAt");
+    const int killed = -1;
+    QTest::newRow("first, stopped after half the record") << 0 << int(Fault::HalfRecord) << 1;
+    QTest::newRow("first, stopped after the journal") << 0 << int(Fault::AfterJournal) << 0;
+    QTest::newRow("last, stopped after half the record") << 4 << int(Fault::HalfRecord) << 4;
+    QTest::newRow("last, stopped after the journal") << 4 << int(Fault::AfterJournal) << 1;
+    QTest::newRow("another copy killed, another record saved") << 2 << killed << 0;
+    QTest::newRow("another copy killed, the same record saved") << 2 << killed << 2;
+    QTest::newRow("another copy killed on the last record") << 4 << killed << 1;
+}
+
+void TestRecordFile::journalOfAnyRecordIsPutBack() {
+    QFETCH(int, index);
+    QFETCH(int, fault);
+    QFETCH(int, savedAt);
+    CoreEnv env;
+    const int size = TSchedaIscritto::size();
+    const QByteArray before = members(5);
+    env.writeFile("Iscritti.vlm", before);
+    const QString path = archivefiles::masterFile(archivefiles::Iscritti);
+    RecordFile f(path, TSchedaIscritto::layout());
+    QVERIFY(f.open());
+    QString stopped = QStringLiteral("Nuovo");
+    if (fault < 0) {
+        stopped = QStringLiteral("Ucciso");
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {"--stop-in-overwrite", path, QString::number(index)});
+        QVERIFY(child.waitForStarted());
+        QVERIFY(child.waitForReadyRead(30000));
+        child.kill();
+        QVERIFY(child.waitForFinished());
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QVERIFY(f.isOpen());
+    } else {
+        rec::setFault(Fault(fault));
+        QVERIFY(!f.overwrite(index, nuovo()));
+        rec::setFault(std::nullopt);
+    }
+    QVERIFY(QFileInfo::exists(rec::journalPath(path)));
+    if (fault != int(Fault::AfterJournal))
+        QCOMPARE(env.readFile("Iscritti.vlm").mid(index * size, size / 2), nuovo(stopped).encode().left(size / 2));
+
+    if (fault >= 0) {
+        QVERIFY(f.open());
+        QVERIFY(!QFileInfo::exists(rec::journalPath(path)));
+        QCOMPARE(env.readFile("Iscritti.vlm"), before);
+        Record back(TSchedaIscritto::layout());
+        QVERIFY(f.read(index, back));
+        QCOMPARE(back.get("Tesserato"), QStringLiteral("Socio %1").arg(index + 1));
+    }
+    const Record r = nuovo(QStringLiteral("Vivo"));
+    QVERIFY(f.overwrite(savedAt, r));
+    QVERIFY(f.close());
+    QVERIFY(!QFileInfo::exists(rec::journalPath(path)));
+    QVERIFY(!QFileInfo::exists(env.file("Iscritti.vlm.jrn.non-applicato")));
+    QCOMPARE(env.readFile("Iscritti.vlm"), before.left(savedAt * size) + r.encode() + before.mid((savedAt + 1) * size));
+}
+
+namespace {
+// Records of eight bytes, small enough to write a journal out by hand.
+struct TTiny : rec::RecordType<TTiny> {
+    static constexpr std::string_view kName = "TTiny";
+    static constexpr rec::Group kFields[] = {rec::text("Nome", 7)};
+};
+}  // namespace
+
+// tests/data/Soci.dat.jrn holds, byte for byte, the journal of the second
+// record of Soci.dat ("Bruno") overwritten by "Dario": "TRVJRN02", the
+// index 1 and the size 8 as little-endian 64-bit numbers, the old record
+// 05 "Bruno" 00 00, the new one 05 "Dario" 00 00, and the FNV-1a sum of all
+// that, 0xfe615a9ea6f5731f. A change of the format shows here first.
+void TestRecordFile::journalFromFixedBytes() {
+    CoreEnv env;
+    const QByteArray anna("\x04"
+                          "Anna\0\0\0",
+                          8),
+        bruno("\x05"
+              "Bruno\0\0",
+              8),
+        carla("\x05"
+              "Carla\0\0",
+              8),
+        dario("\x05"
+              "Dario\0\0",
+              8);
+    env.copyFixture("Soci.dat.jrn", "fixed.jrn");
+    const QByteArray fixed = env.readFile("fixed.jrn");
+    QCOMPARE(fixed.size(), 48);
+    QCOMPARE(fixed.right(8), QByteArray::fromHex("1f73f5a69e5a61fe"));
+
+    // The writer writes exactly these bytes.
+    env.writeFile("Soci.dat", anna + bruno + carla);
+    const QString path = env.file("Soci.dat");
+    RecordFile f(path, TTiny::layout());
+    QVERIFY(f.open());
+    Record r(TTiny::layout());
+    r.set("Nome", QStringLiteral("Dario"));
+    QCOMPARE(r.encode(), dario);
+    rec::setFault(Fault::AfterJournal);
+    QVERIFY(!f.overwrite(1, r));
+    rec::setFault(std::nullopt);
+    QCOMPARE(env.readFile("Soci.dat.jrn"), fixed);
+
+    // The reader puts "Bruno" back over a record cut short after "Dar".
+    env.writeFile("Soci.dat", anna + dario.left(4) + bruno.mid(4) + carla);
+    env.copyFixture("Soci.dat.jrn");
+    QVERIFY(f.open());
+    QVERIFY(!QFileInfo::exists(rec::journalPath(path)));
+    QCOMPARE(env.readFile("Soci.dat"), anna + bruno + carla);
+    QVERIFY(f.overwrite(1, r));
+    QVERIFY(f.close());
+    QCOMPARE(env.readFile("Soci.dat"), anna + dario + carla);
 }
 
 // Copies of the program killed again and again while they overwrite
@@ -714,7 +1032,23 @@ static int overwriteRecords(const QString &path, int round) {
     }
 }
 
+// --stop-in-overwrite <path> <index>: overwrites the record with "Ucciso"
+// and stops after half of it, as a kill would, the journal left; says so
+// and waits to be killed.
+static int stopInOverwrite(const QString &path, int index) {
+    RecordFile f(path, TSchedaIscritto::layout());
+    if (!f.open())
+        return 1;
+    rec::setFault(Fault::HalfRecord);
+    if (f.overwrite(index, nuovo(QStringLiteral("Ucciso"))) || ::write(STDOUT_FILENO, "1\n", 2) != 2)
+        return 1;
+    for (;;)
+        ::pause();
+}
+
 int main(int argc, char **argv) {
+    if (argc > 3 && qstrcmp(argv[1], "--stop-in-overwrite") == 0)
+        return stopInOverwrite(QString::fromLocal8Bit(argv[2]), atoi(argv[3]));
     if (argc > 1 && qstrcmp(argv[1], "--append") == 0)
         return appendRecords(together::waitForStart(argc, argv));
     if (argc > 3 && qstrcmp(argv[1], "--overwrite") == 0)

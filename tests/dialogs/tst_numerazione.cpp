@@ -1,9 +1,13 @@
+#include "common/texts.h"
 #include "dialogs/frmnumerazione.h"
 #include "dialogs/numbering.h"
 #include "platform/inifile.h"
 #include "fulldisk.h"
 #include "testenv.h"
+#include "together.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -42,6 +46,10 @@ private slots:
     void annullaWritesNothing();
     void editCallingPattern_data();
     void editCallingPattern();
+    void pastedStart_data();
+    void pastedStart();
+    void twoCopiesChangeDifferentKeys_data();
+    void twoCopiesChangeDifferentKeys();
 };
 
 void TestNumerazione::formShow_data() {
@@ -354,5 +362,132 @@ void TestNumerazione::editCallingPattern() {
     QCOMPARE(numbering::newNumber(doc, 1, QDate(2015, 1, 1)), std::optional<QString>("21"));
 }
 
-QTEST_MAIN(TestNumerazione)
+// Text pasted into the start box, over the whole text or at the cursor:
+// digits are taken, anything else is refused with a warning naming the box,
+// the box keeps its text and applying writes nothing.
+void TestNumerazione::pastedStart_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("overAll");  // the whole text selected, else at the end
+    QTest::addColumn<bool>("keys");     // Shift+Insert, else the edit menu's paste
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("digits over the start") << "1234" << true << false << "1234";
+    QTest::newRow("digits after it, by the keys") << "05" << false << true << "905";
+    QTest::newRow("a letter among digits") << "12a4" << true << false << "9";
+    QTest::newRow("a thousands point") << "1.200" << true << true << "9";
+    QTest::newRow("letters after it") << "abc" << false << false << "9";
+    QTest::newRow("a decimal comma") << "1,5" << true << false << "9";
+    QTest::newRow("blanks around digits") << " 42 " << true << false << "9";
+    QTest::newRow("a minus sign") << "-3" << true << false << "9";
+    QTest::newRow("digits of another script") << QStringLiteral("\u0661\u0662") << true << false << "9";
+}
+
+void TestNumerazione::pastedStart() {
+    QFETCH(QString, pasted);
+    QFETCH(bool, overAll);
+    QFETCH(bool, keys);
+    QFETCH(QString, shown);
+    TestEnv env;
+    const QByteArray before = "[Numerazione Ricevute]\r\nInizio=9\r\nIndicazione Anno Solare=No\r\n";
+    env.writeFile("Velmora.ini", before);
+    TfrmNumerazione dialog;
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.setTag("ricevute");
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(dialog.txtInizio->text(), QStringLiteral("9"));
+    if (overAll)
+        dialog.txtInizio->selectAll();
+    else
+        dialog.txtInizio->end(false);
+    QGuiApplication::clipboard()->setText(pasted);
+    if (keys)
+        QTest::keyClick(dialog.txtInizio, Qt::Key_Insert, Qt::ShiftModifier);
+    else
+        dialog.txtInizio->paste();
+    QCOMPARE(dialog.txtInizio->text(), shown);
+    const bool refused = shown == "9";
+    QCOMPARE(env.messages().log(),
+             refused ? QStringList{utf8("warning: Attenzione: il campo \"Inizia numerazione da\" accetta soltanto "
+                                        "cifre: il testo incollato non è stato inserito.")}
+                     : QStringList());
+    QVERIFY(dialog.txtInizio->hasFocus());
+    QVERIFY(dialog.isVisible());
+
+    dialog.btnApplicaClick();
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(env.readFile("Velmora.ini"),
+             refused ? before
+                     : "[Numerazione Ricevute]\r\nInizio=" + shown.toLatin1() + "\r\nIndicazione Anno Solare=No\r\n");
+}
+
+namespace {
+
+// <number> <folder> <change>: copy 0 shows the dialog, waits until copy 1
+// (shown after it) has applied its change, then makes its own and applies.
+// A change is "start=<digits>" or "year".
+int numberingCopy(const QString &number, const QString &change) {
+    TfrmNumerazione dialog;
+    dialog.setTag("ricevute");
+    if (number == "1")
+        together::waitFor("shown0");
+    dialog.FormShow();
+    if (number == "0") {
+        together::leave("shown0");
+        together::waitFor("applied1");
+    }
+    if (change == "year")
+        dialog.chkTipo->setChecked(!dialog.chkTipo->isChecked());
+    else
+        dialog.txtInizio->setText(change.mid(6));
+    dialog.btnApplicaClick();
+    if (dialog.result() != QDialog::Accepted)
+        return 3;
+    together::leave("applied" + number);
+    return 0;
+}
+
+}  // namespace
+
+// Two copies of the program with the dialog open on one section, each
+// changing a key of its own: both changes stay, whichever applies last.
+void TestNumerazione::twoCopiesChangeDifferentKeys_data() {
+    QTest::addColumn<QString>("last");   // the change of the copy that shows the dialog first and applies last
+    QTest::addColumn<QString>("first");  // the change of the copy that applies meanwhile
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("start applied after the year")
+        << "start=10"
+        << "year" << QByteArray("[Numerazione Ricevute]\r\nInizio=5\r\nIndicazione Anno Solare=No\r\n")
+        << "[Numerazione Ricevute]\r\nInizio=10\r\nIndicazione Anno Solare=" + kSi + "\r\n";
+    QTest::newRow("year applied after the start")
+        << "year"
+        << "start=10" << QByteArray("[Numerazione Ricevute]\r\nInizio=5\r\nIndicazione Anno Solare=No\r\n")
+        << "[Numerazione Ricevute]\r\nInizio=10\r\nIndicazione Anno Solare=" + kSi + "\r\n";
+    QTest::newRow("keys not written yet")
+        << "start=10"
+        << "year" << QByteArray("[Ditta Emittente]\r\nNome=Palestra Blu\r\n")
+        << "[Ditta Emittente]\r\nNome=Palestra Blu\r\n[Numerazione Ricevute]\r\nIndicazione Anno Solare=" + kSi +
+               "\r\nInizio=10\r\n";
+}
+
+void TestNumerazione::twoCopiesChangeDifferentKeys() {
+    QFETCH(QString, last);
+    QFETCH(QString, first);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    TestEnv env;
+    env.writeFile("Velmora.ini", before);
+    QVERIFY(together::run("--copy", env.folder(), {{env.folder(), last}, {env.folder(), first}}));
+    QCOMPARE(env.readFile("Velmora.ini"), after);
+}
+
+int main(int argc, char **argv) {
+    if (argc > 1 && qstrcmp(argv[1], "--copy") == 0)
+        return windowCopy(
+            argc, argv, [](const QStringList &args, TestEnv &) { return numberingCopy(args.value(0), args.value(1)); });
+    QApplication app(argc, argv);
+    TestNumerazione test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_numerazione.moc"

@@ -1,4 +1,5 @@
 #include "testenv.h"
+#include "together.h"
 
 #include "app/windowtable.h"
 #include "platform/desktop.h"
@@ -33,3 +34,12 @@ void TestEnv::answer(std::initializer_list<bool> answers) {
 }
 
 void TestEnv::onModal(modal::Handler handler) { modal::setHandler(std::move(handler)); }
+
+int windowCopy(int argc, char **argv, const std::function<int(const QStringList &args, TestEnv &env)> &part) {
+    QApplication app(argc, argv);
+    QStringList args = together::waitForStart(argc, argv);
+    TestEnv env;
+    progdir::setPath(args.value(1));
+    args.removeAt(1);
+    return part(args, env);
+}

@@ -6,6 +6,7 @@
 #include "platform/modal.h"
 #include "platform/printer.h"
 
+#include <functional>
 #include <memory>
 
 // Fixture of every test that touches windows: the core fixture's program
@@ -35,3 +36,9 @@ private:
     modal::Handler m_previousModal;
     modal::FileChooser m_previousChooser;
 };
+
+// A copy of the program that together::run() started and that shows
+// windows: the application, this fixture on the program folder the parent
+// passed first, then `part` with the copy's number and its arguments after
+// the folder. Answers `part`'s code.
+int windowCopy(int argc, char **argv, const std::function<int(const QStringList &args, TestEnv &env)> &part);

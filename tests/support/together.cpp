@@ -1,5 +1,7 @@
 #include "together.h"
 
+#include "platform/environment.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -52,6 +54,13 @@ QStringList waitForStart(int argc, char **argv) {
     while (!QFileInfo::exists(go))
         QThread::usleep(100);
     return args;
+}
+
+void leave(const QString &mark) { QFile(progdir::file(mark)).open(QIODevice::WriteOnly); }
+
+void waitFor(const QString &mark) {
+    while (!QFileInfo::exists(progdir::file(mark)))
+        QThread::msleep(2);
 }
 
 }  // namespace together

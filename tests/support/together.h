@@ -20,4 +20,9 @@ bool run(const QString &mode, const QString &folder, const QList<QStringList> &c
 // answers the child's own arguments with its number in front.
 QStringList waitForStart(int argc, char **argv);
 
+// In a child: a mark left in the program folder for another child, and the
+// wait for one.
+void leave(const QString &mark);
+void waitFor(const QString &mark);
+
 }  // namespace together
