@@ -54,6 +54,8 @@ std::optional<QString> nextFree(rec::RecordFile &f, const ArchiveStore::Numbered
 
 }  // namespace
 
+std::optional<QString> ArchiveStore::journalInTheWay() const { return rec::journalInTheWay(m_state.file); }
+
 void ArchiveStore::setFile(const QString &path, const QString &year) {
     m_state.file = path;
     m_state.year = year;

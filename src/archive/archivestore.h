@@ -42,6 +42,9 @@ public:
     const QString &file() const { return m_state.file; }
     std::optional<qint64> position() const { return m_state.position; }
     void setPosition(std::optional<qint64> position) { m_state.position = position; }
+    // A folder or a link at the name of the file's save journal, which
+    // stops every overwrite until it is moved.
+    std::optional<QString> journalInTheWay() const;
 
     // Opens the file (creating a missing one) and closes it again.
     [[nodiscard]] bool touch();

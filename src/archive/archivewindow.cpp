@@ -54,9 +54,10 @@ void ArchiveWindow::setupArchive(const Config &config, std::initializer_list<But
     for (const auto &[b, btn] : m_toolbar->addStandard(buttons, config.hints))
         connectButton(b, btn);
     column->addWidget(panToolbar);
-    m_navigation = std::make_unique<RecordNavigation>(
-        this, m_store, lblPosizione, [this](int position, const rec::Record &r) { showRecord(position, r); });
-    m_save = std::make_unique<RecordSave>(this, m_binding, m_store, *m_navigation,
+    m_navigation =
+        std::make_unique<RecordNavigation>(this, m_store, m_numbering, lblPosizione,
+                                           [this](int position, const rec::Record &r) { showRecord(position, r); });
+    m_save = std::make_unique<RecordSave>(this, m_binding, m_store, m_numbering, *m_navigation,
                                           recordsave::Texts{config.appendMessage, config.saveFailure},
                                           [this](QWidget *field) { revealField(field); });
 
@@ -140,7 +141,9 @@ void ArchiveWindow::addAttachments(const QString &tag) {
         setCaption(l, (i < 3 ? QStringLiteral("Allegato ") : QStringLiteral("Descrizione allegato ")) +
                           QString::number(i % 3 + 1));
     }
-    m_binding.bindAttachments(shown);
+    // A description the files cannot hold is changed in the attachments
+    // dialog: its button gets the focus.
+    m_binding.bindAttachments(shown, cmdFile);
     m_attachmentTag = tag;
     const int desc = layout().indexOf(QStringLiteral("Desc01"));
     callertags::AttachmentTarget target;
@@ -202,7 +205,7 @@ void ArchiveWindow::newNumberedRecord(QLineEdit *dateField, QWidget *first) {
     if (!number)
         return;
     subNuovoRecord();
-    m_navigation->takeNumber(*number);
+    m_numbering.take(*number);
     dateField->setText(rtl::DateToStr(sysclock::today()));
     first->setFocus();
 }
@@ -243,12 +246,12 @@ void ArchiveWindow::cmdSalvaClick() {
     // written; the message follows the window's afterSave.
     if (!m_save->storableRecord() || !saveChecks())
         return;
-    const std::optional<ArchiveStore::Saved> saved = m_save->write();
-    if (!saved)
+    const std::optional<recordsave::Written> written = m_save->write();
+    if (!written)
         return;
-    if (*saved == ArchiveStore::Saved::Overwritten || *saved == ArchiveStore::Saved::Appended)
+    if (*written != recordsave::Written::Failed)
         afterSave();
-    m_save->tell(*saved);
+    m_save->tell(*written);
 }
 
 // ---- help, show, close ------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "archive/hintline.h"
 #include "archive/record.h"
 #include "archive/recordnavigation.h"
+#include "archive/recordnumbering.h"
 #include "archive/recordsave.h"
 #include "archive/sections.h"
 #include "dialogs/callertags.h"
@@ -47,9 +48,12 @@ class Numbering;
 //                             and emptying the record, the attachments;
 //   archive/recordsave.h      the save: storable checks, the windows' check
 //                             helpers and captions, writing with the
-//                             taken-number retry, which message a save gives;
+//                             taken-number question, which message a save
+//                             gives;
 //   archive/recordnavigation.h  the position, first/previous/next/last,
-//                             reading a record, the numbering;
+//                             reading a record;
+//   archive/recordnumbering.h the numbering of a numbered archive: its
+//                             proposals and the free number a save takes;
 //   archive/archivetoolbar.h  the toolbar, its buttons and lblPosizione;
 //   archive/formbuilder.h     panels, frames and the form built from a
 //                             table (archive/form.h);
@@ -207,10 +211,10 @@ public slots:
     void newNumberedRecord(QLineEdit *dateField, QWidget *first);
     // The number a new record of a numbered archive proposes, with the
     // settings behind it shown in the window's numbering labels.
-    std::optional<QString> proposeNumber() { return m_navigation->proposeNumber(); }
+    std::optional<QString> proposeNumber() { return m_numbering.propose(); }
     // The proposed number into the number field of the record on screen
     // (a duplicate); false once a failure has been reported.
-    bool renumber() { return m_navigation->renumber(); }
+    bool renumber() { return m_numbering.renumber(); }
 
 protected:
     // Builds the frame from the configuration; call once from the
@@ -224,7 +228,7 @@ protected:
     // proposal. A new record saved with a proposed number another copy
     // has taken since is offered the next free one.
     void numberedBy(nextnumber::Numbering &numbering, QLineEdit *numberField, QLabel *inizio, QLabel *solare) {
-        m_navigation->numberedBy(numbering, numberField, inizio, solare);
+        m_numbering.numberedBy(numbering, numberField, m_binding.fieldOf(numberField), inizio, solare);
     }
 
     // The file this window edits, and for a yearly archive its year: the
@@ -357,6 +361,7 @@ private:
     QString m_attachmentTag;
     QWidget *m_body = nullptr;
     FormBinding m_binding{this};
+    RecordNumbering m_numbering{this, m_store};
     HintLine m_hintLine;
     FieldEntry m_entry{this, m_hintLine};
     Sections m_sections{this, m_hintLine};

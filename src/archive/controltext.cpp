@@ -15,82 +15,83 @@
 #include <algorithm>
 
 namespace {
-// A memo shows every line break as one paragraph ("\n\r" would show as two,
-// "\r\n" comes back as "\n"), so it keeps the text it was given and the
-// break that text uses: unchanged, it answers that text byte for byte;
-// edited, its lines are joined again with that break (the program's line
-// feed and carriage return when the text had none).
-const char *const kStored = "storedText";
-const char *const kShown = "shownText";
-const char *const kBreak = "lineBreak";
+// Shown one paragraph per break: a "\n\r" shown as it is would become two,
+// and an edit would then store every break twice.
+QString shownText(const QString &text, const QString &lineBreak) {
+    QString shown = text;
+    shown.replace(lineBreak, QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
 
-// A memo whose text the user types, pastes or drops stops at its limit,
-// counted as the text is stored (memoText: each line break as the
-// characters of the memo's break). What an edit adds beyond it is taken off
-// the edit's end at once, in the same undo step: a key typed at the limit
-// does nothing and a paste is cut there, as a one-line box does. Text the
+QString joined(const QString &shown, const QString &lineBreak) {
+    return QString(shown).replace(QLatin1Char('\n'), lineBreak);
+}
+}  // namespace
+
+LimitedMemo::LimitedMemo(QWidget *parent) : QPlainTextEdit(parent), m_break(texts::LFCR) {
+    connect(document(), &QTextDocument::contentsChange, this, &LimitedMemo::changed);
+}
+
+QString LimitedMemo::storedText() const {
+    const QString shown = toPlainText();
+    if (m_shown && shown == *m_shown)
+        return m_stored;
+    return joined(shown, m_break);
+}
+
+void LimitedMemo::setStoredText(const QString &text) {
+    m_break = controltext::breakOf(text);
+    setPlainText(shownText(text, m_break));
+    m_stored = text;
+    m_shown = toPlainText();
+}
+
+void LimitedMemo::keyPressEvent(QKeyEvent *e) {
+    const Typing typing(m_typing);
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void LimitedMemo::inputMethodEvent(QInputMethodEvent *e) {
+    const Typing typing(m_typing);
+    QPlainTextEdit::inputMethodEvent(e);
+}
+
+void LimitedMemo::insertFromMimeData(const QMimeData *source) {
+    const Typing typing(m_typing);
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
+// What a user's edit adds beyond the limit, counted as the text is stored
+// (each line break as the characters of the memo's break), is taken off the
+// edit's end at once, in the same undo step: a key typed at the limit does
+// nothing and a paste is cut there, as a one-line box does. Text the
 // program sets (a stored record, a picker's lines) is never cut here: the
 // window's own checks see it.
-class LimitedMemo : public QPlainTextEdit {
-public:
-    explicit LimitedMemo(QWidget *parent) : QPlainTextEdit(parent) {
-        connect(document(), &QTextDocument::contentsChange, this, &LimitedMemo::changed);
-    }
-    void setLimit(int limit) { m_limit = limit; }
-
-protected:
-    void keyPressEvent(QKeyEvent *e) override {
-        const Typing typing(m_typing);
-        QPlainTextEdit::keyPressEvent(e);
-    }
-    void inputMethodEvent(QInputMethodEvent *e) override {
-        const Typing typing(m_typing);
-        QPlainTextEdit::inputMethodEvent(e);
-    }
-    // Pasting (keys, menu, middle button) and dropping.
-    void insertFromMimeData(const QMimeData *source) override {
-        const Typing typing(m_typing);
-        QPlainTextEdit::insertFromMimeData(source);
-    }
-
-private:
-    struct Typing {
-        explicit Typing(bool &flag) : m_flag(flag), m_was(flag) { flag = true; }
-        ~Typing() { m_flag = m_was; }
-        bool &m_flag;
-        bool m_was;
-    };
-
-    void changed(int position, int, int added) {
-        if (!m_typing || m_limit <= 0 || added <= 0)
-            return;
-        const QString shown = toPlainText();
-        const QString lineBreak = property(kBreak).toString();
-        const qsizetype breakSize = lineBreak.isEmpty() ? texts::LFCR.size() : lineBreak.size();
-        const auto size = [breakSize](QChar c) { return c == QLatin1Char('\n') ? breakSize : qsizetype(1); };
-        qsizetype excess = -m_limit;
-        for (const QChar c : shown)
-            excess += size(c);
-        if (excess <= 0)
-            return;
-        const int end = int(std::min<qsizetype>(position + added, shown.size()));
-        int from = end;
-        while (from > position && excess > 0)
-            excess -= size(shown.at(--from));
-        QTextCursor cut(document());
-        cut.joinPreviousEditBlock();
-        cut.setPosition(from);
-        cut.setPosition(end, QTextCursor::KeepAnchor);
-        m_typing = false;
-        cut.removeSelectedText();
-        m_typing = true;
-        cut.endEditBlock();
-    }
-
-    int m_limit = 0;
-    bool m_typing = false;
-};
-}  // namespace
+void LimitedMemo::changed(int position, int, int added) {
+    if (!m_typing || m_limit <= 0 || added <= 0)
+        return;
+    const QString shown = toPlainText();
+    const qsizetype breakSize = m_break.size();
+    const auto size = [breakSize](QChar c) { return c == QLatin1Char('\n') ? breakSize : qsizetype(1); };
+    qsizetype excess = -m_limit;
+    for (const QChar c : shown)
+        excess += size(c);
+    if (excess <= 0)
+        return;
+    const int end = int(std::min<qsizetype>(position + added, shown.size()));
+    int from = end;
+    while (from > position && excess > 0)
+        excess -= size(shown.at(--from));
+    QTextCursor cut(document());
+    cut.joinPreviousEditBlock();
+    cut.setPosition(from);
+    cut.setPosition(end, QTextCursor::KeepAnchor);
+    m_typing = false;
+    cut.removeSelectedText();
+    m_typing = true;
+    cut.endEditBlock();
+}
 
 QWidget *form::makeMemo(QWidget *parent) { return new LimitedMemo(parent); }
 
@@ -115,26 +116,15 @@ bool limitMemo(QPlainTextEdit *memo, int limit) {
 }
 
 QString memoText(const QPlainTextEdit *memo) {
-    const QString shown = memo->toPlainText();
-    if (memo->property(kShown).isValid() && shown == memo->property(kShown).toString())
-        return memo->property(kStored).toString();
-    QString lineBreak = memo->property(kBreak).toString();
-    if (lineBreak.isEmpty())
-        lineBreak = texts::LFCR;
-    return QString(shown).replace(QLatin1Char('\n'), lineBreak);
+    if (auto *limited = dynamic_cast<const LimitedMemo *>(memo))
+        return limited->storedText();
+    return joined(memo->toPlainText(), texts::LFCR);
 }
 
 void setMemoText(QPlainTextEdit *memo, const QString &text) {
-    // Shown one paragraph per break: a "\n\r" shown as it is would become
-    // two, and an edit would then store every break twice.
-    const QString lineBreak = breakOf(text);
-    QString shown = text;
-    shown.replace(lineBreak, QStringLiteral("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    memo->setPlainText(shown);
-    memo->setProperty(kStored, text);
-    memo->setProperty(kShown, memo->toPlainText());
-    memo->setProperty(kBreak, lineBreak);
+    if (auto *limited = dynamic_cast<LimitedMemo *>(memo))
+        return limited->setStoredText(text);
+    memo->setPlainText(shownText(text, breakOf(text)));
 }
 
 QString textOf(const QWidget *control) {

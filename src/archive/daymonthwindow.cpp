@@ -117,10 +117,11 @@ bool DayMonthWindow::requireMonthName(QComboBox *month, const QString &closing) 
                 QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.") + emptyLine() + closing, month);
 }
 
-bool DayMonthWindow::requireBuiltDate(QString &target, QComboBox *day, QComboBox *month, const QString &year,
-                                      const QString &closing) {
-    const QString built = daymonth::dateText(day->currentText(), month->currentText(), year);
-    setValue(target, built);
+QString DayMonthWindow::builtDate(QComboBox *day, QComboBox *month, const QString &year) {
+    return daymonth::dateText(day->currentText(), month->currentText(), year);
+}
+
+bool DayMonthWindow::requireExistingDate(const QString &built, QComboBox *day, const QString &closing) {
     const QString date = rtl::Trim(built);
     return rtl::IsDate(date) ||
            fail(msg::Kind::Plain,

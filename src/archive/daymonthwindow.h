@@ -93,10 +93,12 @@ protected:
     // The month must be one of the twelve names (letter case aside);
     // `closing` ends the message.
     bool requireMonthName(QComboBox *month, const QString &closing);
-    // Sets the bound value `target` (bindValue) to day + "/" + month number
-    // + "/" + year; a plain message when that date does not exist.
-    bool requireBuiltDate(QString &target, QComboBox *day, QComboBox *month, const QString &year,
-                          const QString &closing);
+    // The date a record stores: day + "/" + month number + "/" + year.
+    static QString builtDate(QComboBox *day, QComboBox *month, const QString &year);
+    // A date built by builtDate() exists; else a plain message that names
+    // it and ends with `closing`, and the focus on the day. Nothing is set:
+    // the window stores the date once every check has passed.
+    bool requireExistingDate(const QString &date, QComboBox *day, const QString &closing);
 
     // Today's day and month name into the two combos.
     static void putToday(QComboBox *day, QComboBox *month);

@@ -18,8 +18,9 @@ class QWidget;
 // fields and their caller tags, upper-casing and trimming as typed, the
 // focus highlight "eff" + name), the key filter, the Enter chain, and the
 // handlers run when the focus leaves a control.
-// Does not own: the record field a control is bound to, nor its caption
-// (the window's binding), nor where it is placed (the form builder).
+// Does not own: the record field a control is bound to (the window's
+// binding), its caption in messages (archive/recordsave.h), nor where it
+// is placed (the form builder).
 // ArchiveWindow makes one with itself as owner (the parent of the date
 // picker, the name in wiring reports) and its hint line (a date field's
 // sentence); its bind, applyEntry, chain, onExit, filterKey and

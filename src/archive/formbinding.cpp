@@ -36,9 +36,13 @@ bool FormBinding::bind(QWidget *control, int index) {
 }
 
 void FormBinding::bindValue(QString &value, const QString &name, QLabel *shows) {
+    bindValue(value, name, shows, shows);
+}
+
+void FormBinding::bindValue(QString &value, const QString &name, QLabel *shows, QWidget *editedIn) {
     const int index = field(shows, name);
     if (index >= 0)
-        m_values.push_back({&value, index, shows});
+        m_values.push_back({&value, index, shows, editedIn ? editedIn : shows});
 }
 
 void FormBinding::setValue(QString &value, const QString &text) {
@@ -128,16 +132,16 @@ std::optional<FormBinding::Unstorable> FormBinding::firstUnstorableValue() const
     for (const ValueBinding &v : m_values) {
         const QString bad = cp1252::firstUnstorable(*v.value);
         if (!bad.isEmpty())
-            return Unstorable{v.label, bad};
+            return Unstorable{v.label, v.editedIn, bad};
     }
     return std::nullopt;
 }
 
-void FormBinding::bindAttachments(const std::array<QLabel *, 6> &labels) {
+void FormBinding::bindAttachments(const std::array<QLabel *, 6> &labels, QWidget *editedIn) {
     static const char *const fields[] = {"File01", "File02", "File03", "Desc01", "Desc02", "Desc03"};
     for (std::size_t i = 0; i < labels.size(); ++i) {
         callertags::Attachment &a = m_attachments[i % 3];
-        bindValue(i < 3 ? a.path : a.description, QLatin1String(fields[i]), labels[i]);
+        bindValue(i < 3 ? a.path : a.description, QLatin1String(fields[i]), labels[i], editedIn);
     }
 }
 

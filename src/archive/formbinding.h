@@ -71,17 +71,21 @@ public:
     QHash<QString, QString> printValues() const;
     // The bound controls that hold text (every one but the check boxes).
     std::vector<QWidget *> textControls() const;
-    // The first typed value the files cannot hold: the label that shows it
-    // and the first character refused.
+    // The first typed value the files cannot hold: the label that shows it,
+    // the control the user changes it with (the label itself for a value
+    // the window derives) and the first character refused.
     struct Unstorable {
         QLabel *label;
+        QWidget *editedIn;
         QString character;
     };
     std::optional<Unstorable> firstUnstorableValue() const;
 
     // The attachments: `labels` (File01..File03, then Desc01..Desc03) show
-    // the paths and descriptions, bound to those fields.
-    void bindAttachments(const std::array<QLabel *, 6> &labels);
+    // the paths and descriptions, bound to those fields; the user changes
+    // them with `editedIn` (the attachments' button), or the labels when
+    // there is none.
+    void bindAttachments(const std::array<QLabel *, 6> &labels, QWidget *editedIn);
     const callertags::Attachments &attachments() const { return m_attachments; }
     void setAttachments(const callertags::Attachments &attachments);
 
@@ -94,7 +98,9 @@ private:
         QString *value;
         int field;
         QLabel *label;
+        QWidget *editedIn;
     };
+    void bindValue(QString &value, const QString &field, QLabel *shows, QWidget *editedIn);
     QString readText(const rec::Record &record, int field) const;
 
     const QObject *m_owner;

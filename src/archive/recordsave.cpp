@@ -2,8 +2,8 @@
 
 #include "archive/controltext.h"
 #include "archive/formbinding.h"
-#include "archive/recordfile.h"
 #include "archive/recordnavigation.h"
+#include "archive/recordnumbering.h"
 #include "common/routines.h"
 #include "common/texts.h"
 #include "dialogs/dialogkit.h"
@@ -40,37 +40,19 @@ Message messageFor(ArchiveStore::Saved saved, const Texts &texts, const QString 
                                          QStringLiteral("?")};
     case ArchiveStore::Saved::Failed: break;
     }
-    return accessError(texts.failure);
-}
-
-Message accessError(msg::Kind kind) {
-    const bool own = kind == msg::Kind::Warning || kind == msg::Kind::Plain;
-    return {own ? kind : msg::Kind::Error, texts::accessError()};
-}
-
-void accessError(msg::Kind kind, QWidget *parent) { show(accessError(kind), parent); }
-
-bool show(const Message &message, QWidget *parent) {
-    switch (message.kind) {
-    case msg::Kind::Warning: msg::warning(message.text, parent); break;
-    case msg::Kind::Information: msg::information(message.text, parent); break;
-    case msg::Kind::Error: msg::error(message.text, parent); break;
-    case msg::Kind::Question: return msg::question(message.text, parent);
-    case msg::Kind::Plain: msg::message(message.text, parent); break;
-    }
-    return false;
+    return archivemsg::accessError(texts.failure);
 }
 
 }  // namespace recordsave
 
-RecordSave::RecordSave(QWidget *owner, FormBinding &binding, ArchiveStore &store, RecordNavigation &navigation,
-                       recordsave::Texts texts, std::function<void(QWidget *)> reveal)
-    : m_owner(owner), m_binding(binding), m_store(store), m_navigation(navigation), m_texts(std::move(texts)),
-      m_reveal(std::move(reveal)) {}
+RecordSave::RecordSave(QWidget *owner, FormBinding &binding, ArchiveStore &store, RecordNumbering &numbering,
+                       RecordNavigation &navigation, recordsave::Texts texts, std::function<void(QWidget *)> reveal)
+    : m_owner(owner), m_binding(binding), m_store(store), m_numbering(numbering), m_navigation(navigation),
+      m_texts(std::move(texts)), m_reveal(std::move(reveal)) {}
 
 bool RecordSave::fail(msg::Kind kind, const QString &text, QWidget *focus) {
     // A question here would be a message with OK, as it always was.
-    recordsave::show({kind == msg::Kind::Question ? msg::Kind::Plain : kind, text}, m_owner);
+    archivemsg::show({kind == msg::Kind::Question ? msg::Kind::Plain : kind, text}, m_owner);
     if (focus) {
         m_reveal(focus);
         focus->setFocus();
@@ -92,12 +74,13 @@ bool RecordSave::requireDate(QWidget *field, const QString &messageStart, const 
 }
 
 bool RecordSave::storable(const std::vector<QWidget *> &controls) {
-    // The dialogs' check; the caption is looked up for the refused field only.
+    // The dialogs' check over the text the record takes; the caption is
+    // looked up for the refused field only.
     std::vector<dialogkit::Field> fields;
     fields.reserve(controls.size());
     for (QWidget *c : controls)
         fields.push_back({c, {}});
-    const auto bad = dialogkit::firstUnstorable(fields);
+    const auto bad = dialogkit::firstUnstorable(fields, controltext::textOf);
     if (!bad)
         return true;
     QWidget *field = bad->field.control;
@@ -109,10 +92,8 @@ bool RecordSave::storableRecord() {
     // until it is replaced.
     if (!storable(m_binding.textControls()))
         return false;
-    if (const auto bad = m_binding.firstUnstorableValue()) {
-        QWidget *label = bad->label;
-        return fail(msg::Kind::Warning, texts::unstorable(captionOf(label), bad->character), label);
-    }
+    if (const auto bad = m_binding.firstUnstorableValue())
+        return fail(msg::Kind::Warning, texts::unstorable(captionOf(bad->label), bad->character), bad->editedIn);
     return true;
 }
 
@@ -129,41 +110,46 @@ QString RecordSave::captionOf(QWidget *control) const {
     return caption.trimmed();
 }
 
-std::optional<ArchiveStore::Saved> RecordSave::write() {
-    const int numberField = m_binding.fieldOf(m_navigation.numberField());
-    ArchiveStore::Saved saved;
+std::optional<recordsave::Written> RecordSave::write() {
+    using recordsave::Written;
     rec::Record r = m_binding.build();
-    while ((saved = m_store.save(r, m_navigation.numberCheck(numberField))) == ArchiveStore::Saved::NumberTaken) {
-        if (!offerFreeNumber())
+    ArchiveStore::Saved saved;
+    while ((saved = m_store.save(r, m_numbering.check())) == ArchiveStore::Saved::NumberTaken)
+        if (!offerFreeNumber(r))
             return std::nullopt;
-        r = m_binding.build();
-    }
-    if (saved == ArchiveStore::Saved::Appended)
-        m_navigation.appended();
-    if (saved != ArchiveStore::Saved::Failed)
-        m_binding.stored(r);
-    return saved;
+    if (saved == ArchiveStore::Saved::Failed)
+        return Written::Failed;
+    m_binding.stored(r);
+    if (saved == ArchiveStore::Saved::Overwritten)
+        return Written::Overwritten;
+    // The store appended it at its position: shown as any other position.
+    m_navigation.setPosition(int(*m_store.position()));
+    return Written::Appended;
 }
 
-void RecordSave::tell(ArchiveStore::Saved saved) {
-    // A taken number that reaches here was never written: a failed save.
-    if (saved == ArchiveStore::Saved::NumberTaken)
-        saved = ArchiveStore::Saved::Failed;
-    recordsave::Message message = recordsave::messageFor(saved, m_texts);
+void RecordSave::tell(recordsave::Written written) {
+    using Saved = ArchiveStore::Saved;
+    Saved saved = Saved::Failed;
+    switch (written) {
+    case recordsave::Written::Failed: break;
+    case recordsave::Written::Overwritten: saved = Saved::Overwritten; break;
+    case recordsave::Written::Appended: saved = Saved::Appended; break;
+    }
+    archivemsg::Message message = recordsave::messageFor(saved, m_texts);
     // Write privileges do not help against a folder or a link where an
     // overwrite's journal goes: the user is told which entry to move.
-    if (saved == ArchiveStore::Saved::Failed && m_store.position())
-        if (const auto entry = rec::journalInTheWay(m_store.file()))
+    if (saved == Saved::Failed && m_store.position())
+        if (const auto entry = m_store.journalInTheWay())
             message.text = blockedSave(*entry);
-    recordsave::show(message, m_owner);
+    archivemsg::show(message, m_owner);
 }
 
-bool RecordSave::offerFreeNumber() {
+bool RecordSave::offerFreeNumber(rec::Record &record) {
     const ArchiveStore::FreeNumber &free = m_store.freeNumber();
     const recordsave::Message question =
-        recordsave::messageFor(ArchiveStore::Saved::NumberTaken, m_texts, m_navigation.numberOnScreen(), free.number);
-    if (!recordsave::show(question, m_owner))
+        recordsave::messageFor(ArchiveStore::Saved::NumberTaken, m_texts, m_numbering.numberIn(record), free.number);
+    if (!archivemsg::show(question, m_owner))
         return false;
-    m_navigation.takeNumber(free.number, free.counted);
+    m_numbering.takeFree(record, free);
     return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "archive/archivemessages.h"
 #include "archive/archivestore.h"
 #include "platform/messages.h"
 
@@ -10,6 +11,7 @@
 
 class FormBinding;
 class RecordNavigation;
+class RecordNumbering;
 class QWidget;
 
 // The save of an archive window: its checks, its writing and its messages.
@@ -18,24 +20,21 @@ class QWidget;
 // text and value storable in Windows-1252), the helpers a window's own
 // checks use (fail, requireText, requireDate, storable) and the captions
 // that name a control in their messages, writing the built record through
-// the store with the retry a taken number asks for, and which message a
+// the store with the question a taken number asks, and which message a
 // store's answer gives (messageFor, a plain function).
 // Does not own: the window's own checks and what runs after a save (its
 // saveChecks and afterSave hooks, called by ArchiveWindow::cmdSalvaClick
 // around these steps), building the record (archive/formbinding.h), the
-// numbering (archive/recordnavigation.h), nor the file (the store).
+// free number patched into it (archive/recordnumbering.h), setting the
+// position of an appended record (archive/recordnavigation.h), the access
+// error's rule (archive/archivemessages.h), nor the file (the store).
 // ArchiveWindow makes one in setupArchive; cmdSalvaClick runs
 // storableRecord, saveChecks, write, afterSave and tell in that order, and
 // fail, requireText, requireDate, storable, captionOf and setCaption
 // forward here.
 namespace recordsave {
 
-// A message to the user; a Question is answered yes or no.
-struct Message {
-    msg::Kind kind;
-    QString text;
-    bool operator==(const Message &) const = default;
-};
+using Message = archivemsg::Message;
 
 // What a window says of its saves.
 struct Texts {
@@ -50,20 +49,17 @@ struct Texts {
 // record holds.
 Message messageFor(ArchiveStore::Saved saved, const Texts &texts, const QString &taken = {},
                    const QString &freeNumber = {});
-// The access error as a window configured to show it as `kind` shows it: a
-// warning, a plain message, or else an error.
-Message accessError(msg::Kind kind);
-void accessError(msg::Kind kind, QWidget *parent);
-// Shows the message over `parent`; true when a question is answered yes.
-bool show(const Message &message, QWidget *parent);
+
+// What a save that reached the file came to.
+enum class Written { Failed, Overwritten, Appended };
 
 }  // namespace recordsave
 
 class RecordSave {
 public:
     // `reveal` brings a field on show before it gets the focus.
-    RecordSave(QWidget *owner, FormBinding &binding, ArchiveStore &store, RecordNavigation &navigation,
-               recordsave::Texts texts, std::function<void(QWidget *)> reveal);
+    RecordSave(QWidget *owner, FormBinding &binding, ArchiveStore &store, RecordNumbering &numbering,
+               RecordNavigation &navigation, recordsave::Texts texts, std::function<void(QWidget *)> reveal);
 
     // Shows the message, brings `focus` on show and focuses it (none for
     // null), and answers false.
@@ -86,17 +82,19 @@ public:
     // made the one on screen. A proposed number another copy has taken
     // since is offered again as the next free one, until it is free; none
     // when the user keeps the record as it is.
-    std::optional<ArchiveStore::Saved> write();
+    std::optional<recordsave::Written> write();
     // The message of a save's outcome.
-    void tell(ArchiveStore::Saved saved);
+    void tell(recordsave::Written written);
 
 private:
-    // After NumberTaken: asks to save with the free number and sets it.
-    bool offerFreeNumber();
+    // After NumberTaken: asks to save `record` with the free number, and
+    // patches it in.
+    bool offerFreeNumber(rec::Record &record);
 
     QWidget *m_owner;
     FormBinding &m_binding;
     ArchiveStore &m_store;
+    RecordNumbering &m_numbering;
     RecordNavigation &m_navigation;
     recordsave::Texts m_texts;
     std::function<void(QWidget *)> m_reveal;

@@ -16,8 +16,8 @@ struct Section;
 // at a time, each with the button (and the picture beside it) that brings
 // it on show and the field that then gets the focus.
 //
-// Owns: the list of sections in the order they were added, which one
-// shows, and which section a field lies in.
+// Owns: the list of sections in the order they were added, bringing one
+// on show (the others hidden), and which section a field lies in.
 // Does not own: the panels themselves (the form builder or the window
 // makes them) nor when a section is shown (the new-record routine shows the
 // first, a refused save the one of its field).

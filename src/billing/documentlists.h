@@ -14,7 +14,7 @@ using Archive = DocumentSearch::Archive;
 
 // The window of the archive: `owner` when it is one, else its start-up instance.
 DocumentWindow *window(Archive archive, QWidget *owner);
-// The trimmed lblFile of that window; empty without one.
+// The trimmed file of that window (its filePath()); empty without one.
 QString yearFile(Archive archive, QWidget *owner);
 // A pending quote has "Sì" in Saldata, an unpaid receipt "No"; any other
 // value is in neither list.

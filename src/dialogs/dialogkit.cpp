@@ -218,9 +218,9 @@ QString captionOf(const QWidget *control) {
     return caption.trimmed();
 }
 
-std::optional<Unstorable> firstUnstorable(const std::vector<Field> &fields) {
+std::optional<Unstorable> firstUnstorable(const std::vector<Field> &fields, QString (*read)(const QWidget *)) {
     for (const Field &f : fields) {
-        const QString c = cp1252::firstUnstorable(textOf(f.control));
+        const QString c = cp1252::firstUnstorable(read(f.control));
         if (!c.isEmpty())
             return Unstorable{f, c};
     }

@@ -69,13 +69,14 @@ struct Field {
     QWidget *control;
     QString caption;
 };
-// The first field whose text holds a character that Windows-1252 has no
-// byte for, and that character; nullopt when every text can be stored.
+// The first field whose text (as `read` gives it) holds a character that
+// Windows-1252 has no byte for, and that character; nullopt when every text
+// can be stored.
 struct Unstorable {
     Field field;
     QString character;
 };
-std::optional<Unstorable> firstUnstorable(const std::vector<Field> &fields);
+std::optional<Unstorable> firstUnstorable(const std::vector<Field> &fields, QString (*read)(const QWidget *) = textOf);
 // The check before a dialog writes: on the first such field, the warning
 // that names it and the character, the focus on it, and false (nothing may
 // be written); true when every text can be stored.

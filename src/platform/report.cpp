@@ -18,37 +18,11 @@ const QStringList &monospacedNames() {
     return names;
 }
 
-// Stand-ins for a family the table of faces (fonts.h) does not hold, or
-// for a machine without the setup's packages, best first. Liberation and
-// Arimo share Arial's and Courier New's widths; the condensed DejaVu comes
-// closest to Arial and Tahoma where only DejaVu is installed.
-QStringList fallbacksFor(const QString &lower) {
-    if (monospacedNames().contains(lower))
-        return {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
-                QStringLiteral("Cousine"),     QStringLiteral("Nimbus Mono PS"),
-                QStringLiteral("FreeMono"),    QStringLiteral("DejaVu Sans Mono")};
-    if (lower == QLatin1String("verdana"))
-        return {QStringLiteral("DejaVu Sans"), QStringLiteral("Bitstream Vera Sans"),
-                QStringLiteral("Liberation Sans")};
-    return {QStringLiteral("Liberation Sans"),
-            QStringLiteral("Arimo"),
-            QStringLiteral("Helvetica"),
-            QStringLiteral("Nimbus Sans"),
-            QStringLiteral("DejaVu Sans Condensed"),
-            QStringLiteral("DejaVu Sans"),
-            QStringLiteral("FreeSans")};
-}
-
 // The faces to try for `family`, best first, as the windows resolve it: the
 // family itself where installed, else the face the windows show it in;
-// then the stand-ins.
+// then the table's stand-ins (fonts.h).
 QStringList candidatesFor(const QString &family) {
-    QStringList faces = fallbacksFor(family.trimmed().toLower());
-    const QString face = fonts::faceFor(family);
-    if (!face.isEmpty())
-        faces.prepend(face);
-    faces.prepend(family);
-    return faces;
+    return QStringList{family} + fonts::facesFor(family, monospacedNames().contains(family.trimmed().toLower()));
 }
 
 }  // namespace

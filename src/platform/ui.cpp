@@ -169,12 +169,12 @@ TextFit fitTo(const QString &text, const QFont &own, const QRect &area) {
             f.setPixelSize(size);
         const QFontMetrics fm(f);
         if (fm.horizontalAdvance(text) <= area.width() && fm.height() <= area.height())
-            return {f, false, true};
+            return {f, false};
         const QRect need = fm.boundingRect(area, Qt::TextWordWrap, text);
         if (need.height() <= area.height() && need.width() <= area.width())
-            return {f, true, true};
+            return {f, true};
     }
-    return {f, true, false};
+    return {f, true};
 }
 
 void fitText(QLabel *label) {

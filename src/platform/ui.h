@@ -62,19 +62,20 @@ void showStartOfText();
 QFrame *focusFrame(QWidget *control, const QString &name);
 
 // A label whose text must show whole in the room it has (hint lines,
-// titles, headers): on one line at its own size where it holds, else at
-// the largest smaller size that takes it on one line or, where its height
-// allows, on two. It is fitted at once, again when it shows, when its room
+// titles, headers): at the largest size up to its own that takes it on one
+// line or, wrapped at words, on as many lines as its height holds (each
+// size is tried on one line, then wrapped, before a smaller one). It is
+// fitted at once, again when it shows, when its room
 // or its font changes and each time it is drawn (a text set while it shows
 // before it is drawn); the font it had when this was called (or is given
 // later) is its own size.
 void fitText(QLabel *label);
 // The largest size up to `own` that shows `text` whole in `area`, and
-// whether it takes more than one line.
+// whether it takes more than one line; where none does, the smallest size
+// (6 points or 8 pixels), wrapped.
 struct TextFit {
     QFont font;
     bool wraps = false;
-    bool whole = false;
 };
 TextFit fitTo(const QString &text, const QFont &own, const QRect &area);
 // A window whose caption would be cut by its title bar is widened (a

@@ -170,13 +170,21 @@ bool TfrmAbbonamenti::requireExpiryDayAndMonth(const QString &needs) {
 }
 
 bool TfrmAbbonamenti::saveChecks() {
-    return requireDay(txtGiornoRit, kSaveNeeds + kStartDay) && requireText(txtMeseRit, kSaveNeeds + kStartMonth) &&
-           requireText(txtNumRic, kSaveNeeds + utf8("il numero di abbonamento.")) &&
-           requireText(txtData, kSaveNeeds + utf8("la data di emissione dell'abbonamento.")) &&
-           requireSubscriptionData(kSaveNeeds) && requireExpiryDayAndMonth(kSaveNeeds) &&
-           requireMonthName(txtMeseRit, kSaveClosing) && requireMonthName(txtMeseRic, kSaveClosing) &&
-           requireExpiryYear() && requireBuiltDate(m_dataRit, txtGiornoRit, txtMeseRit, state().year, kSaveClosing) &&
-           requireBuiltDate(m_dataRic, txtGiornoRic, txtMeseRic, lblAnnoRic->text(), kSaveClosing);
+    const QString start = builtDate(txtGiornoRit, txtMeseRit, state().year);
+    const QString expiry = builtDate(txtGiornoRic, txtMeseRic, lblAnnoRic->text());
+    const bool ok = requireDay(txtGiornoRit, kSaveNeeds + kStartDay) &&
+                    requireText(txtMeseRit, kSaveNeeds + kStartMonth) &&
+                    requireText(txtNumRic, kSaveNeeds + utf8("il numero di abbonamento.")) &&
+                    requireText(txtData, kSaveNeeds + utf8("la data di emissione dell'abbonamento.")) &&
+                    requireSubscriptionData(kSaveNeeds) && requireExpiryDayAndMonth(kSaveNeeds) &&
+                    requireMonthName(txtMeseRit, kSaveClosing) && requireMonthName(txtMeseRic, kSaveClosing) &&
+                    requireExpiryYear() && requireExistingDate(start, txtGiornoRit, kSaveClosing) &&
+                    requireExistingDate(expiry, txtGiornoRic, kSaveClosing);
+    if (ok) {
+        setValue(m_dataRit, start);
+        setValue(m_dataRic, expiry);
+    }
+    return ok;
 }
 
 // ---- own buttons ---------------------------------------------------------------
@@ -228,6 +236,7 @@ TfrmAbbonamenti::DeadlineHandover TfrmAbbonamenti::deadlineHandover() const {
 }
 
 void TfrmAbbonamenti::btnInserisciScaClick() {
+    const QString expiry = builtDate(txtGiornoRic, txtMeseRic, lblAnnoRic->text());
     const bool ok =
         (position() ||
          fail(msg::Kind::Warning,
@@ -236,9 +245,11 @@ void TfrmAbbonamenti::btnInserisciScaClick() {
               txtGiornoRit)) &&
         requireSubscriptionData(kDeadlineNeeds) && requireExpiryDayAndMonth(kDeadlineNeeds) &&
         requireMonthName(txtMeseRic, kDeadlineClosing) && requireExpiryYear() &&
-        requireBuiltDate(m_dataRic, txtGiornoRic, txtMeseRic, lblAnnoRic->text(), kDeadlineClosing);
-    if (ok)
-        openDeadlineInsertion(deadlineHandover());
+        requireExistingDate(expiry, txtGiornoRic, kDeadlineClosing);
+    if (!ok)
+        return;
+    setValue(m_dataRic, expiry);
+    openDeadlineInsertion(deadlineHandover());
 }
 
 void TfrmAbbonamenti::cmdTrovaClick() { openSearch(); }

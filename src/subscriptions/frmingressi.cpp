@@ -115,6 +115,7 @@ void TfrmIngressi::duplicateClears() {
 }
 
 bool TfrmIngressi::saveChecks() {
+    const QString date = builtDate(txtGiornoRit, txtMeseRit, state().year);
     const bool ok = requireDay(txtGiornoRit, kSaveNeeds + kDay) &&
                     requireAll({{txtMeseRit, kSaveNeeds + kMonth},
                                 {txtOreRit, kSaveNeeds + kHour + QLatin1Char('.')},
@@ -127,10 +128,11 @@ bool TfrmIngressi::saveChecks() {
                     requireAll({{txtAttivita, kSaveNeeds + kActivity},
                                 {txtTesserato, kSaveNeeds + utf8("il nome dell'Iscritto.")},
                                 {txtCodFisc, kSaveNeeds + utf8("il codice fiscale dell'Iscritto.")}}) &&
-                    requireMonthName(txtMeseRit, kClosing) &&
-                    requireBuiltDate(m_dataRit, txtGiornoRit, txtMeseRit, state().year, kClosing);
-    if (ok)
+                    requireMonthName(txtMeseRit, kClosing) && requireExistingDate(date, txtGiornoRit, kClosing);
+    if (ok) {
+        setValue(m_dataRit, date);
         setValue(m_oraRit, trimmed(txtOreRit) + QLatin1Char(':') + trimmed(txtMinutiRit));
+    }
     return ok;
 }
 

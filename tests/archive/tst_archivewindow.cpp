@@ -5,6 +5,7 @@
 #include "archive/pickers.h"
 #include "archive/records.h"
 #include "common/routines.h"
+#include "fulldisk.h"
 #include "recordfixtures.h"
 #include "platform/wiring.h"
 #include "testenv.h"
@@ -144,11 +145,11 @@ public:
     QLineEdit *txtCorso = nullptr;
     QPlainTextEdit *txtOrario = nullptr;
 
-    CourseWindow() {
+    explicit CourseWindow(std::initializer_list<Button> buttons = {Nuovo, Salva, Primo, Esci}) {
         Config c;
         c.layout = &rec::TSchedaCorso::layout();
         c.title = QStringLiteral("Corsi");
-        setupArchive(c, {Nuovo, Salva, Primo, Esci});
+        setupArchive(c, buttons);
         setArchiveFile(progdir::file(QStringLiteral("2015.cor")), QStringLiteral("2015"));
         form::Section &s = addPanel(QStringLiteral("Programma"), QStringLiteral("PROGRAMMA"));
         form::Table<rec::TSchedaCorso> t;
@@ -320,6 +321,33 @@ private slots:
                                                     "Cambiato"));
         QCOMPARE(again.mid(3 * 4670 + 51), after.mid(3 * 4670 + 51));
         QCOMPARE(w->saves, 2);
+    }
+
+    // The label shows the record a save leaves on screen: the appended one,
+    // the one written over, and none after a save that failed.
+    void positionLabelFollowsTheSave_data() {
+        QTest::addColumn<int>("start");  // 0: a new record
+        QTest::addColumn<bool>("diskFull");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("appended as the 4th") << 0 << false << "4";
+        QTest::newRow("written over the 2nd") << 2 << false << "2";
+        QTest::newRow("append failed") << 0 << true << "";
+    }
+    void positionLabelFollowsTheSave() {
+        QFETCH(int, start);
+        QFETCH(bool, diskFull);
+        QFETCH(QString, label);
+        writeMembers({"A", "B", "C"});
+        if (start)
+            QVERIFY(w->loadRecord(start));
+        w->txtTesserato->setText("Nuovo");
+        w->txtCodFisc->setText("RSSMRA80A01H501U");
+        std::optional<FullDisk> disk;
+        if (diskFull)
+            disk.emplace(3 * 4670);
+        w->cmdSalvaClick();
+        disk.reset();
+        QCOMPARE(w->lblPosizione->text(), label);
     }
 
     void saveChecksStopInOrderAndBringTheSectionForward() {
@@ -811,8 +839,41 @@ private slots:
             QCOMPARE(after, before);
     }
 
+    // The save checks a memo's text as the record would take it: here the
+    // text it was given, whose paragraph separator the memo shows as a
+    // line feed.
+    void memoIsCheckedAsTheRecordTakesIt() {
+        CourseWindow w;
+        QVERIFY(activate(&w));
+        w.txtCorso->setText("Yoga");
+        ArchiveWindow::setTextOf(w.txtOrario, QStringLiteral("Lun 18:00\u2029Mer 18:00"));
+        w.cmdSalvaClick();
+        QCOMPARE(env->messages().log(),
+                 QStringList{"warning: Attenzione: il campo \"Orario lezioni\" contiene il carattere \"\u2029\", che "
+                             "l'archivio non può memorizzare. Sostituirlo e salvare di nuovo."});
+        QCOMPARE(QApplication::focusWidget(), w.txtOrario);
+        QVERIFY(!QFile::exists(env->file("2015.cor")) || env->readFile("2015.cor").isEmpty());
+    }
+
+    // A description is changed in the attachments dialog: a refused one
+    // focuses the button that opens it.
+    void refusedDescriptionFocusesTheAttachmentsButton() {
+        CourseWindow w({ArchiveWindow::Nuovo, ArchiveWindow::Salva, ArchiveWindow::File, ArchiveWindow::Esci});
+        QVERIFY(activate(&w));
+        w.txtCorso->setText("Yoga");
+        callertags::Attachments a = w.attachments();
+        a[1].path = QStringLiteral("/home/scheda.pdf");
+        a[1].description = QStringLiteral("Scheda \u4e00");
+        w.setAttachments(a);
+        w.cmdSalvaClick();
+        QCOMPARE(env->messages().log(),
+                 QStringList{"warning: Attenzione: il campo \"Descrizione allegato 2\" contiene il carattere "
+                             "\"\u4e00\", che l'archivio non può memorizzare. Sostituirlo e salvare di nuovo."});
+        QCOMPARE(QApplication::focusWidget(), w.cmdFile);
+    }
+
     void editedMemoKeepsItsLineBreak() {
-        QPlainTextEdit memo;
+        LimitedMemo memo;
         ArchiveWindow::setMemoText(&memo, "uno\r\ndue");
         QCOMPARE(ArchiveWindow::textOf(&memo), QStringLiteral("uno\r\ndue"));
         memo.setPlainText("uno\ndue\ntre");

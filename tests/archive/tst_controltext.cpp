@@ -73,7 +73,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, shown);
         QFETCH(QString, afterEdit);
-        QPlainTextEdit memo;
+        LimitedMemo memo;
         controltext::setMemoText(&memo, stored);
         QCOMPARE(memo.toPlainText(), shown);
         QCOMPARE(controltext::memoText(&memo), stored);

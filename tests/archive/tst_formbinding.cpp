@@ -1,3 +1,4 @@
+#include "archive/controltext.h"
 #include "archive/formbinding.h"
 #include "platform/wiring.h"
 
@@ -61,7 +62,7 @@ private slots:
         txtNome->setObjectName(QStringLiteral("txtNome"));
         chkAttivo = new QCheckBox(owner.get());
         chkAttivo->setObjectName(QStringLiteral("chkAttivo"));
-        memNote = new QPlainTextEdit(owner.get());
+        memNote = new LimitedMemo(owner.get());
         memNote->setObjectName(QStringLiteral("memNote"));
         txtCodice = new QLineEdit(owner.get());
         txtCodice->setObjectName(QStringLiteral("txtCodice"));

@@ -19,6 +19,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 using namespace report;
 
@@ -576,16 +577,42 @@ void TestReport::programFontsMapToInstalledOnes() {
 void TestReport::screenAndPrintShowTheTablesFaces_data() {
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("face");
-    for (const fonts::Face &f : fonts::table())
-        QTest::newRow(qPrintable(f.family)) << f.family << f.face;
-    QTest::newRow("other case") << QStringLiteral(" verdana ") << QStringLiteral("DejaVu Sans");
+    QTest::addColumn<QString>("package");
+    // The README's table.
+    QTest::newRow("Arial") << "Arial"
+                           << "Liberation Sans"
+                           << "fonts-liberation2";
+    QTest::newRow("Times New Roman") << "Times New Roman"
+                                     << "Liberation Serif"
+                                     << "fonts-liberation2";
+    QTest::newRow("Courier New") << "Courier New"
+                                 << "Liberation Mono"
+                                 << "fonts-liberation2";
+    QTest::newRow("Verdana") << "Verdana"
+                             << "DejaVu Sans"
+                             << "fonts-dejavu-core";
+    QTest::newRow("Tahoma") << "Tahoma"
+                            << "DejaVu Sans Condensed"
+                            << "fonts-dejavu-extra";
+    QTest::newRow("Sans Serif") << "Sans Serif"
+                                << "DejaVu Sans"
+                                << "fonts-dejavu-core";
+    QTest::newRow("other case") << " verdana "
+                                << "DejaVu Sans"
+                                << "fonts-dejavu-core";
 }
 
 void TestReport::screenAndPrintShowTheTablesFaces() {
     QFETCH(QString, family);
     QFETCH(QString, face);
+    QFETCH(QString, package);
     QVERIFY2(QFontDatabase::families().contains(face), qPrintable(face + QStringLiteral(" is not installed")));
     QCOMPARE(fonts::faceFor(family), face);
+    const auto entry = std::find_if(fonts::table().cbegin(), fonts::table().cend(), [&](const fonts::Face &f) {
+        return f.family.compare(family.trimmed(), Qt::CaseInsensitive) == 0;
+    });
+    QVERIFY(entry != fonts::table().cend());
+    QCOMPARE(entry->package, package);
     for (const bool bold : {false, true}) {
         QFont screen(family.trimmed(), 10);
         screen.setBold(bold);
