@@ -7,6 +7,8 @@
 #include "platform/modal.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -190,7 +192,12 @@ void TfrmNumerazione::FormShow() {
     txtInizio->setFocus();
 }
 
-bool TfrmNumerazione::txtInizioKeyDown(QKeyEvent *e) { return dialogkit::digitFieldKeyDown(e, btnApplica); }
+bool TfrmNumerazione::txtInizioKeyDown(QKeyEvent *e) {
+    // Every paste key reaches the box: what it inserts is checked as it lands.
+    if (e->matches(QKeySequence::Paste))
+        return false;
+    return dialogkit::digitFieldKeyDown(e, btnApplica);
+}
 
 void TfrmNumerazione::txtInizioEnter() { effInizio->show(); }
 

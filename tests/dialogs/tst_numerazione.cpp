@@ -368,23 +368,38 @@ void TestNumerazione::editCallingPattern() {
 void TestNumerazione::pastedStart_data() {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<bool>("overAll");  // the whole text selected, else at the end
-    QTest::addColumn<bool>("keys");     // Shift+Insert, else the edit menu's paste
+    QTest::addColumn<QString>("how");   // the edit menu's paste, or the keys named
     QTest::addColumn<QString>("shown");
-    QTest::newRow("digits over the start") << "1234" << true << false << "1234";
-    QTest::newRow("digits after it, by the keys") << "05" << false << true << "905";
-    QTest::newRow("a letter among digits") << "12a4" << true << false << "9";
-    QTest::newRow("a thousands point") << "1.200" << true << true << "9";
-    QTest::newRow("letters after it") << "abc" << false << false << "9";
-    QTest::newRow("a decimal comma") << "1,5" << true << false << "9";
-    QTest::newRow("blanks around digits") << " 42 " << true << false << "9";
-    QTest::newRow("a minus sign") << "-3" << true << false << "9";
-    QTest::newRow("digits of another script") << QStringLiteral("\u0661\u0662") << true << false << "9";
+    QTest::newRow("digits over the start") << "1234" << true << "menu"
+                                           << "1234";
+    QTest::newRow("digits after it, Shift+Insert") << "05" << false << "Shift+Insert"
+                                                   << "905";
+    QTest::newRow("digits after it, Ctrl+V") << "05" << false << "Ctrl+V"
+                                             << "905";
+    QTest::newRow("digits over the start, Ctrl+V") << "77" << true << "Ctrl+V"
+                                                   << "77";
+    QTest::newRow("a letter among digits") << "12a4" << true << "menu"
+                                           << "9";
+    QTest::newRow("a letter among digits, Ctrl+V") << "12a4" << true << "Ctrl+V"
+                                                   << "9";
+    QTest::newRow("a thousands point") << "1.200" << true << "Shift+Insert"
+                                       << "9";
+    QTest::newRow("letters after it") << "abc" << false << "menu"
+                                      << "9";
+    QTest::newRow("a decimal comma") << "1,5" << true << "menu"
+                                     << "9";
+    QTest::newRow("blanks around digits") << " 42 " << true << "menu"
+                                          << "9";
+    QTest::newRow("a minus sign") << "-3" << true << "menu"
+                                  << "9";
+    QTest::newRow("digits of another script") << QStringLiteral("\u0661\u0662") << true << "menu"
+                                              << "9";
 }
 
 void TestNumerazione::pastedStart() {
     QFETCH(QString, pasted);
     QFETCH(bool, overAll);
-    QFETCH(bool, keys);
+    QFETCH(QString, how);
     QFETCH(QString, shown);
     TestEnv env;
     const QByteArray before = "[Numerazione Ricevute]\r\nInizio=9\r\nIndicazione Anno Solare=No\r\n";
@@ -400,10 +415,10 @@ void TestNumerazione::pastedStart() {
     else
         dialog.txtInizio->end(false);
     QGuiApplication::clipboard()->setText(pasted);
-    if (keys)
-        QTest::keyClick(dialog.txtInizio, Qt::Key_Insert, Qt::ShiftModifier);
-    else
+    if (how == "menu")
         dialog.txtInizio->paste();
+    else
+        QTest::keySequence(dialog.txtInizio, QKeySequence(how));
     QCOMPARE(dialog.txtInizio->text(), shown);
     const bool refused = shown == "9";
     QCOMPARE(env.messages().log(),
