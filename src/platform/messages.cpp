@@ -1,6 +1,7 @@
 #include "messages.h"
 
 #include "linebreaks.h"
+#include "modal.h"
 #include "platform/ui.h"
 
 #include <QAbstractButton>
@@ -174,7 +175,7 @@ std::unique_ptr<QMessageBox> DialogSink::build(Kind kind, const QString &text, Q
 }
 
 bool DialogSink::show(Kind kind, const QString &text, QWidget *parent) {
-    return build(kind, text, parent)->exec() == QMessageBox::Yes;
+    return modal::run(build(kind, text, parent).get()) == QMessageBox::Yes;
 }
 
 bool Recorder::show(Kind kind, const QString &text, QWidget *) {
