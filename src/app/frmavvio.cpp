@@ -154,15 +154,42 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : QWidget(parent) {
 }
 
 bool TfrmAvvio::moveByArrow(ClickableLabel *from, int key) {
-    const qsizetype n = m_stops.size(), at = m_stops.indexOf(from);
+    const qsizetype at = m_stops.indexOf(from);
     qsizetype to = -1;
-    switch (key) {
-    case Qt::Key_Left: to = (at + n - 1) % n; break;
-    case Qt::Key_Right: to = (at + 1) % n; break;
-    // Up and down keep to the column among the two rows of areas.
-    case Qt::Key_Up: to = at >= kAreasPerRow && at < kAreas ? at - kAreasPerRow : (at + n - 1) % n; break;
-    case Qt::Key_Down: to = at < kAreas - kAreasPerRow ? at + kAreasPerRow : (at + 1) % n; break;
-    default: return false;
+    if (at >= 0 && at < kAreas) {
+        // Across the row and on to the next one, as the tiles are read; up
+        // and down the column, from one row to the other.
+        switch (key) {
+        case Qt::Key_Left: to = (at + kAreas - 1) % kAreas; break;
+        case Qt::Key_Right: to = (at + 1) % kAreas; break;
+        case Qt::Key_Up:
+        case Qt::Key_Down: to = (at + kAreasPerRow) % kAreas; break;
+        default: return false;
+        }
+    } else {
+        // From a picture around them, the arrows go to the nearest tile that
+        // way (or the nearest at all); the pictures keep Tab.
+        QPoint step;
+        switch (key) {
+        case Qt::Key_Left: step = {-1, 0}; break;
+        case Qt::Key_Right: step = {1, 0}; break;
+        case Qt::Key_Up: step = {0, -1}; break;
+        case Qt::Key_Down: step = {0, 1}; break;
+        default: return false;
+        }
+        const QPoint origin = from->geometry().center();
+        qint64 best = -1;
+        bool bestThatWay = false;
+        for (qsizetype i = 0; i < kAreas; ++i) {
+            const QPoint d = m_stops[i]->geometry().united(m_bars[i]->geometry()).center() - origin;
+            const bool thatWay = d.x() * step.x() + d.y() * step.y() > 0;
+            const qint64 distance = qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
+            if (best < 0 || (thatWay && !bestThatWay) || (thatWay == bestThatWay && distance < best)) {
+                to = i;
+                best = distance;
+                bestThatWay = thatWay;
+            }
+        }
     }
     m_stops[to]->setFocus(Qt::TabFocusReason);
     return true;

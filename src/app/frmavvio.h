@@ -48,8 +48,9 @@ private:
     // Shows the area's start-up window and hides the menu. An area whose
     // window is not part of this build leaves the menu where it is.
     void openArea(const char *windowClass);
-    // The arrows move the focus among the areas (up and down by row) and
-    // the corner pictures; true when the key moved it.
+    // The arrows move the focus among the ten areas by their place on
+    // screen, and from a picture around them to the nearest area; true when
+    // the key moved it.
     bool moveByArrow(ClickableLabel *from, int key);
 
     static constexpr qsizetype kAreas = 10, kAreasPerRow = 5;

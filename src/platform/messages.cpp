@@ -1,11 +1,11 @@
 #include "messages.h"
 
 #include "linebreaks.h"
+#include "modal.h"
 #include "platform/ui.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -56,47 +56,52 @@ QPoint clearPlace(const QSize &frame, const QRect &window, const QList<QRect> &f
         p.setY(std::max(screen.top(), std::min(p.y(), screen.bottom() + 1 - frame.height())));
         return p;
     };
-    auto hidden = [&](const QPoint &p) {
-        qint64 area = 0;
-        for (const QRect &f : fields) {
-            const QRect i = QRect(p, frame).intersected(f);
-            if (!i.isEmpty())
-                area += qint64(i.width()) * i.height();
-        }
-        return area;
+    auto hides = [&](const QPoint &p) {
+        for (const QRect &f : fields)
+            if (QRect(p, frame).intersects(f))
+                return true;
+        return false;
     };
-    // Across, always the middle of the window; down, the usual centred place
-    // first, then just above or below each field and the window itself.
     const QPoint centred = onScreen(window.center() - QPoint(frame.width() / 2, frame.height() / 2) + QPoint(1, 1));
-    // A small gap looks better; without it a dialog may just fit between
-    // two fields.
+    if (!hides(centred))
+        return centred;
+    // Down, just above or below each field, still in the middle across and
+    // with its own middle over the window. Neither a place the screen's
+    // edge would push elsewhere nor one above the first field (the window's
+    // title and toolbar) will do: a window filling the screen keeps its
+    // message centred. A small gap looks better; without it a dialog may
+    // just fit between two fields.
     QList<int> tops;
-    for (int gap : {4, 0}) {
-        tops << window.bottom() + 1 + gap << window.top() - gap - frame.height();
+    for (int gap : {4, 0})
         for (const QRect &f : fields)
             tops << f.bottom() + 1 + gap << f.top() - gap - frame.height();
-    }
+    int firstField = window.bottom();
+    for (const QRect &f : fields)
+        firstField = std::min(firstField, f.top());
     QPoint best = centred;
-    qint64 bestHidden = hidden(centred);
-    int bestDistance = 0;
+    int bestDistance = -1;
     for (int top : tops) {
-        const QPoint p = onScreen(QPoint(centred.x(), top));
-        const qint64 h = hidden(p);
+        const QPoint p(centred.x(), top);
         const int distance = std::abs(p.y() - centred.y());
-        if (h < bestHidden || (h == bestHidden && distance < bestDistance)) {
-            best = p;
-            bestHidden = h;
-            bestDistance = distance;
-        }
+        if (top < firstField || top + frame.height() / 2 > window.bottom() || onScreen(p) != p || hides(p) ||
+            (bestDistance >= 0 && distance >= bestDistance))
+            continue;
+        best = p;
+        bestDistance = distance;
     }
     return best;
 }
 
 namespace {
 
-// Room for the frame the window manager adds: a title bar above, a border
-// around.
-const QMargins kFrameAllowance(8, 32, 8, 8);
+// The frame the window manager puts around a window: a title bar above, a
+// border around (none without a window manager). A dialog not yet shown has
+// no frame to ask; it gets the one of the window it opens over.
+QMargins frameOf(const QWidget *window) {
+    const QRect outer = window->frameGeometry(), inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
 
 // The text fields on show in a window, on screen.
 QList<QRect> fieldsOf(const QWidget *window) {
@@ -122,13 +127,13 @@ protected:
         QMessageBox::showEvent(e);  // sizes the dialog and centres it
         if (e->spontaneous())
             return;
-        QWidget *over = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
-        if (!over || over == this || !over->isVisible())
+        QWidget *over = modal::opener(parentWidget(), this);
+        if (!over || !over->isVisible())
             return;
         const QScreen *screen = over->screen();
         if (!screen)
             return;
-        const QSize frame = size().grownBy(kFrameAllowance);
+        const QSize frame = size().grownBy(frameOf(over));
         const QPoint at = clearPlace(frame, over->frameGeometry(), fieldsOf(over), screen->availableGeometry());
         move(at);  // a window's position is that of its frame
     }
@@ -174,7 +179,7 @@ std::unique_ptr<QMessageBox> DialogSink::build(Kind kind, const QString &text, Q
 }
 
 bool DialogSink::show(Kind kind, const QString &text, QWidget *parent) {
-    return build(kind, text, parent)->exec() == QMessageBox::Yes;
+    return modal::run(build(kind, text, parent).get()) == QMessageBox::Yes;
 }
 
 bool Recorder::show(Kind kind, const QString &text, QWidget *) {

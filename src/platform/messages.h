@@ -41,10 +41,11 @@ QString kindName(Kind kind);
 // texts (LF CR, CR LF, or a lone LF or CR) is one line break.
 QString shownText(const QString &text);
 
-// Where a message dialog goes: centred on `window` as usual, unless that
-// hides one of `fields`; then the nearest place over or beside the window,
-// on `screen`, that hides none of them (or the least). `frame` is the
-// dialog's size with its window frame; all rectangles are in screen
+// Where a message dialog goes: centred on `window`, unless that hides one
+// of `fields` and a place with its middle over the window, still centred
+// across, on `screen` as it is and not above the first field, hides none
+// of them; then the nearest such place. `frame` is the dialog's size with
+// its window frame; all rectangles are in screen
 // coordinates. Returns the top-left corner of the frame.
 QPoint clearPlace(const QSize &frame, const QRect &window, const QList<QRect> &fields, const QRect &screen);
 
@@ -53,8 +54,8 @@ class DialogSink : public Sink {
 public:
     bool show(Kind kind, const QString &text, QWidget *parent) override;
     // The dialog that show() runs, ready to be shown: kind, text and buttons
-    // set; when shown it takes its place by clearPlace over the window of
-    // `parent` (or the active window), so the fields stay in sight.
+    // set; when shown it takes its place by clearPlace over the window it
+    // speaks for (modal::opener).
     static std::unique_ptr<QMessageBox> build(Kind kind, const QString &text, QWidget *parent);
 };
 

@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -553,6 +554,57 @@ private slots:
         menu->imgInfo->setFocus();
         key(Qt::Key_Return);
         QCOMPARE(program->dialogs, QStringList{"TfrmInfo"});
+    }
+
+    // The arrows keep to the ten tiles, by their place on screen; from the
+    // pictures around them they go to the nearest tile that way.
+    void startMenuArrows_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("to");
+        const auto row = [](const char *from, Qt::Key key, const char *to) {
+            QTest::addRow("%s %s", from, qPrintable(QKeySequence(key).toString()))
+                << QString::fromLatin1(from) << int(key) << QString::fromLatin1(to);
+        };
+        row("imgIscritti", Qt::Key_Right, "imgTessere");
+        row("imgIscritti", Qt::Key_Left, "imgRicevute");
+        row("imgIscritti", Qt::Key_Up, "imgIstruttori");
+        row("imgIscritti", Qt::Key_Down, "imgIstruttori");
+        row("imgScadenze", Qt::Key_Right, "imgIstruttori");
+        row("imgScadenze", Qt::Key_Down, "imgRicevute");
+        row("imgRicevute", Qt::Key_Right, "imgIscritti");
+        row("imgRicevute", Qt::Key_Down, "imgScadenze");
+        row("imgIstruttori", Qt::Key_Left, "imgScadenze");
+        row("imgCorsi", Qt::Key_Up, "imgTessere");
+        row("imgInfo", Qt::Key_Down, "imgIscritti");
+        row("imgInfo", Qt::Key_Right, "imgIscritti");
+        row("imgInfo", Qt::Key_Up, "imgIscritti");
+        row("imgGuida", Qt::Key_Down, "imgScadenze");
+        row("imgGuida", Qt::Key_Right, "imgScadenze");
+        row("imgGuida", Qt::Key_Left, "imgScadenze");
+        row("imgGuida", Qt::Key_Up, "imgScadenze");
+        row("imgCopyright", Qt::Key_Up, "imgIstruttori");
+        row("imgCopyright", Qt::Key_Right, "imgIstruttori");
+        row("imgEsci", Qt::Key_Up, "imgRicevute");
+        row("imgEsci", Qt::Key_Left, "imgRicevute");
+        row("imgEsci", Qt::Key_Down, "imgRicevute");
+        row("imgSito", Qt::Key_Up, "imgAllenamenti");
+        row("imgSito", Qt::Key_Down, "imgAllenamenti");
+        row("imgSito", Qt::Key_Left, "imgCorsi");
+        row("imgSito", Qt::Key_Right, "imgPreventivi");
+    }
+    void startMenuArrows() {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, to);
+        auto *menu = shown<TfrmAvvio>();
+        QVERIFY(menu);
+        auto *start = menu->findChild<ClickableLabel *>(from);
+        QVERIFY(start);
+        start->setFocus();
+        QVERIFY(start->hasFocus());
+        this->key(key);
+        QCOMPARE(focused()->objectName(), to);
     }
 
 #ifdef TRIVANTA_SHOTS

@@ -1,6 +1,9 @@
 #include "common/texts.h"
 #include "platform/messages.h"
 
+#include "widgets.h"
+
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QTest>
 
@@ -102,13 +105,58 @@ private slots:
         QCOMPARE(msg::clearPlace(frame, window, {{110, 110, 100, 20}, {110, 700, 900, 20}}, kScreen), centred);
     }
 
-    void placeHidesTheLeastWhenAllIsCovered() {
-        // Fields everywhere but one short strip: the strip wins although the
-        // dialog overhangs it.
-        const QList<QRect> fields{{0, 0, 1400, 400}, {0, 460, 1400, 540}};
-        const QRect placed(msg::clearPlace(QSize(400, 100), kScreen, fields, kScreen), QSize(400, 100));
-        QVERIFY(kScreen.contains(placed));
-        QCOMPARE(hidden(placed, fields), qint64(400) * 40);
+    // Where no place over the window leaves every field in sight, the
+    // message is centred on its window: never pushed against the screen's
+    // edge, never up over the window's title and toolbar.
+    void placeIsCentredWhenNoPlaceClearsTheFields_data() {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QList<QRect>>("fields");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("fields everywhere but a short strip")
+            << kScreen << QSize(400, 100) << kScreen << QList<QRect>{{0, 0, 1400, 400}, {0, 460, 1400, 540}}
+            << QPoint(500, 450);
+        // A receipt at 1024 x 768: toolbar on top, fields from 150 down to the
+        // hint line; the band over the toolbar is free but no place.
+        QList<QRect> receipt;
+        for (int y = 150; y < 700; y += 30)
+            receipt << QRect(20, y, 480, 22) << QRect(520, y, 480, 22);
+        QTest::newRow("window filling the screen")
+            << QRect(0, 0, 1024, 768) << QSize(420, 150) << QRect(0, 0, 1024, 738) << receipt << QPoint(302, 294);
+        // The same window lower down: the free band above the fields is
+        // still the toolbar's.
+        QList<QRect> lower;
+        for (const QRect &f : receipt)
+            lower << f.translated(0, 20);
+        QTest::newRow("window a little lower")
+            << QRect(0, 0, 1024, 768) << QSize(420, 150) << QRect(0, 20, 1024, 738) << lower << QPoint(302, 314);
+    }
+    void placeIsCentredWhenNoPlaceClearsTheFields() {
+        QFETCH(QRect, screen);
+        QFETCH(QSize, frame);
+        QFETCH(QRect, window);
+        QFETCH(QList<QRect>, fields);
+        QFETCH(QPoint, expected);
+        QCOMPARE(msg::clearPlace(frame, window, fields, screen), expected);
+    }
+
+    // The real dialog, over a window full of fields, opens centred on it.
+    void messageOpensCentredOnItsWindow() {
+        QWidget window;
+        window.setGeometry(20, 20, 760, 560);
+        auto *grid = new QGridLayout(&window);
+        for (int row = 0; row < 18; ++row)
+            for (int col = 0; col < 2; ++col)
+                grid->addWidget(new QLineEdit(&window), row, col);
+        QVERIFY(activate(&window));
+        const std::unique_ptr<QMessageBox> box = msg::DialogSink::build(
+            msg::Kind::Information, QStringLiteral("Scheda salvata."), window.findChild<QLineEdit *>());
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        const QPoint off = box->frameGeometry().center() - window.frameGeometry().center();
+        QVERIFY2(off.manhattanLength() <= 2, qPrintable(QStringLiteral("off by %1,%2").arg(off.x()).arg(off.y())));
+        box->close();
     }
 };
 

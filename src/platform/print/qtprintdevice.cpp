@@ -5,11 +5,23 @@
 #include "platform/printdevice.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QGraphicsItem>
+#include <QGraphicsView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -36,6 +48,123 @@ void hidePaperActions(QPrintPreviewDialog &dialog) {
             a->setVisible(false);
         }
     }
+}
+
+QAction *actionNamed(QPrintPreviewDialog &dialog, const char *text) {
+    const QString wanted = QCoreApplication::translate("QPrintPreviewDialog", text);
+    for (QAction *a : dialog.findChildren<QAction *>())
+        if (a->text() == wanted)
+            return a;
+    return nullptr;
+}
+
+// After a zoom the corner of the page on show is in view: a zoom keeps the
+// middle of the view, which on a page with little on it may be blank.
+void showPageCorner(QPrintPreviewWidget *preview, QGraphicsView *view) {
+    const QList<QGraphicsItem *> pages = view->scene()->items(Qt::AscendingOrder);
+    const int page = preview->currentPage();
+    if (page < 1 || page > pages.size())
+        return;
+    const QPoint corner = view->mapFromScene(pages[page - 1]->sceneBoundingRect().topLeft());
+    if (view->viewport()->rect().contains(corner))
+        return;
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->value() + corner.x());
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + corner.y());
+}
+
+// The preview by keyboard: the page holds the focus and scrolls with the
+// arrows and Page Up/Down wherever the focus is in the toolbar, Home and
+// End go to the first and last page, Ctrl+plus and Ctrl+minus zoom, and Tab
+// reaches every tool, left to right, then the page. It opens with the page
+// as wide as the window, so its text can be read.
+void keyboardReady(QPrintPreviewDialog &dialog) {
+    auto *preview = dialog.findChild<QPrintPreviewWidget *>();
+    auto *view = preview ? preview->findChild<QGraphicsView *>() : nullptr;
+    auto *toolbar = dialog.findChild<QToolBar *>();
+    if (!view || !toolbar)
+        return;
+    view->setFocusPolicy(Qt::StrongFocus);
+    preview->setFocusProxy(view);
+    if (QAction *fitWidth = actionNamed(dialog, "Fit width"))
+        fitWidth->trigger();
+
+    QList<QWidget *> stops;
+    for (QWidget *w : toolbar->findChildren<QWidget *>()) {
+        if (auto *button = qobject_cast<QToolButton *>(w))
+            button->setFocusPolicy(Qt::TabFocus);
+        else if (!qobject_cast<QComboBox *>(w) &&
+                 !(qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w->parentWidget())))
+            continue;
+        if (w->isVisibleTo(&dialog))
+            stops << w;
+    }
+    std::stable_sort(stops.begin(), stops.end(), [toolbar](const QWidget *a, const QWidget *b) {
+        return a->mapTo(toolbar, QPoint(0, 0)).x() < b->mapTo(toolbar, QPoint(0, 0)).x();
+    });
+    stops << view;
+    for (qsizetype i = 0; i + 1 < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i], stops[i + 1]);
+
+    // Every zoom, from the buttons, the keys or the zoom box, runs after the
+    // dialog's own handler.
+    const auto afterZoom = [preview, view] { showPageCorner(preview, view); };
+    const struct { const char *text, *keys; } zooms[] = {{"Zoom in", "Ctrl++"}, {"Zoom out", "Ctrl+-"}};
+    for (const auto &z : zooms) {
+        QAction *action = actionNamed(dialog, z.text);
+        auto *button = action ? qobject_cast<QToolButton *>(toolbar->widgetForAction(action)) : nullptr;
+        if (!button)
+            continue;
+        QObject::connect(button, &QToolButton::clicked, view, afterZoom);
+        // The dialog zooms on the button's click, not on the action.
+        auto *shortcut = new QShortcut(QKeySequence(QLatin1String(z.keys)), &dialog);
+        QObject::connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
+    }
+    if (auto *zoom = toolbar->findChild<QComboBox *>()) {
+        QObject::connect(zoom, &QComboBox::currentIndexChanged, view, afterZoom);
+        if (zoom->lineEdit())
+            QObject::connect(zoom->lineEdit(), &QLineEdit::editingFinished, view, afterZoom);
+    }
+
+    // Keys no control of the toolbar takes come up to the dialog.
+    class PageKeys : public QObject {
+    public:
+        PageKeys(QPrintPreviewDialog &dialog, QGraphicsView *view)
+            : QObject(&dialog), m_view(view), m_last(actionNamed(dialog, "Last page")) {}
+
+    protected:
+        bool eventFilter(QObject *, QEvent *e) override {
+            if (e->type() != QEvent::KeyPress)
+                return false;
+            auto *key = static_cast<QKeyEvent *>(e);
+            if (key->modifiers() & ~(Qt::KeypadModifier | Qt::ControlModifier))
+                return false;
+            switch (key->key()) {
+            case Qt::Key_Home:
+                m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->minimum());
+                m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->minimum());
+                return true;
+            case Qt::Key_End:
+                if (m_last && m_last->isEnabled())
+                    m_last->trigger();
+                return true;
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+                if (key->modifiers() != Qt::NoModifier)
+                    return false;
+                QKeyEvent copy(QEvent::KeyPress, key->key(), Qt::NoModifier);
+                return QCoreApplication::sendEvent(m_view, &copy);
+            }
+            return false;
+        }
+
+    private:
+        QGraphicsView *m_view;
+        QAction *m_last;
+    };
+    dialog.installEventFilter(new PageKeys(dialog, view));
+    view->setFocus();
 }
 
 class QtPrintDevice : public printdevice::Device {
@@ -76,6 +205,7 @@ public:
         else
             dialog.setGeometry(options.geometry);
         hidePaperActions(dialog);
+        keyboardReady(dialog);
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                          [&job](QPrinter *target) { job.render(target); });
         job.exec(&dialog);
