@@ -14,13 +14,13 @@
 // with a 1 MiB buffer), the two taken in turn. A pass near 1x costs little
 // more than reading the file; the rest is its own work. The counter stays
 // flat across the three sizes when the cost per record does.
-#include "archive/archivestore.h"
-#include "archive/exportdialog.h"
-#include "archive/records.h"
+#include "archive/store/archivestore.h"
+#include "archive/export/exportdialog.h"
+#include "archive/store/records.h"
 #include "billing/documentlists.h"
 #include "billing/frmricevute.h"
 #include "billing/receiptsummary.h"
-#include "archive/spreadsheet.h"
+#include "archive/export/spreadsheet.h"
 #include "deadlinedata.h"
 #include "deadlines/deadlinegrids.h"
 #include "deadlines/deadlinelists.h"
@@ -29,7 +29,7 @@
 #include "members/frmexpanagrafica.h"
 #include "members/frmsospesi.h"
 #include "members/frmtrovaanagrafica.h"
-#include "archive/periodgrid.h"
+#include "archive/export/periodgrid.h"
 #include "entrydata.h"
 #include "instructordata.h"
 #include "pricedata.h"

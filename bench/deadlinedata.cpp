@@ -1,6 +1,6 @@
 #include "deadlinedata.h"
 
-#include "archive/records.h"
+#include "archive/store/records.h"
 #include "common/routines.h"
 #include "memberdata.h"
 

@@ -1,6 +1,6 @@
 #include "minimalpasses.h"
 
-#include "archive/records.h"
+#include "archive/store/records.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/record.h"
+#include "archive/store/record.h"
 
 #include <QString>
 

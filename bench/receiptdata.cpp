@@ -1,7 +1,7 @@
 #include "receiptdata.h"
 
-#include "archive/recordfile.h"
-#include "archive/records.h"
+#include "archive/store/recordfile.h"
+#include "archive/store/records.h"
 #include "common/routines.h"
 #include "memberdata.h"
 #include "randompick.h"

@@ -42,7 +42,7 @@ set(layer_names platform common dialogs archive areas app)
 
 # The print layer: one-record sheets and two-copy forms read the values a
 # window hands them, by the names of its controls.
-set(print_layer archive/recordsheet.cpp archive/recordsheet.h archive/twocopyprint.cpp archive/twocopyprint.h)
+set(print_layer archive/print/recordsheet.cpp archive/print/recordsheet.h archive/print/twocopyprint.cpp archive/print/twocopyprint.h)
 # Name lookups that read no data, each with its reason.
 set(lookup_allowed
     # The calendar's own navigation buttons and month menu, named by Qt,

@@ -1,8 +1,8 @@
 #include "windowtable.h"
 
 #include "app/frmavvio.h"
-#include "archive/deadlinehandover.h"
-#include "archive/pickers.h"
+#include "archive/window/deadlinehandover.h"
+#include "archive/window/pickers.h"
 #include "app/frmcambiapassword.h"
 #include "common/frmguida.h"
 #include "app/frminfo.h"

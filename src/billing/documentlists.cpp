@@ -1,6 +1,6 @@
 #include "documentlists.h"
 
-#include "archive/records.h"
+#include "archive/store/records.h"
 #include "billing/frmpreventivi.h"
 #include "billing/frmricevute.h"
 #include "common/routines.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/recordsheet.h"
+#include "archive/print/recordsheet.h"
 #include "platform/reportrender.h"
 
 #include <QImage>

@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/sheetdialog.h"
+#include "archive/print/sheetdialog.h"
 #include "billing/documentprint.h"
 
 // The print, preview and PDF dialogs of a quote or receipt: the action fills

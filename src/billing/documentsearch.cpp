@@ -1,6 +1,6 @@
 #include "documentsearch.h"
 
-#include "archive/records.h"
+#include "archive/store/records.h"
 
 resultlist::LineFormat DocumentSearch::lineFormat(Archive archive) {
     using R = rec::TSchedaDocumento;

@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/resultlistdialog.h"
+#include "archive/lists/resultlistdialog.h"
 
 #include <QLineEdit>
 

@@ -1,8 +1,8 @@
 #include "documentwindow.h"
 
-#include "archive/nextnumber.h"
-#include "archive/pickers.h"
-#include "archive/records.h"
+#include "archive/window/nextnumber.h"
+#include "archive/window/pickers.h"
+#include "archive/store/records.h"
 #include "billing/frmlogo.h"
 #include "billing/frmmenuricevute.h"
 #include "billing/issuer.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include "archive/archivewindow.h"
-#include "archive/nextnumber.h"
-#include "archive/yeartarget.h"
+#include "archive/window/archivewindow.h"
+#include "archive/window/nextnumber.h"
+#include "archive/years/yeartarget.h"
 #include "billing/documenttotals.h"
 #include "billing/issuer.h"
 #include "dialogs/numbering.h"

@@ -1,7 +1,7 @@
 #include "frmexpservizi.h"
 
-#include "archive/archivefiles.h"
-#include "archive/records.h"
+#include "archive/store/archivefiles.h"
+#include "archive/store/records.h"
 #include "common/texts.h"
 
 ExportDialog::Config TfrmExpServizi::exportConfig() {

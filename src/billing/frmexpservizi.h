@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/exportdialog.h"
+#include "archive/export/exportdialog.h"
 
 // The price-list export: every card in a grid, written to "Magazzino.xls".
 // Opened by the price-list window's export button.

@@ -1,7 +1,7 @@
 #include "frmimportapreventivi.h"
 
-#include "archive/archivefiles.h"
-#include "archive/yearprompt.h"
+#include "archive/store/archivefiles.h"
+#include "archive/years/yearprompt.h"
 #include "billing/frmricevute.h"
 #include "common/routines.h"
 #include "common/texts.h"

@@ -1,6 +1,6 @@
 #include "frmmenupreventivi.h"
 
-#include "archive/archivefiles.h"
+#include "archive/store/archivefiles.h"
 #include "dialogs/tags.h"
 #include "platform/ui.h"
 

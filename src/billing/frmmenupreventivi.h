@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/yearmenu.h"
+#include "archive/years/yearmenu.h"
 
 // Year menu of the quotes area; its second window is the price list.
 class TfrmMenuPreventivi : public YearMenu {

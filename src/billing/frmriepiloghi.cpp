@@ -1,7 +1,7 @@
 #include "frmriepiloghi.h"
 
-#include "archive/listreport.h"
-#include "archive/records.h"
+#include "archive/lists/listreport.h"
+#include "archive/store/records.h"
 #include "billing/documentlists.h"
 #include "billing/frmricevute.h"
 #include "common/frmguida.h"

@@ -1,9 +1,9 @@
 #include "frmservizi.h"
 
-#include "archive/archivefiles.h"
-#include "archive/exportdialog.h"
-#include "archive/pickers.h"
-#include "archive/records.h"
+#include "archive/store/archivefiles.h"
+#include "archive/export/exportdialog.h"
+#include "archive/window/pickers.h"
+#include "archive/store/records.h"
 #include "billing/frmexpservizi.h"
 #include "billing/frmgiacenza.h"
 #include "billing/frmsottoscorta.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/archivewindow.h"
+#include "archive/window/archivewindow.h"
 
 // The price list ("Magazzino.vlm", no year): one card per service or
 // product with its price and, for goods kept in store, stock, warning

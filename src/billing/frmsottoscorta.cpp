@@ -1,6 +1,6 @@
 #include "frmsottoscorta.h"
 
-#include "archive/pickers.h"
+#include "archive/window/pickers.h"
 #include "billing/pricelists.h"
 #include "dialogs/tags.h"
 #include "platform/modal.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/resultlistdialog.h"
+#include "archive/lists/resultlistdialog.h"
 
 // The goods whose stock has reached their warning level, from
 // "Magazzino.vlm"; a double-click loads the card into the price-list window.

@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/sheetdialog.h"
+#include "archive/print/sheetdialog.h"
 
 // Prints the card on screen in the price-list window.
 class TfrmStampaServizi : public SheetDialog {

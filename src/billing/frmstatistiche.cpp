@@ -1,7 +1,7 @@
 #include "frmstatistiche.h"
 
-#include "archive/archivefiles.h"
-#include "archive/records.h"
+#include "archive/store/archivefiles.h"
+#include "archive/store/records.h"
 
 TfrmStatistiche::TfrmStatistiche(QWidget *parent)
     : ChartWindow(

@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/chartwindow.h"
+#include "archive/charts/chartwindow.h"
 
 // Monthly income from the year's receipts: the sum of each receipt's lines,
 // not its amount due.

@@ -1,8 +1,8 @@
 #include "frmtrovaservizi.h"
 #include "common/texts.h"
 
-#include "archive/pickers.h"
-#include "archive/records.h"
+#include "archive/window/pickers.h"
+#include "archive/store/records.h"
 #include "billing/pricelists.h"
 #include "common/routines.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/resultlistdialog.h"
+#include "archive/lists/resultlistdialog.h"
 
 // What the price-list search and the under-stock list share: the file, the
 // line of a card and the sorted list over "Magazzino.vlm".

@@ -1,8 +1,8 @@
 #include "receiptsummary.h"
 
-#include "archive/monthlytotals.h"
-#include "archive/recordfile.h"
-#include "archive/records.h"
+#include "archive/charts/monthlytotals.h"
+#include "archive/store/recordfile.h"
+#include "archive/store/records.h"
 #include "common/routines.h"
 #include "platform/cp1252.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/recordview.h"
+#include "archive/store/recordview.h"
 
 #include <QByteArray>
 #include <QString>

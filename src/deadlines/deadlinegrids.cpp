@@ -1,7 +1,7 @@
 #include "deadlinegrids.h"
 #include "common/texts.h"
 
-#include "archive/records.h"
+#include "archive/store/records.h"
 #include "common/routines.h"
 #include "deadlines/deadlinelists.h"
 #include "deadlines/deadlinerules.h"

@@ -1,6 +1,6 @@
 #include "deadlinelists.h"
 
-#include "archive/records.h"
+#include "archive/store/records.h"
 #include "common/routines.h"
 #include "deadlines/frmscadenzario.h"
 #include "platform/modal.h"

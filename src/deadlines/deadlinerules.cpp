@@ -1,10 +1,10 @@
 #include "deadlinerules.h"
 
-#include "archive/archivefiles.h"
-#include "archive/daymonth.h"
-#include "archive/recordfile.h"
-#include "archive/records.h"
-#include "archive/scanparts.h"
+#include "archive/store/archivefiles.h"
+#include "archive/window/daymonth.h"
+#include "archive/store/recordfile.h"
+#include "archive/store/records.h"
+#include "archive/store/scanparts.h"
 #include "common/routines.h"
 
 #include <vector>

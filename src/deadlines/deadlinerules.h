@@ -1,6 +1,6 @@
 #pragma once
-#include "archive/record.h"
-#include "archive/recordview.h"
+#include "archive/store/record.h"
+#include "archive/store/recordview.h"
 
 #include <QDate>
 #include <QString>

@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/deadlinehandover.h"
+#include "archive/window/deadlinehandover.h"
 
 #include <QDialog>
 #include <QFrame>

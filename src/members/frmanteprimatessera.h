@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/sheetdialog.h"
+#include "archive/print/sheetdialog.h"
 
 // Previews the card on screen in the card window, without the print margins.
 class TfrmAnteprimaTessera : public SheetDialog {

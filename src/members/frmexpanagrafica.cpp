@@ -1,7 +1,7 @@
 #include "frmexpanagrafica.h"
 
-#include "archive/archivefiles.h"
-#include "archive/records.h"
+#include "archive/store/archivefiles.h"
+#include "archive/store/records.h"
 
 ExportDialog::Config TfrmExpAnagrafica::exportConfig() {
     using M = rec::TSchedaIscritto;

@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/exportdialog.h"
+#include "archive/export/exportdialog.h"
 
 // The members export: the whole members file in a grid, written to
 // "Iscritti.xls". Opened by the members window's export button.

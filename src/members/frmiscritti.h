@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/archivewindow.h"
+#include "archive/window/archivewindow.h"
 
 #include <QImage>
 #include <QPushButton>

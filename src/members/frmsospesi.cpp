@@ -1,9 +1,9 @@
 #include "frmsospesi.h"
 
-#include "archive/records.h"
+#include "archive/store/records.h"
 #include "common/routines.h"
 #include "members/memberlists.h"
-#include "archive/pickers.h"
+#include "archive/window/pickers.h"
 #include "platform/environment.h"
 #include "platform/modal.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/sheetdialog.h"
+#include "archive/print/sheetdialog.h"
 
 // Prints the information sheet of the member on screen in the members window.
 class TfrmStampaIscritto : public SheetDialog {

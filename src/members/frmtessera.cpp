@@ -1,7 +1,7 @@
 #include "frmtessera.h"
 
-#include "archive/archivefiles.h"
-#include "archive/pickers.h"
+#include "archive/store/archivefiles.h"
+#include "archive/window/pickers.h"
 #include "common/frmguida.h"
 #include "common/routines.h"
 #include "common/texts.h"

@@ -1,9 +1,9 @@
 #include "frmtrovaanagrafica.h"
 
-#include "archive/records.h"
+#include "archive/store/records.h"
 #include "common/routines.h"
 #include "members/memberlists.h"
-#include "archive/pickers.h"
+#include "archive/window/pickers.h"
 
 TfrmTrovaAnagrafica::TfrmTrovaAnagrafica(QWidget *owner) : ResultListDialog(owner) {
     using M = rec::TSchedaIscritto;

@@ -1,8 +1,8 @@
 #include "memberlists.h"
 
-#include "archive/archivefiles.h"
-#include "archive/archivewindow.h"
-#include "archive/records.h"
+#include "archive/store/archivefiles.h"
+#include "archive/window/archivewindow.h"
+#include "archive/store/records.h"
 #include "common/routines.h"
 #include "members/frmsospesi.h"
 #include "members/frmtrovaanagrafica.h"

@@ -1,11 +1,11 @@
 #pragma once
-#include "archive/pickers.h"
-#include "archive/record.h"
+#include "archive/window/pickers.h"
+#include "archive/store/record.h"
 
 #include <QString>
 
 // The member picker's side in the members area: its registry is
-// pickers::member() (archive/pickers.h), which every area registers with;
+// pickers::member() (archive/window/pickers.h), which every area registers with;
 // the helpers here build what the courses window receives.
 namespace memberpicker {
 

@@ -1,8 +1,8 @@
 #include "membersummary.h"
 
-#include "archive/archivefiles.h"
-#include "archive/listreport.h"
-#include "archive/records.h"
+#include "archive/store/archivefiles.h"
+#include "archive/lists/listreport.h"
+#include "archive/store/records.h"
 #include "common/frmguida.h"
 #include "common/routines.h"
 #include "common/texts.h"

@@ -1,6 +1,6 @@
 #include "abbonamentigrids.h"
 
-#include "archive/records.h"
+#include "archive/store/records.h"
 #include "subscriptions/areawindow.h"
 #include "subscriptions/frmabbonamenti.h"
 #include "subscriptions/periodgrids.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/periodgrid.h"
+#include "archive/export/periodgrid.h"
 
 // The daily, monthly and annual summaries of the open year's subscriptions
 // and its whole-year export, each writing its own spreadsheet file.

@@ -1,8 +1,8 @@
 #pragma once
-#include "archive/daymonthwindow.h"
-#include "archive/deadlinehandover.h"
-#include "archive/nextnumber.h"
-#include "archive/yeartarget.h"
+#include "archive/window/daymonthwindow.h"
+#include "archive/window/deadlinehandover.h"
+#include "archive/window/nextnumber.h"
+#include "archive/years/yeartarget.h"
 
 #include <QGroupBox>
 #include <QPushButton>

@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/twocopydialog.h"
+#include "archive/print/twocopydialog.h"
 
 // Previews the two-copy form of the subscription on screen.
 class TfrmAnteprimaAbbonamento : public TwoCopyDialog {

@@ -1,7 +1,7 @@
 #include "frmingressi.h"
 
-#include "archive/daymonth.h"
-#include "archive/records.h"
+#include "archive/window/daymonth.h"
+#include "archive/store/records.h"
 #include "common/routines.h"
 #include "common/texts.h"
 #include "dialogs/tags.h"

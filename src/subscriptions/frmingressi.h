@@ -1,6 +1,6 @@
 #pragma once
-#include "archive/daymonthwindow.h"
-#include "archive/yeartarget.h"
+#include "archive/window/daymonthwindow.h"
+#include "archive/years/yeartarget.h"
 
 #include <QGroupBox>
 

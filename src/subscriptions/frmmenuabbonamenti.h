@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/yearmenu.h"
+#include "archive/years/yearmenu.h"
 
 // Year menu of the subscriptions area.
 class TfrmMenuAbbonamenti : public YearMenu {

@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/yearmenu.h"
+#include "archive/years/yearmenu.h"
 
 // Year menu of the gym-entries area.
 class TfrmMenuIngressi : public YearMenu {

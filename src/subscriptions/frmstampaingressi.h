@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/twocopydialog.h"
+#include "archive/print/twocopydialog.h"
 
 // Prints the two-copy form of the entry on screen.
 class TfrmStampaIngressi : public TwoCopyDialog {

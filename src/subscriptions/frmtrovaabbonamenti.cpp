@@ -1,6 +1,6 @@
 #include "frmtrovaabbonamenti.h"
 
-#include "archive/records.h"
+#include "archive/store/records.h"
 #include "dialogs/tags.h"
 #include "subscriptions/frmabbonamenti.h"
 #include "subscriptions/yearsearch.h"

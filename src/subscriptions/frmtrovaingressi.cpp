@@ -1,6 +1,6 @@
 #include "frmtrovaingressi.h"
 
-#include "archive/records.h"
+#include "archive/store/records.h"
 #include "dialogs/tags.h"
 #include "subscriptions/frmingressi.h"
 #include "subscriptions/yearsearch.h"

@@ -1,6 +1,6 @@
 #include "ingressigrids.h"
 
-#include "archive/records.h"
+#include "archive/store/records.h"
 #include "subscriptions/areawindow.h"
 #include "subscriptions/frmingressi.h"
 #include "subscriptions/periodgrids.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/periodgrid.h"
+#include "archive/export/periodgrid.h"
 
 // Names and help of the period grids of the subscriptions and entries,
 // which differ only in the archive's noun ("abbonamenti", "ingressi").

@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/twocopyprint.h"
+#include "archive/print/twocopyprint.h"
 
 // The subscription form printed in two copies: its rows take their values
 // from the subscriptions window's controls.

@@ -1,6 +1,6 @@
 #pragma once
-#include "archive/archivewindow.h"
-#include "archive/resultlistdialog.h"
+#include "archive/window/archivewindow.h"
+#include "archive/lists/resultlistdialog.h"
 #include "common/routines.h"
 #include "platform/modal.h"
 #include "subscriptions/areawindow.h"

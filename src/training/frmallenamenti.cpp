@@ -3,8 +3,8 @@
 #include "common/texts.h"
 #include "training/instructorpicker.h"
 
-#include "archive/pickers.h"
-#include "archive/records.h"
+#include "archive/window/pickers.h"
+#include "archive/store/records.h"
 #include "common/routines.h"
 #include "dialogs/frmcalendario.h"
 #include "dialogs/frmcodfisc.h"

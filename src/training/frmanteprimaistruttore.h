@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/sheetdialog.h"
+#include "archive/print/sheetdialog.h"
 
 // Previews the information sheet of the instructor on screen in the instructors window.
 class TfrmAnteprimaIstruttore : public SheetDialog {

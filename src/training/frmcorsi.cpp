@@ -2,8 +2,8 @@
 
 #include "training/instructorpicker.h"
 
-#include "archive/pickers.h"
-#include "archive/records.h"
+#include "archive/window/pickers.h"
+#include "archive/store/records.h"
 #include "common/routines.h"
 #include "common/texts.h"
 #include "dialogs/callertags.h"

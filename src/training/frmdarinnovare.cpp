@@ -1,6 +1,6 @@
 #include "frmdarinnovare.h"
 
-#include "archive/pickers.h"
+#include "archive/window/pickers.h"
 #include "platform/modal.h"
 #include "training/instructorlists.h"
 

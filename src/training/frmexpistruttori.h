@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/exportdialog.h"
+#include "archive/export/exportdialog.h"
 
 // The instructors export: the whole instructors file in a grid, written to
 // "Istruttori.xls". Opened by the instructors window's export button.

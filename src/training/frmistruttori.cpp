@@ -1,9 +1,9 @@
 #include "frmistruttori.h"
 
-#include "archive/archivefiles.h"
-#include "archive/exportdialog.h"
-#include "archive/pickers.h"
-#include "archive/records.h"
+#include "archive/store/archivefiles.h"
+#include "archive/export/exportdialog.h"
+#include "archive/window/pickers.h"
+#include "archive/store/records.h"
 #include "common/routines.h"
 #include "common/texts.h"
 #include "dialogs/frmcodfisc.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/archivewindow.h"
+#include "archive/window/archivewindow.h"
 
 // The instructors archive ("Istruttori.vlm"): personal data, contacts,
 // qualifications, bank account and payment card, identity document, the

@@ -1,6 +1,6 @@
 #include "frmmenucorsi.h"
 
-#include "archive/archivefiles.h"
+#include "archive/store/archivefiles.h"
 #include "dialogs/tags.h"
 #include "platform/ui.h"
 

@@ -1,7 +1,7 @@
 #include "frmstats.h"
 
-#include "archive/archivefiles.h"
-#include "archive/records.h"
+#include "archive/store/archivefiles.h"
+#include "archive/store/records.h"
 
 TfrmStatCorsi::TfrmStatCorsi(QWidget *parent)
     : ChartWindow(

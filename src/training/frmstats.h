@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/chartwindow.h"
+#include "archive/charts/chartwindow.h"
 
 // Monthly income from the year's courses.
 class TfrmStatCorsi : public ChartWindow {

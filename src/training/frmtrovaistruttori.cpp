@@ -1,7 +1,7 @@
 #include "frmtrovaistruttori.h"
 
-#include "archive/pickers.h"
-#include "archive/records.h"
+#include "archive/window/pickers.h"
+#include "archive/store/records.h"
 #include "common/routines.h"
 #include "training/instructorlists.h"
 

@@ -1,7 +1,7 @@
 #include "instructorlists.h"
 
-#include "archive/archivefiles.h"
-#include "archive/records.h"
+#include "archive/store/archivefiles.h"
+#include "archive/store/records.h"
 #include "common/routines.h"
 
 namespace instructorlists {

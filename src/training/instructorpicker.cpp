@@ -1,7 +1,7 @@
 #include "instructorpicker.h"
 
-#include "archive/archivewindow.h"
-#include "archive/records.h"
+#include "archive/window/archivewindow.h"
+#include "archive/store/records.h"
 #include "common/routines.h"
 #include "common/texts.h"
 #include "platform/messages.h"

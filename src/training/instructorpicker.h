@@ -1,6 +1,6 @@
 #pragma once
-#include "archive/pickers.h"
-#include "archive/record.h"
+#include "archive/window/pickers.h"
+#include "archive/store/record.h"
 
 #include <QString>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "sheetdialogs.h"
 
-#include "archive/records.h"
+#include "archive/store/records.h"
 #include "common/routines.h"
 #include "common/texts.h"
 #include "dialogs/tags.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "archive/exportdialog.h"
-#include "archive/resultlistdialog.h"
+#include "archive/export/exportdialog.h"
+#include "archive/lists/resultlistdialog.h"
 #include "platform/environment.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #pragma once
-#include "archive/archivewindow.h"
-#include "archive/yeartarget.h"
+#include "archive/window/archivewindow.h"
+#include "archive/years/yeartarget.h"
 
 #include <QFrame>
 #include <QPlainTextEdit>

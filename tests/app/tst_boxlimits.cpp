@@ -4,7 +4,7 @@
 // leave in it, counted as it is stored; the attachments dialog's
 // descriptions likewise.
 #include "app/windowtable.h"
-#include "archive/archivewindow.h"
+#include "archive/window/archivewindow.h"
 #include "dialogs/frmallegacartella.h"
 #include "platform/windowregistry.h"
 #include "testenv.h"

@@ -3,9 +3,9 @@
 // naming the field and the character, with nothing written; a line break or
 // control character pasted into a one-line box arrives as a blank, and a
 // value already stored with one is written to the settings on one line.
-#include "archive/archivewindow.h"
-#include "archive/records.h"
-#include "archive/yeartarget.h"
+#include "archive/window/archivewindow.h"
+#include "archive/store/records.h"
+#include "archive/years/yeartarget.h"
 #include "billing/frmpreventivi.h"
 #include "billing/frmricevute.h"
 #include "billing/frmservizi.h"

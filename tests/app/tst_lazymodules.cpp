@@ -1,4 +1,4 @@
-#include "archive/records.h"
+#include "archive/store/records.h"
 #include "deadlines/alertsound.h"
 #include "platform/modules.h"
 #include "platform/printer.h"

@@ -1,8 +1,8 @@
 // Copies of the program on one folder, each a real process running the real
 // windows: settings written back on close, and the numbers of new quotes,
 // receipts and subscriptions saved at the same time.
-#include "archive/recordfile.h"
-#include "archive/records.h"
+#include "archive/store/recordfile.h"
+#include "archive/store/records.h"
 #include "billing/frmpreventivi.h"
 #include "billing/frmricevute.h"
 #include "common/texts.h"

@@ -1,4 +1,4 @@
-#include "archive/records.h"
+#include "archive/store/records.h"
 #include "recordfixtures.h"
 #include "members/frmiscritti.h"
 #include "subscriptions/frmabbonamenti.h"

@@ -1,4 +1,4 @@
-#include "archive/archivestore.h"
+#include "archive/store/archivestore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "app/windowtable.h"
-#include "archive/records.h"
-#include "archive/yearmenu.h"
+#include "archive/store/records.h"
+#include "archive/years/yearmenu.h"
 #include "billing/frmstatistiche.h"
 #include "platform/windowregistry.h"
 #include "platform/messages.h"

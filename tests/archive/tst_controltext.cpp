@@ -1,5 +1,5 @@
-#include "archive/controltext.h"
-#include "archive/form.h"
+#include "archive/window/controltext.h"
+#include "archive/window/form.h"
 #include "widgets.h"
 
 #include <QApplication>

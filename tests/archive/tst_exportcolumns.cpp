@@ -1,5 +1,5 @@
 #include "allexports.h"
-#include "archive/exportgrid.h"
+#include "archive/export/exportgrid.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "archive/exportdialog.h"
-#include "archive/records.h"
+#include "archive/export/exportdialog.h"
+#include "archive/store/records.h"
 #include "recordfixtures.h"
 #include "sheetrows.h"
 #include "testenv.h"

@@ -1,5 +1,5 @@
-#include "archive/fieldentry.h"
-#include "archive/hintline.h"
+#include "archive/window/fieldentry.h"
+#include "archive/window/hintline.h"
 #include "testenv.h"
 #include "widgets.h"
 

@@ -1,5 +1,5 @@
-#include "archive/controltext.h"
-#include "archive/formbinding.h"
+#include "archive/window/controltext.h"
+#include "archive/window/formbinding.h"
 #include "platform/wiring.h"
 
 #include <QCheckBox>

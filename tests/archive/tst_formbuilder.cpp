@@ -1,8 +1,8 @@
-#include "archive/archivetoolbar.h"
-#include "archive/fieldentry.h"
-#include "archive/formbuilder.h"
-#include "archive/hintline.h"
-#include "archive/records.h"
+#include "archive/window/archivetoolbar.h"
+#include "archive/window/fieldentry.h"
+#include "archive/window/formbuilder.h"
+#include "archive/window/hintline.h"
+#include "archive/store/records.h"
 #include "platform/wiring.h"
 #include "testenv.h"
 

@@ -1,6 +1,6 @@
-#include "archive/exportdialog.h"
-#include "archive/records.h"
-#include "archive/resultlistdialog.h"
+#include "archive/export/exportdialog.h"
+#include "archive/store/records.h"
+#include "archive/lists/resultlistdialog.h"
 #include "recordfixtures.h"
 #include "testenv.h"
 

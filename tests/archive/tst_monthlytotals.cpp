@@ -1,5 +1,5 @@
-#include "archive/monthlytotals.h"
-#include "archive/records.h"
+#include "archive/charts/monthlytotals.h"
+#include "archive/store/records.h"
 #include "recordfixtures.h"
 #include "coreenv.h"
 #include "platform/cp1252.h"

@@ -1,6 +1,6 @@
-#include "archive/archivefiles.h"
-#include "archive/record.h"
-#include "archive/records.h"
+#include "archive/store/archivefiles.h"
+#include "archive/store/record.h"
+#include "archive/store/records.h"
 #include "coreenv.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "archive/recordsave.h"
+#include "archive/window/recordsave.h"
 #include "common/texts.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "archive/form.h"
-#include "archive/hintline.h"
-#include "archive/sections.h"
+#include "archive/window/form.h"
+#include "archive/window/hintline.h"
+#include "archive/window/sections.h"
 #include "platform/eventhooks.h"
 #include "widgets.h"
 

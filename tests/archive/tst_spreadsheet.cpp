@@ -1,4 +1,4 @@
-#include "archive/spreadsheet.h"
+#include "archive/export/spreadsheet.h"
 #include "coreenv.h"
 #include "fulldisk.h"
 #include "platform/cp1252.h"

@@ -1,4 +1,4 @@
-#include "archive/twocopyprint.h"
+#include "archive/print/twocopyprint.h"
 
 #include <QDialog>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // Totals, issuer settings and the stored bytes of quotes and receipts.
-#include "archive/recordfile.h"
-#include "archive/records.h"
+#include "archive/store/recordfile.h"
+#include "archive/store/records.h"
 #include "billing/documenttotals.h"
 #include "billing/issuer.h"
 #include "common/texts.h"

@@ -1,9 +1,9 @@
 // The quotes and receipts windows: numbering, totals on screen, save,
 // issuer defaults, the price-list line target and the quote import.
-#include "archive/resultlistdialog.h"
-#include "archive/pickers.h"
-#include "archive/recordfile.h"
-#include "archive/records.h"
+#include "archive/lists/resultlistdialog.h"
+#include "archive/window/pickers.h"
+#include "archive/store/recordfile.h"
+#include "archive/store/records.h"
 #include "billing/frmimportapreventivi.h"
 #include "billing/frmlogo.h"
 #include "common/texts.h"

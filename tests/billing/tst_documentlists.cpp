@@ -1,5 +1,5 @@
 // The quote and receipt searches, the pending lists and the exports.
-#include "archive/records.h"
+#include "archive/store/records.h"
 #include "billing/documentlists.h"
 #include "billing/frmpreventivi.h"
 #include "billing/frmricevute.h"

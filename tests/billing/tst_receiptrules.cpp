@@ -1,5 +1,5 @@
 // The receipt summaries' rules: which receipts a period takes, and their sums.
-#include "archive/records.h"
+#include "archive/store/records.h"
 #include "billing/receiptsummary.h"
 #include "common/routines.h"
 #include "coreenv.h"

@@ -1,6 +1,6 @@
 // The receipt summaries' dialogs by month, quarter and year (their rules:
 // tst_receiptrules).
-#include "archive/records.h"
+#include "archive/store/records.h"
 #include "billing/frmricevute.h"
 #include "billing/frmriepiloghi.h"
 #include "billing/frmstatistiche.h"

@@ -1,9 +1,9 @@
 // The price-list window, its stock dialog, the search and line picker, the
 // under-stock list, the export and the card print.
 #include "app/windowtable.h"
-#include "archive/pickers.h"
-#include "archive/recordfile.h"
-#include "archive/records.h"
+#include "archive/window/pickers.h"
+#include "archive/store/recordfile.h"
+#include "archive/store/records.h"
 #include "billing/frmexpservizi.h"
 #include "billing/frmgiacenza.h"
 #include "billing/frmpreventivi.h"

@@ -1,6 +1,6 @@
-#include "archive/records.h"
+#include "archive/store/records.h"
 #include "common/texts.h"
-#include "archive/scanparts.h"
+#include "archive/store/scanparts.h"
 #include "deadlines/deadlinerules.h"
 #include "recordfixtures.h"
 #include "coreenv.h"

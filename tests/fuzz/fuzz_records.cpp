@@ -1,9 +1,9 @@
 // The record decoders of the nine record types: the first byte picks the
 // type, the rest is one record as a file holds it (cut or padded with zeros
 // to the record's size).
-#include "archive/record.h"
-#include "archive/records.h"
-#include "archive/recordview.h"
+#include "archive/store/record.h"
+#include "archive/store/records.h"
+#include "archive/store/recordview.h"
 #include "platform/cp1252.h"
 #include "fuzzcheck.h"
 

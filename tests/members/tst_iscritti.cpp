@@ -1,6 +1,6 @@
 #include "app/windowtable.h"
-#include "archive/recordfile.h"
-#include "archive/records.h"
+#include "archive/store/recordfile.h"
+#include "archive/store/records.h"
 #include "common/frmguida.h"
 #include "dialogs/frmallegacartella.h"
 #include "dialogs/frmcalendario.h"

@@ -1,6 +1,6 @@
 #include "allexports.h"
-#include "archive/exportgrid.h"
-#include "archive/record.h"
+#include "archive/export/exportgrid.h"
+#include "archive/store/record.h"
 #include "recordfixtures.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "archive/records.h"
-#include "archive/spreadsheet.h"
+#include "archive/store/records.h"
+#include "archive/export/spreadsheet.h"
 #include "common/routines.h"
 #include "common/frmguida.h"
 #include "common/texts.h"

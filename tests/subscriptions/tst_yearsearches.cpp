@@ -1,4 +1,4 @@
-#include "archive/records.h"
+#include "archive/store/records.h"
 #include "common/texts.h"
 #include "recordfixtures.h"
 #include "subscriptions/frmabbonamenti.h"

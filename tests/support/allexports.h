@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/exportdialog.h"
+#include "archive/export/exportdialog.h"
 
 #include <QString>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "daymonthchecks.h"
 
-#include "archive/pickers.h"
-#include "archive/records.h"
+#include "archive/window/pickers.h"
+#include "archive/store/records.h"
 #include "members/frmtrovaanagrafica.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/daymonthwindow.h"
+#include "archive/window/daymonthwindow.h"
 #include "testenv.h"
 
 #include "platform/report.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/twocopyprint.h"
+#include "archive/print/twocopyprint.h"
 #include "platform/report.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "receiptyear.h"
 
-#include "archive/records.h"
+#include "archive/store/records.h"
 #include "recordfixtures.h"
 
 namespace receiptyear {

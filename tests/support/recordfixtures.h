@@ -1,6 +1,6 @@
 #pragma once
-#include "archive/recordfile.h"
-#include "archive/recordlayout.h"
+#include "archive/store/recordfile.h"
+#include "archive/store/recordlayout.h"
 #include "platform/environment.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "app/windowtable.h"
-#include "archive/pickers.h"
-#include "archive/records.h"
+#include "archive/window/pickers.h"
+#include "archive/store/records.h"
 #include "common/texts.h"
 #include "mailparts.h"
 #include "platform/windowregistry.h"

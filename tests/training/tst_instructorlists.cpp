@@ -1,5 +1,5 @@
-#include "archive/pickers.h"
-#include "archive/records.h"
+#include "archive/window/pickers.h"
+#include "archive/store/records.h"
 #include "common/texts.h"
 #include "listrows.h"
 #include "platform/windowregistry.h"

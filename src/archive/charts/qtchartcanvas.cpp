@@ -1,8 +1,8 @@
 // The charts module: a chart window's chart drawn with Qt Charts. Built as
 // a module beside the executable (libtrivanta_charts.so) and loaded with the
 // first chart window; it uses nothing of the program but the inline
-// interface of archive/chartcanvas.h.
-#include "archive/chartcanvas.h"
+// interface of archive/charts/chartcanvas.h.
+#include "archive/charts/chartcanvas.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>

@@ -1,4 +1,4 @@
 // A core file may open a record file.
-#include "archive/recordfile.h"
+#include "archive/store/recordfile.h"
 
 void count() { rec::RecordFile f; }
