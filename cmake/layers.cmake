@@ -16,8 +16,12 @@
 # it: windows keep their data typed, and a print reads the record a window
 # builds; the print layer itself may read a plain window's controls.
 # Wiring that can reach a part only by the name Qt gives it (the calendar's
-# inner buttons) is listed below with its reason. Every fault is listed,
-# and the check fails.
+# inner buttons) is listed below with its reason.
+# The archive layer is sorted into rooms, its sub-folders (each opens with a
+# README.md): every file of it lies in a room of the table below, and a
+# room includes only its own files and those of the rooms the table lets
+# it, which never lead back to it. Every fault is listed, and the check
+# fails.
 cmake_minimum_required(VERSION 3.25)
 if(NOT SRC OR NOT TRIVANTA_QT_CORE_HEADERS OR NOT TRIVANTA_QT_WIDGET_HEADERS)
   message(FATAL_ERROR "usage: cmake -DSRC=<src folder> -DTRIVANTA_QT_CORE_HEADERS=<folder> "
@@ -39,6 +43,53 @@ set(rank_training 4)
 set(rank_billing 4)
 set(rank_app 5)
 set(layer_names platform common dialogs archive areas app)
+
+# The rooms of archive/ and what each may include besides its own files;
+# the store is below every other room, and each of its files is core.
+set(archive_rooms
+    # room  may include
+    "store"
+    "window store"
+    "lists  store"
+    "export store"
+    "years  store"
+    "print  store window"
+    "charts store years")
+set(core_rooms store)
+set(room_names "")
+foreach(entry IN LISTS archive_rooms)
+  separate_arguments(entry UNIX_COMMAND "${entry}")
+  list(POP_FRONT entry room)
+  list(APPEND room_names ${room})
+  set(room_below_${room} ${entry})
+endforeach()
+# The table itself leads nowhere back: peel off, round by round, the rooms
+# whose allowed rooms are all peeled; what stays is a loop.
+set(unpeeled ${room_names})
+set(peeled "")
+while(unpeeled)
+  set(progress FALSE)
+  foreach(room IN LISTS unpeeled)
+    set(ready TRUE)
+    foreach(below IN LISTS room_below_${room})
+      if(NOT below IN_LIST room_names)
+        message(FATAL_ERROR "layers: the archive room ${room} may include ${below}, which is no room of the table")
+      endif()
+      if(NOT below IN_LIST peeled)
+        set(ready FALSE)
+      endif()
+    endforeach()
+    if(ready)
+      list(APPEND peeled ${room})
+      list(REMOVE_ITEM unpeeled ${room})
+      set(progress TRUE)
+    endif()
+  endforeach()
+  if(NOT progress)
+    list(JOIN unpeeled ", " unpeeled)
+    message(FATAL_ERROR "layers: the archive rooms ${unpeeled} lead back to one another (or rest on such)")
+  endif()
+endwhile()
 
 # The print layer: one-record sheets and two-copy forms read the values a
 # window hands them, by the names of its controls.
@@ -71,6 +122,21 @@ foreach(f IN LISTS files)
     continue()
   endif()
   math(EXPR checked "${checked} + 1")
+  get_filename_component(dir "${f}" DIRECTORY)
+  set(room "")
+  if(folder STREQUAL "archive")
+    if(dir STREQUAL "archive")
+      list(APPEND problems "${f} lies directly in archive/: put it in the room of its role")
+    else()
+      string(REGEX REPLACE "^archive/([^/]+).*$" "\\1" room "${dir}")
+      if(NOT room IN_LIST room_names)
+        list(APPEND problems "${f} lies in archive/${room}/, which is no room of the archive")
+        set(room "")
+      elseif(room IN_LIST core_rooms AND NOT f IN_LIST TRIVANTA_CORE_FILES)
+        list(APPEND problems "${f} is outside the core: the ${room} room holds core files only")
+      endif()
+    endif()
+  endif()
   list(FIND without_widgets "${SRC}/${f}" plain)
   if(plain EQUAL -1)
     file(STRINGS ${SRC}/${f} opens REGEX "(^|[^A-Za-z0-9_])RecordFile([^A-Za-z0-9_]|$)")
@@ -95,7 +161,7 @@ foreach(f IN LISTS files)
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]+)\".*$" "\\1" target "${line}")
     if(NOT target MATCHES "/")
-      set(target "${folder}/${target}")
+      set(target "${dir}/${target}")
     endif()
     if(NOT EXISTS ${SRC}/${target})
       continue()  # not a file of the program (generated headers, tests' helpers)
@@ -117,6 +183,18 @@ foreach(f IN LISTS files)
       list(APPEND problems "${f} includes ${target}: ${to} is above ${folder}")
     elseif(from_rank EQUAL 4 AND to_rank EQUAL 4 AND NOT folder STREQUAL to)
       list(APPEND problems "${f} includes ${target}: one area includes another")
+    elseif(room AND to STREQUAL "archive" AND target MATCHES "^archive/([^/]+)/")
+      set(to_room ${CMAKE_MATCH_1})
+      if(to_room IN_LIST room_names)
+        if(DEFINED room_count_${room}_${to_room})
+          math(EXPR room_count_${room}_${to_room} "${room_count_${room}_${to_room}} + 1")
+        else()
+          set(room_count_${room}_${to_room} 1)
+        endif()
+        if(NOT to_room STREQUAL room AND NOT to_room IN_LIST room_below_${room})
+          list(APPEND problems "${f} includes ${target}: the ${room} room may not include the ${to_room} room")
+        endif()
+      endif()
     endif()
   endforeach()
 endforeach()
@@ -137,6 +215,17 @@ foreach(from RANGE 5)
   list(GET layer_names ${from} name)
   if(row)
     message("  ${name} includes:${row}")
+  endif()
+endforeach()
+foreach(room IN LISTS room_names)
+  set(row "")
+  foreach(to IN LISTS room_names)
+    if(DEFINED room_count_${room}_${to})
+      string(APPEND row " ${to} ${room_count_${room}_${to}}")
+    endif()
+  endforeach()
+  if(row)
+    message("  archive/${room} includes:${row}")
   endif()
 endforeach()
 list(LENGTH problems problem_count)

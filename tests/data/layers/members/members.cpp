@@ -1,2 +1,2 @@
-#include "archive/window.h"
+#include "archive/window/window.h"
 #include "subscriptions/numbers.h"

@@ -1,3 +1,3 @@
 #pragma once
 #include <QWidget>
-#include "archive/window.h"
+#include "archive/window/window.h"

@@ -1,0 +1,2 @@
+#pragma once
+// Directly in the archive, in no room: the fault.

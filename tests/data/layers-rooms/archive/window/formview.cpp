@@ -1,0 +1,3 @@
+// Its own room, bare and by the full path: no fault.
+#include "form.h"
+#include "archive/window/form.h"
