@@ -89,6 +89,8 @@ bool DateTyping::eventFilter(QObject *watched, QEvent *event) {
 
 void DateTyping::show() {
     m_shown->setText(m_text);
+    // A screen reader reads the typed date with the days, which keep the focus.
+    m_days->setAccessibleDescription(m_text);
     m_shown->setVisible(!m_text.isEmpty());
     if (m_text.isEmpty())
         return;

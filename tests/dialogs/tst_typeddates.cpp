@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QTest>
 #include <memory>
 
@@ -194,7 +195,7 @@ void TestTypedDates::typedThroughThePicker() {
     edit->setFocus();
 
     bool opened = false, open = false;
-    QString typedAtOpen = QStringLiteral("(none)");
+    QString typedAtOpen = QStringLiteral("(none)"), readAtOpen = typedAtOpen;
     QDate day;
     env.onModal([&](QDialog *d) {
         auto *picker = qobject_cast<TfrmCalendario *>(d);
@@ -206,6 +207,9 @@ void TestTypedDates::typedThroughThePicker() {
         opened = true;
         const auto *typed = picker->findChild<QLabel *>(QStringLiteral("typedDate"));
         typedAtOpen = typed && typed->isVisibleTo(picker) ? typed->text() : QString();
+        // What a screen reader reads with the days, which hold the focus.
+        const auto *days = picker->calAppuntamenti->findChild<QAbstractItemView *>();
+        readAtOpen = days ? days->accessibleDescription() : QStringLiteral("(no days)");
         for (const QString &k : keys)
             if (d->isVisible())
                 press(d, k);
@@ -220,6 +224,7 @@ void TestTypedDates::typedThroughThePicker() {
     press(nullptr, first);
     QVERIFY(opened);
     QCOMPARE(typedAtOpen, shownFirst);
+    QCOMPARE(readAtOpen, shownFirst);
     QCOMPARE(open, stillOpen);
     if (stillOpen)
         QCOMPARE(day, shown);
