@@ -133,9 +133,12 @@ protected:
         const QScreen *screen = over->screen();
         if (!screen)
             return;
-        const QSize frame = size().grownBy(frameOf(over));
-        const QPoint at = clearPlace(frame, over->frameGeometry(), fieldsOf(over), screen->availableGeometry());
-        move(at);  // a window's position is that of its frame
+        const QMargins margins = frameOf(over);
+        const QPoint at =
+            clearPlace(size().grownBy(margins), over->frameGeometry(), fieldsOf(over), screen->availableGeometry());
+        // Not yet framed, a window moved is placed by its inside: put the
+        // inside where the frame's corner leaves it.
+        setGeometry(QRect(at + QPoint(margins.left(), margins.top()), size()));
     }
 };
 
