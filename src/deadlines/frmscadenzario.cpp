@@ -501,9 +501,7 @@ bool TfrmScadenzario::saveChecks() {
     lblData->setText(built);
     const QString date = rtl::Trim(built);
     return rtl::IsDate(date) ||
-           fail(msg::Kind::Plain,
-                utf8("Attenzione: la data ") + date + utf8(" non esiste.") + texts::LFCR + texts::LFCR + kValidDate,
-                txtGiorno);
+           fail(msg::Kind::Plain, texts::noSuchDate(date) + texts::LFCR + texts::LFCR + kValidDate, txtGiorno);
 }
 
 void TfrmScadenzario::txtCostoExit() { txtCosto->setText(rtl::AmountText(txtCosto->text(), 4)); }

@@ -123,10 +123,7 @@ QString DayMonthWindow::builtDate(QComboBox *day, QComboBox *month, const QStrin
 
 bool DayMonthWindow::requireExistingDate(const QString &built, QComboBox *day, const QString &closing) {
     const QString date = rtl::Trim(built);
-    return rtl::IsDate(date) ||
-           fail(msg::Kind::Plain,
-                QStringLiteral("Attenzione: la data ") + date + QStringLiteral(" non esiste.") + emptyLine() + closing,
-                day);
+    return rtl::IsDate(date) || fail(msg::Kind::Plain, texts::noSuchDate(date) + emptyLine() + closing, day);
 }
 
 void DayMonthWindow::putToday(QComboBox *day, QComboBox *month) {
